@@ -1,0 +1,250 @@
+#include "db.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace platform {
+
+DbError::DbError(const QString &text)
+    : std::runtime_error(text.toStdString())
+    , m_text(text)
+{
+}
+
+Reader::Reader(QStringList fields, std::vector<QVariantList> rows)
+    : m_fields(std::move(fields))
+    , m_rows(std::move(rows))
+{
+}
+
+int Reader::indexOf(const QString &field) const
+{
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_fields.at(i).compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    throw DbError(QStringLiteral("Item cannot be found in the collection: %1").arg(field));
+}
+
+QVariant Reader::value(int index) const
+{
+    if (eof())
+        throw DbError(QStringLiteral("Either BOF or EOF is True."));
+    return m_rows[m_pos].value(index);
+}
+
+QVariant Reader::value(const QString &field) const
+{
+    return value(indexOf(field));
+}
+
+QString Reader::text(int index) const
+{
+    const QVariant v = value(index);
+    return v.isNull() ? QString() : v.toString();
+}
+
+QString Reader::text(const QString &field) const
+{
+    return text(indexOf(field));
+}
+
+double Reader::number(const QString &field) const
+{
+    return value(field).toDouble();
+}
+
+int Reader::integer(const QString &field) const
+{
+    return value(field).toInt();
+}
+
+bool Reader::isNull(const QString &field) const
+{
+    return value(field).isNull();
+}
+
+Db::Db(const QString &connectionName)
+    : m_name(connectionName)
+{
+}
+
+Db::~Db()
+{
+    close();
+}
+
+Db &Db::shared()
+{
+    // Lives for the whole run and is never closed explicitly: destroying it after the
+    // application object would touch Qt SQL's registry once it is gone.
+    static Db *db = new Db;
+    return *db;
+}
+
+void Db::open(const ConnectionParams &params)
+{
+    close();
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
+    if (!m_db.isValid())
+        throw DbError(QStringLiteral("The MySQL driver of Qt SQL is not installed."));
+    m_db.setHostName(params.host);
+    m_db.setPort(params.port);
+    m_db.setUserName(params.user);
+    m_db.setPassword(params.password);
+    m_db.setDatabaseName(params.database);
+    QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10");
+    if (!params.socket.isEmpty())
+        options += QStringLiteral(";UNIX_SOCKET=") + params.socket;
+    m_db.setConnectOptions(options);
+    if (!m_db.open()) {
+        const QString text = m_db.lastError().text();
+        close();
+        throw DbError(text);
+    }
+    // The statements expect the server's lenient mode and utf8mb4 throughout.
+    exec(QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'"));
+    exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
+}
+
+bool Db::isOpen() const
+{
+    return m_db.isValid() && m_db.isOpen();
+}
+
+void Db::close()
+{
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    m_depth = 0;
+}
+
+QSqlQuery Db::run(const QString &sql, const Params &params)
+{
+    if (!isOpen())
+        throw DbError(QStringLiteral("The connection to the database is not open."));
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    bool ok;
+    if (params.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        ok = q.prepare(sql);
+        if (ok) {
+            for (const QVariant &p : params)
+                q.addBindValue(p);
+            ok = q.exec();
+        }
+    }
+    if (!ok)
+        throw DbError(q.lastError().text());
+    return q;
+}
+
+Reader Db::query(const QString &sql, const Params &params)
+{
+    QSqlQuery q = run(sql, params);
+    QStringList fields;
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i)
+        fields << rec.fieldName(i);
+    std::vector<QVariantList> rows;
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(rec.count());
+        for (int i = 0; i < rec.count(); ++i)
+            row << q.value(i);
+        rows.push_back(std::move(row));
+    }
+    return Reader(fields, std::move(rows));
+}
+
+int Db::exec(const QString &sql, const Params &params)
+{
+    return run(sql, params).numRowsAffected();
+}
+
+QString Db::singleValue(const QString &sql, const Params &params)
+{
+    Reader r = query(sql, params);
+    if (r.eof() || r.fieldCount() == 0)
+        return QString();
+    return r.text(0);
+}
+
+void Db::execScript(const QString &script)
+{
+    QString statement;
+    const QStringList lines = script.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QStringLiteral("--")) || trimmed.isEmpty())
+            continue;
+        statement += line + QLatin1Char('\n');
+        if (trimmed.endsWith(QLatin1Char(';'))) {
+            exec(statement.trimmed().chopped(1));
+            statement.clear();
+        }
+    }
+    if (!statement.trimmed().isEmpty())
+        exec(statement.trimmed());
+}
+
+void Db::begin()
+{
+    if (m_depth++ > 0)
+        return; // nested guards share the outer transaction
+    m_aborted = false;
+    if (!m_db.transaction()) {
+        m_depth = 0;
+        throw DbError(m_db.lastError().text());
+    }
+}
+
+void Db::commit()
+{
+    if (m_depth == 0) {
+        // An inner guard rolled the whole transaction back: the outer save must not
+        // report success.
+        if (m_aborted)
+            throw DbError(QStringLiteral("The transaction was rolled back."));
+        return;
+    }
+    if (--m_depth > 0)
+        return;
+    if (!m_db.commit())
+        throw DbError(m_db.lastError().text());
+}
+
+void Db::rollback()
+{
+    if (m_depth == 0)
+        return;
+    m_depth = 0;
+    m_aborted = true;
+    m_db.rollback();
+}
+
+Transaction::Transaction(Db &db)
+    : m_db(db)
+{
+    m_db.begin();
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done)
+        m_db.rollback();
+}
+
+void Transaction::commit()
+{
+    m_db.commit();
+    m_done = true;
+}
+
+} // namespace platform

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+
+// A database error with the server's own text, which windows show as it is.
+class DbError : public std::runtime_error
+{
+public:
+    explicit DbError(const QString &text);
+    QString text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+using Params = QVariantList;
+
+// The rows of one statement, read forward. The rows are fetched at once, so a reader
+// never holds the connection: a window may run other statements while it walks them.
+class Reader
+{
+public:
+    Reader() = default;
+    Reader(QStringList fields, std::vector<QVariantList> rows);
+
+    bool eof() const { return m_pos >= m_rows.size(); }
+    void next() { ++m_pos; }
+    int rowCount() const { return int(m_rows.size()); }
+    int fieldCount() const { return int(m_fields.size()); }
+    QString fieldName(int index) const { return m_fields.value(index); }
+
+    // Field names are matched without regard to case, as the server does.
+    QVariant value(int index) const;
+    QVariant value(const QString &field) const;
+    QString text(int index) const;
+    QString text(const QString &field) const;
+    double number(const QString &field) const;
+    int integer(const QString &field) const;
+    bool isNull(const QString &field) const;
+
+    const std::vector<QVariantList> &rows() const { return m_rows; }
+
+private:
+    int indexOf(const QString &field) const;
+
+    QStringList m_fields;
+    std::vector<QVariantList> m_rows;
+    size_t m_pos = 0;
+};
+
+struct ConnectionParams
+{
+    QString host;
+    int port = 3306;
+    QString user;
+    QString password;
+    QString database = QStringLiteral("hr0910");
+    QString socket; // a local socket path, when set, instead of host and port
+};
+
+// The program's one connection. Every value is bound through "?" placeholders; no
+// value is ever pasted into a statement. Errors are thrown as DbError.
+class Db
+{
+public:
+    explicit Db(const QString &connectionName = QStringLiteral("tarvelo"));
+    ~Db();
+    Db(const Db &) = delete;
+    Db &operator=(const Db &) = delete;
+
+    // The shared connection every window uses.
+    static Db &shared();
+
+    void open(const ConnectionParams &params);
+    bool isOpen() const;
+    void close();
+
+    Reader query(const QString &sql, const Params &params = {});
+    int exec(const QString &sql, const Params &params = {});
+    // First field of the first row as text; "" when there is no row or it is NULL.
+    QString singleValue(const QString &sql, const Params &params = {});
+    // Runs a batch of statements separated by ";" at line ends (for scripts and tests).
+    void execScript(const QString &script);
+
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_depth > 0; }
+
+    QSqlDatabase &handle() { return m_db; }
+
+private:
+    QSqlQuery run(const QString &sql, const Params &params);
+
+    QString m_name;
+    QSqlDatabase m_db;
+    int m_depth = 0;
+    bool m_aborted = false;
+};
+
+// Begins a transaction; rolls it back when it leaves scope without commit().
+class Transaction
+{
+public:
+    explicit Transaction(Db &db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    void commit();
+
+private:
+    Db &m_db;
+    bool m_done = false;
+};
+
+} // namespace platform

@@ -1,0 +1,133 @@
+#include "settings.h"
+
+#include <QSettings>
+#include <QStringList>
+
+namespace platform {
+
+namespace {
+
+QSettings store()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvelo"),
+                     QStringLiteral("Tarvelo"));
+}
+
+QString key(const QString &section, const QString &name)
+{
+    return section + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+QString Settings::value(const QString &section, const QString &name, const QString &fallback)
+{
+    const QSettings s = store();
+    return s.value(key(section, name), fallback).toString();
+}
+
+void Settings::setValue(const QString &section, const QString &name, const QVariant &value)
+{
+    QSettings s = store();
+    s.setValue(key(section, name), value);
+    s.sync();
+}
+
+bool Settings::contains(const QString &section, const QString &name)
+{
+    const QSettings s = store();
+    return s.contains(key(section, name));
+}
+
+QString Settings::filePath()
+{
+    return store().fileName();
+}
+
+QString Settings::serverIp()
+{
+    return value(QStringLiteral("ServerIp"), QStringLiteral("ServerIP"));
+}
+
+QString Settings::lastUser()
+{
+    return value(QStringLiteral("Login"), QStringLiteral("AUser"));
+}
+
+void Settings::setLastUser(const QString &name)
+{
+    setValue(QStringLiteral("Login"), QStringLiteral("AUser"), name);
+}
+
+int Settings::port()
+{
+    return value(QStringLiteral("Database"), QStringLiteral("Port"), QStringLiteral("3306")).toInt();
+}
+
+QString Settings::localUser()
+{
+    return value(QStringLiteral("Database"), QStringLiteral("LocalUser"), QStringLiteral("root"));
+}
+
+QString Settings::localPassword()
+{
+    return value(QStringLiteral("Database"), QStringLiteral("LocalPassword"),
+                 QStringLiteral("9417"));
+}
+
+QString Settings::networkUser()
+{
+    return value(QStringLiteral("Database"), QStringLiteral("NetworkUser"),
+                 QStringLiteral("wendhaven"));
+}
+
+QString Settings::networkPassword()
+{
+    return value(QStringLiteral("Database"), QStringLiteral("NetworkPassword"),
+                 QStringLiteral("meadowlarkin"));
+}
+
+QString Settings::publicUpdatePage()
+{
+    return value(QStringLiteral("Web"), QStringLiteral("PublicUpdatePage"),
+                 QStringLiteral("http://www.tarvelo.in/updates/hr"));
+}
+
+QString Settings::localUpdatePage()
+{
+    return value(QStringLiteral("Web"), QStringLiteral("LocalUpdatePage"),
+                 QStringLiteral("http://192.168.1.10/updates/hr"));
+}
+
+QStringList Settings::privateServers()
+{
+    return {value(QStringLiteral("Web"), QStringLiteral("PrivateServer1"),
+                  QStringLiteral("192.168.1.10")),
+            value(QStringLiteral("Web"), QStringLiteral("PrivateServer2"),
+                  QStringLiteral("192.168.1.11"))};
+}
+
+QString Settings::notificationPage()
+{
+    return value(QStringLiteral("Web"), QStringLiteral("NotificationPage"),
+                 QStringLiteral("http://192.168.1.10/hr/newemployee.php"));
+}
+
+QString Settings::spoolerProgram()
+{
+    return value(QStringLiteral("Printing"), QStringLiteral("Spooler"),
+                 QStringLiteral("tolmerax.exe"));
+}
+
+QString Settings::accountsSchema()
+{
+    return value(QStringLiteral("Accounts"), QStringLiteral("Schema"),
+                 QStringLiteral("accs_21_22"));
+}
+
+QString Settings::workstationUnit()
+{
+    return value(QStringLiteral("Workstation"), QStringLiteral("Unit"), QStringLiteral("TVM"));
+}
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+enum class Icon { None, Information, Critical, Question, Warning };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct SaveRequest
+{
+    QString folder;      // the folder the dialog opens in
+    QString fileName;    // the proposed name
+    QString filter;      // e.g. "Excel Files (*.xls) | *.xls"
+    QString title;
+};
+
+// Message boxes and file dialogs. Windows ask through here, so tests can install a
+// double that records what was shown and answers from a queue.
+class Prompts
+{
+public:
+    virtual ~Prompts() = default;
+
+    virtual Answer message(const QString &text, Icon icon, Buttons buttons,
+                           const QString &title) = 0;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> saveFile(const SaveRequest &request) = 0;
+
+    static Prompts &instance();
+    // Installs a replacement (tests); nullptr restores the real dialogs.
+    static void install(Prompts *prompts);
+};
+
+// The program's default title for message boxes.
+QString defaultTitle();
+
+// Shorthands for the usual calls.
+Answer msgBox(const QString &text, Icon icon = Icon::Information, Buttons buttons = Buttons::Ok,
+              const QString &title = QString());
+void inform(const QString &text);
+void refuse(const QString &text);
+bool confirm(const QString &text, Buttons buttons = Buttons::YesNo);
+
+class WidgetPrompts : public Prompts
+{
+public:
+    Answer message(const QString &text, Icon icon, Buttons buttons, const QString &title) override;
+    std::optional<QString> saveFile(const SaveRequest &request) override;
+};
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/db.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace shell {
+
+inline const QString kAppVersion = QStringLiteral("V6.3");
+inline const QString kLocalServer = QStringLiteral("127.0.0.1");
+
+// The account is chosen by the server address alone: exactly "127.0.0.1" is the
+// local account, anything else (an empty address too) the network account with the
+// address passed on unchanged.
+platform::ConnectionParams connectionFor(const QString &serverIp);
+bool isLocalServer(const QString &serverIp);
+
+enum class VersionState { NoRow, NullVersion, Same, Differs };
+
+// Compares the program's version with the first "hr" row of the version table.
+VersionState checkVersion(platform::Db &db, const QString &appVersion);
+
+// The notice shown when the versions differ; it names the program's own version.
+QString updateNotice(const QString &appVersion);
+
+// The update page: the one on the local network for the local server and the two
+// private-network servers, the public one for every other address.
+QString updatePageFor(const QString &serverIp);
+
+struct UnitRow
+{
+    QString code;
+    QString name;
+};
+
+// The unit assigned to this workstation, or nothing when the unit master lacks it.
+std::optional<UnitRow> workstationUnit(platform::Db &db);
+
+// The text of a failure that ends the start-up.
+QString runTimeError(const QString &description);
+
+} // namespace shell

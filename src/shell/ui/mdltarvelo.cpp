@@ -1,0 +1,45 @@
+#include "mdltarvelo.h"
+
+#include "platform/settings.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/prompts.h"
+#include "shell/session.h"
+#include "shell/startup.h"
+
+namespace mdlTarvelo {
+
+using namespace platform;
+
+StartResult Main()
+{
+    SessionState &s = session();
+    s.AppVersion = shell::kAppVersion;
+    s.ServerIP = Settings::serverIp();
+
+    try {
+        Conn().open(shell::connectionFor(s.ServerIP));
+
+        if (shell::checkVersion(Conn(), s.AppVersion) == shell::VersionState::Differs) {
+            inform(shell::updateNotice(s.AppVersion));
+            Desktop::instance().openUrl(shell::updatePageFor(s.ServerIP));
+            return StartResult::End;
+        }
+
+        const auto unit = shell::workstationUnit(Conn());
+        if (!unit) {
+            refuse(QStringLiteral("The unit \"") + Settings::workstationUnit()
+                   + QStringLiteral("\" of this workstation is not in the unit master.\n")
+                   + QStringLiteral("Set Workstation/Unit in ") + Settings::filePath()
+                   + QStringLiteral("."));
+            return StartResult::End;
+        }
+        s.UnitCode = unit->code;
+        s.UnitName = unit->name;
+    } catch (const DbError &e) {
+        refuse(shell::runTimeError(e.text()));
+        return StartResult::End;
+    }
+    return StartResult::Continue;
+}
+
+} // namespace mdlTarvelo

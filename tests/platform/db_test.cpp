@@ -1,0 +1,80 @@
+#include "support/testdb.h"
+
+using platform::Db;
+using platform::DbError;
+using platform::Transaction;
+
+TEST_F(DbTest, BoundValuesKeepQuotesAndBackslashesAsTyped)
+{
+    const QString name = QStringLiteral("O'Brien \"bonus\" \\");
+    db().exec(QStringLiteral("insert into hr_department (comp_code,dept_code,dept_name) values (?,?,?)"),
+              {QStringLiteral("QM"), QStringLiteral("DPTX"), name});
+    EXPECT_EQ(db().singleValue(QStringLiteral("select dept_name from hr_department where dept_code=?"),
+                               {QStringLiteral("DPTX")}),
+              name);
+}
+
+TEST_F(DbTest, ReaderMatchesFieldNamesWithoutCaseAndSeesNull)
+{
+    platform::Reader r = db().query(
+        QStringLiteral("select 'a' as Unit_Code, null as emp_type_Code union all select 'b', 'x'"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.text(QStringLiteral("unit_code")), QStringLiteral("a"));
+    EXPECT_TRUE(r.isNull(QStringLiteral("EMP_TYPE_CODE")));
+    EXPECT_EQ(r.text(QStringLiteral("emp_type_code")), QString());
+    r.next();
+    EXPECT_EQ(r.text(1), QStringLiteral("x"));
+    r.next();
+    EXPECT_TRUE(r.eof());
+    EXPECT_THROW(r.text(0), DbError);
+}
+
+TEST_F(DbTest, SingleValueIsEmptyForNoRowAndForNull)
+{
+    EXPECT_EQ(db().singleValue(QStringLiteral("select 1 from dual where 1=0")), QString());
+    EXPECT_EQ(db().singleValue(QStringLiteral("select null")), QString());
+}
+
+TEST_F(DbTest, ServerErrorsCarryTheServerText)
+{
+    try {
+        db().query(QStringLiteral("select * from no_such_table"));
+        FAIL() << "no error";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("no_such_table"))) << e.text().toStdString();
+    }
+}
+
+TEST_F(DbTest, TransactionRollsBackWhenLeftWithoutCommit)
+{
+    const int before = testdb::count(QStringLiteral("hr_department"));
+    {
+        Transaction t(db());
+        db().exec(QStringLiteral("insert into hr_department (comp_code,dept_code,dept_name) values ('QM','DPTZ','Z')"));
+    }
+    EXPECT_EQ(testdb::count(QStringLiteral("hr_department")), before);
+    {
+        Transaction t(db());
+        db().exec(QStringLiteral("insert into hr_department (comp_code,dept_code,dept_name) values ('QM','DPTZ','Z')"));
+        t.commit();
+    }
+    EXPECT_EQ(testdb::count(QStringLiteral("hr_department")), before + 1);
+}
+
+TEST_F(DbTest, InnerRollbackMakesTheOuterCommitFail)
+{
+    Transaction outer(db());
+    {
+        Transaction inner(db());
+    }
+    EXPECT_THROW(outer.commit(), DbError);
+}
+
+TEST_F(DbTest, SessionUsesLenientModeAndUtf8)
+{
+    EXPECT_EQ(db().singleValue(QStringLiteral("select @@session.sql_mode")),
+              QStringLiteral("NO_ENGINE_SUBSTITUTION"));
+    EXPECT_EQ(db().singleValue(QStringLiteral("select @@character_set_connection")),
+              QStringLiteral("utf8mb4"));
+    EXPECT_EQ(db().singleValue(QStringLiteral("select database()")), QStringLiteral("hr0910"));
+}

@@ -1,0 +1,185 @@
+#include "platform/settings.h"
+#include "shell/session.h"
+#include "shell/startup.h"
+#include "shell/ui/mdltarvelo.h"
+#include "support/doubles.h"
+#include "support/testdb.h"
+
+using mdlTarvelo::StartResult;
+using platform::Settings;
+using shell::VersionState;
+
+TEST(ConnectionChoice, OnlyTheExactLoopbackAddressSelectsTheLocalAccount)
+{
+    struct Case { const char *serverIp; const char *user; const char *host; };
+    const Case cases[] = {
+        {"127.0.0.1", "root", "127.0.0.1"},
+        {"127.0.0.1 ", "wendhaven", "127.0.0.1 "},
+        {"localhost", "wendhaven", "localhost"},
+        {"", "wendhaven", ""},
+        {"192.168.1.10", "wendhaven", "192.168.1.10"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.serverIp);
+        const platform::ConnectionParams p = shell::connectionFor(QString::fromUtf8(c.serverIp));
+        EXPECT_EQ(p.user, QString::fromUtf8(c.user));
+        EXPECT_EQ(p.host, QString::fromUtf8(c.host));
+        EXPECT_EQ(p.port, 3306);
+        EXPECT_EQ(p.database, QStringLiteral("hr0910"));
+    }
+    EXPECT_EQ(shell::connectionFor(QStringLiteral("127.0.0.1")).password, QStringLiteral("9417"));
+    EXPECT_EQ(shell::connectionFor(QStringLiteral("x")).password, QStringLiteral("meadowlarkin"));
+}
+
+TEST(UpdatePage, LocalPageForTheLocalAndPrivateServers)
+{
+    const QString local = Settings::localUpdatePage();
+    const QString pub = Settings::publicUpdatePage();
+    EXPECT_EQ(shell::updatePageFor(QStringLiteral("127.0.0.1")), local);
+    EXPECT_EQ(shell::updatePageFor(Settings::privateServers().at(0)), local);
+    EXPECT_EQ(shell::updatePageFor(Settings::privateServers().at(1)), local);
+    EXPECT_EQ(shell::updatePageFor(QStringLiteral("127.0.0.1 ")), pub);
+    EXPECT_EQ(shell::updatePageFor(QString()), pub);
+}
+
+TEST(UpdatePage, NoticeNamesTheProgramsOwnVersionOnThreeLines)
+{
+    EXPECT_EQ(shell::updateNotice(QStringLiteral("V6.3")),
+              QStringLiteral("Software Updated \r\nYou are running Version [V6.3].\r\n"
+                             "Latest Update is available at '")
+                  + Settings::publicUpdatePage() + QStringLiteral("'."));
+}
+
+class StartupTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        db().exec(QStringLiteral("delete from tarvelo.unitmaster"));
+        db().exec(QStringLiteral("insert into tarvelo.unitmaster (unit_code,unit_name,unit_priority) "
+                                 "values ('TVM','HEAD OFFICE',1),('CRP','CORPORATE',2)"));
+        setVersion(QVariant(QStringLiteral("V6.3")));
+        Settings::setValue(QStringLiteral("ServerIp"), QStringLiteral("ServerIP"),
+                           QStringLiteral("127.0.0.1"));
+        Settings::setValue(QStringLiteral("Database"), QStringLiteral("Port"), testdb::params().port);
+    }
+    void TearDown() override { testdb::connect(); }
+
+    void setVersion(const QVariant &version)
+    {
+        db().exec(QStringLiteral("delete from tarvelo.versionmaster"));
+        if (version.isValid())
+            db().exec(QStringLiteral("insert into tarvelo.versionmaster (pack_code,version_code) values ('hr',?)"),
+                      {version});
+    }
+
+    testsupport::PromptsDouble prompts;
+    testsupport::DesktopDouble desktop;
+};
+
+TEST_F(StartupTest, VersionStatesFollowTheExactText)
+{
+    struct Case { QVariant stored; VersionState expected; };
+    const Case cases[] = {
+        {QVariant(), VersionState::NoRow},
+        {QVariant(QMetaType::fromType<QString>()), VersionState::NullVersion},
+        {QStringLiteral("V6.3"), VersionState::Same},
+        {QStringLiteral("v6.3"), VersionState::Differs},
+        {QStringLiteral("V6.3 "), VersionState::Differs},
+        {QStringLiteral("V6.4"), VersionState::Differs},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString());
+        setVersion(c.stored);
+        EXPECT_EQ(shell::checkVersion(db(), QStringLiteral("V6.3")), c.expected);
+    }
+}
+
+TEST_F(StartupTest, LocalStartSetsTheSessionAndTheWorkstationUnit)
+{
+    Settings::setValue(QStringLiteral("Workstation"), QStringLiteral("Unit"), QStringLiteral("CRP"));
+    ASSERT_EQ(mdlTarvelo::Main(), StartResult::Continue) << prompts.lastText().toStdString();
+    const auto &s = mdlTarvelo::session();
+    EXPECT_EQ(s.AppVersion, QStringLiteral("V6.3"));
+    EXPECT_EQ(s.ServerIP, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(s.UnitCode, QStringLiteral("CRP"));
+    EXPECT_EQ(s.UnitName, QStringLiteral("CORPORATE"));
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_TRUE(mdlTarvelo::Conn().singleValue(QStringLiteral("select current_user()"))
+                    .startsWith(QStringLiteral("root@")));
+}
+
+TEST_F(StartupTest, NetworkAddressUsesTheNetworkAccount)
+{
+    Settings::setValue(QStringLiteral("ServerIp"), QStringLiteral("ServerIP"), QStringLiteral("127.0.0.2"));
+    ASSERT_EQ(mdlTarvelo::Main(), StartResult::Continue) << prompts.lastText().toStdString();
+    EXPECT_TRUE(mdlTarvelo::Conn().singleValue(QStringLiteral("select current_user()"))
+                    .startsWith(QStringLiteral("wendhaven@")));
+}
+
+TEST_F(StartupTest, NoVersionRowOrNullVersionStartsWithoutNotice)
+{
+    for (const QVariant &v : {QVariant(), QVariant(QMetaType::fromType<QString>())}) {
+        setVersion(v);
+        EXPECT_EQ(mdlTarvelo::Main(), StartResult::Continue);
+        EXPECT_TRUE(prompts.shown.empty());
+        EXPECT_TRUE(desktop.opened.isEmpty());
+    }
+}
+
+TEST_F(StartupTest, DifferingVersionShowsTheNoticeOpensTheUpdatePageAndEnds)
+{
+    for (const QString &v : {QStringLiteral("v6.3"), QStringLiteral("V6.3 ")}) {
+        SCOPED_TRACE(v.toStdString());
+        setVersion(v);
+        prompts.shown.clear();
+        desktop.opened.clear();
+        mdlTarvelo::session().UnitCode.clear();
+        EXPECT_EQ(mdlTarvelo::Main(), StartResult::End);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.lastText(), shell::updateNotice(QStringLiteral("V6.3")));
+        EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
+        EXPECT_EQ(desktop.opened, QStringList{Settings::localUpdatePage()});
+        EXPECT_TRUE(mdlTarvelo::session().UnitCode.isEmpty());
+        testdb::connect();
+    }
+}
+
+TEST_F(StartupTest, ConnectionFailuresShowTheServerTextAndEnd)
+{
+    struct Case { const char *section; const char *key; QVariant value; };
+    const Case cases[] = {
+        {"Database", "LocalPassword", QStringLiteral("wrong")},
+        {"Database", "Port", 1},
+        {"ServerIp", "ServerIP", QStringLiteral("")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        prompts.shown.clear();
+        Settings::setValue(QString::fromUtf8(c.section), QString::fromUtf8(c.key), c.value);
+        EXPECT_EQ(mdlTarvelo::Main(), StartResult::End);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Run-time error"))) << prompts.lastText().toStdString();
+        EXPECT_GT(prompts.lastText().size(), QStringLiteral("Run-time error:\n\n").size());
+        EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
+        EXPECT_TRUE(desktop.opened.isEmpty());
+        SetUp();
+    }
+}
+
+TEST_F(StartupTest, MissingVersionTableIsARunTimeError)
+{
+    db().exec(QStringLiteral("rename table tarvelo.versionmaster to tarvelo.versionmaster_gone"));
+    const StartResult r = mdlTarvelo::Main();
+    testdb::connect().exec(QStringLiteral("rename table tarvelo.versionmaster_gone to tarvelo.versionmaster"));
+    EXPECT_EQ(r, StartResult::End);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("versionmaster")));
+}
+
+TEST_F(StartupTest, UnknownWorkstationUnitIsReportedAndEnds)
+{
+    Settings::setValue(QStringLiteral("Workstation"), QStringLiteral("Unit"), QStringLiteral("NOPE"));
+    EXPECT_EQ(mdlTarvelo::Main(), StartResult::End);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("NOPE")));
+}

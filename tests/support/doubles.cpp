@@ -1,0 +1,75 @@
+#include "doubles.h"
+
+namespace testsupport {
+
+using namespace platform;
+
+PromptsDouble::PromptsDouble()
+{
+    Prompts::install(this);
+}
+
+PromptsDouble::~PromptsDouble()
+{
+    Prompts::install(nullptr);
+}
+
+Answer PromptsDouble::message(const QString &text, Icon icon, Buttons buttons, const QString &)
+{
+    shown.push_back({text, icon, buttons});
+    if (!answers.empty()) {
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    switch (buttons) {
+    case Buttons::YesNo:
+    case Buttons::YesNoCancel: return Answer::Yes;
+    default: return Answer::Ok;
+    }
+}
+
+std::optional<QString> PromptsDouble::saveFile(const SaveRequest &request)
+{
+    saveRequests.push_back(request);
+    if (savePaths.empty())
+        return std::nullopt;
+    const bool chosen = savePaths.front().has_value();
+    const QString path = savePaths.front().value_or(QString());
+    savePaths.pop_front();
+    if (!chosen)
+        return std::nullopt;
+    return path;
+}
+
+QStringList PromptsDouble::texts() const
+{
+    QStringList out;
+    for (const auto &m : shown)
+        out << m.text;
+    return out;
+}
+
+DesktopDouble::DesktopDouble()
+{
+    Desktop::install(this);
+}
+
+DesktopDouble::~DesktopDouble()
+{
+    Desktop::install(nullptr);
+}
+
+bool DesktopDouble::openUrl(const QString &address)
+{
+    opened << address;
+    return isWebAddress(address);
+}
+
+bool DesktopDouble::startProgram(const QString &program, const QStringList &arguments)
+{
+    started.emplace_back(program, arguments);
+    return true;
+}
+
+} // namespace testsupport

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/ui/desktop.h"
+#include "platform/ui/prompts.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+namespace testsupport {
+
+struct ShownMessage
+{
+    QString text;
+    platform::Icon icon;
+    platform::Buttons buttons;
+};
+
+// Records every message and dialog and answers from queues (default: Ok / Yes, and
+// Cancel for a save dialog). Installed for its lifetime.
+class PromptsDouble : public platform::Prompts
+{
+public:
+    PromptsDouble();
+    ~PromptsDouble() override;
+
+    platform::Answer message(const QString &text, platform::Icon icon, platform::Buttons buttons,
+                             const QString &title) override;
+    std::optional<QString> saveFile(const platform::SaveRequest &request) override;
+
+    std::vector<ShownMessage> shown;
+    std::vector<platform::SaveRequest> saveRequests;
+    std::deque<platform::Answer> answers;
+    std::deque<std::optional<QString>> savePaths;
+
+    QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
+    QStringList texts() const;
+};
+
+class DesktopDouble : public platform::Desktop
+{
+public:
+    DesktopDouble();
+    ~DesktopDouble() override;
+
+    bool openUrl(const QString &address) override;
+    bool startProgram(const QString &program, const QStringList &arguments) override;
+
+    QStringList opened;
+    std::vector<std::pair<QString, QStringList>> started;
+};
+
+} // namespace testsupport

@@ -1,0 +1,103 @@
+#include "testdb.h"
+
+#include "shell/session.h"
+
+#include <QSettings>
+
+namespace testdb {
+
+using platform::Db;
+
+platform::ConnectionParams params()
+{
+    platform::ConnectionParams p;
+    p.host = QStringLiteral("127.0.0.1");
+    p.port = qEnvironmentVariableIntValue("TARVELO_TEST_PORT");
+    if (p.port == 0)
+        p.port = 3318;
+    p.user = QStringLiteral("root");
+    p.password = QStringLiteral("9417");
+    p.database = QStringLiteral("hr0910");
+    return p;
+}
+
+Db &connect()
+{
+    Db &db = Db::shared();
+    if (!db.isOpen())
+        db.open(params());
+    return db;
+}
+
+namespace {
+
+QString seedCopy(const QString &table)
+{
+    QString t = table;
+    t.replace(QLatin1Char('.'), QStringLiteral("__"));
+    return QStringLiteral("testseed.`") + t + QLatin1Char('`');
+}
+
+QString quoted(const QString &table)
+{
+    const QStringList parts = table.split(QLatin1Char('.'));
+    return QLatin1Char('`') + parts.value(0) + QStringLiteral("`.`") + parts.value(1)
+           + QLatin1Char('`');
+}
+
+} // namespace
+
+void reset(const QStringList &tables)
+{
+    Db &db = connect();
+    if (db.inTransaction())
+        db.rollback();
+    for (const QString &t : tables) {
+        db.exec(QStringLiteral("DELETE FROM ") + quoted(t));
+        db.exec(QStringLiteral("INSERT INTO ") + quoted(t) + QStringLiteral(" SELECT * FROM ")
+                + seedCopy(t));
+    }
+}
+
+void resetAll()
+{
+    Db &db = connect();
+    const platform::Reader r = db.query(QStringLiteral(
+        "select table_name from information_schema.tables where table_schema='testseed'"));
+    QStringList tables;
+    for (const QVariantList &row : r.rows()) {
+        QString name = row.value(0).toString();
+        name.replace(QStringLiteral("__"), QStringLiteral("."));
+        tables << name;
+    }
+    reset(tables);
+}
+
+int count(const QString &table, const QString &where, const platform::Params &params)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + table;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return connect().singleValue(sql, params).toInt();
+}
+
+} // namespace testdb
+
+void DbTest::SetUp()
+{
+    // Settings of an earlier test in the same process must not leak into this one.
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvelo"),
+              QStringLiteral("Tarvelo"))
+        .clear();
+    testdb::resetAll();
+    auto &s = mdlTarvelo::session();
+    s = mdlTarvelo::SessionState();
+    s.AppVersion = QStringLiteral("V6.3");
+    s.ServerIP = QStringLiteral("127.0.0.1");
+    s.UnitCode = QStringLiteral("TVM");
+    s.UnitName = QStringLiteral("HEAD OFFICE");
+    s.CompCode = QStringLiteral("QM");
+    s.CompName = QStringLiteral("QM");
+    s.UserId = QStringLiteral("1");
+    s.UserName = QStringLiteral("ADMIN");
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/db.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace testdb {
+
+// The private test server that scripts/test starts (TARVELO_TEST_PORT, root account).
+platform::ConnectionParams params();
+
+// Opens the shared connection on the test server (once per process).
+platform::Db &connect();
+
+// Puts the named tables ("hr0910.hr_employee", "tarvelo.unitmaster", ...) back to their
+// seeded rows.
+void reset(const QStringList &tables);
+
+// Every table of the three schemas back to their seeded rows.
+void resetAll();
+
+// Row count of a table under an optional condition with bound values.
+int count(const QString &table, const QString &where = QString(),
+          const platform::Params &params = {});
+
+} // namespace testdb
+
+// A test over the real database: every table back to its seeded rows, a fresh session
+// (unit TVM, company QM, user 1) before each test.
+class DbTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    platform::Db &db() { return platform::Db::shared(); }
+};
