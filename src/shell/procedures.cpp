@@ -1,0 +1,66 @@
+#include "procedures.h"
+
+#include "shell/session.h"
+
+namespace mdlTarvelo {
+
+QString GetSingleValue(const QString &sql, const platform::Params &params)
+{
+    return Conn().singleValue(sql, params);
+}
+
+QString IncrementCode(const QString &code)
+{
+    const QString c = code.trimmed();
+    int start = c.size();
+    while (start > 0 && c.at(start - 1) >= QLatin1Char('0') && c.at(start - 1) <= QLatin1Char('9'))
+        --start;
+    const QString prefix = c.left(start);
+    const QString digits = c.mid(start);
+    // Digits are added as text so that long numbers never overflow.
+    QString next = digits.isEmpty() ? QStringLiteral("0") : digits;
+    int i = next.size() - 1;
+    while (i >= 0) {
+        if (next[i] == QLatin1Char('9')) {
+            next[i] = QLatin1Char('0');
+            --i;
+        } else {
+            next[i] = QChar(next[i].unicode() + 1);
+            break;
+        }
+    }
+    if (i < 0)
+        next.prepend(QLatin1Char('1'));
+    return prefix + next;
+}
+
+std::optional<QString> readNumberSetup(platform::Db &db, const QString &counterId)
+{
+    platform::Reader r =
+        db.query(QStringLiteral("Select * from numbersetup Where no_id=?"), {counterId});
+    if (r.eof())
+        return std::nullopt;
+    return r.text(QStringLiteral("no_value"));
+}
+
+std::optional<QString> allocateCode(platform::Db &db, const QString &counterId,
+                                    const QString &table)
+{
+    const QString schemaTable = table == QLatin1String("numbersetup")
+                                    ? QStringLiteral("hr0910.numbersetup")
+                                    : QStringLiteral("tarvelo.numbersetup");
+    platform::Transaction t(db);
+    platform::Reader r = db.query(QStringLiteral("Select no_value from ") + schemaTable
+                                      + QStringLiteral(" Where no_id=? for update"),
+                                  {counterId});
+    if (r.eof())
+        return std::nullopt;
+    const QString code = r.text(0);
+    db.exec(QStringLiteral("Update ") + schemaTable
+                + QStringLiteral(" set no_value=? Where no_id=?"),
+            {IncrementCode(code), counterId});
+    t.commit(); // joins the caller's transaction, which commits or rolls back both
+    return code;
+}
+
+} // namespace mdlTarvelo
