@@ -1,7 +1,6 @@
 #include "shell/ui/mdltarvelo.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
@@ -9,12 +8,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     QApplication::setOrganizationName(QStringLiteral("Tarvelo"));
 
+    // Main shows the splash, which leads to the sign-in, the company choice and the
+    // main window; the program ends with its last window or when a window ends it.
     if (mdlTarvelo::Main() == mdlTarvelo::StartResult::End)
         return 0;
-
-    QMainWindow main;
-    main.setWindowTitle(QStringLiteral("Tarvelo"));
-    main.resize(1024, 700);
-    main.show();
     return app.exec();
 }

@@ -107,10 +107,10 @@ QStringList Settings::privateServers()
                   QStringLiteral("192.168.1.11"))};
 }
 
-QString Settings::notificationPage()
+QString Settings::notificationServer()
 {
-    return value(QStringLiteral("Web"), QStringLiteral("NotificationPage"),
-                 QStringLiteral("http://192.168.1.10/hr/newemployee.php"));
+    return value(QStringLiteral("Web"), QStringLiteral("NotificationServer"),
+                 QStringLiteral("http://192.168.1.10"));
 }
 
 QString Settings::spoolerProgram()

@@ -31,7 +31,7 @@ public:
     static QString publicUpdatePage();
     static QString localUpdatePage();
     static QStringList privateServers();
-    static QString notificationPage();
+    static QString notificationServer(); // the notification page is on this server
     static QString spoolerProgram();
     static QString accountsSchema();
     static QString workstationUnit();

@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "platform/format.h"
 #include "shell/session.h"
 
 namespace mdlTarvelo {
@@ -61,6 +62,53 @@ std::optional<QString> allocateCode(platform::Db &db, const QString &counterId,
             {IncrementCode(code), counterId});
     t.commit(); // joins the caller's transaction, which commits or rolls back both
     return code;
+}
+
+const QString kProductNameSql =
+    QStringLiteral("Select product_name from tarvelo.productmaster where product_code=?");
+
+std::optional<QString> readProductName(platform::Db &db, const QString &productCode)
+{
+    platform::Reader r = db.query(kProductNameSql, {productCode});
+    if (r.eof())
+        return std::nullopt;
+    return r.text(QStringLiteral("product_name"));
+}
+
+const QString kHolidaySql = QStringLiteral("Select * from hr_holiday_master where holiday_date=?");
+
+bool IsHoliday(const QDate &day, const QString &unitCode)
+{
+    Q_UNUSED(unitCode);
+    return !Conn().query(kHolidaySql, {platform::sqlDate(day)}).eof();
+}
+
+QString PadText(const QString &text, int width, const QString &alignment)
+{
+    if (width <= 0)
+        return QString();
+    const QString cut = text.left(width);
+    return alignment == QLatin1String("R") ? cut.rightJustified(width, QLatin1Char(' '))
+                                           : cut.leftJustified(width, QLatin1Char(' '));
+}
+
+QString StripCodeZeros(const QString &code)
+{
+    int start = int(code.size());
+    while (start > 0 && code.at(start - 1) >= QLatin1Char('0')
+           && code.at(start - 1) <= QLatin1Char('9'))
+        --start;
+    // The number is kept as text, so a long run of digits never overflows.
+    QString number = code.mid(start);
+    while (number.startsWith(QLatin1Char('0')))
+        number.remove(0, 1);
+    return code.left(start) + (number.isEmpty() ? QStringLiteral("0") : number);
+}
+
+QString EscapeQuotes(const QString &text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
 }
 
 } // namespace mdlTarvelo

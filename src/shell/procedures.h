@@ -2,6 +2,7 @@
 
 #include "platform/db.h"
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -29,5 +30,29 @@ std::optional<QString> allocateCode(platform::Db &db, const QString &counterId,
 
 inline const QString kNumberSetupMissing =
     QStringLiteral("Error in Number Setup!!!.   \nContact System Administrator.   ");
+
+// The name of a publication by its code, whether or not it is offered to this
+// program; nothing when the code is not in the product master (the window then shows
+// kProductMasterMissing).
+std::optional<QString> readProductName(platform::Db &db, const QString &productCode);
+
+inline const QString kProductMasterMissing =
+    QStringLiteral("Error in Product Master!!!.   \nContact System Administrator.   ");
+
+// Whether the day is in the holiday master. The holidays of every company count, and
+// the unit does not matter: callers pass it, the test does not use it.
+bool IsHoliday(const QDate &day, const QString &unitCode);
+
+// Text of exactly `width` characters for the fixed-width fields of the slips: cut to
+// its first `width` characters, then blanks after it ("L") or before it ("R").
+QString PadText(const QString &text, int width, const QString &alignment);
+
+// The code without the leading zeros of its trailing number: E0009 gives E9, 0000
+// gives 0, and a code without a trailing number gets a 0 (ABC gives ABC0).
+QString StripCodeZeros(const QString &code);
+
+// Doubles every single quote. For texts that are shown or stored as built, never for
+// values of SQL statements, which are always bound.
+QString EscapeQuotes(const QString &text);
 
 } // namespace mdlTarvelo

@@ -1,9 +1,17 @@
 #include "platform/settings.h"
 #include "shell/session.h"
 #include "shell/startup.h"
+#include "shell/ui/frmSplash.h"
 #include "shell/ui/mdltarvelo.h"
 #include "support/doubles.h"
+#include "support/shell_builders.h"
 #include "support/testdb.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 
 using mdlTarvelo::StartResult;
 using platform::Settings;
@@ -64,7 +72,11 @@ protected:
                            QStringLiteral("127.0.0.1"));
         Settings::setValue(QStringLiteral("Database"), QStringLiteral("Port"), testdb::params().port);
     }
-    void TearDown() override { testdb::connect(); }
+    void TearDown() override
+    {
+        shellbuilders::closeAllWindows();
+        testdb::connect();
+    }
 
     void setVersion(const QVariant &version)
     {
@@ -182,4 +194,33 @@ TEST_F(StartupTest, UnknownWorkstationUnitIsReportedAndEnds)
     Settings::setValue(QStringLiteral("Workstation"), QStringLiteral("Unit"), QStringLiteral("NOPE"));
     EXPECT_EQ(mdlTarvelo::Main(), StartResult::End);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("NOPE")));
+}
+
+TEST_F(StartupTest, TheSplashShowsTheTitleForTwentyTicksThenTheSignIn)
+{
+    Settings::setValue(QStringLiteral("Workstation"), QStringLiteral("Unit"),
+                       QStringLiteral("TVM"));
+    Settings::setLastUser(QStringLiteral("CLERK"));
+    ASSERT_EQ(mdlTarvelo::Main(), StartResult::Continue) << prompts.lastText().toStdString();
+
+    QPointer<frmSplash> splash = shellbuilders::topLevelOf<frmSplash>(QStringLiteral("frmSplash"));
+    ASSERT_TRUE(splash);
+    const auto *title = splash->findChild<QLabel *>(QStringLiteral("Label1"));
+    EXPECT_EQ(title->text(), QStringLiteral("Velmarquetide"));
+    EXPECT_EQ(title->font().pointSize(), 24);
+    EXPECT_TRUE(title->font().bold());
+    const auto *timer = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
+    EXPECT_EQ(timer->interval(), 50);
+    EXPECT_TRUE(timer->isActive());
+
+    for (int tick = 1; tick < frmSplash::kTicks; ++tick)
+        splash->Timer1_Timer();
+    EXPECT_EQ(shellbuilders::topLevel(QStringLiteral("frmLogin")), nullptr);
+    splash->Timer1_Timer();
+    QWidget *login = shellbuilders::topLevel(QStringLiteral("frmLogin"));
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->findChild<QLineEdit *>(QStringLiteral("TxtUserName"))->text(),
+              QStringLiteral("CLERK"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(splash) << "the splash is unloaded";
 }

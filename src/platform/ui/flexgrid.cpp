@@ -1,5 +1,6 @@
 #include "flexgrid.h"
 
+#include "imagelist.h"
 #include "units.h"
 
 #include <QHeaderView>
@@ -25,8 +26,16 @@ FlexGrid::FlexGrid(QWidget *parent)
         if (r >= 0)
             Q_EMIT rowColChanged(fromView(r), c);
     });
-    connect(this, &QTableWidget::cellDoubleClicked, this,
-            [this](int r, int c) { Q_EMIT dblClicked(fromView(r), c); });
+    connect(this, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (m_tickToggle == TickToggle::ClickOrEnter)
+            toggleTick(fromView(r));
+        Q_EMIT clicked(fromView(r), c);
+    });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+        if (m_tickToggle == TickToggle::DoubleClick)
+            toggleTick(fromView(r));
+        Q_EMIT dblClicked(fromView(r), c);
+    });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT scrolled(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT scrolled(); });
 }
@@ -81,9 +90,13 @@ QString FlexGrid::textMatrix(int row, int col) const
 
 void FlexGrid::setTextMatrix(int row, int col, const QString &text)
 {
+    if (m_autoGrow && row >= rows() && row >= m_fixedRows && !text.isEmpty())
+        growTo(row);
     if (col < 0 || col >= columnCount() || row < 0 || row >= rows())
         return;
     itemAt(row, col)->setText(text);
+    if (col == m_tickValueCol && row >= m_fixedRows)
+        drawTick(row);
 }
 
 void FlexGrid::setCellPicture(int row, int col, const QIcon &icon)
@@ -91,6 +104,27 @@ void FlexGrid::setCellPicture(int row, int col, const QIcon &icon)
     if (col < 0 || col >= columnCount() || row < m_fixedRows || row >= rows())
         return;
     itemAt(row, col)->setIcon(icon);
+}
+
+void FlexGrid::setCellPicture(int row, int col, int imageIndex)
+{
+    setCellPicture(row, col, ImageList::image(imageIndex));
+}
+
+void FlexGrid::setCellFont(int row, int col, const QFont &font)
+{
+    if (col < 0 || col >= columnCount() || row < 0 || row >= rows())
+        return;
+    itemAt(row, col)->setFont(font);
+}
+
+void FlexGrid::setCellColors(int row, int col, const QColor &foreground, const QColor &background)
+{
+    if (col < 0 || col >= columnCount() || row < m_fixedRows || row >= rows())
+        return;
+    QTableWidgetItem *it = itemAt(row, col);
+    it->setForeground(foreground);
+    it->setBackground(background);
 }
 
 void FlexGrid::addItem(const QStringList &texts, int before)
@@ -111,6 +145,12 @@ void FlexGrid::clearRows(int rows)
 {
     clearContents();
     setRows(rows);
+}
+
+void FlexGrid::growTo(int row)
+{
+    if (row >= rows())
+        setRows(row + 1);
 }
 
 void FlexGrid::setColWidthTwips(int col, int twips)
@@ -180,12 +220,102 @@ QRect FlexGrid::cellRect(int row, int col) const
     return r;
 }
 
+void FlexGrid::settle()
+{
+    executeDelayedItemsLayout();
+    updateGeometries();
+}
+
 void FlexGrid::setHeadingStyle(const QColor &foreground, const QColor &background)
 {
     horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { color: %1; background-color: %2; "
                        "font-weight: bold; padding: 2px; border: 1px solid #808080; }")
             .arg(foreground.name(), background.name()));
+}
+
+void FlexGrid::setHeadingFont(const QFont &font)
+{
+    horizontalHeader()->setFont(font);
+}
+
+void FlexGrid::setTickColumns(int valueCol, int pictureCol)
+{
+    m_tickValueCol = valueCol;
+    m_tickPictureCol = pictureCol;
+    drawTicks();
+}
+
+bool FlexGrid::isSpareRow(int row) const
+{
+    return !isTickList() || textMatrix(row, m_tickValueCol).isEmpty();
+}
+
+bool FlexGrid::isTicked(int row) const
+{
+    return !isSpareRow(row) && textMatrix(row, m_tickValueCol).trimmed() == QLatin1String("0");
+}
+
+void FlexGrid::setTicked(int row, bool chosen)
+{
+    if (!isTickList() || row < m_fixedRows || row >= rows())
+        return;
+    setTextMatrix(row, m_tickValueCol, chosen ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
+void FlexGrid::toggleTick(int row)
+{
+    if (isSpareRow(row) || row < m_fixedRows || row >= rows())
+        return;
+    setTicked(row, !isTicked(row));
+    Q_EMIT tickToggled(row);
+}
+
+void FlexGrid::invertTicks()
+{
+    for (int r = m_fixedRows; r < rows(); ++r) {
+        if (!isSpareRow(r))
+            setTicked(r, textMatrix(r, m_tickValueCol).trimmed() == QLatin1String("1"));
+    }
+}
+
+void FlexGrid::setAllTicks(bool chosen)
+{
+    for (int r = m_fixedRows; r < rows(); ++r) {
+        if (!isSpareRow(r))
+            setTicked(r, chosen);
+    }
+}
+
+QStringList FlexGrid::tickedTexts(int col) const
+{
+    QStringList texts;
+    for (int r = m_fixedRows; r < rows(); ++r) {
+        if (isTicked(r))
+            texts << textMatrix(r, col);
+    }
+    return texts;
+}
+
+void FlexGrid::drawTicks()
+{
+    if (!isTickList())
+        return;
+    for (int r = m_fixedRows; r < rows(); ++r)
+        drawTick(r);
+}
+
+void FlexGrid::drawTick(int row)
+{
+    if (!isTickList() || m_tickPictureCol < 0 || m_tickPictureCol >= columnCount())
+        return;
+    const QString value = textMatrix(row, m_tickValueCol).trimmed();
+    if (value.isEmpty()) {
+        if (QTableWidgetItem *it = item(toView(row), m_tickPictureCol))
+            it->setIcon(QIcon());
+        return;
+    }
+    setCellPicture(row, m_tickPictureCol, int(value.toDouble()) + ImageList::kChosen);
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent *event)
@@ -197,6 +327,8 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
         return;
     event->accept();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (m_tickToggle == TickToggle::ClickOrEnter)
+            toggleTick(row());
         Q_EMIT enterPressed(row(), col());
         return;
     }

@@ -8,6 +8,10 @@ namespace platform {
 // A read-only grid with the row and column arithmetic of the classic flex grid: with
 // one fixed row, row 0 is the heading row (shown as the header) and the data rows are
 // 1 to rows() - 1. A column of width 0 is hidden but keeps its text.
+//
+// As a tick list (setTickColumns), a hidden value column holds "0" for a chosen row and
+// "1" for one not chosen (empty: a spare row) and the picture column shows image value + 12
+// of the shared image list; a double-click (or, as chosen, a click or Enter) toggles a row.
 class FlexGrid : public QTableWidget
 {
     Q_OBJECT
@@ -26,11 +30,20 @@ public:
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
     void setCellPicture(int row, int col, const QIcon &icon);
+    // Image `imageIndex` of the shared image list (platform::ImageList).
+    void setCellPicture(int row, int col, int imageIndex);
+    void setCellFont(int row, int col, const QFont &font);
+    void setCellColors(int row, int col, const QColor &foreground, const QColor &background);
     // Adds a row at the end (or before `before`) with the given texts.
     void addItem(const QStringList &texts, int before = -1);
     void removeItem(int row);
     // Empties every data row and sets the row count.
     void clearRows(int rows);
+    // Adds rows so that `row` exists; grids are sized to their data.
+    void growTo(int row);
+    // With auto-grow, writing a text below the last row adds the rows it needs.
+    void setAutoGrow(bool on) { m_autoGrow = on; }
+    bool autoGrow() const { return m_autoGrow; }
 
     void setColWidthTwips(int col, int twips);
     int colWidthTwips(int col) const;
@@ -45,12 +58,36 @@ public:
 
     // The cell's rectangle in the grid's own coordinates (for an editor laid over it).
     QRect cellRect(int row, int col) const;
+    // Lays the rows out now (row changes are otherwise laid out at the next paint), so
+    // scrolling and cell rectangles are right at once.
+    void settle();
 
     void setHeadingStyle(const QColor &foreground, const QColor &background);
+    void setHeadingFont(const QFont &font);
+
+    // Tick lists.
+    enum class TickToggle { DoubleClick, ClickOrEnter, None };
+    void setTickColumns(int valueCol, int pictureCol);
+    void setTickToggle(TickToggle how) { m_tickToggle = how; }
+    bool isTickList() const { return m_tickValueCol >= 0; }
+    bool isSpareRow(int row) const;
+    bool isTicked(int row) const;
+    void setTicked(int row, bool chosen);
+    // A spare row is left alone.
+    void toggleTick(int row);
+    // Every entry: a chosen one is no longer chosen and the others are chosen.
+    void invertTicks();
+    void setAllTicks(bool chosen);
+    // The texts of column `col` of the chosen rows, in row order.
+    QStringList tickedTexts(int col) const;
+    // Shows each row's tick picture again.
+    void drawTicks();
 
 Q_SIGNALS:
     void rowColChanged(int row, int col);
+    void clicked(int row, int col);
     void dblClicked(int row, int col);
+    void tickToggled(int row);
     void enterPressed(int row, int col);
     // Handlers that deal with the key accept the event; otherwise the grid moves.
     void keyDown(QKeyEvent *event);
@@ -63,11 +100,16 @@ private:
     int toView(int row) const { return row - m_fixedRows; }
     int fromView(int row) const { return row + m_fixedRows; }
     QTableWidgetItem *itemAt(int row, int col);
+    void drawTick(int row);
 
     int m_fixedRows = 1;
     Qt::Alignment m_defaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     QHash<int, Qt::Alignment> m_alignment;
     QHash<int, int> m_widthTwips;
+    bool m_autoGrow = false;
+    int m_tickValueCol = -1;
+    int m_tickPictureCol = -1;
+    TickToggle m_tickToggle = TickToggle::DoubleClick;
 };
 
 } // namespace platform

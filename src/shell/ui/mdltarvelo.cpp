@@ -1,14 +1,23 @@
 #include "mdltarvelo.h"
 
+#include "frmSplash.h"
+
 #include "platform/settings.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/prompts.h"
 #include "shell/session.h"
 #include "shell/startup.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace mdlTarvelo {
 
 using namespace platform;
+
+namespace {
+bool g_endRequested = false;
+}
 
 StartResult Main()
 {
@@ -39,7 +48,27 @@ StartResult Main()
         refuse(shell::runTimeError(e.text()));
         return StartResult::End;
     }
+    frmSplash::showSplash();
     return StartResult::Continue;
+}
+
+void End()
+{
+    g_endRequested = true;
+    // Only a running event loop can be ended; without one (a test driving the windows)
+    // an exit would stop the next loop before it starts.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+bool EndRequested()
+{
+    return g_endRequested;
+}
+
+void ClearEndRequest()
+{
+    g_endRequested = false;
 }
 
 } // namespace mdlTarvelo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "benchoptions.h"
+
+#include "platform/db.h"
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+struct GeneratorOptions
+{
+    qint64 employees = 10000;
+    quint64 seed = 1;
+    Period period;         // the month the benchmark runs
+    int historyMonths = 1; // months before it with inputs, as a live database has
+};
+
+// Rows written, table by table, in the order they were loaded.
+struct GeneratorSummary
+{
+    std::vector<std::pair<QString, qint64>> tables;
+    qint64 employees = 0;
+    qint64 activeEmployees = 0;
+};
+
+// Fills the demo schemas with one organisation of the requested size: units,
+// companies, masters, payroll settings and rate tables, employees with every
+// salary field, and for the benchmark month (and the months before it) the
+// attendance, leave, dated and standing items, overtime, night allowance and
+// phone bills that a salary run reads. The tables it fills are emptied first, and
+// the counters are moved past every code it used, so the program can go on adding
+// records on top. The same seed gives the same organisation.
+class CompanyGenerator
+{
+public:
+    CompanyGenerator(platform::Db &db, GeneratorOptions options);
+
+    GeneratorSummary generate();
+
+private:
+    platform::Db &m_db;
+    GeneratorOptions m_options;
+};
+
+} // namespace bench

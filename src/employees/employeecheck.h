@@ -1,0 +1,17 @@
+#pragma once
+
+#include "employees/employeerecord.h"
+#include "employees/problem.h"
+
+#include <optional>
+
+namespace employees {
+
+// The type code of the scale-paid employees, who must have a class.
+inline const QString kScalePaidType = QStringLiteral("EMPT000000001");
+
+// The tests a record passes before it is saved, in the form's order; the first that
+// fails comes back with its message, tab and the control to put the focus on.
+std::optional<Problem> checkEmployee(const EmployeeRecord &record);
+
+} // namespace employees

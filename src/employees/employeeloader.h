@@ -1,0 +1,36 @@
+#pragma once
+
+#include "employees/employeerecord.h"
+#include "employees/problem.h"
+#include "platform/db.h"
+
+#include <optional>
+
+namespace employees {
+
+struct LoadedEmployee
+{
+    EmployeeRecord record;
+    // A message for the window to show (a product code without its product).
+    std::optional<Problem> notice;
+};
+
+// Reads one stored employee as the employee form shows it: the row with the names of
+// its codes, the state, the company mobile number, photo and fingerprint presence and
+// the three detail lists. Writes nothing.
+class EmployeeLoader
+{
+public:
+    explicit EmployeeLoader(platform::Db &db);
+
+    // Nothing when no employee has the serial. `today` fills the dates the row lacks
+    // and gives the age.
+    std::optional<LoadedEmployee> LoadEmployee(const QString &serial, const QDate &today);
+
+private:
+    void readDetails(EmployeeRecord &record);
+
+    platform::Db &m_db;
+};
+
+} // namespace employees

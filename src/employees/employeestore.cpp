@@ -1,0 +1,543 @@
+#include "employeestore.h"
+
+#include "employees/notification.h"
+#include "platform/format.h"
+#include "shell/procedures.h"
+#include "shell/rights.h"
+#include "shell/session.h"
+
+using platform::Db;
+using platform::DbError;
+using platform::Params;
+using platform::Transaction;
+using shell::rights::Right;
+
+namespace employees {
+
+namespace {
+
+// An empty box is stored as an empty text: a null QString would be bound as Null,
+// which the text columns refuse.
+Params bound(Params values)
+{
+    for (QVariant &v : values) {
+        if (v.metaType().id() == QMetaType::QString && !v.isNull() && v.toString().isNull())
+            v = QStringLiteral("");
+    }
+    return values;
+}
+
+QString trimmedUpper(const QString &text)
+{
+    return text.trimmed().toUpper();
+}
+
+int tick(bool ticked)
+{
+    return ticked ? 1 : 0;
+}
+
+// A date as the statements write it; a missing date is stored as Null.
+QVariant dateValue(const QDate &date)
+{
+    if (!date.isValid())
+        return QVariant(QMetaType(QMetaType::QString));
+    return platform::sqlDate(date);
+}
+
+int userNumber()
+{
+    return mdlTarvelo::session().userIdNumber();
+}
+
+Problem failure(const DbError &e)
+{
+    return Problem{e.text(), Tone::Information, QString(), -1, QString()};
+}
+
+SaveResult refused(Problem problem)
+{
+    SaveResult r;
+    r.problems.push_back(std::move(problem));
+    return r;
+}
+
+Problem notAllowed(const QString &text)
+{
+    return Problem{text, Tone::Critical, QString(), -1, QString()};
+}
+
+bool blank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+} // namespace
+
+Problem weeklyOffConflict(const QDate &day, int offDay)
+{
+    return Problem{QStringLiteral("Leave applied for ") + platform::gridDate(day)
+                       + QStringLiteral(" [ ") + weekdayName(offDay) + QStringLiteral("]"),
+                   Tone::Critical, kWeeklyOffTitle, -1, QString()};
+}
+
+EmployeeStore::EmployeeStore(Db &db)
+    : m_db(db)
+    , m_clock([] { return QDateTime::currentDateTime(); })
+{
+}
+
+int EmployeeStore::exec(const QString &sql, const Params &params)
+{
+    return m_db.exec(sql, bound(params));
+}
+
+platform::Reader EmployeeStore::query(const QString &sql, const Params &params)
+{
+    return m_db.query(sql, bound(params));
+}
+
+QString EmployeeStore::singleValue(const QString &sql, const Params &params)
+{
+    return m_db.singleValue(sql, bound(params));
+}
+
+QString EmployeeStore::counterId()
+{
+    const auto &s = mdlTarvelo::session();
+    return QStringLiteral("EMP_") + s.CompCode + QStringLiteral("_") + s.UnitCode;
+}
+
+std::optional<QString> EmployeeStore::nextSerial()
+{
+    return mdlTarvelo::readNumberSetup(m_db, counterId());
+}
+
+// The same name and employee code in the current company and unit. The name is
+// compared as typed; the server's collation ignores case and trailing blanks.
+static const QString kDuplicateSql = QStringLiteral(
+    "Select * from hr0910.hr_employee Where emp_name=? and comp_code=? and unit_code=?"
+    " and emp_code_char=? and emp_code=?");
+
+std::optional<Problem> EmployeeStore::findDuplicate(const EmployeeRecord &r)
+{
+    const auto &s = mdlTarvelo::session();
+    const platform::Reader found = query(
+        kDuplicateSql, {r.name, s.CompCode, s.UnitCode, r.codeChar.trimmed(), r.code.trimmed()});
+    if (found.eof())
+        return std::nullopt;
+    return Problem{kSameEmployeeExists, Tone::Information, QString(), 0, QStringLiteral("TxCode")};
+}
+
+static const QString kInsertEmployeeSql = QStringLiteral(
+    "Insert into hr0910.hr_employee(unit_code,comp_code,emp_slno,emp_name,emp_code_char,"
+    "emp_code,emp_dept_code,emp_desig_code,emp_gender,emp_blood_group,emp_class_code,"
+    "emp_sal_code,emp_scale_date,emp_worktime_code,emp_cat_code,emp_group_code,emp_doj,"
+    "emp_dob,emp_address,emp_address2,emp_address3,emp_pin,emp_phone,emp_mobile,"
+    "emp_p_address,emp_p_address2,emp_p_address3,emp_p_pin,emp_p_phone,emp_p_mobile,"
+    "emp_type,emp_mail,emp_alt_mail,emp_m_status,emp_unit_code,emp_flag,emp_disable,"
+    "emp_product_code,emp_father_name,emp_mother_name,emp_spouse_name,emp_child1,"
+    "emp_child2,emp_child3,emp_e_name,emp_e_relation,emp_e_address,emp_e_phone,"
+    "emp_e_mobile,emp_pan,emp_pf,emp_esi,emp_bank,emp_add_pf_flag,emp_add_pf_rate,"
+    "emp_pension,emp_pf_flag,emp_pf_limit,emp_esi_flag,emp_empr_esi_flag,emp_da,emp_basic,"
+    "emp_performance_allowance,emp_interim_relief,emp_member_no,emp_off_day,"
+    "emp_off_status_date,emp_wel_fund,emp_lw_fund,created_by,created_date,created_time)"
+    " Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
+    "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+
+void EmployeeStore::insertEmployeeRow(const EmployeeRecord &r, const QString &serial)
+{
+    const QDateTime at = now();
+    const Params values = {
+        mdlTarvelo::session().UnitCode,
+        r.compCode,
+        serial,
+        trimmedUpper(r.name),
+        trimmedUpper(r.codeChar),
+        trimmedUpper(r.code),
+        r.deptCode.trimmed(),
+        r.desigCode.trimmed(),
+        r.gender,
+        r.bloodGroup.trimmed(),
+        r.classCode.trimmed(),
+        r.scaleCode.trimmed(),
+        dateValue(QDate(r.scaleDate.year(), r.scaleDate.month(), 1)),
+        r.workTimeCode.trimmed(),
+        QString::number(r.category),
+        r.groupCode.trimmed(),
+        dateValue(r.doj),
+        dateValue(r.dob),
+        trimmedUpper(r.address1),
+        trimmedUpper(r.address2),
+        trimmedUpper(r.address3),
+        r.pin.trimmed(),
+        r.phone.trimmed(),
+        r.mobile.trimmed(),
+        trimmedUpper(r.pAddress1),
+        trimmedUpper(r.pAddress2),
+        trimmedUpper(r.pAddress3),
+        r.pPin.trimmed(),
+        r.pPhone.trimmed(),
+        r.pMobile.trimmed(),
+        r.typeCode.trimmed(),
+        r.email.trimmed(),
+        r.altEmail.trimmed(),
+        r.maritalStatus,
+        r.unitCode.trimmed(),
+        0,
+        0,
+        r.productCode.trimmed(),
+        r.fatherName.trimmed(),
+        r.motherName.trimmed(),
+        r.spouse.trimmed(),
+        r.child1.trimmed(),
+        r.child2.trimmed(),
+        r.child3.trimmed(),
+        r.eName.trimmed(),
+        r.eRelation.trimmed(),
+        r.eAddress.trimmed(),
+        r.ePhone.trimmed(),
+        r.eMobile.trimmed(),
+        r.pan.trimmed(),
+        r.pfAccount.trimmed(),
+        r.esiNo.trimmed(),
+        r.bankAccount.trimmed(),
+        tick(r.additionalPf),
+        platform::Val(r.additionalPfRate),
+        tick(r.pension),
+        tick(r.pf),
+        platform::Val(r.pfLimit),
+        tick(r.employeeEsi),
+        tick(r.employerEsi),
+        platform::Val(r.da),
+        platform::Val(r.basicPay),
+        platform::Val(r.performanceAllowance),
+        platform::Val(r.interimRelief),
+        r.membershipNo.trimmed(),
+        r.offDay,
+        platform::sqlDate(at.date()),
+        tick(r.welfareFund),
+        tick(r.lwFund),
+        userNumber(),
+        platform::sqlDate(at.date()),
+        platform::auditTime(at.time()),
+    };
+    exec(kInsertEmployeeSql, values);
+}
+
+static const QString kInsertQualificationSql = QStringLiteral(
+    "Insert into hr0910.hr_emp_qual(unit_code,emp_slno,emp_qual,emp_year,emp_uty,qual_slno)"
+    " values(?,?,?,?,?,?)");
+static const QString kInsertAdditionSql = QStringLiteral(
+    "Insert into hr0910.hr_emp_otheradditions(unit_code, comp_code,emp_slno, emp_add_code,"
+    " emp_add_amt,emp_end_date, emp_add_slno) values(?,?,?,?,?,?,?)");
+static const QString kInsertDeductionSql = QStringLiteral(
+    "Insert into hr0910.hr_emp_otherdeductions(unit_code, comp_code,emp_slno, emp_ded_code,"
+    " emp_ded_amt,emp_end_date, emp_ded_slno) values(?,?,?,?,?,?,?)");
+
+// Every filled row is stored, numbered in grid order: a blank row in between is
+// skipped, never the end of the list.
+void EmployeeStore::insertDetails(const EmployeeRecord &r, const QString &serial)
+{
+    int slno = 0;
+    for (const Qualification &q : r.qualifications) {
+        if (blank(q.qualification))
+            continue;
+        exec(kInsertQualificationSql,
+                  {r.unitCode, serial, q.qualification, q.year, q.university, ++slno});
+    }
+    const QString company = mdlTarvelo::session().CompCode;
+    const auto items = [&](const std::vector<StandingItem> &list, const QString &sql) {
+        int n = 0;
+        for (const StandingItem &item : list) {
+            if (blank(item.name))
+                continue;
+            exec(sql, {r.unitCode, company, serial, item.code, platform::Val(item.amount),
+                            dateValue(item.endDate), ++n});
+        }
+    };
+    items(r.additions, kInsertAdditionSql);
+    items(r.deductions, kInsertDeductionSql);
+}
+
+static const QString kInsertDetailRowSql =
+    QStringLiteral("Insert into hr0910.hr_emp_det(emp_slno)values(?)");
+
+InsertResult EmployeeStore::insert(const EmployeeRecord &record)
+{
+    InsertResult result;
+    if (!shell::rights::allowed(Right::EnterEmployee, userNumber())) {
+        result.problems.push_back(notAllowed(kNotAllowedToEnter));
+        return result;
+    }
+    try {
+        if (auto duplicate = findDuplicate(record)) {
+            result.problems.push_back(*duplicate);
+            return result;
+        }
+        Transaction t(m_db);
+        // Drawn with the counter row locked, so two workstations never share a
+        // serial; a rollback leaves the counter as it was.
+        const std::optional<QString> serial = mdlTarvelo::allocateCode(m_db, counterId());
+        if (!serial || serial->trimmed().isEmpty()) {
+            result.problems.push_back(
+                Problem{mdlTarvelo::kNumberSetupMissing, Tone::Information, QString(), -1, {}});
+            return result;
+        }
+        const QString slno = serial->trimmed();
+        insertEmployeeRow(record, slno);
+        insertDetails(record, slno);
+        exec(kInsertDetailRowSql, {slno});
+        t.commit();
+        result.saved = true;
+        result.serial = slno;
+    } catch (const DbError &e) {
+        result.problems.push_back(failure(e));
+        return result;
+    }
+    // Announced only once the employee exists.
+    EmployeeRecord announced = record;
+    announced.serial = result.serial;
+    result.notification = notificationUrl(announced);
+    return result;
+}
+
+// Rows of any attendance type on a later day of the new weekly off keep it from
+// changing; today does not count.
+static const QString kConflictSql = QStringLiteral(
+    "Select emp_date from hr_attendance where emp_slno=? and emp_date>? and emp_cancel_flag=0"
+    " and DAYOFWEEK(emp_date)=? order by emp_date");
+
+std::vector<QDate> EmployeeStore::weeklyOffConflicts(const QString &serial, int offDay)
+{
+    std::vector<QDate> days;
+    const platform::Reader r =
+        query(kConflictSql, {serial, platform::sqlDate(now().date()),
+                                  offDay});
+    for (const QVariantList &row : r.rows())
+        days.push_back(row.value(0).toDate());
+    return days;
+}
+
+static const QString kStoredOffDaySql =
+    QStringLiteral("Select emp_off_day from hr_employee where emp_slno=?");
+static const QString kStoredUnitSql =
+    QStringLiteral("Select unit_code from hr_employee where emp_slno=?");
+
+// The update changes only employees entered in the current unit; anything else would
+// replace the detail lists of an employee whose row stays as it was.
+std::optional<Problem> EmployeeStore::storedEmployeeProblem(const QString &serial)
+{
+    const platform::Reader r = query(kStoredUnitSql, {serial});
+    if (r.eof())
+        return Problem{kNoSuchEmployee, Tone::Information, QString(), -1, QString()};
+    if (r.text(0) != mdlTarvelo::session().UnitCode)
+        return Problem{kOtherUnitEmployee, Tone::Information, QString(), -1, QString()};
+    return std::nullopt;
+}
+
+SaveResult EmployeeStore::update(const EmployeeRecord &record)
+{
+    if (!shell::rights::allowed(Right::EditEmployee, userNumber()))
+        return refused(notAllowed(kNotAllowedToEnter));
+    const QString serial = record.serial.trimmed();
+    SaveResult result;
+    try {
+        if (auto problem = storedEmployeeProblem(serial))
+            return refused(*problem);
+        const int storedDay = singleValue(kStoredOffDaySql, {serial}).toInt();
+        const int newDay = record.offDay;
+        const bool dayChanged = newDay != storedDay;
+        if (dayChanged) {
+            const std::vector<QDate> days = weeklyOffConflicts(serial, newDay);
+            for (const QDate &day : days)
+                result.problems.push_back(weeklyOffConflict(day, newDay));
+            if (!days.empty())
+                return result;
+        }
+
+        Transaction t(m_db);
+        updateEmployeeRow(record, serial, newDay);
+        if (dayChanged) {
+            // A row recorded since the first check blocks the change all the same.
+            const std::vector<QDate> days = weeklyOffConflicts(serial, newDay);
+            if (!days.empty()) {
+                result.problems.push_back(weeklyOffConflict(days.front(), newDay));
+                return result;
+            }
+            markWeeklyOff(record, serial, newDay);
+        }
+        replaceDetails(record, serial);
+        t.commit();
+        result.saved = true;
+    } catch (const DbError &e) {
+        result.problems.push_back(failure(e));
+    }
+    return result;
+}
+
+void EmployeeStore::updateEmployeeRow(const EmployeeRecord &r, const QString &serial, int offDay)
+{
+    const QDateTime at = now();
+    const int user = userNumber();
+    QStringList columns;
+    Params values;
+    const auto set = [&](const char *column, const QVariant &value) {
+        columns << QString::fromLatin1(column) + QStringLiteral("=?");
+        values << value;
+    };
+    // Only the administrator renames an employee; for anyone else the name stays.
+    if (shell::rights::allowed(Right::RenameEmployee, user))
+        set("emp_name", r.name);
+    set("emp_code_char", r.codeChar);
+    set("emp_code", r.code);
+    set("emp_address", trimmedUpper(r.address1));
+    set("emp_address2", trimmedUpper(r.address2));
+    set("emp_address3", trimmedUpper(r.address3));
+    set("emp_pin", r.pin.trimmed());
+    set("emp_phone", r.phone.trimmed());
+    set("emp_mobile", r.mobile.trimmed());
+    set("emp_p_address", trimmedUpper(r.pAddress1));
+    set("emp_p_address2", trimmedUpper(r.pAddress2));
+    set("emp_p_address3", trimmedUpper(r.pAddress3));
+    set("emp_p_pin", r.pPin.trimmed());
+    set("emp_p_phone", r.pPhone.trimmed());
+    set("emp_p_mobile", r.pMobile.trimmed());
+    set("emp_dept_code", r.deptCode.trimmed());
+    set("emp_desig_code", r.desigCode.trimmed());
+    set("emp_unit_code", r.unitCode.trimmed());
+    set("emp_type", r.typeCode.trimmed());
+    set("emp_class_code", r.classCode.trimmed());
+    set("emp_blood_group", r.bloodGroup.trimmed());
+    set("comp_code", r.compCode);
+    set("emp_mail", r.email.trimmed());
+    set("emp_alt_mail", r.altEmail.trimmed());
+    set("emp_product_code", r.productCode.trimmed());
+    set("emp_group_code", r.groupCode.trimmed());
+    set("emp_sal_code", r.scaleCode.trimmed());
+    set("emp_worktime_code", r.workTimeCode.trimmed());
+    set("emp_cat_code", QString::number(r.category));
+    set("emp_gender", r.gender);
+    set("emp_m_status", r.maritalStatus);
+    set("emp_scale_date", dateValue(r.scaleDate));
+    set("emp_doj", dateValue(r.doj));
+    set("emp_dob", dateValue(r.dob));
+    set("emp_father_name", r.fatherName.trimmed());
+    set("emp_mother_name", r.motherName.trimmed());
+    set("emp_spouse_name", r.spouse.trimmed());
+    set("emp_child1", r.child1.trimmed());
+    set("emp_child2", r.child2.trimmed());
+    set("emp_child3", r.child3.trimmed());
+    set("emp_e_name", r.eName.trimmed());
+    set("emp_e_relation", r.eRelation.trimmed());
+    set("emp_e_address", r.eAddress.trimmed());
+    set("emp_e_phone", r.ePhone.trimmed());
+    set("emp_e_mobile", r.eMobile.trimmed());
+    set("emp_pan", r.pan.trimmed());
+    set("emp_pf", r.pfAccount.trimmed());
+    set("emp_esi", r.esiNo.trimmed());
+    set("emp_bank", r.bankAccount.trimmed());
+    set("emp_member_no", r.membershipNo.trimmed());
+    set("emp_add_pf_flag", tick(r.additionalPf));
+    set("emp_pension", tick(r.pension));
+    set("emp_pf_flag", tick(r.pf));
+    set("emp_esi_flag", tick(r.employeeEsi));
+    set("emp_empr_esi_flag", tick(r.employerEsi));
+    set("emp_wel_fund", tick(r.welfareFund));
+    set("emp_lw_fund", tick(r.lwFund));
+    set("emp_add_pf_rate", platform::Val(r.additionalPfRate));
+    set("emp_pf_limit", platform::Val(r.pfLimit));
+    set("emp_da", platform::Val(r.da));
+    set("emp_basic", platform::Val(r.basicPay));
+    set("emp_performance_allowance", platform::Val(r.performanceAllowance));
+    set("emp_interim_relief", platform::Val(r.interimRelief));
+    // The balances move with every leave entry; the form writes them back only when the
+    // user who keeps them changed them, so a form opened earlier cannot undo an entry.
+    if (shell::rights::allowed(Right::ChangeLeaveBalance, user)) {
+        if (platform::Val(r.casual) != platform::Val(r.casualAsLoaded))
+            set("emp_casual_leave", platform::Val(r.casual));
+        if (platform::Val(r.earned) != platform::Val(r.earnedAsLoaded))
+            set("emp_earned_leave", platform::Val(r.earned));
+    }
+    set("emp_off_day", offDay);
+    set("modified_by", user);
+    set("modified_date", platform::auditDate(at.date()));
+    set("modified_time", platform::auditTime(at.time()));
+    values << serial << mdlTarvelo::session().UnitCode;
+    exec(QStringLiteral("Update hr0910.hr_employee set ") + columns.join(QLatin1Char(','))
+                  + QStringLiteral(" where emp_slno=? and unit_code=?"),
+              values);
+}
+
+static const QString kStatusDateSql =
+    QStringLiteral("Select emp_off_status_date from hr_employee where emp_slno=?");
+static const QString kDayRecordedSql = QStringLiteral(
+    "Select count(*) from hr_attendance where emp_slno=? and emp_date=? and emp_cancel_flag=0");
+static const QString kInsertWeeklyOffSql = QStringLiteral(
+    "Insert into hr_attendance(unit_code,comp_code,emp_slno,emp_code,emp_date,emp_att_type,"
+    "emp_leave_code) values(?,?,?,?,?,'L0007','')");
+static const QString kSetStatusDateSql =
+    QStringLiteral("Update hr_employee set emp_off_status_date=? where emp_slno=?");
+
+// Every day of the new weekly off from the day it was last set up to today that has
+// no row of its own becomes a weekly-off day.
+void EmployeeStore::markWeeklyOff(const EmployeeRecord &r, const QString &serial, int offDay)
+{
+    const QDate today = now().date();
+    const platform::Reader status = query(kStatusDateSql, {serial});
+    QDate day = status.eof() || status.isNull(QStringLiteral("emp_off_status_date"))
+                    ? today
+                    : status.value(0).toDate();
+    if (!day.isValid())
+        day = today;
+    for (; day <= today; day = day.addDays(1)) {
+        if (weekdayNumber(day) != offDay)
+            continue;
+        const QString date = platform::sqlDate(day);
+        if (singleValue(kDayRecordedSql, {serial, date}).toInt() > 0)
+            continue;
+        exec(kInsertWeeklyOffSql, {r.unitCode, r.compCode, serial, r.codeChar + r.code, date});
+    }
+    exec(kSetStatusDateSql, {platform::sqlDate(today), serial});
+}
+
+static const QString kDeleteQualificationsSql =
+    QStringLiteral("Delete from hr0910.hr_emp_qual where emp_slno=?");
+static const QString kDeleteAdditionsSql =
+    QStringLiteral("Delete from hr0910.hr_emp_otheradditions where emp_slno=?");
+static const QString kDeleteDeductionsSql =
+    QStringLiteral("Delete from hr0910.hr_emp_otherdeductions where emp_slno=?");
+
+void EmployeeStore::replaceDetails(const EmployeeRecord &r, const QString &serial)
+{
+    exec(kDeleteQualificationsSql, {serial});
+    exec(kDeleteAdditionsSql, {serial});
+    exec(kDeleteDeductionsSql, {serial});
+    insertDetails(r, serial);
+}
+
+static const QString kEmployeeExistsSql =
+    QStringLiteral("Select count(*) from hr_employee where emp_slno=?");
+static const QString kDiscontinueSql = QStringLiteral(
+    "Update hr_employee set emp_disable=1, emp_doe = ?  where emp_slno=?");
+
+SaveResult EmployeeStore::discontinue(const QString &serial, const QDate &exitDate)
+{
+    if (!shell::rights::allowed(Right::DiscontinueEmployee, userNumber()))
+        return refused(notAllowed(kNotAllowedToDiscontinue));
+    const QString slno = serial.trimmed();
+    SaveResult result;
+    try {
+        Transaction t(m_db);
+        if (singleValue(kEmployeeExistsSql, {slno}).toInt() == 0)
+            return refused(Problem{kNoSuchEmployee, Tone::Information, QString(), -1, QString()});
+        exec(kDiscontinueSql, {dateValue(exitDate), slno});
+        t.commit();
+        result.saved = true;
+    } catch (const DbError &e) {
+        result.problems.push_back(failure(e));
+    }
+    return result;
+}
+
+} // namespace employees

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "employees/employeerecord.h"
+#include "employees/problem.h"
+#include "platform/db.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace employees {
+
+// What the insert of a new employee came to: the serial it was stored under and the
+// notification page to open, now that the save has committed.
+struct InsertResult : SaveResult
+{
+    QString serial;
+    std::optional<QUrl> notification;
+};
+
+// The saves of the employee form: a new employee, the changes to a stored one, and
+// the discontinuation. Each runs in one transaction on the given connection with the
+// session's unit, company and user, and returns its messages instead of showing them.
+class EmployeeStore
+{
+public:
+    using Clock = std::function<QDateTime()>;
+
+    explicit EmployeeStore(platform::Db &db);
+    // The workstation's clock by default; tests set a fixed day.
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
+    // The counter id of the employees of the current company and unit.
+    static QString counterId();
+    // The serial a new employee would get now (shown on New); nothing when the
+    // counter row is missing.
+    std::optional<QString> nextSerial();
+
+    // Stores a new employee under a serial drawn from the counter inside the save,
+    // with its qualifications, standing items and detail row; refuses an employee
+    // whose name and code exist in the current company and unit.
+    InsertResult insert(const EmployeeRecord &record);
+
+    // Writes the changes to the stored employee `record.serial`, marks the weekly off
+    // days when the weekly off changes, and replaces the three detail lists.
+    SaveResult update(const EmployeeRecord &record);
+
+    // Marks the employee discontinued with the exit date.
+    SaveResult discontinue(const QString &serial, const QDate &exitDate);
+
+private:
+    QDateTime now() const { return m_clock(); }
+    int exec(const QString &sql, const platform::Params &params);
+    platform::Reader query(const QString &sql, const platform::Params &params);
+    QString singleValue(const QString &sql, const platform::Params &params);
+    std::optional<Problem> findDuplicate(const EmployeeRecord &record);
+    void insertEmployeeRow(const EmployeeRecord &record, const QString &serial);
+    void updateEmployeeRow(const EmployeeRecord &record, const QString &serial, int offDay);
+    std::vector<QDate> weeklyOffConflicts(const QString &serial, int offDay);
+    void markWeeklyOff(const EmployeeRecord &record, const QString &serial, int offDay);
+    void replaceDetails(const EmployeeRecord &record, const QString &serial);
+    void insertDetails(const EmployeeRecord &record, const QString &serial);
+    std::optional<Problem> storedEmployeeProblem(const QString &serial);
+
+    platform::Db &m_db;
+    Clock m_clock;
+};
+
+// The message of a day that keeps the weekly off from changing.
+Problem weeklyOffConflict(const QDate &day, int offDay);
+
+} // namespace employees

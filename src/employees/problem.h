@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace employees {
+
+enum class Tone { Information, Critical };
+
+// A message for the window to show: its text, icon and title, and where the user
+// should look (the tab of the form and the control, by object name, that takes the
+// focus; -1 and empty when nothing moves).
+struct Problem
+{
+    QString text;
+    Tone tone = Tone::Information;
+    QString title; // empty: the program's default title
+    int tab = -1;
+    QString focus;
+
+    bool operator==(const Problem &) const = default;
+};
+
+// What a save came to: saved or not, and the messages to show in order.
+struct SaveResult
+{
+    bool saved = false;
+    std::vector<Problem> problems;
+};
+
+// Message texts of the employee form's data side.
+inline const QString kNotAllowedToEnter = QStringLiteral("You are Not Allowed to do this task.   ");
+inline const QString kNotAllowedToDiscontinue =
+    QStringLiteral("You Are Not Allowed to Perform this Task.   ");
+inline const QString kSameEmployeeExists = QStringLiteral("The Same Employee Already Exists.   ");
+inline const QString kWeeklyOffTitle = QStringLiteral("Weekly Off Cannot Be Changed");
+inline const QString kDiscontinuedStatus = QStringLiteral("DISCONTINUED");
+inline const QString kDisableQuestion = QStringLiteral("Do you want to Disable This Employee... ");
+// Followed by the exit date as "dd-MMM-yyyy" and "... ".
+inline const QString kExitDateQuestion = QStringLiteral("Do you want to Set the Exit Date to ");
+
+// A save must never look successful when it wrote nothing.
+inline const QString kNoSuchEmployee =
+    QStringLiteral("Nothing was saved: no employee has this Serial No.   ");
+inline const QString kOtherUnitEmployee = QStringLiteral(
+    "Nothing was saved: this employee was entered in another unit and can be changed there "
+    "only.   ");
+inline const QString kItemWithoutPayHead =
+    QStringLiteral("Please Select the Pay Head of every Addition and Deduction from the list.   ");
+
+} // namespace employees

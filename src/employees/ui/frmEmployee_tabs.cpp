@@ -1,0 +1,478 @@
+// The controls of the employee form and how the four tabs lay them out.
+
+#include "frmEmployee.h"
+
+#include "employees/ui/detailgrids.h"
+#include "platform/ui/celleditor.h"
+#include "platform/ui/flexgrid.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDateForm = QStringLiteral("dd-MM-yyyy");
+// The photo frame: a passport photo's proportions.
+constexpr int kPhotoWidth = 132;
+constexpr int kPhotoHeight = 160;
+
+QLineEdit *textBox(QWidget *parent, const char *name, int width = 0)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    if (width > 0)
+        box->setFixedWidth(width);
+    return box;
+}
+
+QDateEdit *datePicker(QWidget *parent, const char *name)
+{
+    auto *picker = new QDateEdit(QDate::currentDate(), parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setDisplayFormat(kDateForm);
+    picker->setCalendarPopup(true);
+    picker->setFixedWidth(110);
+    return picker;
+}
+
+QCheckBox *tick(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QComboBox *list(QWidget *parent, const char *name)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFixedWidth(150);
+    return box;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QGroupBox *frame(QWidget *parent, const char *name, const QString &title)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QLabel *label(QWidget *parent, const char *name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+// One row of a form: a caption and its controls side by side.
+void addRow(QGridLayout *grid, int row, int col, const QString &caption,
+            std::initializer_list<QWidget *> controls, bool stretchLast = false)
+{
+    QWidget *parent = grid->parentWidget();
+    grid->addWidget(new QLabel(caption, parent), row, col);
+    auto *line = new QHBoxLayout;
+    line->setSpacing(4);
+    for (QWidget *c : controls)
+        line->addWidget(c);
+    if (!stretchLast)
+        line->addStretch();
+    grid->addLayout(line, row, col + 1);
+}
+
+QGridLayout *formGrid(QWidget *parent)
+{
+    auto *grid = new QGridLayout(parent);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(5);
+    return grid;
+}
+
+} // namespace
+
+void frmEmployee::createControls()
+{
+    Lb = new QLabel(QStringLiteral("Employee Master"), this);
+    Lb->setObjectName(QStringLiteral("Lb"));
+    QFont titleFont(QStringLiteral("Times New Roman"), 14);
+    titleFont.setBold(true);
+    Lb->setFont(titleFont);
+    Lb->setStyleSheet(QStringLiteral("color: navy;"));
+    Lb->setAlignment(Qt::AlignCenter);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    CmNew = button(Frame1, "CmNew", kNewCaption);
+    CmEdit = button(Frame1, "CmEdit", QStringLiteral("Edit - F3"));
+    CmDiscontinue = button(Frame1, "CmDiscontinue", QStringLiteral("Discontinue - F6"));
+    CmServiceBook = button(Frame1, "CmServiceBook", QStringLiteral("Service Book -  F7"));
+    CmCancel = button(Frame1, "CmCancel", QStringLiteral("Cancel - F8"));
+    CmClose = button(Frame1, "CmClose", QStringLiteral("Close - F9"));
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+
+    // "Employee Details"
+    TxCode = textBox(this, "TxCode", 140);
+    // The serial names the employee every save and the discontinuation change, so it
+    // is never typed over.
+    TxCode->setReadOnly(true);
+    TxEmpCodeChar = textBox(this, "TxEmpCodeChar", 50);
+    TxEmpCode = textBox(this, "TxEmpCode", 86);
+    TxName = textBox(this, "TxName");
+    TxDeptCode = textBox(this, "TxDeptCode", 110);
+    TxDeptName = textBox(this, "TxDeptName");
+    TxDesigCode = textBox(this, "TxDesigCode", 110);
+    TxDesigName = textBox(this, "TxDesigName");
+    TxUnitCode = textBox(this, "TxUnitCode", 110);
+    TxUnitName = textBox(this, "TxUnitName");
+    TxCompCode = textBox(this, "TxCompCode", 110);
+    TxCompName = textBox(this, "TxCompName");
+    // The names come from the lookups; a typed name would have no code behind it.
+    for (QLineEdit *name : {TxDeptName, TxDesigName, TxUnitName, TxCompName})
+        name->setReadOnly(true);
+    TxClass = textBox(this, "TxClass", 220);
+    TxEmpType = textBox(this, "TxEmpType", 220);
+    TxGroup = textBox(this, "TxGroup", 220);
+    CmGender = list(this, "CmGender");
+    TxBloodGroup = textBox(this, "TxBloodGroup", 150);
+    Txemail = textBox(this, "Txemail");
+    TxAlternateEMail = textBox(this, "TxAlternateEMail");
+    TxSalaryScale = textBox(this, "TxSalaryScale");
+    DtScale = datePicker(this, "DtScale");
+    TxWorkTime = textBox(this, "TxWorkTime");
+    DtDob = datePicker(this, "DtDob");
+    TxAge = textBox(this, "TxAge", 44);
+    TxAge->setReadOnly(true);
+    DtDoj = datePicker(this, "DtDoj");
+    TxProductCode = textBox(this, "TxProductCode");
+    CbCategory = list(this, "CbCategory");
+    LbExit = new QLabel(QStringLiteral("D.O.Exit"), this);
+    LbExit->setObjectName(QStringLiteral("LbExit"));
+    DtExit = datePicker(this, "DtExit");
+    LbStatus = label(this, "LbStatus");
+    LbStatus->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    LbStatus->setAlignment(Qt::AlignCenter);
+    TxCug = label(this, "TxCug");
+    TxCug->setAlignment(Qt::AlignCenter);
+    TxCug->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    LbCard = label(this, "LbCard");
+    LbCard->setAlignment(Qt::AlignCenter);
+    Picture1 = label(this, "Picture1");
+    Picture2 = label(this, "Picture2");
+    Picture2->setFixedSize(kPhotoWidth, kPhotoHeight);
+    Picture2->setFrameShape(QFrame::Box);
+    CmUploadImage = button(this, "CmUploadImage", QStringLiteral("Upload Image"));
+    CmEnrollFP = button(this, "CmEnrollFP", QStringLiteral("Enroll Fingure Print"));
+    CmUpdate = button(this, "CmUpdate", QStringLiteral("Enroll"));
+
+    // "Personal Details"
+    TxAddress1 = textBox(this, "TxAddress1");
+    TxAddress2 = textBox(this, "TxAddress2");
+    TxAddress3 = textBox(this, "TxAddress3");
+    TxPinCode = textBox(this, "TxPinCode", 100);
+    TxPhone = textBox(this, "TxPhone", 160);
+    TxMobile = textBox(this, "TxMobile", 160);
+    TxPAddress1 = textBox(this, "TxPAddress1");
+    TxPAddress2 = textBox(this, "TxPAddress2");
+    TxPAddress3 = textBox(this, "TxPAddress3");
+    TxPPinCode = textBox(this, "TxPPinCode", 100);
+    TxPPhone = textBox(this, "TxPPhone", 160);
+    TxPMobile = textBox(this, "TxPMobile", 160);
+    TxEContactname = textBox(this, "TxEContactname");
+    TxERelationship = textBox(this, "TxERelationship", 160);
+    TxEAddress = textBox(this, "TxEAddress");
+    TxEPhone = textBox(this, "TxEPhone", 160);
+    TxEMobile = textBox(this, "TxEMobile", 160);
+    CmMStatus = list(this, "CmMStatus");
+    TxFatherName = textBox(this, "TxFatherName");
+    TxMotherName = textBox(this, "TxMotherName");
+    TxSpouse = textBox(this, "TxSpouse");
+    TxChild1 = textBox(this, "TxChild1");
+    TxChild2 = textBox(this, "TxChild2");
+    TxChild3 = textBox(this, "TxChild3");
+
+    // "Educational Qualifications"
+    GrQual = new platform::FlexGrid(this);
+    GrQual->setObjectName(QStringLiteral("GrQual"));
+    m_qualEditor = new platform::CellEditor(GrQual, QStringLiteral("TxMove"));
+
+    // "Other Details"
+    TxPanNo = textBox(this, "TxPanNo", 170);
+    TxPFAcNo = textBox(this, "TxPFAcNo", 170);
+    TxBankAcNo = textBox(this, "TxBankAcNo", 170);
+    TXESINo = textBox(this, "TXESINo", 170);
+    ChPF = tick(this, "ChPF", employees::kPfCaption);
+    ChPension = tick(this, "ChPension", employees::kPensionCaption);
+    TxPFLimit = textBox(this, "TxPFLimit", 100);
+    TxBasicPay = textBox(this, "TxBasicPay", 100);
+    TxDA = textBox(this, "TxDA", 100);
+    TxInterimRelief = textBox(this, "TxInterimRelief", 100);
+    TxPerformancAllowance = textBox(this, "TxPerformancAllowance", 100);
+    GrAdditions = new platform::FlexGrid(this);
+    GrAdditions->setObjectName(QStringLiteral("GrAdditions"));
+    m_addEditor =
+        new platform::CellEditor(GrAdditions, QStringLiteral("TxAddMove"), QStringLiteral("DTAddMove"));
+    ChEmpEsiFlag = tick(this, "ChEmpEsiFlag", employees::kEmployeeEsiCaption);
+    ChEmplrEsiFlag = tick(this, "ChEmplrEsiFlag", employees::kEmployerEsiCaption);
+    ChAddPFFlag = tick(this, "ChAddPFFlag", employees::kAdditionalPfCaption);
+    TxAdditionalPFRate = textBox(this, "TxAdditionalPFRate", 80);
+    ChWelfare = tick(this, "ChWelfare", employees::kWelfareFundCaption);
+    ChLWFund = tick(this, "ChLWFund", employees::kLwFundCaption);
+    GrDeductions = new platform::FlexGrid(this);
+    GrDeductions->setObjectName(QStringLiteral("GrDeductions"));
+    m_dedEditor =
+        new platform::CellEditor(GrDeductions, QStringLiteral("TxDedMove"), QStringLiteral("DtMove"));
+    TxEarned = textBox(this, "TxEarned", 70);
+    TxCasual = textBox(this, "TxCasual", 70);
+    TxMembershipNo = textBox(this, "TxMembershipNo", 150);
+    const auto option = [this](const char *name, const QString &caption) {
+        auto *o = new QRadioButton(caption, this);
+        o->setObjectName(QString::fromLatin1(name));
+        return o;
+    };
+    ChSun = option("ChSun", QStringLiteral("Sun"));
+    ChMon = option("ChMon", QStringLiteral("Mon"));
+    ChTue = option("ChTue", QStringLiteral("Tue"));
+    ChWed = option("ChWed", QStringLiteral("Wed"));
+    ChThurs = option("ChThurs", QStringLiteral("Thurs"));
+    ChFri = option("ChFri", QStringLiteral("Fri"));
+    ChSat = option("ChSat", QStringLiteral("Sat"));
+    // The group's eighth option is never shown: choosing it is how the form shows "no
+    // weekly off" with the seven days all unchosen.
+    Option3 = option("Option3", QStringLiteral("Sun"));
+    Option3->hide();
+    auto *days = new QButtonGroup(this);
+    for (QRadioButton *o : {ChSun, ChMon, ChTue, ChWed, ChThurs, ChFri, ChSat, Option3})
+        days->addButton(o);
+}
+
+QWidget *frmEmployee::employeeDetailsTab()
+{
+    auto *page = new QWidget;
+    Frame2 = frame(page, "Frame2", QString());
+    auto *grid = formGrid(Frame2);
+    int row = 0;
+    addRow(grid, row++, 0, QStringLiteral("Serial No"), {TxCode});
+    addRow(grid, row++, 0, QStringLiteral("Employee Code"), {TxEmpCodeChar, TxEmpCode});
+    addRow(grid, row++, 0, QStringLiteral("Employee Name"), {TxName}, true);
+    addRow(grid, row++, 0, QStringLiteral("Department"), {TxDeptCode, TxDeptName}, true);
+    addRow(grid, row++, 0, QStringLiteral("Designation"), {TxDesigCode, TxDesigName}, true);
+    addRow(grid, row++, 0, QStringLiteral("Unit"), {TxUnitCode, TxUnitName}, true);
+    addRow(grid, row++, 0, QStringLiteral("Company"), {TxCompCode, TxCompName}, true);
+    addRow(grid, row++, 0, QStringLiteral("Class"), {TxClass});
+    addRow(grid, row++, 0, QStringLiteral("Type"), {TxEmpType});
+    addRow(grid, row++, 0, QStringLiteral("Group"), {TxGroup});
+
+    row = 0;
+    addRow(grid, row++, 3, QStringLiteral("Gender"), {CmGender});
+    addRow(grid, row++, 3, QStringLiteral("Blood Group"), {TxBloodGroup});
+    addRow(grid, row++, 3, QStringLiteral("E-Mail"), {Txemail}, true);
+    addRow(grid, row++, 3, QStringLiteral("Alternate E-mail"), {TxAlternateEMail}, true);
+    addRow(grid, row++, 3, QStringLiteral("Salary Scale"), {TxSalaryScale}, true);
+    addRow(grid, row++, 3, QStringLiteral("Scale Date"), {DtScale});
+    addRow(grid, row++, 3, QStringLiteral("Work Time"), {TxWorkTime}, true);
+    auto *age = new QLabel(QStringLiteral("Age"), Frame2);
+    addRow(grid, row++, 3, QStringLiteral("D.O.B"), {DtDob, age, TxAge});
+    addRow(grid, row++, 3, QStringLiteral("D.O.J"), {DtDoj});
+    addRow(grid, row++, 3, employees::kProductCaption, {TxProductCode}, true);
+    addRow(grid, row++, 3, QStringLiteral("Category"), {CbCategory});
+    grid->addWidget(LbExit, row, 3);
+    grid->addWidget(DtExit, row++, 4);
+    grid->setRowStretch(row, 1);
+    grid->setColumnMinimumWidth(2, 14);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
+
+    auto *photo = new QVBoxLayout;
+    photo->setSpacing(6);
+    photo->addWidget(Picture2, 0, Qt::AlignHCenter);
+    photo->addWidget(CmUploadImage);
+    photo->addWidget(CmEnrollFP);
+    photo->addWidget(CmUpdate);
+    photo->addSpacing(10);
+    photo->addWidget(LbStatus);
+    photo->addWidget(TxCug);
+    photo->addWidget(LbCard);
+    photo->addStretch();
+    Picture1->hide();
+    grid->addLayout(photo, 0, 6, row, 1);
+    grid->setColumnMinimumWidth(5, 14);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(Frame2);
+    return page;
+}
+
+QWidget *frmEmployee::personalDetailsTab()
+{
+    auto *page = new QWidget;
+    const auto address = [](QGroupBox *box, QLineEdit *a1, QLineEdit *a2, QLineEdit *a3,
+                            QLineEdit *pin, QLineEdit *phone, QLineEdit *mobile) {
+        auto *grid = formGrid(box);
+        addRow(grid, 0, 0, QStringLiteral("Address1"), {a1}, true);
+        addRow(grid, 1, 0, QStringLiteral("Address2"), {a2}, true);
+        addRow(grid, 2, 0, QStringLiteral("Address3"), {a3}, true);
+        addRow(grid, 3, 0, QStringLiteral("PIN Code"), {pin});
+        addRow(grid, 4, 0, QStringLiteral("Phone"), {phone});
+        addRow(grid, 5, 0, QStringLiteral("Mobile"), {mobile});
+        grid->setRowStretch(6, 1);
+    };
+    Frame3 = frame(page, "Frame3", QStringLiteral("Address For Communication"));
+    address(Frame3, TxAddress1, TxAddress2, TxAddress3, TxPinCode, TxPhone, TxMobile);
+    Frame4 = frame(page, "Frame4", QStringLiteral("Permenant Address"));
+    address(Frame4, TxPAddress1, TxPAddress2, TxPAddress3, TxPPinCode, TxPPhone, TxPMobile);
+
+    Frame5 = frame(page, "Frame5", QStringLiteral("Emergency Contact"));
+    auto *emergency = formGrid(Frame5);
+    addRow(emergency, 0, 0, QStringLiteral("Name"), {TxEContactname}, true);
+    addRow(emergency, 1, 0, QStringLiteral("Relationship"), {TxERelationship});
+    addRow(emergency, 2, 0, QStringLiteral("Address"), {TxEAddress}, true);
+    addRow(emergency, 3, 0, QStringLiteral("Phone"), {TxEPhone});
+    addRow(emergency, 4, 0, QStringLiteral("Mobile"), {TxEMobile});
+    emergency->setRowStretch(5, 1);
+
+    Frame6 = frame(page, "Frame6", QStringLiteral("Other Details"));
+    auto *family = formGrid(Frame6);
+    addRow(family, 0, 0, QStringLiteral("Marital Status"), {CmMStatus});
+    addRow(family, 1, 0, QStringLiteral("Father's Name"), {TxFatherName}, true);
+    addRow(family, 2, 0, QStringLiteral("Mother's Name"), {TxMotherName}, true);
+    addRow(family, 3, 0, QStringLiteral("Spouse"), {TxSpouse}, true);
+    addRow(family, 4, 0, QStringLiteral("Child 1"), {TxChild1}, true);
+    addRow(family, 5, 0, QStringLiteral("Child 2"), {TxChild2}, true);
+    addRow(family, 6, 0, QStringLiteral("Child 3"), {TxChild3}, true);
+    family->setRowStretch(7, 1);
+
+    auto *layout = new QGridLayout(page);
+    layout->addWidget(Frame3, 0, 0);
+    layout->addWidget(Frame4, 0, 1);
+    layout->addWidget(Frame5, 1, 0);
+    layout->addWidget(Frame6, 1, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+    return page;
+}
+
+QWidget *frmEmployee::qualificationsTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(GrQual);
+    return page;
+}
+
+QWidget *frmEmployee::otherDetailsTab()
+{
+    auto *page = new QWidget;
+
+    auto *numbers = new QGridLayout;
+    numbers->setHorizontalSpacing(8);
+    addRow(numbers, 0, 0, QStringLiteral("Pan No"), {TxPanNo});
+    addRow(numbers, 1, 0, QStringLiteral("P F A/C No"), {TxPFAcNo});
+    addRow(numbers, 0, 2, QStringLiteral("Bank A/C No"), {TxBankAcNo});
+    addRow(numbers, 1, 2, QStringLiteral("E S I No"), {TXESINo});
+    TxPFLimit->setToolTip(QStringLiteral("PF Limit"));
+    auto *pf = new QHBoxLayout;
+    pf->addWidget(ChPF);
+    pf->addWidget(TxPFLimit);
+    pf->addStretch();
+    numbers->addLayout(pf, 0, 4);
+    numbers->addWidget(ChPension, 1, 4);
+    numbers->setColumnStretch(5, 1);
+
+    Frame8 = frame(page, "Frame8", QStringLiteral("Salary Addition Details"));
+    auto *pay = new QGridLayout;
+    addRow(pay, 0, 0, QStringLiteral("Basic Pay"), {TxBasicPay});
+    addRow(pay, 0, 2, QStringLiteral("D.A"), {TxDA});
+    addRow(pay, 1, 0, QStringLiteral("Interim Relief"), {TxInterimRelief});
+    addRow(pay, 1, 2, QStringLiteral("Performance Incentive"), {TxPerformancAllowance});
+    auto *additions = new QVBoxLayout(Frame8);
+    additions->addLayout(pay);
+    additions->addWidget(GrAdditions, 1);
+
+    Frame7 = frame(page, "Frame7", QStringLiteral("Salary Deduction Details"));
+    auto *flags = new QGridLayout;
+    flags->setVerticalSpacing(4);
+    flags->addWidget(ChEmpEsiFlag, 0, 0);
+    flags->addWidget(ChEmplrEsiFlag, 1, 0);
+    auto *addPf = new QHBoxLayout;
+    addPf->addWidget(ChAddPFFlag);
+    addPf->addWidget(TxAdditionalPFRate);
+    addPf->addStretch();
+    flags->addLayout(addPf, 0, 1);
+    auto *funds = new QHBoxLayout;
+    funds->addWidget(ChWelfare);
+    funds->addSpacing(12);
+    funds->addWidget(ChLWFund);
+    funds->addStretch();
+    flags->addLayout(funds, 1, 1);
+    auto *deductions = new QVBoxLayout(Frame7);
+    deductions->addLayout(flags);
+    deductions->addWidget(GrDeductions, 1);
+
+    Frame11 = frame(page, "Frame11", QStringLiteral("Leave Credits"));
+    auto *leave = new QHBoxLayout(Frame11);
+    leave->addWidget(new QLabel(QStringLiteral("Earned Credits"), Frame11));
+    leave->addWidget(TxEarned);
+    leave->addSpacing(10);
+    leave->addWidget(new QLabel(QStringLiteral("Casual Credit"), Frame11));
+    leave->addWidget(TxCasual);
+    Frame10 = frame(page, "Frame10", employees::kSocietyCaption);
+    auto *society = new QHBoxLayout(Frame10);
+    society->addWidget(new QLabel(QStringLiteral("Membership No"), Frame10));
+    society->addWidget(TxMembershipNo);
+    Frame9 = frame(page, "Frame9", QStringLiteral("Weekly Off Settings"));
+    auto *week = new QHBoxLayout(Frame9);
+    for (QRadioButton *o : {ChSun, ChMon, ChTue, ChWed, ChThurs, ChFri, ChSat})
+        week->addWidget(o);
+
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(Frame8, 1);
+    middle->addWidget(Frame7, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(Frame11);
+    bottom->addWidget(Frame10);
+    bottom->addWidget(Frame9, 1);
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(numbers);
+    layout->addLayout(middle, 1);
+    layout->addLayout(bottom);
+    return page;
+}
+
+void frmEmployee::layOut()
+{
+    auto *buttons = new QHBoxLayout(Frame1);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton *b : {CmNew, CmEdit, CmDiscontinue, CmServiceBook, CmCancel, CmClose})
+        buttons->addWidget(b);
+
+    SSTab1->addTab(employeeDetailsTab(), QStringLiteral("Employee Details"));
+    SSTab1->addTab(personalDetailsTab(), QStringLiteral("Personal Details"));
+    SSTab1->addTab(qualificationsTab(), QStringLiteral("Educational Qualifications"));
+    SSTab1->addTab(otherDetailsTab(), QStringLiteral("Other Details"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Lb);
+    layout->addWidget(SSTab1, 1);
+    layout->addWidget(Frame1);
+    resize(1010, 640);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets the employee form and the enrolment window be shown by name.
+void registerEmployeeWindows();

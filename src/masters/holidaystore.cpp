@@ -1,0 +1,94 @@
+#include "holidaystore.h"
+
+#include "shell/procedures.h"
+
+namespace masters {
+
+namespace {
+
+QString sqlDate(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+HolidayStore::HolidayStore(platform::Db &db, const mdlTarvelo::SessionState &session)
+    : m_db(db),
+      m_session(session)
+{}
+
+static const QString kListSql =
+    QStringLiteral("Select holiday_code, holiday_date, holiday_desc from hr0910.hr_holiday_master "
+                   "order by holiday_date, holiday_code");
+
+std::vector<Holiday> HolidayStore::list() const
+{
+    platform::Reader r = m_db.query(kListSql);
+    std::vector<Holiday> rows;
+    rows.reserve(size_t(r.rowCount()));
+    for (; !r.eof(); r.next())
+        rows.push_back({r.text(0), r.value(1).toDate(), r.text(2)});
+    return rows;
+}
+
+static const QString kDuplicateSql = QStringLiteral(
+    "Select holiday_code from hr0910.hr_holiday_master Where holiday_date=? and comp_code=?");
+static const QString kInsertSql = QStringLiteral(
+    "Insert into hr0910.hr_holiday_master(comp_code, holiday_code, holiday_date, holiday_desc, "
+    "created_by, created_date, created_time) Values(?,?,?,?,?,?,?)");
+
+SaveResult HolidayStore::insert(const QDate &date, const QString &typedDescription)
+{
+    const QString description = upperTrimmed(typedDescription);
+    if (description.isEmpty())
+        return {Outcome::EmptyName, {}, {}};
+    if (!date.isValid())
+        return {Outcome::NothingSaved, {}, {}};
+    try {
+        platform::Transaction t(m_db);
+        if (!m_db.query(kDuplicateSql, {sqlDate(date), nonNull(m_session.CompCode)}).eof())
+            return {Outcome::Duplicate, {}, {}};
+        const std::optional<QString> code = mdlTarvelo::allocateCode(m_db, counterId());
+        if (!code)
+            return {Outcome::CounterMissing, {}, {}};
+        const AuditStamp stamp = AuditStamp::now();
+        m_db.exec(kInsertSql, {nonNull(m_session.CompCode), code->trimmed(), sqlDate(date),
+                               description, m_session.userIdNumber(), stamp.date, stamp.time});
+        t.commit();
+        return {Outcome::Saved, code->trimmed(), {}};
+    } catch (const platform::DbError &e) {
+        return {Outcome::Failed, {}, e.text()};
+    }
+}
+
+static const QString kEditableSql =
+    QStringLiteral("Select holiday_code from hr0910.hr_holiday_master Where holiday_code=? and "
+                   "holiday_date=? and comp_code=? for update");
+static const QString kUpdateSql = QStringLiteral(
+    "Update hr0910.hr_holiday_master Set holiday_desc=?, modified_by=?,modified_date=?,"
+    "modified_time=? Where  holiday_code=? and holiday_date=? and comp_code=?");
+
+SaveResult HolidayStore::update(const QString &code, const QDate &date,
+                                const QString &typedDescription)
+{
+    const QString description = upperTrimmed(typedDescription);
+    if (description.isEmpty())
+        return {Outcome::EmptyName, {}, {}};
+    const QString key = nonNull(code.trimmed());
+    try {
+        platform::Transaction t(m_db);
+        // Another company's holiday is listed but not ours to change.
+        if (m_db.query(kEditableSql, {key, sqlDate(date), nonNull(m_session.CompCode)}).eof())
+            return {Outcome::NothingSaved, key, {}};
+        const AuditStamp stamp = AuditStamp::now();
+        m_db.exec(kUpdateSql, {description, m_session.userIdNumber(), stamp.date, stamp.time, key,
+                               sqlDate(date), nonNull(m_session.CompCode)});
+        t.commit();
+        return {Outcome::Saved, key, {}};
+    } catch (const platform::DbError &e) {
+        return {Outcome::Failed, {}, e.text()};
+    }
+}
+
+} // namespace masters

@@ -1,0 +1,94 @@
+#include "leavetypestore.h"
+
+#include "shell/procedures.h"
+#include "shell/rights.h"
+
+namespace masters {
+
+LeaveTypeStore::LeaveTypeStore(platform::Db &db, const mdlTarvelo::SessionState &session)
+    : m_db(db),
+      m_session(session)
+{}
+
+bool LeaveTypeStore::mayChange() const
+{
+    return shell::rights::allowed(shell::rights::Right::SaveLeaveType, m_session.userIdNumber());
+}
+
+static const QString kListSql =
+    QStringLiteral("Select leave_code, leave_name, leave_short_code from hr0910.hr_leavemaster "
+                   "order by leave_name, leave_code");
+
+std::vector<LeaveType> LeaveTypeStore::list() const
+{
+    platform::Reader r = m_db.query(kListSql);
+    std::vector<LeaveType> rows;
+    rows.reserve(size_t(r.rowCount()));
+    for (; !r.eof(); r.next())
+        rows.push_back({r.text(0), r.text(1), r.text(2)}); // a null short code shows empty
+    return rows;
+}
+
+static const QString kDuplicateSql =
+    QStringLiteral("Select leave_code from hr0910.hr_leavemaster Where leave_name=?");
+static const QString kInsertSql = QStringLiteral(
+    "Insert into hr0910.hr_leavemaster(unit_code,leave_code,leave_name,leave_short_code,"
+    "created_by, created_date, created_time) Values(?,?,?,?,?,?,?)");
+
+SaveResult LeaveTypeStore::insert(const QString &typedName, const QString &typedShortCode)
+{
+    if (!mayChange())
+        return {Outcome::NotAllowed, {}, {}};
+    const QString name = upperTrimmed(typedName);
+    if (name.isEmpty())
+        return {Outcome::EmptyName, {}, {}};
+    try {
+        platform::Transaction t(m_db);
+        if (!m_db.query(kDuplicateSql, {name}).eof())
+            return {Outcome::Duplicate, {}, {}};
+        const std::optional<QString> code = mdlTarvelo::allocateCode(m_db, counterId());
+        if (!code)
+            return {Outcome::CounterMissing, {}, {}};
+        const AuditStamp stamp = AuditStamp::now();
+        m_db.exec(kInsertSql, {nonNull(m_session.UnitCode), code->trimmed(), name,
+                               nonNull(typedShortCode.trimmed()), m_session.userIdNumber(),
+                               stamp.date, stamp.time});
+        t.commit();
+        return {Outcome::Saved, code->trimmed(), {}};
+    } catch (const platform::DbError &e) {
+        return {Outcome::Failed, {}, e.text()};
+    }
+}
+
+static const QString kEditableSql = QStringLiteral(
+    "Select leave_code from hr0910.hr_leavemaster Where leave_code=? and unit_code=? "
+    "for update");
+static const QString kUpdateSql = QStringLiteral(
+    "Update hr0910.hr_leavemaster Set leave_name=?,leave_short_code=?, modified_by=?,"
+    "modified_date=?,modified_time=? Where  leave_code=? and unit_code=?");
+
+SaveResult LeaveTypeStore::update(const QString &code, const QString &typedName,
+                                  const QString &typedShortCode)
+{
+    if (!mayChange())
+        return {Outcome::NotAllowed, {}, {}};
+    const QString name = upperTrimmed(typedName);
+    if (name.isEmpty())
+        return {Outcome::EmptyName, {}, {}};
+    const QString key = nonNull(code.trimmed());
+    try {
+        platform::Transaction t(m_db);
+        // A leave type created in another unit is listed but not ours to change.
+        if (m_db.query(kEditableSql, {key, nonNull(m_session.UnitCode)}).eof())
+            return {Outcome::NothingSaved, key, {}};
+        const AuditStamp stamp = AuditStamp::now();
+        m_db.exec(kUpdateSql, {name, nonNull(typedShortCode.trimmed()), m_session.userIdNumber(),
+                               stamp.date, stamp.time, key, nonNull(m_session.UnitCode)});
+        t.commit();
+        return {Outcome::Saved, key, {}};
+    } catch (const platform::DbError &e) {
+        return {Outcome::Failed, {}, e.text()};
+    }
+}
+
+} // namespace masters

@@ -1,0 +1,64 @@
+#include "payheadstore.h"
+
+#include "shell/procedures.h"
+#include "shell/rights.h"
+
+namespace masters {
+
+PayHeadStore::PayHeadStore(platform::Db &db, const mdlTarvelo::SessionState &session)
+    : m_db(db),
+      m_session(session)
+{}
+
+bool PayHeadStore::mayChange() const
+{
+    return shell::rights::allowed(shell::rights::Right::SavePayHead, m_session.userIdNumber());
+}
+
+static const QString kListSql = QStringLiteral(
+    "Select allowance_code, allowance_name, allowance_flag from hr0910.hr_otherallowance  "
+    "order by allowance_code");
+
+std::vector<PayHead> PayHeadStore::list() const
+{
+    platform::Reader r = m_db.query(kListSql);
+    std::vector<PayHead> rows;
+    rows.reserve(size_t(r.rowCount()));
+    for (; !r.eof(); r.next())
+        rows.push_back({r.text(0), r.text(1), r.value(2).toInt()});
+    return rows;
+}
+
+static const QString kDuplicateSql = QStringLiteral(
+    "Select allowance_code from hr0910.hr_otherallowance Where allowance_name=? and comp_code=?");
+static const QString kInsertSql = QStringLiteral(
+    "Insert into hr0910.hr_otherallowance(unit_code, comp_code, allowance_code, allowance_name, "
+    "allowance_flag, created_by, created_date, created_time) Values(?,?,?,?,?,?,?,?)");
+
+SaveResult PayHeadStore::insert(const QString &typedName, bool addition)
+{
+    if (!mayChange())
+        return {Outcome::NotAllowed, {}, {}};
+    // Quotes and backslashes stay in the name: the values are bound, never quoted by hand.
+    const QString name = upperTrimmed(typedName);
+    if (name.isEmpty())
+        return {Outcome::EmptyName, {}, {}};
+    try {
+        platform::Transaction t(m_db);
+        if (!m_db.query(kDuplicateSql, {name, nonNull(m_session.CompCode)}).eof())
+            return {Outcome::Duplicate, {}, {}};
+        const std::optional<QString> code = mdlTarvelo::allocateCode(m_db, counterId());
+        if (!code)
+            return {Outcome::CounterMissing, {}, {}};
+        const AuditStamp stamp = AuditStamp::now();
+        m_db.exec(kInsertSql,
+                  {nonNull(m_session.UnitCode), nonNull(m_session.CompCode), code->trimmed(), name,
+                   addition ? 0 : 1, m_session.userIdNumber(), stamp.date, stamp.time});
+        t.commit();
+        return {Outcome::Saved, code->trimmed(), {}};
+    } catch (const platform::DbError &e) {
+        return {Outcome::Failed, {}, e.text()};
+    }
+}
+
+} // namespace masters

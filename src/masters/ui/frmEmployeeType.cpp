@@ -1,0 +1,223 @@
+#include "frmEmployeeType.h"
+
+#include "platform/ui/conventions.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/windows.h"
+#include "shell/procedures.h"
+#include "shell/session.h"
+#include "shell/ui/procedures_ui.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using masters::Outcome;
+using masters::ui::RecordButtons;
+
+frmEmployeeType::frmEmployeeType(QWidget *parent)
+    : QWidget(parent),
+      m_store(mdlTarvelo::Conn(), mdlTarvelo::session()),
+      m_buttons(this)
+{
+    setObjectName(QStringLiteral("frmEmployeeType"));
+    setWindowTitle(QStringLiteral("Employee Type"));
+    QWidget *title = masters::ui::titleLabel(this, QStringLiteral("Employee Type"));
+    auto *label1 = new QLabel(QStringLiteral("Code"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    TxCode = masters::ui::codeBox(this);
+    auto *label2 = new QLabel(QStringLiteral("Name"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    TxName = new QLineEdit(this);
+    TxName->setObjectName(QStringLiteral("TxName"));
+    GrEmpType = new platform::FlexGrid(this);
+    GrEmpType->setObjectName(QStringLiteral("GrEmpType"));
+    GrEmpType->setCols(3);
+    GrEmpType->setTextMatrix(0, 1, QStringLiteral("Code"));
+    GrEmpType->setTextMatrix(0, 2, QStringLiteral("Employee Type"));
+    GrEmpType->setColWidthTwips(0, 0);
+    GrEmpType->setColWidthTwips(1, 1500);
+    GrEmpType->setColWidthTwips(2, 4525);
+    GrEmpType->setHeadingStyle(Qt::white, QColor(0x80, 0, 0));
+
+    auto *boxes = new QGridLayout;
+    boxes->addWidget(label1, 0, 0);
+    boxes->addWidget(TxCode, 0, 1);
+    boxes->addWidget(label2, 1, 0);
+    boxes->addWidget(TxName, 1, 1, 1, 3);
+    boxes->setColumnStretch(3, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addLayout(boxes);
+    layout->addWidget(GrEmpType, 1);
+    layout->addWidget(m_buttons.frame);
+    setFixedSize(460, 420);
+    setTabOrder(TxCode, TxName);
+    setTabOrder(TxName, m_buttons.cmNew);
+    setTabOrder(m_buttons.cmNew, GrEmpType);
+    setTabOrder(GrEmpType, m_buttons.cmEdit);
+    setTabOrder(m_buttons.cmEdit, m_buttons.cmClose);
+    setTabOrder(m_buttons.cmClose, m_buttons.cmCancel);
+
+    connect(m_buttons.cmNew, &QPushButton::clicked, this, &frmEmployeeType::CmNew_Click);
+    connect(m_buttons.cmEdit, &QPushButton::clicked, this, &frmEmployeeType::CmEdit_Click);
+    connect(m_buttons.cmCancel, &QPushButton::clicked, this, &frmEmployeeType::CmCancel_Click);
+    connect(m_buttons.cmClose, &QPushButton::clicked, this,
+            [this] { platform::unloadWindow(this); });
+    connect(GrEmpType, &QTableWidget::cellClicked, this, [this](int viewRow, int) {
+        // A click makes the row current; during a rename it also chooses the type.
+        if (m_editFlag)
+            copyRow(viewRow + GrEmpType->fixedRows());
+    });
+    masters::ui::onEnter(TxCode, [this] { TxName->setFocus(); });
+    masters::ui::onEnter(TxName, [this] { m_buttons.cmNew->setFocus(); });
+    platform::selectAllOnFocus(TxName);
+    platform::RecordActions keys;
+    keys.newSave = [this] { CmNew_Click(); }; // F5 as well, in either mode
+    keys.edit = [this] {
+        if (!m_buttons.entering())
+            CmEdit_Click();
+    };
+    keys.cancel = [this] { CmCancel_Click(); };
+    keys.close = [this] { platform::unloadWindow(this); };
+    platform::recordKeys(this, keys)->unloadOnEsc();
+
+    SetEditMode(false);
+    FillList();
+}
+
+void frmEmployeeType::FillList()
+{
+    try {
+        const std::vector<masters::EmployeeType> types = m_store.list();
+        // Room for 29 types at first, ten more rows whenever the list is full.
+        GrEmpType->clearRows(30);
+        int row = 0;
+        for (const masters::EmployeeType &t : types) {
+            ++row;
+            if (row >= GrEmpType->rows())
+                GrEmpType->setRows(GrEmpType->rows() + 10);
+            GrEmpType->setTextMatrix(row, 1, t.code);
+            GrEmpType->setTextMatrix(row, 2, t.name);
+        }
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+    }
+}
+
+void frmEmployeeType::SetEditMode(bool editing)
+{
+    TxCode->setEnabled(editing);
+    TxName->setEnabled(editing);
+    m_buttons.setEntering(editing);
+    if (!editing)
+        m_editFlag = false;
+}
+
+void frmEmployeeType::ClearFields()
+{
+    TxCode->clear();
+    TxName->clear();
+}
+
+void frmEmployeeType::copyRow(int row)
+{
+    if (row < GrEmpType->fixedRows() || GrEmpType->textMatrix(row, 1).isEmpty())
+        return;
+    TxCode->setText(GrEmpType->textMatrix(row, 1));
+    TxName->setText(GrEmpType->textMatrix(row, 2));
+}
+
+void frmEmployeeType::CmNew_Click()
+{
+    if (!m_buttons.entering()) {
+        SetEditMode(true);
+        ClearFields();
+        try {
+            TxCode->setText(mdlTarvelo::GetNumberSetup(masters::EmployeeTypeStore::counterId()));
+        } catch (const platform::DbError &e) {
+            platform::inform(e.text());
+        }
+        TxName->setFocus();
+        FillList();
+        return;
+    }
+    if (m_editFlag) {
+        if (!UpdateRecord())
+            return;
+        m_editFlag = false;
+    } else {
+        if (TxName->text().trimmed().isEmpty()) {
+            platform::inform(kEmptyName);
+            TxName->setFocus();
+            return;
+        }
+        if (!InsertRecord())
+            return;
+    }
+    SetEditMode(false);
+    FillList();
+}
+
+void frmEmployeeType::CmEdit_Click()
+{
+    m_editFlag = true;
+    copyRow(GrEmpType->row());
+    SetEditMode(true);
+}
+
+void frmEmployeeType::CmCancel_Click()
+{
+    ClearFields();
+    SetEditMode(false);
+}
+
+bool frmEmployeeType::InsertRecord()
+{
+    const masters::SaveResult r = m_store.insert(TxName->text());
+    if (!r.saved())
+        return report(r, kTypeExists);
+    TxCode->setText(r.code);
+    TxName->setText(TxName->text().trimmed());
+    return true;
+}
+
+bool frmEmployeeType::UpdateRecord()
+{
+    const masters::SaveResult r = m_store.rename(TxCode->text(), TxName->text());
+    if (!r.saved())
+        return report(r, kNameTaken);
+    TxName->setText(TxName->text().trimmed());
+    return true;
+}
+
+bool frmEmployeeType::report(const masters::SaveResult &result, const QString &taken)
+{
+    switch (result.outcome) {
+    case Outcome::Duplicate:
+        platform::inform(taken);
+        TxName->setFocus();
+        break;
+    case Outcome::EmptyName:
+        platform::inform(kEmptyName);
+        TxName->setFocus();
+        break;
+    case Outcome::NothingSaved:
+        platform::inform(masters::ui::kNothingSaved);
+        break;
+    case Outcome::CounterMissing:
+        platform::inform(mdlTarvelo::kNumberSetupMissing);
+        break;
+    case Outcome::Failed:
+        platform::inform(result.error);
+        break;
+    case Outcome::NotAllowed:
+        platform::refuse(masters::ui::kNotAllowed);
+        break;
+    case Outcome::Saved:
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,149 @@
+#include "frmHoliday.h"
+
+#include "masters/ui/listsheet.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/sheet.h"
+#include "shell/session.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace masters::ui;
+
+frmHoliday::frmHoliday(QWidget *parent)
+    : RecordWindow({kEmptyDescription, kDateTaken}, parent),
+      m_store(mdlTarvelo::Conn(), mdlTarvelo::session())
+{
+    setObjectName(QStringLiteral("frmHoliday"));
+    setWindowTitle(QStringLiteral("Holiday Master"));
+    QWidget *title = titleLabel(this, QStringLiteral("Holiday Master"));
+    TxCode = codeBox(this);
+    DtHoliday = new QDateEdit(QDate::currentDate(), this);
+    DtHoliday->setObjectName(QStringLiteral("DtHoliday"));
+    DtHoliday->setDisplayFormat(kListDate);
+    DtHoliday->setCalendarPopup(true);
+    TxRemarks = new QLineEdit(this);
+    TxRemarks->setObjectName(QStringLiteral("TxRemarks"));
+    FbHoliday = new platform::Sheet(this);
+    FbHoliday->setObjectName(QStringLiteral("FbHoliday"));
+    setUpList(
+        FbHoliday,
+        {{QStringLiteral("Date"), 2750}, {QStringLiteral("Description"), 12000}, {QString(), 0}});
+
+    auto *boxes = new QGridLayout;
+    boxes->addWidget(new QLabel(QStringLiteral("Serlal No"), this), 0, 0);
+    boxes->addWidget(TxCode, 0, 1);
+    boxes->addWidget(new QLabel(QStringLiteral("Date"), this), 1, 0);
+    boxes->addWidget(DtHoliday, 1, 1);
+    boxes->addWidget(new QLabel(QStringLiteral("Remarks"), this), 2, 0);
+    boxes->addWidget(TxRemarks, 2, 1, 1, 2);
+    boxes->setColumnStretch(2, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addLayout(boxes);
+    layout->addWidget(FbHoliday, 1);
+    layout->addWidget(buttons().frame);
+    setFixedSize(600, 460);
+
+    connectCycle();
+    connect(FbHoliday, &platform::Sheet::clicked, this, [this](int row, int) {
+        if (listRow(FbHoliday, row) == 0)
+            return;
+        TxCode->setText(FbHoliday->text(row, 3));
+        const QDate date = QDate::fromString(FbHoliday->text(row, 1), kListDate);
+        if (date.isValid())
+            DtHoliday->setDate(date);
+        TxRemarks->setText(FbHoliday->text(row, 2));
+    });
+    onEnter(DtHoliday, [this] { TxRemarks->setFocus(); });
+    onEnter(TxRemarks, [this] {
+        if (TxRemarks->text().trimmed().isEmpty()) {
+            platform::inform(kEmptyDescription);
+            TxRemarks->setFocus();
+        } else {
+            buttons().cmNew->setFocus();
+        }
+    });
+
+    FillListShowingErrors();
+    SetEditMode(false);
+}
+
+QString frmHoliday::counterId() const
+{
+    return masters::HolidayStore::counterId();
+}
+
+void frmHoliday::ClearFields()
+{
+    // The date stays: New keeps the date last shown.
+    TxCode->clear();
+    TxRemarks->clear();
+}
+
+void frmHoliday::setFieldsEnabled(bool enabled)
+{
+    TxCode->setEnabled(enabled);
+    TxRemarks->setEnabled(enabled);
+    // An edit changes only the description: the date names the holiday being changed.
+    DtHoliday->setEnabled(enabled && !editFlag());
+}
+
+void frmHoliday::showCode(const QString &code)
+{
+    TxCode->setText(code);
+}
+
+bool frmHoliday::nameEmpty() const
+{
+    return TxRemarks->text().trimmed().isEmpty();
+}
+
+QWidget *frmHoliday::nameBox() const
+{
+    return TxRemarks;
+}
+
+QWidget *frmHoliday::newEntryFocus() const
+{
+    return DtHoliday;
+}
+
+QWidget *frmHoliday::duplicateFocus() const
+{
+    return DtHoliday;
+}
+
+masters::SaveResult frmHoliday::InsertRecord()
+{
+    return showStored(m_store.insert(DtHoliday->date(), TxRemarks->text()));
+}
+
+masters::SaveResult frmHoliday::UpdateRecord()
+{
+    return showStored(m_store.update(TxCode->text(), DtHoliday->date(), TxRemarks->text()));
+}
+
+masters::SaveResult frmHoliday::showStored(const masters::SaveResult &result)
+{
+    if (result.saved())
+        TxRemarks->setText(masters::upperTrimmed(TxRemarks->text()));
+    return result;
+}
+
+void frmHoliday::FillList()
+{
+    std::vector<QStringList> rows;
+    for (const masters::Holiday &h : m_store.list())
+        rows.push_back({h.date.toString(kListDate), h.description, h.code});
+    fillList(FbHoliday, rows);
+}
+
+void frmHoliday::setListEnabled(bool enabled)
+{
+    FbHoliday->setEnabled(enabled);
+}

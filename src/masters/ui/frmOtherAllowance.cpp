@@ -1,0 +1,157 @@
+#include "frmOtherAllowance.h"
+
+#include "masters/ui/listsheet.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/sheet.h"
+#include "shell/session.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace masters::ui;
+
+namespace {
+
+const QString kAddition = QStringLiteral("Addition");
+const QString kDeduction = QStringLiteral("Deduction");
+
+} // namespace
+
+frmOtherAllowance::frmOtherAllowance(QWidget *parent)
+    : RecordWindow({kEmptyOnSave, kDuplicate}, parent),
+      m_store(mdlTarvelo::Conn(), mdlTarvelo::session())
+{
+    setObjectName(QStringLiteral("frmOtherAllowance"));
+    setWindowTitle(QStringLiteral("Other Allowance"));
+    QWidget *title = titleLabel(this, QStringLiteral("Salary Adjustments"));
+    TxCode = codeBox(this);
+    TxName = new QLineEdit(this);
+    TxName->setObjectName(QStringLiteral("TxName"));
+    auto *flagFrame = new QGroupBox(this);
+    OptAdd = new QRadioButton(kAddition, flagFrame);
+    OptAdd->setObjectName(QStringLiteral("OptAdd"));
+    OptSub = new QRadioButton(kDeduction, flagFrame);
+    OptSub->setObjectName(QStringLiteral("OptSub"));
+    FbAllowance = new platform::Sheet(this);
+    FbAllowance->setObjectName(QStringLiteral("FbAllowance"));
+    setUpList(FbAllowance, {{QStringLiteral("Allowance"), 15000},
+                            {QStringLiteral("Allowance Code"), 0},
+                            {QStringLiteral("Flag"), 3000}});
+
+    auto *options = new QHBoxLayout(flagFrame);
+    options->addWidget(OptAdd);
+    options->addWidget(OptSub);
+    auto *boxes = new QGridLayout;
+    boxes->addWidget(new QLabel(QStringLiteral("Code"), this), 0, 0);
+    boxes->addWidget(TxCode, 0, 1);
+    boxes->addWidget(new QLabel(QStringLiteral("Allowance"), this), 1, 0);
+    boxes->addWidget(TxName, 1, 1, 1, 2);
+    boxes->addWidget(flagFrame, 2, 1, 1, 2);
+    boxes->setColumnStretch(2, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addLayout(boxes);
+    layout->addWidget(FbAllowance, 1);
+    layout->addWidget(buttons().frame);
+    setFixedSize(600, 480);
+
+    connectCycle();
+    connect(FbAllowance, &platform::Sheet::clicked, this, [this](int row, int) {
+        if (listRow(FbAllowance, row) == 0)
+            return;
+        TxCode->setText(FbAllowance->text(row, 2));
+        TxName->setText(FbAllowance->text(row, 1));
+        const QString flag = FbAllowance->text(row, 3);
+        if (flag == kAddition)
+            OptAdd->setChecked(true);
+        else if (flag == kDeduction)
+            OptSub->setChecked(true);
+    });
+    onEnter(TxName, [this] {
+        if (TxName->text().trimmed().isEmpty()) {
+            platform::inform(kEmptyOnEnter);
+            TxName->setFocus();
+        } else {
+            OptAdd->setFocus();
+        }
+    });
+
+    FillListShowingErrors();
+    SetEditMode(false);
+}
+
+bool frmOtherAllowance::mayChange() const
+{
+    return m_store.mayChange();
+}
+
+QString frmOtherAllowance::counterId() const
+{
+    return masters::PayHeadStore::counterId();
+}
+
+void frmOtherAllowance::ClearFields()
+{
+    // The flag chosen before stays chosen.
+    TxCode->clear();
+    TxName->clear();
+}
+
+void frmOtherAllowance::setFieldsEnabled(bool enabled)
+{
+    TxCode->setEnabled(enabled);
+    TxName->setEnabled(enabled);
+}
+
+void frmOtherAllowance::showCode(const QString &code)
+{
+    TxCode->setText(code);
+}
+
+bool frmOtherAllowance::nameEmpty() const
+{
+    return TxName->text().trimmed().isEmpty();
+}
+
+QWidget *frmOtherAllowance::nameBox() const
+{
+    return TxName;
+}
+
+QWidget *frmOtherAllowance::duplicateFocus() const
+{
+    return TxCode;
+}
+
+masters::SaveResult frmOtherAllowance::InsertRecord()
+{
+    const masters::SaveResult r = m_store.insert(TxName->text(), OptAdd->isChecked());
+    if (r.saved())
+        TxName->setText(masters::upperTrimmed(TxName->text()));
+    return r;
+}
+
+masters::SaveResult frmOtherAllowance::UpdateRecord()
+{
+    // Edit never starts an update here; a head is only added.
+    return {masters::Outcome::NothingSaved, TxCode->text(), {}};
+}
+
+void frmOtherAllowance::FillList()
+{
+    std::vector<QStringList> rows;
+    for (const masters::PayHead &h : m_store.list())
+        rows.push_back({h.name, h.code, h.flag == 0 ? kAddition : kDeduction});
+    fillList(FbAllowance, rows);
+}
+
+void frmOtherAllowance::setListEnabled(bool enabled)
+{
+    FbAllowance->setEnabled(enabled);
+}

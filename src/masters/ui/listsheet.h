@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace platform {
+class Sheet;
+}
+
+namespace masters::ui {
+
+struct ListColumn
+{
+    QString heading;
+    int width; // in 1/256 of a character; 0 hides the column, whose text is still read back
+};
+
+// A master's list in the spreadsheet grid: headings in row 1 (bold Arial 8 on silver with
+// thin borders), one row per record from row 2 in regular Arial 8.
+void setUpList(platform::Sheet *sheet, const std::vector<ListColumn> &columns);
+
+// Writes the rows from row 2 on; the sheet holds exactly these rows afterwards.
+void fillList(platform::Sheet *sheet, const std::vector<QStringList> &rows);
+
+// The list row a click landed on, or 0 for the heading or below the last row.
+int listRow(const platform::Sheet *sheet, int clickedRow);
+
+} // namespace masters::ui

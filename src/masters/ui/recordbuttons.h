@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace masters::ui {
+
+inline const QString kNewCaption = QStringLiteral("New - F2");
+inline const QString kSaveCaption = QStringLiteral("Save - F5");
+inline const QString kEditCaption = QStringLiteral("Edit - F3");
+inline const QString kCancelCaption = QStringLiteral("Cancel - F8");
+inline const QString kCloseCaption = QStringLiteral("Close - F9");
+inline const QString kNotAllowed = QStringLiteral("You are Not Allowed to do this task.   ");
+// An edit that matched no row of this unit or company (it would otherwise pass for saved).
+inline const QString kNothingSaved =
+    QStringLiteral("Nothing was saved: this row cannot be changed from the current unit "
+                   "and company.   ");
+
+// The four buttons of a master window in their frame: New/Save, Edit, Cancel, Close.
+struct RecordButtons
+{
+    explicit RecordButtons(QWidget *window);
+
+    // Entry: New reads "Save - F5", Cancel acts, Edit and Close wait; view: the reverse.
+    void setEntering(bool entering);
+    bool entering() const;
+
+    QFrame *frame = nullptr; // Frame1
+    QPushButton *cmNew = nullptr;
+    QPushButton *cmEdit = nullptr;
+    QPushButton *cmCancel = nullptr;
+    QPushButton *cmClose = nullptr;
+};
+
+// Enter (either Enter key) in the control runs the action instead of reaching it.
+void onEnter(QWidget *control, std::function<void()> action);
+
+// The title across the top of a master window: bold Times New Roman, navy, centred.
+QWidget *titleLabel(QWidget *window, const QString &text, const char *objectName = "Label3");
+
+// The locked code box: it shows the code but takes no typing.
+QLineEdit *codeBox(QWidget *window, const char *objectName = "TxCode");
+
+} // namespace masters::ui

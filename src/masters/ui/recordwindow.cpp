@@ -1,0 +1,133 @@
+#include "recordwindow.h"
+
+#include "platform/ui/conventions.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/windows.h"
+#include "shell/procedures.h"
+#include "shell/ui/procedures_ui.h"
+
+#include <QPushButton>
+
+namespace masters::ui {
+
+RecordWindow::RecordWindow(const Texts &texts, QWidget *parent)
+    : QWidget(parent),
+      m_texts(texts),
+      m_buttons(this)
+{}
+
+void RecordWindow::connectCycle()
+{
+    connect(m_buttons.cmNew, &QPushButton::clicked, this, &RecordWindow::CmNew_Click);
+    connect(m_buttons.cmEdit, &QPushButton::clicked, this, &RecordWindow::CmEdit_Click);
+    connect(m_buttons.cmCancel, &QPushButton::clicked, this, &RecordWindow::CmCancel_Click);
+    connect(m_buttons.cmClose, &QPushButton::clicked, this,
+            [this] { platform::unloadWindow(this); });
+
+    platform::RecordActions keys;
+    keys.newSave = [this] { CmNew_Click(); };
+    keys.saving = [this] { return entering(); };
+    keys.edit = [this] { CmEdit_Click(); };
+    keys.cancel = [this] { CmCancel_Click(); };
+    keys.close = [this] { platform::unloadWindow(this); };
+    platform::recordKeys(this, keys);
+    platform::selectAllOnFocusIn(this);
+}
+
+void RecordWindow::SetEditMode(bool editing)
+{
+    setFieldsEnabled(editing);
+    m_buttons.setEntering(editing);
+}
+
+void RecordWindow::FillListShowingErrors()
+{
+    try {
+        FillList();
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+    }
+}
+
+void RecordWindow::CmNew_Click()
+{
+    if (!mayChange()) {
+        platform::refuse(kNotAllowed);
+        return;
+    }
+    if (!entering()) {
+        ClearFields();
+        try {
+            showCode(mdlTarvelo::GetNumberSetup(counterId()));
+        } catch (const platform::DbError &e) {
+            platform::inform(e.text());
+        }
+        m_editFlag = false;
+        SetEditMode(true);
+        newEntryFocus()->setFocus();
+        setListEnabled(false);
+        FillListShowingErrors();
+        return;
+    }
+    if (nameEmpty()) {
+        platform::inform(m_texts.emptyOnSave);
+        nameBox()->setFocus();
+        return;
+    }
+    const SaveResult result = m_editFlag ? UpdateRecord() : InsertRecord();
+    if (!result.saved()) {
+        report(result);
+        return;
+    }
+    // The boxes keep the saved row, under the code the counter actually gave it.
+    showCode(result.code);
+    m_editFlag = false;
+    SetEditMode(false);
+    FillListShowingErrors();
+}
+
+void RecordWindow::CmEdit_Click()
+{
+    if (entering() || !editActs())
+        return;
+    m_editFlag = true;
+    SetEditMode(true);
+    setListEnabled(false);
+}
+
+void RecordWindow::CmCancel_Click()
+{
+    m_editFlag = false;
+    SetEditMode(false);
+    setListEnabled(true);
+}
+
+void RecordWindow::report(const SaveResult &result)
+{
+    switch (result.outcome) {
+    case Outcome::Saved:
+        return;
+    case Outcome::NotAllowed:
+        platform::refuse(kNotAllowed);
+        return;
+    case Outcome::EmptyName:
+        platform::inform(m_texts.emptyOnSave);
+        nameBox()->setFocus();
+        return;
+    case Outcome::Duplicate:
+        platform::inform(m_texts.duplicate);
+        duplicateFocus()->setFocus();
+        return;
+    case Outcome::NothingSaved:
+        platform::inform(kNothingSaved);
+        return;
+    case Outcome::CounterMissing:
+        platform::inform(mdlTarvelo::kNumberSetupMissing);
+        return;
+    case Outcome::Failed:
+        platform::inform(result.error);
+        return;
+    }
+}
+
+} // namespace masters::ui

@@ -1,0 +1,239 @@
+#include "format.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+enum class Mode { HalfEven, HalfAway, Ceiling };
+
+// The number scaled by 10^decimals and rounded to a whole number, as decimal digits
+// and a sign. The rounding works on the 15 significant digits the number's text
+// shows, so binary noise never decides a half.
+struct Scaled
+{
+    bool negative = false;
+    std::string digits; // no leading zeros, "0" for zero
+};
+
+void increment(std::string &digits)
+{
+    int i = int(digits.size()) - 1;
+    while (i >= 0 && digits[size_t(i)] == '9') {
+        digits[size_t(i)] = '0';
+        --i;
+    }
+    if (i < 0)
+        digits.insert(digits.begin(), '1');
+    else
+        ++digits[size_t(i)];
+}
+
+Scaled scaled(double value, int decimals, Mode mode)
+{
+    Scaled result;
+    if (decimals < 0)
+        decimals = 0;
+    // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded.
+    const QString e = QString::number(std::fabs(value), 'e', 14);
+    const int ePos = e.indexOf(QLatin1Char('e'));
+    std::string mantissa = (e.left(1) + e.mid(2, ePos - 2)).toStdString();
+    const int exponent = e.mid(ePos + 1).toInt();
+
+    // value = mantissa * 10^-places
+    const int places = 14 - exponent;
+    std::string kept;
+    if (places <= decimals) {
+        kept = mantissa + std::string(size_t(decimals - places), '0');
+    } else {
+        const int drop = places - decimals;
+        std::string dropped;
+        if (drop >= int(mantissa.size())) {
+            kept = "0";
+            dropped = std::string(size_t(drop) - mantissa.size(), '0') + mantissa;
+        } else {
+            kept = mantissa.substr(0, mantissa.size() - size_t(drop));
+            dropped = mantissa.substr(mantissa.size() - size_t(drop));
+        }
+        const std::string half = "5" + std::string(size_t(drop - 1), '0');
+        const int cmp = dropped.compare(half);
+        bool up = false;
+        switch (mode) {
+        case Mode::HalfAway: up = cmp >= 0; break;
+        case Mode::HalfEven: up = cmp > 0 || (cmp == 0 && (kept.back() - '0') % 2 == 1); break;
+        case Mode::Ceiling:
+            up = value > 0 && dropped.find_first_not_of('0') != std::string::npos;
+            break;
+        }
+        if (up)
+            increment(kept);
+    }
+    const size_t nonZero = kept.find_first_not_of('0');
+    result.digits = nonZero == std::string::npos ? "0" : kept.substr(nonZero);
+    result.negative = value < 0 && result.digits != "0";
+    return result;
+}
+
+QString text(const Scaled &s, int decimals)
+{
+    if (decimals < 0)
+        decimals = 0;
+    std::string d = s.digits;
+    if (d.size() < size_t(decimals) + 1)
+        d.insert(0, size_t(decimals) + 1 - d.size(), '0');
+    if (decimals > 0)
+        d.insert(d.size() - size_t(decimals), 1, '.');
+    if (s.negative)
+        d.insert(d.begin(), '-');
+    return QString::fromStdString(d);
+}
+
+double rounded(double value, int decimals, Mode mode)
+{
+    if (!std::isfinite(value))
+        return value;
+    return text(scaled(value, decimals, mode), decimals).toDouble();
+}
+
+} // namespace
+
+QString formatAmount(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    return text(scaled(value, decimals, Mode::HalfAway), decimals);
+}
+
+double roundAway(double value, int decimals)
+{
+    return rounded(value, decimals, Mode::HalfAway);
+}
+
+double Round(double value, int decimals)
+{
+    return rounded(value, decimals, Mode::HalfEven);
+}
+
+double raiseToRupee(double value)
+{
+    return rounded(value, 0, Mode::Ceiling);
+}
+
+double Val(const QString &text)
+{
+    QString number;
+    bool digits = false;
+    bool point = false;
+    int i = 0;
+    const int n = int(text.size());
+    auto skipBlanks = [&] {
+        while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')
+                         || text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')))
+            ++i;
+    };
+    auto isDigit = [&](int at) {
+        return at < n && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9');
+    };
+
+    skipBlanks();
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        number += text[i++];
+    for (;;) {
+        skipBlanks();
+        if (isDigit(i)) {
+            number += text[i++];
+            digits = true;
+        } else if (i < n && text[i] == QLatin1Char('.') && !point) {
+            number += text[i++];
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0.0;
+
+    // An exponent counts only when at least one digit follows it.
+    if (i < n && QStringLiteral("eEdD").contains(text[i])) {
+        int j = i + 1;
+        QString exponent = QStringLiteral("e");
+        while (j < n && text[j] == QLatin1Char(' '))
+            ++j;
+        if (j < n && (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+')))
+            exponent += text[j++];
+        bool any = false;
+        for (;;) {
+            while (j < n && text[j] == QLatin1Char(' '))
+                ++j;
+            if (!isDigit(j))
+                break;
+            exponent += text[j++];
+            any = true;
+        }
+        if (any)
+            number += exponent;
+    }
+    bool ok = false;
+    const double v = number.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+QString numberText(double value)
+{
+    if (value == 0.0)
+        return QStringLiteral("0");
+    QString t = QString::number(value, 'g', 15);
+    t.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return t;
+}
+
+QString sqlDate(const QDate &date)
+{
+    return QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd"));
+}
+
+QString auditDate(const QDate &date)
+{
+    return QLocale::c().toString(date, QStringLiteral("yyyy/MM/dd"));
+}
+
+QString auditTime(const QTime &time)
+{
+    return QLocale::c().toString(time, QStringLiteral("HH:mm:ss"));
+}
+
+QString gridDate(const QDate &date)
+{
+    return QLocale::c().toString(date, QStringLiteral("dd-MM-yyyy"));
+}
+
+QString longDate(const QDate &date)
+{
+    return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
+}
+
+QString periodText(const QDate &from, const QDate &to)
+{
+    return longDate(from) + QStringLiteral(" To ") + longDate(to);
+}
+
+QDate parseLongDate(const QString &text)
+{
+    return QLocale::c().toDate(text.trimmed(), QStringLiteral("dd-MMM-yyyy"));
+}
+
+std::optional<Period> parsePeriod(const QString &text)
+{
+    if (text.size() < 11)
+        return std::nullopt;
+    const Period p{parseLongDate(text.left(11)), parseLongDate(text.right(11))};
+    if (!p.from.isValid() || !p.to.isValid())
+        return std::nullopt;
+    return p;
+}
+
+} // namespace platform

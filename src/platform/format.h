@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+namespace platform {
+
+// Money and number texts. Every rounding judges a half on the number as its text
+// shows it at 15 significant digits, not on its binary expansion: 199.975 is a half.
+
+// The "0.00" format (as many "0" after the point as decimals): half away from zero,
+// "." as the point whatever the locale, no sign on a value that rounds to zero.
+QString formatAmount(double value, int decimals = 2);
+
+// Rounds half away from zero to `decimals` places (the rounding of formatAmount).
+double roundAway(double value, int decimals = 2);
+
+// Rounds half to even to `decimals` places: Round(2.5) = 2, Round(3.5) = 4.
+double Round(double value, int decimals = 0);
+
+// Raises to the next whole rupee (a ceiling); a whole amount stays as it is.
+double raiseToRupee(double value);
+
+// The number at the start of a text, as the original read numbers: blanks are
+// skipped anywhere, then a sign, digits, one "." and an exponent; reading stops at
+// the first other character. A text with no number gives 0.
+double Val(const QString &text);
+
+// The shortest text of a number up to 15 significant digits, "." as the point:
+// 0.5 gives "0.5", 1030 gives "1030", 0.1 + 0.2 gives "0.3", 1e16 gives "1E+16".
+QString numberText(double value);
+
+// Date and time texts of the conventions.
+QString sqlDate(const QDate &date);     // "yyyy-mm-dd", as stored and compared
+QString auditDate(const QDate &date);   // "yyyy/mm/dd" of created_date / modified_date
+QString auditTime(const QTime &time);   // "HH:mm:ss"
+QString gridDate(const QDate &date);    // "dd-MM-yyyy" of grids and titles
+QString longDate(const QDate &date);    // "dd-MMM-yyyy", English month names
+
+// A salary period "dd-MMM-yyyy To dd-MMM-yyyy" and back.
+struct Period
+{
+    QDate from;
+    QDate to;
+};
+QString periodText(const QDate &from, const QDate &to);
+// Reads the first and the last 11 characters; nothing when either is not a date.
+std::optional<Period> parsePeriod(const QString &text);
+// "dd-MMM-yyyy" back to a date (invalid when it is not one).
+QDate parseLongDate(const QString &text);
+
+} // namespace platform

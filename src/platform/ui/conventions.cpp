@@ -1,0 +1,242 @@
+#include "conventions.h"
+
+#include "platform/ui/windows.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace platform {
+
+namespace {
+
+class SelectAllFilter : public QObject
+{
+public:
+    explicit SelectAllFilter(QLineEdit *box)
+        : QObject(box)
+        , m_box(box)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FocusIn)
+            m_box->setSelection(0, int(m_box->text().size()));
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+};
+
+class EnterChain : public QObject
+{
+public:
+    explicit EnterChain(const QList<QWidget *> &chain)
+    {
+        for (QWidget *w : chain) {
+            m_chain.append(w);
+            w->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        int at = -1;
+        for (int i = 0; i < m_chain.size(); ++i) {
+            if (m_chain.at(i) == watched)
+                at = i;
+        }
+        if (at < 0)
+            return false;
+        for (int i = at + 1; i < m_chain.size(); ++i) {
+            QWidget *next = m_chain.at(i);
+            if (next && next->isEnabled() && next->isVisibleTo(next->window())
+                && next->focusPolicy() != Qt::NoFocus) {
+                next->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    QList<QPointer<QWidget>> m_chain;
+};
+
+class KeyFilter : public QObject
+{
+public:
+    KeyFilter(QWidget *control, int key, std::function<void()> action)
+        : QObject(control)
+        , m_key(key)
+        , m_action(std::move(action))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != m_key)
+            return false;
+        m_action();
+        return true;
+    }
+
+private:
+    int m_key;
+    std::function<void()> m_action;
+};
+
+bool ownedByControl(QLineEdit *box)
+{
+    QWidget *parent = box->parentWidget();
+    return qobject_cast<QAbstractSpinBox *>(parent) || qobject_cast<QComboBox *>(parent);
+}
+
+} // namespace
+
+void selectAllOnFocus(QLineEdit *box)
+{
+    new SelectAllFilter(box);
+}
+
+void selectAllOnFocusIn(QWidget *window)
+{
+    const auto boxes = window->findChildren<QLineEdit *>();
+    for (QLineEdit *box : boxes) {
+        if (!ownedByControl(box))
+            selectAllOnFocus(box);
+    }
+}
+
+void enterMovesAlong(const QList<QWidget *> &chain)
+{
+    if (chain.isEmpty())
+        return;
+    auto *filter = new EnterChain(chain);
+    filter->setParent(chain.first());
+}
+
+void onKey(QWidget *control, int key, std::function<void()> action)
+{
+    new KeyFilter(control, key, std::move(action));
+}
+
+FormKeys::FormKeys(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+    // Seen before any control of the window, as the application hands the key out.
+    qApp->installEventFilter(this);
+}
+
+FormKeys &FormKeys::on(int key, std::function<void()> action)
+{
+    return onWhen(key, {}, std::move(action));
+}
+
+FormKeys &FormKeys::onWhen(int key, std::function<bool()> when, std::function<void()> action)
+{
+    if (action)
+        m_bindings.push_back({key, std::move(when), std::move(action)});
+    return *this;
+}
+
+FormKeys &FormKeys::unloadOnEsc()
+{
+    QWidget *window = m_window;
+    return on(Qt::Key_Escape, [window] { unloadWindow(window); });
+}
+
+const FormKeys::Binding *FormKeys::bindingFor(int key) const
+{
+    for (const Binding &b : m_bindings) {
+        if (b.key == key && (!b.when || b.when()))
+            return &b;
+    }
+    return nullptr;
+}
+
+bool FormKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (!target || (target != m_window && !m_window->isAncestorOf(target)))
+        return false;
+    auto *keyEvent = static_cast<QKeyEvent *>(event);
+    const Binding *binding = bindingFor(keyEvent->key());
+    if (!binding)
+        return false;
+    if (type == QEvent::ShortcutOverride) {
+        // The window's key, not a shortcut of the main window's menus.
+        keyEvent->accept();
+        return true;
+    }
+    // The action may unload the window and with it this object.
+    const std::function<void()> action = binding->action;
+    action();
+    return true;
+}
+
+FormKeys *recordKeys(QWidget *window, const RecordActions &actions)
+{
+    auto *keys = new FormKeys(window);
+    keys->on(Qt::Key_F2, actions.newSave)
+        .onWhen(Qt::Key_F5, actions.saving, actions.newSave)
+        .on(Qt::Key_F3, actions.edit)
+        .on(Qt::Key_F8, actions.cancel)
+        .on(Qt::Key_F9, actions.close);
+    return keys;
+}
+
+FormKeys *listKeys(QWidget *window, std::function<void()> newEntry, std::function<void()> show,
+                   std::function<void()> close)
+{
+    auto *keys = new FormKeys(window);
+    keys->on(Qt::Key_F2, std::move(newEntry))
+        .on(Qt::Key_F5, std::move(show))
+        .on(Qt::Key_F9, std::move(close))
+        .unloadOnEsc();
+    return keys;
+}
+
+FormKeys *reportKeys(QWidget *window, std::function<void()> show, std::function<void()> close)
+{
+    auto *keys = new FormKeys(window);
+    keys->on(Qt::Key_F5, std::move(show)).on(Qt::Key_F9, std::move(close)).unloadOnEsc();
+    return keys;
+}
+
+Hourglass::Hourglass()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Hourglass::~Hourglass()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+bool Hourglass::showing()
+{
+    const QCursor *cursor = QApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+} // namespace platform

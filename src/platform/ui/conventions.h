@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+
+namespace platform {
+
+// A text box selects its whole text when it gains the focus, so typing replaces it.
+void selectAllOnFocus(QLineEdit *box);
+// The same for every text box of a window (the boxes inside date pickers, spin boxes
+// and combo boxes belong to those controls and are left alone).
+void selectAllOnFocusIn(QWidget *window);
+
+// Enter (Return or the keypad's Enter) in a control of the chain moves the focus to
+// the next control of the chain that can take it; Enter in the last one does nothing.
+void enterMovesAlong(const QList<QWidget *> &chain);
+
+// One key of one control (F1 in a code box opens the lookup list): the action runs
+// and the control does not see the key.
+void onKey(QWidget *control, int key, std::function<void()> action);
+
+// The function keys of a window. The window sees its keys before its controls: a
+// mapped key runs its action whichever control has the focus, and whether or not the
+// button behind the action is enabled. Modifiers are not looked at.
+class FormKeys : public QObject
+{
+public:
+    explicit FormKeys(QWidget *window);
+
+    FormKeys &on(int key, std::function<void()> action);
+    // The key acts only while `when` holds; otherwise it goes on to the control.
+    FormKeys &onWhen(int key, std::function<bool()> when, std::function<void()> action);
+    // Esc unloads the window.
+    FormKeys &unloadOnEsc();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Binding
+    {
+        int key;
+        std::function<bool()> when;
+        std::function<void()> action;
+    };
+    const Binding *bindingFor(int key) const;
+
+    QWidget *m_window;
+    std::vector<Binding> m_bindings;
+};
+
+// The key maps of the window families. An action left empty leaves its key unmapped.
+struct RecordActions
+{
+    std::function<void()> newSave; // F2, and F5 while `saving` holds (always when empty)
+    std::function<bool()> saving;
+    std::function<void()> edit;   // F3
+    std::function<void()> cancel; // F8
+    std::function<void()> close;  // F9
+};
+// The master windows, the user windows, the employee form and the service book.
+FormKeys *recordKeys(QWidget *window, const RecordActions &actions);
+// List windows: F2 a new entry, F5 show, F9 close, Esc unloads.
+FormKeys *listKeys(QWidget *window, std::function<void()> newEntry, std::function<void()> show,
+                   std::function<void()> close);
+// Report windows: F5 show, F9 close, Esc unloads.
+FormKeys *reportKeys(QWidget *window, std::function<void()> show, std::function<void()> close);
+
+// The hourglass pointer for the length of a scope (a long run).
+class Hourglass
+{
+public:
+    Hourglass();
+    ~Hourglass();
+    Hourglass(const Hourglass &) = delete;
+    Hourglass &operator=(const Hourglass &) = delete;
+
+    // Whether the hourglass shows now (the salary run does not start while it does).
+    static bool showing();
+};
+
+} // namespace platform

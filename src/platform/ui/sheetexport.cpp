@@ -1,0 +1,89 @@
+#include "sheetexport.h"
+
+#include "prompts.h"
+#include "sheet.h"
+
+#include "platform/xlswriter.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+
+namespace {
+
+const QString kFilter = QStringLiteral("Excel Files (*.xls) | *.xls");
+const QString kOverwrite = QStringLiteral("Are you sure you want to overwrite");
+const QString kDone = QStringLiteral("Export complete.");
+const QString kFailed = QStringLiteral("Export did not succeed.");
+const QString kResultTitle = QStringLiteral("Result");
+
+// The hourglass while the file is written, put back however the write ends.
+class BusyCursor
+{
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+} // namespace
+
+QString excelFilesFolder()
+{
+    const QString folder =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Excel Files"));
+    // When the program's folder is not writable the dialog opens in its own folder.
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
+QString exportFileName(const QString &unitCode, const QString &reportName)
+{
+    return unitCode + QStringLiteral(" - ") + reportName;
+}
+
+std::optional<QString> chooseExcelFile(const QString &defaultFileName)
+{
+    SaveRequest request;
+    request.folder = excelFilesFolder();
+    request.fileName = defaultFileName;
+    request.filter = kFilter;
+    std::optional<QString> chosen = Prompts::instance().saveFile(request);
+    if (!chosen || chosen->trimmed().isEmpty())
+        return std::nullopt;
+    QString path = *chosen;
+    if (!path.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
+        path += QStringLiteral(".xls");
+    if (QFileInfo::exists(path)
+        && msgBox(kOverwrite, Icon::Information, Buttons::YesNo) != Answer::Yes)
+        return std::nullopt;
+    return path;
+}
+
+bool ExportSheet(const Workbook &book, const QString &defaultFileName, const QString &sheetName,
+                 bool wholeBook)
+{
+    const std::optional<QString> path = chooseExcelFile(defaultFileName);
+    if (!path)
+        return false;
+    bool written = false;
+    {
+        BusyCursor busy;
+        written = wholeBook
+                      ? exportXls(book, *path)
+                      : exportXlsSheet(book, book.activeSheet(), sheetName, *path);
+    }
+    msgBox(written ? kDone : kFailed, Icon::None, Buttons::Ok, kResultTitle);
+    return written;
+}
+
+bool ExportSheet(const Sheet &sheet, const QString &defaultFileName, const QString &sheetName,
+                 bool wholeBook)
+{
+    return ExportSheet(sheet.book(), defaultFileName, sheetName, wholeBook);
+}
+
+} // namespace platform

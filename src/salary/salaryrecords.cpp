@@ -1,0 +1,204 @@
+#include "salaryrecords.h"
+
+#include "platform/format.h"
+
+#include <QSqlError>
+
+namespace salary {
+
+using platform::Params;
+
+namespace {
+
+// An amount as the tables have always held it: the number its 15-digit text gives.
+double asWritten(double value)
+{
+    return platform::numberText(value).toDouble();
+}
+
+const QString kInsertLinesHead = QStringLiteral(
+    "Insert into hr0910.hr_emp_salary(unit_code,comp_code,emp_code,emp_slno,emp_sal_date_from,"
+    "emp_sal_date_to,emp_sal_dr,emp_sal_cr,emp_sal_type, emp_sal_slno,emp_sal_ad,emp_LP_Full,"
+    "emp_LP_Half,emp_cpi_cur,emp_cpi_last) values");
+const QString kLineValues = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,");
+const QString kTwoValues = QStringLiteral("?,?");
+const QString kTwoDefaults = QStringLiteral("DEFAULT,DEFAULT");
+
+const QString kInsertSnapshot = QStringLiteral(
+    " Insert into hr_emp_sal_det(emp_slno, emp_code,emp_comp_code, emp_desig_code, "
+    "emp_dept_code, emp_unit_code, emp_class_code, emp_sal_code, emp_cat_code, emp_group_code, "
+    "emp_type, emp_pf_ac_no, emp_bank_ac_no, emp_esi_ac_no, emp_sal_date_from, emp_sal_date_to, "
+    "emp_pf_flag, emp_pf_limit, emp_add_pf_flag, emp_add_pf_rate, emp_pension, emp_esi_flag, "
+    "emp_empr_esi_flag)  values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+
+const QString kDeleteLines = QStringLiteral(
+    "Delete from hr_emp_salary where emp_slno=? and emp_sal_date_from>=? and emp_sal_date_to<=?");
+const QString kDeleteSnapshots = QStringLiteral(
+    "Delete from hr_emp_sal_det where emp_slno=? and emp_sal_date_from>=? and emp_sal_date_to<=?");
+const QString kBasicLineCount = QStringLiteral(
+    "Select count(*) from hr_emp_salary where emp_slno=? and emp_sal_date_from>=? and "
+    "emp_sal_date_to<=? and emp_sal_type in ('OTH0000000001','OTH0000000002')");
+const QString kCompanyLines = QStringLiteral(
+    "Select 1 from hr0910.hr_emp_salary where comp_code=? and emp_sal_date_from<=? and "
+    "emp_sal_date_to>=? limit 1");
+
+const QString kMarkerTest = QStringLiteral(
+    "Select * from hr_finalize where entry_date=? and entry_type=? and comp_code=?");
+const QString kInsertMarker = QStringLiteral(
+    "Insert into hr_finalize(unit_code,comp_code,entry_type,entry_date,entry_period,created_by,"
+    "created_date,created_time )values(?,?,?,?,?,?,?,?)");
+const QString kLatestSalaryMarker = QStringLiteral(
+    "Select max(entry_date) as entry_date from hr_finalize where comp_code=? and "
+    "entry_type='SAL'");
+
+const QString kStoreBasic =
+    QStringLiteral("Update hr_employee set emp_basic=?, emp_old_bp=? where emp_slno=?");
+const QString kSetBasic = QStringLiteral("Update hr_employee set emp_basic=? where emp_slno=?");
+
+// Line statements differ by their number of lines and the columns each carries; a run
+// meets only a few of these shapes.
+constexpr int kMaxPrepared = 64;
+
+// A text value: an empty field is written as an empty text, never as NULL.
+QString text(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+// The print order as its one-decimal text, so 9.1 is stored as 9.1.
+QString printOrderText(double order)
+{
+    return QString::number(order, 'g', 15);
+}
+
+} // namespace
+
+LineOwner LineOwner::of(const EmployeeRow &e)
+{
+    return {e.unitCode, e.compCode, e.code, e.serial};
+}
+
+SalaryRecords::SalaryRecords(platform::Db &db)
+    : m_db(db)
+{
+}
+
+void SalaryRecords::execPrepared(const QString &sql, const Params &params)
+{
+    auto it = m_prepared.find(sql);
+    if (it == m_prepared.end()) {
+        if (m_prepared.size() >= kMaxPrepared)
+            m_prepared.clear();
+        QSqlQuery q(m_db.handle());
+        if (!q.prepare(sql))
+            throw platform::DbError(q.lastError().text());
+        it = m_prepared.insert(sql, q);
+    }
+    QSqlQuery &q = *it;
+    for (qsizetype i = 0; i < params.size(); ++i)
+        q.bindValue(int(i), params.at(i));
+    if (!q.exec())
+        throw platform::DbError(q.lastError().text());
+}
+
+void SalaryRecords::insertSnapshot(const EmployeeRow &e, const Period &period)
+{
+    execPrepared(kInsertSnapshot,
+                 {text(e.serial), text(e.code), text(e.compCode), text(e.desigCode),
+                  text(e.deptCode), text(e.unitCode), text(e.classCode), text(e.scaleCode),
+                  text(e.catCode), text(e.groupCode), text(e.type), text(e.pfNumber),
+                  text(e.bankAccount), text(e.esiNumber), period.from, period.to, e.pfFlag,
+                  asWritten(e.pfLimit), e.addPfFlag, asWritten(e.addPfRate), e.pension,
+                  e.esiFlag, e.employerEsiFlag});
+}
+
+void SalaryRecords::insertLines(const LineOwner &owner, const Period &period,
+                                const SalaryLines &lines)
+{
+    if (lines.empty())
+        return;
+    QString sql = kInsertLinesHead;
+    Params params;
+    params.reserve(qsizetype(lines.size()) * 15);
+    bool first = true;
+    for (const SalaryLine &line : lines) {
+        if (!first)
+            sql += QLatin1Char(',');
+        first = false;
+        sql += kLineValues;
+        params << text(owner.unitCode) << text(owner.compCode) << text(owner.empCode)
+               << text(owner.serial) << period.from << period.to << asWritten(line.dr())
+               << asWritten(line.cr()) << text(line.payHead)
+               << printOrderText(line.printOrder) << line.group;
+        if (line.lossOfPay) {
+            sql += kTwoValues;
+            params << asWritten(line.lossOfPay->full) << asWritten(line.lossOfPay->half);
+        } else {
+            sql += kTwoDefaults;
+        }
+        sql += QLatin1Char(',');
+        if (line.priceIndices) {
+            sql += kTwoValues;
+            params << asWritten(line.priceIndices->current) << asWritten(line.priceIndices->last);
+        } else {
+            sql += kTwoDefaults;
+        }
+        sql += QLatin1Char(')');
+    }
+    execPrepared(sql, params);
+}
+
+int SalaryRecords::deleteLines(const QString &serial, const Period &period)
+{
+    return m_db.exec(kDeleteLines, {serial, period.from, period.to});
+}
+
+int SalaryRecords::deleteSnapshots(const QString &serial, const Period &period)
+{
+    return m_db.exec(kDeleteSnapshots, {serial, period.from, period.to});
+}
+
+bool SalaryRecords::hasBasicLine(const QString &serial, const Period &period)
+{
+    return m_db.singleValue(kBasicLineCount, {serial, period.from, period.to}).toInt() > 0;
+}
+
+bool SalaryRecords::companyHasLines(const QString &compCode, const Period &period)
+{
+    return !m_db.query(kCompanyLines, {compCode, period.to, period.from}).eof();
+}
+
+bool SalaryRecords::markerExists(const QString &entryType, const QDate &entryDate,
+                                 const QString &compCode)
+{
+    return !m_db.query(kMarkerTest, {entryDate, entryType, compCode}).eof();
+}
+
+void SalaryRecords::insertMarker(const FinalizeMarker &m)
+{
+    m_db.exec(kInsertMarker,
+              {text(m.unitCode), text(m.compCode), text(m.entryType), m.entryDate,
+               text(m.entryPeriod), m.createdBy,
+               m.createdDate.toString(QStringLiteral("yyyy-MM-dd")),
+               m.createdTime.toString(QStringLiteral("HH:mm:ss"))});
+}
+
+QDate SalaryRecords::latestSalaryMarker(const QString &compCode)
+{
+    const platform::Reader r = m_db.query(kLatestSalaryMarker, {compCode});
+    if (r.eof() || r.isNull(QStringLiteral("entry_date")))
+        return QDate();
+    return r.value(QStringLiteral("entry_date")).toDate();
+}
+
+void SalaryRecords::storeBasic(const QString &serial, double basic, double previousBasic)
+{
+    execPrepared(kStoreBasic, {asWritten(basic), asWritten(previousBasic), text(serial)});
+}
+
+void SalaryRecords::setBasic(const QString &serial, double basic)
+{
+    execPrepared(kSetBasic, {asWritten(basic), text(serial)});
+}
+
+} // namespace salary

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "employeerow.h"
+#include "paylines.h"
+
+#include "platform/db.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+namespace salary {
+
+// The employee and period a salary line belongs to.
+struct LineOwner
+{
+    QString unitCode; // the employee's unit of posting, not the unit of the run
+    QString compCode;
+    QString empCode;  // the displayed code
+    QString serial;
+
+    static LineOwner of(const EmployeeRow &e);
+};
+
+// The markers a run writes for its period's last day, in this order.
+inline const QStringList kRunMarkerTypes = {QStringLiteral("SAL"), QStringLiteral("ADD"),
+                                            QStringLiteral("DED"), QStringLiteral("NA")};
+
+struct FinalizeMarker
+{
+    QString unitCode;
+    QString compCode;
+    QString entryType;
+    QDate entryDate;
+    QString entryPeriod;
+    int createdBy = 0;
+    QDate createdDate;
+    QTime createdTime;
+};
+
+// The three records of a salary run: salary lines, salary snapshots and finalize
+// markers. Every value is bound; nothing here opens a transaction, so the caller puts
+// an employee's statements into one. The statements written for every employee are
+// prepared once and kept for the life of the object (one run).
+class SalaryRecords
+{
+public:
+    explicit SalaryRecords(platform::Db &db);
+
+    // The employee's classification, account numbers and statutory flags for the period.
+    void insertSnapshot(const EmployeeRow &e, const Period &period);
+
+    // All lines of an employee in one statement, in their order. A line leaves the
+    // columns it does not carry (days without pay, price indices) to their defaults.
+    void insertLines(const LineOwner &owner, const Period &period, const SalaryLines &lines);
+
+    // Lines and snapshots of the employee lying wholly inside the period.
+    int deleteLines(const QString &serial, const Period &period);
+    int deleteSnapshots(const QString &serial, const Period &period);
+
+    // Whether a computation of the period wrote the employee's basic-pay line.
+    bool hasBasicLine(const QString &serial, const Period &period);
+
+    // Whether the company has salary lines of a period overlapping this one.
+    bool companyHasLines(const QString &compCode, const Period &period);
+
+    // The marker test of a run: a marker of the type and day in any unit of the company.
+    bool markerExists(const QString &entryType, const QDate &entryDate, const QString &compCode);
+    void insertMarker(const FinalizeMarker &marker);
+
+    // The day of the company's latest salary-period marker (invalid when none).
+    QDate latestSalaryMarker(const QString &compCode);
+
+    // Stores a raised basic pay and the pay it was raised from, so an undo restores
+    // exactly that pay.
+    void storeBasic(const QString &serial, double basic, double previousBasic);
+    void setBasic(const QString &serial, double basic);
+
+private:
+    // Runs a statement prepared once on the connection; throws DbError.
+    void execPrepared(const QString &sql, const platform::Params &params);
+
+    platform::Db &m_db;
+    QHash<QString, QSqlQuery> m_prepared;
+};
+
+} // namespace salary

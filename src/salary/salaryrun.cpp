@@ -1,0 +1,139 @@
+#include "salaryrun.h"
+
+#include "salaryrecords.h"
+
+namespace salary {
+
+using platform::DbError;
+using platform::Reader;
+using platform::Transaction;
+
+namespace {
+
+const QString kSelectOne = QStringLiteral("Select ") + kSelectColumns
+                           + QStringLiteral(" from hr0910.hr_employee where "
+                                            "hr_employee.comp_code=?  and emp_flag=0 and "
+                                            "emp_slno=?");
+const QString kSelectAll = QStringLiteral("Select ") + kSelectColumns
+                           + QStringLiteral(" from hr0910.hr_employee where "
+                                            "hr_employee.comp_code=? and  emp_disable=0 and "
+                                            "emp_flag=0 ");
+
+RunScope scopeOf(const RunRequest &request)
+{
+    RunScope scope;
+    scope.compCode = request.compCode;
+    scope.unitCode = request.unitCode;
+    scope.userId = request.userId;
+    scope.period = request.period;
+    scope.period.text = request.period.text.trimmed();
+    scope.today = request.today;
+    scope.now = request.now;
+    scope.serial = request.serial;
+    return scope;
+}
+
+RunOutcome outcome(RunOutcome::Status status, const QString &message, int done)
+{
+    RunOutcome o;
+    o.status = status;
+    o.message = message;
+    o.employeesDone = done;
+    return o;
+}
+
+} // namespace
+
+QString runStoppedMessage(const EmployeeRow &employee, const QString &error)
+{
+    return QStringLiteral("Salary generation stopped at employee %1 (%2); the salary of "
+                          "this employee was not saved.\n%3")
+        .arg(employee.code, employee.serial, error);
+}
+
+SalaryRun::SalaryRun(platform::Db &db, RuleSet &rules)
+    : m_db(db)
+    , m_rules(rules)
+{
+}
+
+std::vector<EmployeeRow> SalaryRun::selectEmployees(const RunScope &scope)
+{
+    Reader r = scope.oneEmployee()
+                         ? m_db.query(kSelectOne, {scope.compCode, scope.serial->trimmed()})
+                         : m_db.query(kSelectAll, {scope.compCode});
+    std::vector<EmployeeRow> rows;
+    rows.reserve(size_t(r.rowCount()));
+    for (; !r.eof(); r.next())
+        rows.push_back(EmployeeRow::fromReader(r));
+    return rows;
+}
+
+RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer)
+{
+    const RunScope scope = scopeOf(request);
+    SalaryRecords records(m_db);
+    std::vector<EmployeeRow> employees;
+    try {
+        // A second run of a period would pay everyone twice and raise pay again.
+        if (!scope.oneEmployee() && records.companyHasLines(scope.compCode, scope.period))
+            return outcome(RunOutcome::Status::Refused, kPeriodAlreadyGenerated, 0);
+        employees = selectEmployees(scope);
+        const int total = int(employees.size());
+        if (observer.started)
+            observer.started(total);
+        if (employees.empty())
+            return outcome(RunOutcome::Status::Completed, QString(), 0);
+        if (std::optional<QString> refusal = m_rules.prepare(m_db, scope))
+            return outcome(RunOutcome::Status::Refused, *refusal, 0);
+    } catch (const DbError &e) {
+        return outcome(RunOutcome::Status::Failed, e.text(), 0);
+    }
+
+    const int total = int(employees.size());
+    for (int i = 0; i < total; ++i) {
+        EmployeeRow &row = employees[size_t(i)];
+        if (observer.employeeStarting)
+            observer.employeeStarting(row);
+        try {
+            Transaction transaction(m_db);
+            if (scope.oneEmployee()) {
+                m_rules.undoEarlierRun(m_db, scope, row);
+                records.deleteLines(row.serial, scope.period);
+                records.deleteSnapshots(row.serial, scope.period);
+            }
+            records.insertSnapshot(row, scope.period);
+            const EmployeeSalary salary = m_rules.compute(m_db, scope, row);
+            records.insertLines(LineOwner::of(row), scope.period, salary.lines);
+            if (salary.basicPay)
+                records.storeBasic(row.serial, salary.basicPay->pay, salary.basicPay->previous);
+            transaction.commit();
+        } catch (const DbError &e) {
+            return outcome(RunOutcome::Status::Failed, runStoppedMessage(row, e.text()), i);
+        }
+        if (observer.employeeDone)
+            observer.employeeDone(i + 1, total);
+    }
+
+    try {
+        writeMarkers(scope);
+    } catch (const DbError &e) {
+        return outcome(RunOutcome::Status::Failed, e.text(), total);
+    }
+    return outcome(RunOutcome::Status::Completed, QString(), total);
+}
+
+void SalaryRun::writeMarkers(const RunScope &scope)
+{
+    SalaryRecords records(m_db);
+    Transaction transaction(m_db);
+    for (const QString &type : kRunMarkerTypes) {
+        if (records.markerExists(type, scope.period.to, scope.compCode))
+            continue;
+        records.insertMarker({scope.unitCode, scope.compCode, type, scope.period.to,
+                              scope.period.text, scope.userId, scope.today, scope.now});
+    }
+    transaction.commit();
+}
+
+} // namespace salary

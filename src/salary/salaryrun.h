@@ -1,0 +1,70 @@
+#pragma once
+
+#include "employeerow.h"
+#include "rules.h"
+#include "runscope.h"
+
+#include "platform/db.h"
+
+#include <functional>
+#include <vector>
+
+namespace salary {
+
+// What the window hands to a run.
+struct RunRequest
+{
+    QString compCode;
+    QString unitCode;
+    int userId = 0;
+    Period period;
+    std::optional<QString> serial; // the employee chosen for a one-employee run
+    QDate today;
+    QTime now;
+};
+
+// Progress of a run as it goes, for the window to show.
+struct RunObserver
+{
+    std::function<void(int total)> started;
+    std::function<void(const EmployeeRow &employee)> employeeStarting;
+    std::function<void(int done, int total)> employeeDone;
+};
+
+struct RunOutcome
+{
+    enum class Status { Completed, Refused, Failed };
+    Status status = Status::Completed;
+    QString message; // the refusal or the error, to be shown as it is
+    int employeesDone = 0;
+};
+
+inline const QString kPeriodAlreadyGenerated = QStringLiteral(
+    "Salary of this period is already generated for the company. Delete it before "
+    "generating again.   ");
+
+// The run of a company's salary for a period, for all its active employees (of every
+// unit) or for one. Each employee's snapshot, lines and basic-pay change are written
+// in one transaction: an error rolls back that employee and stops the run, and the
+// employees before it stay. The period's markers are written once every employee is
+// done.
+class SalaryRun
+{
+public:
+    SalaryRun(platform::Db &db, RuleSet &rules);
+
+    RunOutcome run(const RunRequest &request, const RunObserver &observer = {});
+
+private:
+    // The employees a run covers, in the order the server returns them.
+    std::vector<EmployeeRow> selectEmployees(const RunScope &scope);
+    void writeMarkers(const RunScope &scope);
+
+    platform::Db &m_db;
+    RuleSet &m_rules;
+};
+
+// The message of a run stopped by an error at an employee.
+QString runStoppedMessage(const EmployeeRow &employee, const QString &error);
+
+} // namespace salary

@@ -1,0 +1,303 @@
+#include "frmGenerateSalary.h"
+
+#include "salary/rules.h"
+#include "salary/salaryrecords.h"
+#include "salary/salaryrun.h"
+
+#include "platform/format.h"
+#include "platform/ui/conventions.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/windows.h"
+#include "shell/lookup.h"
+#include "shell/session.h"
+#include "shell/ui/frmListView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Generate Salary");
+const QString kGeneratingCaption = QStringLiteral("Generating Salary of ");
+
+const QString kLookupHead = QStringLiteral(
+    "Select concat(emp_code_char,emp_code),emp_name,desig_name,dept_name,unit_name,comp_name,"
+    "emp_slno from  hr0910.hr_employee Left Outer Join hr0910.hr_designation on "
+    "desig_code=emp_desig_code  Left Outer Join hr0910.hr_department on "
+    "dept_code=emp_dept_code  Left Outer Join tarvelo.unitmaster on "
+    "unitmaster.unit_code=hr_employee.emp_unit_code  Left Outer Join tarvelo.acc_companymaster "
+    "on acc_companymaster.comp_code=hr0910.hr_employee.comp_code ");
+const QString kLookupMatching = QStringLiteral(
+    "Where hr_employee.comp_code=? and (concat(emp_code_char,emp_code) like ? or emp_name like ?)"
+    " and emp_disable=0 and emp_flag=0 order by concat(emp_code_char,emp_code)");
+const QString kLookupAll = QStringLiteral(
+    "where  hr_employee.comp_code=? and emp_disable=0 and emp_flag=0 order by "
+    "concat(emp_code_char,emp_code)");
+
+QLabel *valueLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(200);
+    return label;
+}
+
+QDateEdit *datePicker(QWidget *parent, const char *name)
+{
+    auto *picker = new QDateEdit(parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    return picker;
+}
+
+} // namespace
+
+frmGenerateSalary::frmGenerateSalary(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmGenerateSalary"));
+    setWindowTitle(kCaption);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    DtFrom = datePicker(this, "DtFrom");
+    DtTo = datePicker(this, "DtTo");
+    TxPeriod = new QLineEdit(this);
+    TxPeriod->setObjectName(QStringLiteral("TxPeriod"));
+    TxEmpCode = new QLineEdit(this);
+    TxEmpCode->setObjectName(QStringLiteral("TxEmpCode"));
+    LbName = valueLabel(this, "LbName");
+    LbSerialNo = valueLabel(this, "LbSerialNo");
+    LbDesig = valueLabel(this, "LbDesig");
+    LbDept = valueLabel(this, "LbDept");
+    LbUnit = valueLabel(this, "LbUnit");
+    LbCompany = valueLabel(this, "LbCompany");
+    ChSalarySlip = new QCheckBox(QStringLiteral("Salary Slip"), this);
+    ChSalarySlip->setObjectName(QStringLiteral("ChSalarySlip"));
+    CmGenerate = new QPushButton(QStringLiteral("Generate - F5"), this);
+    CmGenerate->setObjectName(QStringLiteral("CmGenerate"));
+    CmPost = new QPushButton(QStringLiteral("Post"), this);
+    CmPost->setObjectName(QStringLiteral("CmPost"));
+    CmDelete = new QPushButton(QStringLiteral("Delete"), this);
+    CmDelete->setObjectName(QStringLiteral("CmDelete"));
+    CmClose = new QPushButton(QStringLiteral("Close - F9"), this);
+    CmClose->setObjectName(QStringLiteral("CmClose"));
+    PBar = new QProgressBar(this);
+    PBar->setObjectName(QStringLiteral("PBar"));
+    PBar->setRange(0, 1);
+    PBar->setValue(0);
+    PBar->setTextVisible(false);
+    LbPercentage = new QLabel(QStringLiteral("0%"), this);
+    LbPercentage->setObjectName(QStringLiteral("LbPercentage"));
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("From"), this), 0, 0);
+    grid->addWidget(DtFrom, 0, 1);
+    grid->addWidget(DtTo, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Period"), this), 1, 0);
+    grid->addWidget(TxPeriod, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Employee"), this), 2, 0);
+    grid->addWidget(TxEmpCode, 2, 1);
+    grid->addWidget(LbSerialNo, 2, 2);
+    grid->addWidget(LbName, 3, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Designation"), this), 4, 0);
+    grid->addWidget(LbDesig, 4, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Department"), this), 5, 0);
+    grid->addWidget(LbDept, 5, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Unit"), this), 6, 0);
+    grid->addWidget(LbUnit, 6, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Company"), this), 7, 0);
+    grid->addWidget(LbCompany, 7, 1, 1, 2);
+    grid->addWidget(ChSalarySlip, 8, 1);
+    auto *progress = new QHBoxLayout;
+    progress->addWidget(PBar, 1);
+    progress->addWidget(LbPercentage);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {CmGenerate, CmPost, CmDelete, CmClose})
+        buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(progress);
+    layout->addLayout(buttons);
+
+    connect(DtFrom, &QDateEdit::dateChanged, this, &frmGenerateSalary::DtFrom_Change);
+    connect(DtTo, &QDateEdit::dateChanged, this, &frmGenerateSalary::showPeriodText);
+    connect(TxEmpCode, &QLineEdit::textChanged, this, &frmGenerateSalary::TxEmpCode_Change);
+    connect(CmGenerate, &QPushButton::clicked, this, &frmGenerateSalary::CmGenerate_Click);
+    connect(CmClose, &QPushButton::clicked, this, &frmGenerateSalary::CmClose_Click);
+    platform::enterMovesAlong({DtFrom, DtTo, TxEmpCode});
+    platform::onKey(TxEmpCode, Qt::Key_F1, [this] { chooseEmployee(); });
+    platform::selectAllOnFocusIn(this);
+
+    proposePeriod();
+}
+
+// The period after the company's latest salary period, or from tomorrow.
+void frmGenerateSalary::proposePeriod()
+{
+    QDate latest;
+    try {
+        latest = salary::SalaryRecords(mdlTarvelo::Conn())
+                     .latestSalaryMarker(mdlTarvelo::session().CompCode);
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+    }
+    const QDate from = latest.isValid() ? latest.addDays(1) : QDate::currentDate().addDays(1);
+    if (DtFrom->date() == from)
+        DtFrom_Change();
+    else
+        DtFrom->setDate(from);
+}
+
+void frmGenerateSalary::DtFrom_Change()
+{
+    DtTo->setDate(DtFrom->date().addMonths(1).addDays(-1));
+    showPeriodText();
+}
+
+void frmGenerateSalary::showPeriodText()
+{
+    TxPeriod->setText(platform::periodText(DtFrom->date(), DtTo->date()));
+}
+
+// A typed code drops the chosen employee until the lookup is used again.
+void frmGenerateSalary::TxEmpCode_Change()
+{
+    for (QLabel *label : {LbName, LbSerialNo, LbCompany, LbDept, LbDesig, LbUnit})
+        label->clear();
+}
+
+void frmGenerateSalary::chooseEmployee()
+{
+    const QString typed = TxEmpCode->text().toUpper().trimmed();
+    const QString compCode = mdlTarvelo::session().CompCode;
+    shell::LookupQuery query(
+        typed.isEmpty() ? kLookupHead + kLookupAll : kLookupHead + kLookupMatching,
+        typed.isEmpty() ? platform::Params{compCode}
+                        : platform::Params{compCode, shell::likeContains(typed),
+                                           shell::likeContains(typed)},
+        QStringLiteral("Employee"), 15000,
+        {{700, QStringLiteral("Code")},
+         {3000, QStringLiteral("Name")},
+         {3000, QStringLiteral("Designation")},
+         {2000, QStringLiteral("Department")},
+         {2500, QStringLiteral("Unit")},
+         {2000, QStringLiteral("Company")},
+         {2000, QStringLiteral("Serial No")}});
+    const std::optional<shell::LookupRow> row = frmListView::ShowForm(query, this);
+    if (!row)
+        return;
+    TxEmpCode->setText(row->value(1));
+    LbName->setText(row->value(2));
+    LbDesig->setText(row->value(3));
+    LbDept->setText(row->value(4));
+    LbUnit->setText(row->value(5));
+    LbCompany->setText(row->value(6));
+    LbSerialNo->setText(row->value(7));
+}
+
+void frmGenerateSalary::CmGenerate_Click()
+{
+    if (platform::Hourglass::showing())
+        return; // a run is under way
+    platform::Hourglass hourglass;
+    if (!TxEmpCode->text().isEmpty() && LbName->text().isEmpty()) {
+        platform::refuse(kSelectTheEmployee);
+        TxEmpCode->setFocus();
+        return;
+    }
+    if (!ChSalarySlip->isChecked())
+        return;
+    if (const std::unique_ptr<salary::RuleSet> rules =
+            salary::ruleSetFor(mdlTarvelo::session().CompCode))
+        runGeneration(*rules);
+}
+
+void frmGenerateSalary::CmClose_Click()
+{
+    platform::unloadWindow(this);
+}
+
+// The run works on the window's controls between employees; it must not lose them.
+void frmGenerateSalary::closeEvent(QCloseEvent *event)
+{
+    if (m_running)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+void frmGenerateSalary::runGeneration(salary::RuleSet &rules)
+{
+    const mdlTarvelo::SessionState &s = mdlTarvelo::session();
+    salary::RunRequest request;
+    request.compCode = s.CompCode;
+    request.unitCode = s.UnitCode;
+    request.userId = s.userIdNumber();
+    // The period is taken once: changing the pickers during the run changes nothing.
+    request.period = {DtFrom->date(), DtTo->date(), TxPeriod->text()};
+    if (!TxEmpCode->text().isEmpty())
+        request.serial = LbSerialNo->text();
+    request.today = QDate::currentDate();
+    request.now = QTime::currentTime();
+
+    salary::RunObserver observer;
+    observer.started = [this](int total) {
+        PBar->setRange(0, total > 0 ? total : 1);
+        PBar->setValue(0);
+    };
+    observer.employeeStarting = [this](const salary::EmployeeRow &employee) {
+        setWindowTitle(kGeneratingCaption + employee.code);
+        QApplication::processEvents();
+    };
+    observer.employeeDone = [this](int done, int total) {
+        showProgress(done, total);
+        QApplication::processEvents();
+    };
+
+    setRunning(true);
+    salary::SalaryRun run(mdlTarvelo::Conn(), rules);
+    const salary::RunOutcome outcome = run.run(request, observer);
+    setRunning(false);
+    if (outcome.status != salary::RunOutcome::Status::Completed)
+        platform::inform(outcome.message);
+}
+
+void frmGenerateSalary::showProgress(int done, int total)
+{
+    PBar->setValue(done);
+    const double share = double(done) / total * 100;
+    LbPercentage->setText(QString::number(int(std::floor(share))) + QStringLiteral(" %"));
+}
+
+// The inputs and the other buttons rest while a run works through the employees.
+void frmGenerateSalary::setRunning(bool running)
+{
+    m_running = running;
+    for (QWidget *w : std::initializer_list<QWidget *>{DtFrom, DtTo, TxPeriod, TxEmpCode,
+                                                       ChSalarySlip, CmGenerate, CmPost,
+                                                       CmDelete, CmClose})
+        w->setEnabled(!running);
+}
+
+namespace salary {
+
+void registerWindows()
+{
+    platform::Windows::registerFactory(QStringLiteral("frmGenerateSalary"),
+                                       [] { return new frmGenerateSalary; });
+}
+
+} // namespace salary

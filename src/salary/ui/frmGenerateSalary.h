@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QCloseEvent;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace salary {
+class RuleSet;
+}
+
+// The salary run of the current company for one period, for all its active employees
+// or for the one chosen in the employee box.
+class frmGenerateSalary : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmGenerateSalary(QWidget *parent = nullptr);
+
+    void CmGenerate_Click();
+    void CmClose_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void proposePeriod();
+    void DtFrom_Change();
+    void showPeriodText();
+    void TxEmpCode_Change();
+    void chooseEmployee();
+    void runGeneration(salary::RuleSet &rules);
+    void setRunning(bool running);
+    void showProgress(int done, int total);
+
+    QDateEdit *DtFrom = nullptr;
+    QDateEdit *DtTo = nullptr;
+    QLineEdit *TxPeriod = nullptr;
+    QLineEdit *TxEmpCode = nullptr;
+    QLabel *LbName = nullptr;
+    QLabel *LbSerialNo = nullptr;
+    QLabel *LbDesig = nullptr;
+    QLabel *LbDept = nullptr;
+    QLabel *LbUnit = nullptr;
+    QLabel *LbCompany = nullptr;
+    QCheckBox *ChSalarySlip = nullptr;
+    QPushButton *CmGenerate = nullptr;
+    QPushButton *CmPost = nullptr;
+    QPushButton *CmDelete = nullptr;
+    QPushButton *CmClose = nullptr;
+    QProgressBar *PBar = nullptr;
+    QLabel *LbPercentage = nullptr;
+    bool m_running = false;
+};
+
+namespace salary {
+// Lets the main window open the salary window by its name.
+void registerWindows();
+} // namespace salary
+
+inline const QString kSelectTheEmployee = QStringLiteral("Please  Select the Employee.   ");

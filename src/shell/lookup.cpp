@@ -1,0 +1,46 @@
+#include "lookup.h"
+
+namespace shell {
+
+LookupQuery::LookupQuery(QString statement, platform::Params values, QString windowCaption,
+                         int windowWidth, std::initializer_list<LookupColumn> cols)
+    : sql(std::move(statement))
+    , params(std::move(values))
+    , caption(std::move(windowCaption))
+    , width(windowWidth)
+{
+    size_t c = 1;
+    for (const LookupColumn &col : cols) {
+        if (c >= columns.size())
+            break;
+        columns[c++] = col;
+    }
+    fields = int(c - 1);
+}
+
+int LookupQuery::fieldCount() const
+{
+    if (fields > 0)
+        return std::min(fields, 10);
+    int n = 0;
+    for (int c = 1; c <= 10; ++c) {
+        if (!columns[size_t(c)].caption.isEmpty() || columns[size_t(c)].width > 0)
+            n = c;
+    }
+    return n;
+}
+
+QString likeContains(const QString &text)
+{
+    return QLatin1Char('%') + text + QLatin1Char('%');
+}
+
+LookupQuery unitLookup()
+{
+    return LookupQuery(
+        QStringLiteral("Select unit_code,unit_name from tarvelo.unitmaster order by unit_priority"),
+        {}, QStringLiteral("Unit Help"), 4000,
+        {{0, QStringLiteral("Unit Code")}, {4000, QStringLiteral("Unit Name")}});
+}
+
+} // namespace shell

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/db.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace shell {
+
+struct LookupColumn
+{
+    int width = 0; // twips; 0 hides the column (its value still comes back)
+    QString caption;
+};
+
+// What a code box asks the lookup list for: a statement with its bound values, the
+// number of fields to show and the layout of columns 1 to 10.
+struct LookupQuery
+{
+    QString sql;
+    platform::Params params;
+    int fields = 0; // 0: as many as columns are given
+    QString caption;
+    int width = 4000; // the window's width in twips
+    std::array<LookupColumn, 11> columns; // [1] to [10]; [0] is not used
+
+    LookupQuery() = default;
+    LookupQuery(QString statement, platform::Params values, QString windowCaption,
+                int windowWidth, std::initializer_list<LookupColumn> cols);
+
+    int fieldCount() const;
+};
+
+// The chosen row: value(1) to value(10) are its columns 1 to 10, "" beyond the
+// query's fields.
+struct LookupRow
+{
+    std::array<QString, 11> values;
+    const QString &value(int column) const { return values.at(size_t(column)); }
+    const QString &code() const { return values[1]; }
+    const QString &name() const { return values[2]; }
+};
+
+// A box's text as the pattern of a "like" that finds it anywhere.
+QString likeContains(const QString &text);
+
+// The units, by name, with the code hidden.
+LookupQuery unitLookup();
+
+} // namespace shell

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+class QGroupBox;
+class QPushButton;
+
+namespace platform {
+class FlexGrid;
+}
+
+// The company choice: at sign-in the only way to the main window, later Tools >
+// Change Company. A confirmed choice sets the current company and the main window's
+// caption; a Cancel answer or Close ends the program.
+class frmChangeCompany : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmChangeCompany(QWidget *parent = nullptr);
+
+    // Shows the one company choice (a fresh one, reading the list again) and brings
+    // it to the front. The main window is loaded, hidden, when it is not yet.
+    static frmChangeCompany *showChoice();
+    static frmChangeCompany *openChoice();
+
+    void CmSwitch_Click();
+    void CmClose_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void FillCompanies();
+    // Esc and the window's own close leave the company as it was, but only once the
+    // main window shows: at sign-in they would leave no window at all.
+    bool mayUnload() const;
+    void unload();
+    void escape();
+
+    QGroupBox *m_frame = nullptr;
+    platform::FlexGrid *m_grid = nullptr;
+    QPushButton *m_switch = nullptr;
+    QPushButton *m_close = nullptr;
+    bool m_unloading = false;
+};

@@ -1,0 +1,272 @@
+#include "frmUserGroups.h"
+
+#include "platform/ui/conventions.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/units.h"
+#include "platform/ui/windows.h"
+#include "shell/procedures.h"
+#include "shell/session.h"
+#include "shell/ui/procedures_ui.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNewCaption = QStringLiteral("New - F2");
+const QString kSaveCaption = QStringLiteral("Save - F5");
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+} // namespace
+
+frmUserGroups::frmUserGroups(QWidget *parent)
+    : QWidget(parent),
+      m_store(mdlTarvelo::Conn(), mdlTarvelo::session())
+{
+    setObjectName(QStringLiteral("frmUserGroups"));
+    setWindowTitle(QStringLiteral("User Groups"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    auto *label3 = new QLabel(QStringLiteral("User Groups"), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setAlignment(Qt::AlignCenter);
+    QFont titleFont(QStringLiteral("Times New Roman"));
+    titleFont.setPointSizeF(14.25);
+    titleFont.setBold(true);
+    label3->setFont(titleFont);
+    label3->setStyleSheet(QStringLiteral("color: #000080;"));
+    auto *label1 = new QLabel(QStringLiteral("Code"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    TxCode = new QLineEdit(this);
+    TxCode->setObjectName(QStringLiteral("TxCode"));
+    TxCode->setReadOnly(true);
+    auto *label2 = new QLabel(QStringLiteral("Name"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    TxName = new QLineEdit(this);
+    TxName->setObjectName(QStringLiteral("TxName"));
+    GrUser = new platform::FlexGrid(this);
+    GrUser->setObjectName(QStringLiteral("GrUser"));
+    GrUser->setCols(3);
+    GrUser->setTextMatrix(0, 1, QStringLiteral("Code"));
+    GrUser->setTextMatrix(0, 2, QStringLiteral("User Group"));
+    GrUser->setColWidthTwips(0, 0);
+    GrUser->setColWidthTwips(1, 0);
+    GrUser->setColWidthTwips(2, 6125);
+    auto *frame1 = new QFrame(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setFrameShape(QFrame::StyledPanel);
+    CmNew = button(frame1, "CmNew", kNewCaption);
+    CmEdit = button(frame1, "CmEdit", QStringLiteral("Edit - F3"));
+    CmCancel = button(frame1, "CmCancel", QStringLiteral("Cancel - F8"));
+    CmClose = button(frame1, "CmClose", QStringLiteral("Close - F9"));
+
+    auto *boxes = new QGridLayout;
+    boxes->addWidget(label1, 0, 0);
+    boxes->addWidget(TxCode, 0, 1);
+    boxes->addWidget(label2, 1, 0);
+    boxes->addWidget(TxName, 1, 1, 1, 4);
+    for (int c = 1; c <= 4; ++c)
+        boxes->setColumnStretch(c, 1);
+    auto *row = new QHBoxLayout(frame1);
+    row->addWidget(CmNew);
+    row->addWidget(CmEdit);
+    row->addStretch();
+    row->addWidget(CmCancel);
+    row->addWidget(CmClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label3);
+    layout->addLayout(boxes);
+    layout->addWidget(GrUser, 1);
+    layout->addWidget(frame1);
+    setFixedSize(platform::twipsToPixels(6125) + 60, 440);
+    setTabOrder(TxCode, TxName);
+    setTabOrder(TxName, CmNew);
+    setTabOrder(CmNew, GrUser);
+    setTabOrder(GrUser, CmEdit);
+    setTabOrder(CmEdit, CmClose);
+    setTabOrder(CmClose, CmCancel);
+
+    connect(CmNew, &QPushButton::clicked, this, &frmUserGroups::CmNew_Click);
+    connect(CmEdit, &QPushButton::clicked, this, &frmUserGroups::CmEdit_Click);
+    connect(CmCancel, &QPushButton::clicked, this, &frmUserGroups::CmCancel_Click);
+    connect(CmClose, &QPushButton::clicked, this, &frmUserGroups::CmClose_Click);
+    connect(GrUser, &QTableWidget::cellClicked, this, [this](int viewRow, int) {
+        // During a rename a click chooses the group to rename; otherwise it only moves.
+        if (m_editFlag)
+            copyRow(viewRow + GrUser->fixedRows());
+    });
+    platform::enterMovesAlong({TxCode, TxName, CmNew});
+    platform::selectAllOnFocus(TxName);
+    platform::RecordActions keys;
+    keys.newSave = [this] { CmNew_Click(); }; // F5 as well, in either mode
+    keys.cancel = [this] { CmCancel_Click(); };
+    keys.close = [this] { CmClose_Click(); };
+    platform::FormKeys *formKeys = platform::recordKeys(this, keys);
+    // Edit starts from the list only: during an entry F3 would drop the typed group.
+    formKeys->onWhen(Qt::Key_F3, [this] { return !entering(); }, [this] { CmEdit_Click(); });
+    formKeys->unloadOnEsc();
+
+    SetEditMode(false);
+    FillList();
+    CmNew->setFocus();
+}
+
+bool frmUserGroups::entering() const
+{
+    return CmNew->text() == kSaveCaption;
+}
+
+void frmUserGroups::FillList()
+{
+    try {
+        const std::vector<shell::UserGroup> groups = m_store.list();
+        // Room for 29 groups at first, ten more rows whenever the list is full.
+        GrUser->clearRows(30);
+        int row = 0;
+        for (const shell::UserGroup &g : groups) {
+            ++row;
+            if (row >= GrUser->rows())
+                GrUser->setRows(GrUser->rows() + 10);
+            GrUser->setTextMatrix(row, 1, g.code);
+            GrUser->setTextMatrix(row, 2, g.name);
+        }
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+    }
+}
+
+void frmUserGroups::SetEditMode(bool editing)
+{
+    TxCode->setEnabled(editing);
+    TxName->setEnabled(editing);
+    CmCancel->setEnabled(editing);
+    CmEdit->setEnabled(!editing);
+    CmClose->setEnabled(!editing);
+    CmNew->setText(editing ? kSaveCaption : kNewCaption);
+    if (!editing)
+        m_editFlag = false;
+}
+
+void frmUserGroups::ClearFields()
+{
+    TxCode->clear();
+    TxName->clear();
+}
+
+void frmUserGroups::copyRow(int row)
+{
+    if (row < GrUser->fixedRows() || GrUser->textMatrix(row, 1).isEmpty())
+        return;
+    TxCode->setText(GrUser->textMatrix(row, 1));
+    TxName->setText(GrUser->textMatrix(row, 2));
+}
+
+void frmUserGroups::CmNew_Click()
+{
+    if (!entering()) {
+        SetEditMode(true);
+        ClearFields();
+        try {
+            if (const std::optional<QString> code = m_store.nextCode())
+                TxCode->setText(*code);
+            else
+                platform::inform(mdlTarvelo::kNumberSetupMissing);
+        } catch (const platform::DbError &e) {
+            platform::inform(e.text());
+        }
+        TxName->setFocus();
+        FillList();
+        return;
+    }
+    if (m_editFlag) {
+        if (!UpdateRecord())
+            return;
+        m_editFlag = false;
+    } else {
+        if (TxName->text().trimmed().isEmpty()) {
+            platform::inform(kEmptyName);
+            TxName->setFocus();
+            return;
+        }
+        if (!InsertRecord())
+            return;
+    }
+    SetEditMode(false);
+    FillList();
+}
+
+void frmUserGroups::CmEdit_Click()
+{
+    m_editFlag = true;
+    copyRow(GrUser->row());
+    SetEditMode(true);
+}
+
+void frmUserGroups::CmCancel_Click()
+{
+    ClearFields();
+    SetEditMode(false);
+}
+
+void frmUserGroups::CmClose_Click()
+{
+    platform::unloadWindow(this);
+}
+
+bool frmUserGroups::InsertRecord()
+{
+    const shell::GroupSaveResult r = m_store.insert(TxName->text());
+    if (!r.saved())
+        return report(r, kGroupExists);
+    // The code taken at the save, which another workstation may have moved on.
+    TxCode->setText(r.code);
+    TxName->setText(TxName->text().trimmed());
+    return true;
+}
+
+bool frmUserGroups::UpdateRecord()
+{
+    const shell::GroupSaveResult r = m_store.rename(TxCode->text(), TxName->text());
+    if (!r.saved())
+        return report(r, kNameTaken);
+    TxName->setText(TxName->text().trimmed());
+    return true;
+}
+
+bool frmUserGroups::report(const shell::GroupSaveResult &result, const QString &taken)
+{
+    using shell::GroupOutcome;
+    switch (result.outcome) {
+    case GroupOutcome::Saved:
+        return true;
+    case GroupOutcome::EmptyName:
+        platform::inform(kEmptyName);
+        TxName->setFocus();
+        break;
+    case GroupOutcome::Duplicate:
+        platform::inform(taken);
+        TxName->setFocus();
+        break;
+    case GroupOutcome::NothingSaved:
+        platform::inform(kNothingSaved);
+        break;
+    case GroupOutcome::CounterMissing:
+        platform::inform(mdlTarvelo::kNumberSetupMissing);
+        break;
+    case GroupOutcome::Failed:
+        platform::inform(result.error);
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,128 @@
+#include "platform/format.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(FormatAmount, RoundsHalvesAwayFromZeroOnTheNumbersOwnText)
+{
+    struct Case { double value; int decimals; const char *text; };
+    const Case cases[] = {
+        {0.125, 2, "0.13"},     {-0.125, 2, "-0.13"},     {199.975, 2, "199.98"},
+        {1030.125, 2, "1030.13"}, {1.005, 2, "1.01"},     {2.675, 2, "2.68"},
+        {1030.124, 2, "1030.12"}, {2.5, 2, "2.50"},       {2.5, 0, "3"},
+        {-2.5, 0, "-3"},        {0.0, 2, "0.00"},         {-0.004, 2, "0.00"},
+        {5.0, 2, "5.00"},       {1234567.891, 2, "1234567.89"}, {0.0005, 3, "0.001"},
+        {0.1 + 0.2, 2, "0.30"}, {99999.995, 2, "100000.00"}, {1e-20, 2, "0.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " / " + std::to_string(c.decimals));
+        EXPECT_EQ(formatAmount(c.value, c.decimals), QString::fromLatin1(c.text));
+    }
+}
+
+TEST(FormatAmount, WritesThePointWhateverTheLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(formatAmount(1234.5), QStringLiteral("1234.50"));
+    EXPECT_EQ(numberText(0.5), QStringLiteral("0.5"));
+    EXPECT_EQ(Val(QStringLiteral("12.5")), 12.5);
+    QLocale::setDefault(before);
+}
+
+TEST(Rounding, RoundIsHalfToEvenAndRoundAwayIsHalfAwayFromZero)
+{
+    struct Case { double value; int decimals; double even; double away; };
+    const Case cases[] = {
+        {2.5, 0, 2, 3},            {3.5, 0, 4, 4},           {-2.5, 0, -2, -3},
+        {-3.5, 0, -4, -4},         {0.5, 0, 0, 1},           {2.4999, 0, 2, 2},
+        {0.125, 2, 0.12, 0.13},    {0.135, 2, 0.14, 0.14},   {199.975, 2, 199.98, 199.98},
+        {199.965, 2, 199.96, 199.97}, {1030.125, 2, 1030.12, 1030.13},
+        {1030.125, 0, 1030, 1030}, {1030.5, 0, 1030, 1031},  {1031.5, 0, 1032, 1032},
+        {1.005, 2, 1.0, 1.01},     {-0.125, 2, -0.12, -0.13}, {0.0, 2, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " / " + std::to_string(c.decimals));
+        EXPECT_DOUBLE_EQ(Round(c.value, c.decimals), c.even);
+        EXPECT_DOUBLE_EQ(roundAway(c.value, c.decimals), c.away);
+    }
+}
+
+TEST(Rounding, RaiseToRupeeIsACeilingThatIgnoresBinaryNoise)
+{
+    struct Case { double value; double raised; };
+    const Case cases[] = {
+        {1030.125, 1031}, {1030.0, 1030}, {1030.0000000000002, 1030}, {0.01, 1},
+        {-2.5, -2},       {0.0, 0},       {0.1 * 3 * 10, 3},          {199.975, 200},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.value));
+        EXPECT_DOUBLE_EQ(raiseToRupee(c.value), c.raised);
+    }
+}
+
+TEST(Val, ReadsTheLeadingNumberAndStopsAtTheFirstOtherCharacter)
+{
+    struct Case { const char *text; double value; };
+    const Case cases[] = {
+        {"123abc", 123}, {"  12 34", 1234}, {"-5.5x", -5.5}, {".5", 0.5},   {"abc", 0},
+        {"", 0},         {"1e3", 1000},     {"1e", 1},       {"12.34.56", 12.34},
+        {"1,234", 1},    {"+7", 7},         {"- 8", -8},     {"0.00", 0},   {"-", 0},
+        {"52.75", 52.75},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.value);
+    }
+}
+
+TEST(NumberText, IsTheShortestTextUpToFifteenSignificantDigits)
+{
+    struct Case { double value; const char *text; };
+    const Case cases[] = {
+        {0.5, "0.5"},           {1030.0, "1030"},          {0.1 + 0.2, "0.3"},
+        {-2.25, "-2.25"},       {1e16, "1E+16"},           {123456789012345.6, "123456789012346"},
+        {0.0, "0"},             {-0.0, "0"},               {1030.125, "1030.125"},
+        {199.975, "199.975"},   {1e-5, "1E-05"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(numberText(c.value), QString::fromLatin1(c.text));
+    }
+}
+
+TEST(DateTexts, FollowTheConventions)
+{
+    const QDate d(2024, 3, 5);
+    EXPECT_EQ(sqlDate(d), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(auditDate(d), QStringLiteral("2024/03/05"));
+    EXPECT_EQ(auditTime(QTime(9, 5, 7)), QStringLiteral("09:05:07"));
+    EXPECT_EQ(gridDate(d), QStringLiteral("05-03-2024"));
+    EXPECT_EQ(longDate(d), QStringLiteral("05-Mar-2024"));
+    EXPECT_EQ(periodText(QDate(2024, 2, 1), QDate(2024, 2, 29)),
+              QStringLiteral("01-Feb-2024 To 29-Feb-2024"));
+}
+
+TEST(DateTexts, APeriodTextReadsBackFromItsFirstAndLastElevenCharacters)
+{
+    struct Case { const char *text; bool valid; QDate from; QDate to; };
+    const Case cases[] = {
+        {"01-Feb-2024 To 29-Feb-2024", true, QDate(2024, 2, 1), QDate(2024, 2, 29)},
+        {"21-Dec-2023 To 20-Jan-2024", true, QDate(2023, 12, 21), QDate(2024, 1, 20)},
+        {"01-Feb-2024", true, QDate(2024, 2, 1), QDate(2024, 2, 1)},
+        {"", false, {}, {}},
+        {"February 2024", false, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto p = parsePeriod(QString::fromLatin1(c.text));
+        ASSERT_EQ(p.has_value(), c.valid);
+        if (p) {
+            EXPECT_EQ(p->from, c.from);
+            EXPECT_EQ(p->to, c.to);
+        }
+    }
+}

@@ -1,0 +1,235 @@
+#include "platform/ui/sheet.h"
+#include "platform/ui/units.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::CellRange;
+using platform::Rgb;
+using platform::Sheet;
+using platform::Workbook;
+using platform::Worksheet;
+
+namespace {
+
+class SheetWidget : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sheet.setObjectName(QStringLiteral("FbSalary"));
+        sheet.resize(900, 500);
+        sheet.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    }
+
+    QTableView *pane(const char *name) const
+    {
+        return sheet.findChild<QTableView *>(QString::fromLatin1(name));
+    }
+
+    // What a pane shows at a sheet cell, found through its header labels.
+    static QString shown(QTableView *view, int row, int col)
+    {
+        const QAbstractItemModel *m = view->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (m->headerData(r, Qt::Vertical).toString() != QString::number(row))
+                continue;
+            for (int c = 0; c < m->columnCount(); ++c) {
+                if (m->headerData(c, Qt::Horizontal).toString() == platform::columnLetters(col))
+                    return m->index(r, c).data().toString();
+            }
+        }
+        return QStringLiteral("<not shown>");
+    }
+
+    void fillReport(Worksheet &ws, int rows)
+    {
+        ws.setMaxCols(6);
+        ws.setText(1, 1, QStringLiteral("Salary Split Up for 01-Apr-2026 To 30-Apr-2026"));
+        ws.setText(3, 1, QStringLiteral("Sl No"));
+        ws.setText(3, 2, QStringLiteral("Name"));
+        ws.setText(3, 5, QStringLiteral("NET SAL"));
+        ws.setFill(CellRange{3, 1, 3, 6}, Rgb{0, 64, 64});
+        for (int r = 4; r < 4 + rows; ++r) {
+            ws.setNumber(r, 1, r - 3);
+            ws.setText(r, 2, QStringLiteral("EMPLOYEE %1").arg(r - 3));
+            ws.setNumber(r, 3, 1000);
+            ws.setNumber(r, 4, 234.5);
+            ws.setFormula(r, 5, QStringLiteral("SUM(C%1:D%1)").arg(r));
+        }
+        ws.setNumberFormat(CellRange{4, 3, 3 + rows, 5}, QStringLiteral("#,##0.00"));
+    }
+
+    Sheet sheet;
+};
+
+} // namespace
+
+TEST_F(SheetWidget, ShowsTheCellsAsTheBookFormatsThem)
+{
+    Worksheet &ws = sheet.worksheet();
+    fillReport(ws, 5);
+    ws.merge(CellRange{1, 1, 1, 6});
+    ws.setColWidthChars(2, 35);
+    ws.setColWidthTwips(6, 0);
+    sheet.refresh();
+
+    QTableView *main = pane("paneMain");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(shown(main, 4, 5), QStringLiteral("1,234.50"));
+    EXPECT_EQ(shown(main, 8, 2), QStringLiteral("EMPLOYEE 5"));
+    EXPECT_EQ(main->columnSpan(0, 0), 6);
+    EXPECT_EQ(main->columnWidth(1), platform::twipsToPixels(ws.colWidthTwips(2)));
+    EXPECT_TRUE(main->isColumnHidden(5));
+    EXPECT_EQ(main->model()->index(2, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(0, 64, 64));
+
+    // A changed amount shows in its total at the next turn of the event loop.
+    ws.setNumber(4, 4, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(main, 4, 5), QStringLiteral("2,000.00"));
+}
+
+TEST_F(SheetWidget, FrozenHeadingRowsStayInTheirOwnPane)
+{
+    Worksheet &ws = sheet.worksheet();
+    fillReport(ws, 300);
+    ws.setFrozen(3, 0);
+    sheet.refresh();
+
+    QTableView *top = pane("paneTop");
+    QTableView *main = pane("paneMain");
+    ASSERT_TRUE(top->isVisible());
+    EXPECT_EQ(top->model()->rowCount(), 3);
+    EXPECT_EQ(shown(top, 3, 5), QStringLiteral("NET SAL"));
+    EXPECT_EQ(main->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("4"));
+
+    sheet.setTopRow(150);
+    EXPECT_EQ(sheet.topRow(), 150);
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_EQ(top->horizontalScrollBar()->value(), main->horizontalScrollBar()->value());
+
+    sheet.setTopRow(4);
+    sheet.showRow(250);
+    const int y = main->rowViewportPosition(250 - 4);
+    EXPECT_GE(y, 0);
+    EXPECT_LT(y, main->viewport()->height());
+
+    ws.setFrozen(0, 0);
+    sheet.refresh();
+    EXPECT_FALSE(top->isVisible());
+    EXPECT_EQ(main->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("1"));
+}
+
+TEST_F(SheetWidget, DoubleClickAndCurrentCellGiveSheetRowsAndColumns)
+{
+    Worksheet &ws = sheet.worksheet();
+    fillReport(ws, 20);
+    ws.setFrozen(3, 1);
+    sheet.refresh();
+    QSignalSpy dbl(&sheet, &Sheet::dblClicked);
+    QSignalSpy current(&sheet, &Sheet::currentCellChanged);
+
+    struct Case
+    {
+        const char *name;
+        int row;
+        int col;
+    };
+    const Case cases[] = {
+        {"a data cell", 10, 2}, {"a frozen heading", 3, 5}, {"a frozen column", 12, 1},
+        {"the corner", 1, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dbl.clear();
+        const QRect cell = sheet.cellRect(c.row, c.col);
+        ASSERT_FALSE(cell.isEmpty());
+        QWidget *target = sheet.childAt(cell.center());
+        ASSERT_NE(target, nullptr);
+        const QPoint at = target->mapFrom(&sheet, cell.center());
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+        ASSERT_EQ(dbl.size(), 1);
+        EXPECT_EQ(dbl.at(0), (QVariantList{c.row, c.col}));
+        EXPECT_EQ(sheet.currentRow(), c.row);
+        EXPECT_EQ(sheet.currentCol(), c.col);
+        EXPECT_EQ(current.last(), (QVariantList{c.row, c.col}));
+    }
+    // Only one pane holds a selection at a time.
+    int selected = 0;
+    for (const char *name : {"paneCorner", "paneTop", "paneLeft", "paneMain"})
+        selected += pane(name)->selectionModel()->hasSelection() ? 1 : 0;
+    EXPECT_EQ(selected, 1);
+
+    sheet.setCurrentCell(15, 3);
+    EXPECT_EQ(sheet.currentRow(), 15);
+    EXPECT_EQ(sheet.currentCol(), 3);
+}
+
+TEST_F(SheetWidget, SeveralSheetsShowAsTabs)
+{
+    Workbook book;
+    book.sheet(0).setName(QStringLiteral("QM"));
+    book.sheet(0).setText(1, 1, QStringLiteral("company QM"));
+    book.addSheet(QStringLiteral("QN")).setText(1, 1, QStringLiteral("company QN"));
+    sheet.setBook(std::move(book));
+    QSignalSpy switched(&sheet, &Sheet::activeSheetChanged);
+
+    auto *tabs = sheet.findChild<QTabBar *>(QStringLiteral("sheetTabs"));
+    ASSERT_TRUE(tabs->isVisible());
+    EXPECT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("QN"));
+    EXPECT_EQ(shown(pane("paneMain"), 1, 1), QStringLiteral("company QM"));
+
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(sheet.activeSheet(), 1);
+    EXPECT_EQ(shown(pane("paneMain"), 1, 1), QStringLiteral("company QN"));
+    EXPECT_EQ(switched.size(), 1);
+
+    sheet.book().removeSheet(0);
+    sheet.refresh();
+    EXPECT_FALSE(tabs->isVisible());
+}
+
+TEST_F(SheetWidget, LongTextRunsOnOverEmptyNeighboursOnly)
+{
+    struct Case
+    {
+        const char *name;
+        bool neighbourFilled;
+        bool inkInNeighbour;
+    };
+    const Case cases[] = {
+        {"an empty neighbour shows the text", false, true},
+        {"a filled neighbour stops it", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Worksheet &ws = sheet.worksheet();
+        ws.clearRange(CellRange{1, 1, 5, 5});
+        ws.setColWidthChars(1, 5);
+        ws.setText(2, 1, QString(40, QLatin1Char('W')));
+        if (c.neighbourFilled)
+            ws.setNumber(2, 2, 1); // right-aligned, so the left of the cell stays blank
+        ws.setFill(CellRange::cell(2, 2), Rgb{255, 255, 255});
+        sheet.refresh();
+        const QRect cell = sheet.cellRect(2, 2);
+        const QImage image = sheet.grab(QRect(cell.left() + 2, cell.top() + 2,
+                                              cell.width() / 3, cell.height() - 4))
+                                 .toImage();
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y) {
+            for (int x = 0; x < image.width() && !ink; ++x)
+                ink = qGray(image.pixel(x, y)) < 128;
+        }
+        EXPECT_EQ(ink, c.inkInNeighbour);
+    }
+}

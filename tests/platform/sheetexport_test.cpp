@@ -1,0 +1,145 @@
+#include "platform/ui/sheet.h"
+#include "platform/ui/sheetexport.h"
+#include "platform/xlswriter.h"
+#include "support/doubles.h"
+#include "xlsreadback.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::Answer;
+using platform::Icon;
+using platform::Sheet;
+
+namespace {
+
+const QString kOverwrite = QStringLiteral("Are you sure you want to overwrite");
+const QString kDone = QStringLiteral("Export complete.");
+const QString kFailed = QStringLiteral("Export did not succeed.");
+
+// Keeps the titles too: the results are titled "Result".
+class TitledPrompts : public testsupport::PromptsDouble
+{
+public:
+    platform::Answer message(const QString &text, Icon icon, platform::Buttons buttons,
+                             const QString &title) override
+    {
+        titles << title;
+        return PromptsDouble::message(text, icon, buttons, title);
+    }
+    QStringList titles;
+};
+
+QStringList sheetNames(const QString &path)
+{
+    QString error;
+    QStringList names;
+    for (const QJsonValue &s :
+         xlsreadback::read(path, &error).value(QStringLiteral("sheets")).toArray())
+        names << s.toObject().value(QStringLiteral("name")).toString();
+    return names;
+}
+
+class SheetExport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sheet.worksheet().setName(QStringLiteral("Unit"));
+        sheet.worksheet().setText(1, 1, QStringLiteral("Employee List"));
+        sheet.book().addSheet(QStringLiteral("QN")).setNumber(1, 1, 5);
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    TitledPrompts prompts;
+    QTemporaryDir dir;
+    Sheet sheet;
+};
+
+} // namespace
+
+TEST_F(SheetExport, TheProcedureAsksWritesAndReports)
+{
+    struct Case
+    {
+        const char *name;
+        bool fileExists;
+        std::optional<QString> chosen;
+        std::deque<Answer> answers;
+        bool wholeBook;
+        QStringList messages;
+        bool written;
+        QStringList sheets; // what the file holds afterwards
+    };
+    const QString target = path(QStringLiteral("TVM - Employee List.xls"));
+    const Case cases[] = {
+        {"cancel writes nothing", false, std::nullopt, {}, false, {}, false, {}},
+        {"a new file", false, target, {}, false, {kDone}, true, {"Employee List"}},
+        {"the whole book", false, target, {}, true, {kDone}, true, {"Unit", "QN"}},
+        {"the name gets its extension", false, path(QStringLiteral("TVM - Employee List")), {},
+         false, {kDone}, true, {"Employee List"}},
+        {"No leaves an existing file", true, target, {Answer::No}, false, {kOverwrite}, false,
+         {"Old"}},
+        {"Yes overwrites it", true, target, {Answer::Yes}, false, {kOverwrite, kDone}, true,
+         {"Employee List"}},
+        {"a folder that is not there", false, path(QStringLiteral("gone/x.xls")), {}, false,
+         {kFailed}, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(target);
+        if (c.fileExists) {
+            platform::Workbook old;
+            old.sheet(0).setName(QStringLiteral("Old"));
+            ASSERT_TRUE(platform::exportXls(old, target));
+        }
+        prompts.shown.clear();
+        prompts.titles.clear();
+        prompts.saveRequests.clear();
+        prompts.savePaths = {c.chosen};
+        prompts.answers = c.answers;
+
+        const bool written = platform::ExportSheet(sheet, QStringLiteral("TVM - Employee List"),
+                                                   QStringLiteral("Employee List"), c.wholeBook);
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(prompts.texts(), c.messages);
+        ASSERT_EQ(prompts.saveRequests.size(), 1u);
+        const platform::SaveRequest &asked = prompts.saveRequests.front();
+        EXPECT_EQ(asked.fileName, QStringLiteral("TVM - Employee List"));
+        EXPECT_EQ(asked.filter, QStringLiteral("Excel Files (*.xls) | *.xls"));
+        EXPECT_EQ(QDir(asked.folder).dirName(), QStringLiteral("Excel Files"));
+        for (size_t i = 0; i < prompts.shown.size(); ++i) {
+            const bool result = prompts.shown[i].text != kOverwrite;
+            EXPECT_EQ(prompts.shown[i].icon, result ? Icon::None : Icon::Information);
+            EXPECT_EQ(prompts.shown[i].buttons,
+                      result ? platform::Buttons::Ok : platform::Buttons::YesNo);
+            EXPECT_EQ(prompts.titles.at(qsizetype(i)),
+                      result ? QStringLiteral("Result") : QString());
+        }
+        EXPECT_EQ(QFile::exists(target), !c.sheets.isEmpty());
+        if (!c.sheets.isEmpty()) {
+            EXPECT_EQ(sheetNames(target), c.sheets);
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.sheets.isEmpty() ? 0 : 1);
+    }
+}
+
+TEST_F(SheetExport, TheExcelFilesFolderIsMadeWhenMissing)
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    QDir folder(program.filePath(QStringLiteral("Excel Files")));
+    folder.removeRecursively();
+    ASSERT_FALSE(folder.exists());
+    prompts.savePaths = {std::nullopt};
+    platform::ExportSheet(sheet, QStringLiteral("Employee List"), QString(), true);
+    EXPECT_TRUE(folder.exists());
+    EXPECT_EQ(QDir(prompts.saveRequests.front().folder), folder);
+    EXPECT_EQ(platform::exportFileName(QStringLiteral("TVM"), QStringLiteral("Bank Statement")),
+              QStringLiteral("TVM - Bank Statement"));
+}

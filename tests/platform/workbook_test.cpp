@@ -1,0 +1,278 @@
+#include "platform/workbook.h"
+
+#include <gtest/gtest.h>
+
+using platform::Borders;
+using platform::CellFormat;
+using platform::CellRange;
+using platform::CellType;
+using platform::Clear;
+using platform::HAlign;
+using platform::Rgb;
+using platform::VAlign;
+using platform::Workbook;
+using platform::Worksheet;
+
+TEST(NumberFormat, ShowsNumbersAsTheirFormatsSay)
+{
+    struct Case
+    {
+        const char *name;
+        double value;
+        QString format;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"general keeps 15 digits", 96.66666666666667, QString(), "96.6666666666667"},
+        {"general whole number", 1030, QStringLiteral("General"), "1030"},
+        {"two decimals pad", 5, QStringLiteral("0.00"), "5.00"},
+        {"a binary near-half rounds up", 199.975, QStringLiteral("0.00"), "199.98"},
+        {"half away from zero", 2.5, QStringLiteral("0"), "3"},
+        {"negative half away from zero", -2.5, QStringLiteral("0"), "-3"},
+        {"no sign on a rounded zero", -0.004, QStringLiteral("0.00"), "0.00"},
+        {"thousands", 1234567, QStringLiteral("#,##0"), "1,234,567"},
+        {"thousands with decimals", -1234.5, QStringLiteral("#,##0.00"), "-1,234.50"},
+        {"carry into a new digit", 999.995, QStringLiteral("#,##0.00"), "1,000.00"},
+        {"small fraction", 0.125, QStringLiteral("0.00"), "0.13"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::formatNumber(c.value, c.format), c.shown);
+    }
+}
+
+TEST(CellAddress, ColumnLettersAndRangesReadBothWays)
+{
+    const std::pair<int, const char *> letters[] = {
+        {1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "BA"}, {256, "IV"}, {703, "AAA"}};
+    for (const auto &[col, text] : letters) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(platform::columnLetters(col), QString::fromLatin1(text));
+        EXPECT_EQ(platform::columnNumber(QString::fromLatin1(text)), col);
+    }
+    const std::pair<const char *, std::optional<CellRange>> ranges[] = {
+        {"C7:E7", CellRange{7, 3, 7, 5}},
+        {"$I$5:i42", CellRange{5, 9, 42, 9}},
+        {"E9:C7", CellRange{7, 3, 9, 5}},
+        {"B2", CellRange{2, 2, 2, 2}},
+        {"A0", std::nullopt},
+        {"7C", std::nullopt},
+    };
+    for (const auto &[text, range] : ranges) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(CellRange::parse(QString::fromLatin1(text)), range);
+    }
+}
+
+TEST(Worksheet, SumFormulasFollowTheCellsTheyRead)
+{
+    Workbook book;
+    Worksheet &ws = book.active();
+    ws.setNumber(7, 3, 1);
+    ws.setNumber(7, 4, 2);
+    ws.setText(7, 5, QStringLiteral("3.5"));
+    ws.setFormula(7, 6, QStringLiteral("SUM(C7:E7)"));
+    ws.setFormula(8, 6, QStringLiteral("=F7*2 + SUM($C$7, 10)"));
+    EXPECT_EQ(ws.type(7, 6), CellType::Formula);
+    EXPECT_EQ(ws.formula(7, 6), QStringLiteral("SUM(C7:E7)"));
+
+    struct Step
+    {
+        const char *name;
+        std::function<void()> change;
+        double sum;
+        double derived;
+    };
+    const Step steps[] = {
+        {"texts are left out of a sum", [] {}, 3, 17},
+        {"a changed number", [&] { ws.setNumber(7, 4, 20); }, 21, 53},
+        {"a number written over a text", [&] { ws.setNumber(7, 5, 4); }, 25, 61},
+        {"a cleared cell", [&] { ws.clearRange(CellRange::cell(7, 3)); }, 24, 58},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        EXPECT_DOUBLE_EQ(ws.number(7, 6), s.sum);
+        EXPECT_DOUBLE_EQ(ws.number(8, 6), s.derived);
+    }
+    ws.setNumberFormat(CellRange::cell(7, 6), QStringLiteral("0.00"));
+    EXPECT_EQ(ws.text(7, 6), QStringLiteral("24.00"));
+}
+
+TEST(Worksheet, FormulasThatCannotBeComputedShowTheirError)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"AVERAGE(A1:A2)", "#NAME?"}, {"A1/0", "#DIV/0!"}, {"B1+1", "#VALUE!"},
+        {"SUM(A1:", "#REF!"},         {"C1+1", "0"},
+    };
+    for (const auto &[formula, shown] : cases) {
+        SCOPED_TRACE(formula);
+        Workbook book;
+        Worksheet &ws = book.active();
+        ws.setNumber(1, 1, 4);
+        ws.setText(1, 2, QStringLiteral("text"));
+        ws.setFormula(1, 3, QString::fromLatin1(formula));
+        EXPECT_EQ(ws.text(1, 3), QString::fromLatin1(shown));
+    }
+}
+
+TEST(Worksheet, RangeFormatsChangeOnlyWhatTheySet)
+{
+    Workbook book;
+    Worksheet &ws = book.active();
+    const CellRange head{1, 1, 1, 4};
+    ws.setFont(head, QStringLiteral("Times New Roman"), 12, true);
+    ws.setFill(head, Rgb{0, 64, 64});
+    ws.setTextColor(head, Rgb{255, 255, 255});
+    ws.setBorders(CellRange{1, 1, 2, 4}, Borders::all());
+    ws.setAlignment(CellRange::cell(1, 2), HAlign::Right, VAlign::Center);
+    ws.setBold(CellRange::cell(1, 3), false);
+
+    const CellFormat &a1 = ws.format(1, 1);
+    EXPECT_EQ(a1.fontName, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(a1.fontSize, 12);
+    EXPECT_TRUE(a1.bold);
+    EXPECT_EQ(a1.fill, Rgb(0, 64, 64));
+    EXPECT_EQ(a1.borders, Borders::all());
+    EXPECT_EQ(ws.format(1, 2).hAlign, HAlign::Right);
+    EXPECT_TRUE(ws.format(1, 2).bold);
+    EXPECT_FALSE(ws.format(1, 3).bold);
+    EXPECT_EQ(ws.format(1, 3).fill, Rgb(0, 64, 64));
+    EXPECT_FALSE(ws.format(2, 1).bold);
+    EXPECT_EQ(ws.format(2, 1).borders, Borders::all());
+    // Cells of one look share one style.
+    EXPECT_EQ(ws.styleAt(1, 1), ws.styleAt(1, 4));
+}
+
+TEST(Worksheet, ClearingARangeEmptiesContentsFormatsOrBoth)
+{
+    struct Case
+    {
+        const char *name;
+        Clear what;
+        bool valuesKept;
+        bool formatsKept;
+    };
+    const Case cases[] = {
+        {"contents", Clear::Contents, false, true},
+        {"formats", Clear::Formats, true, false},
+        {"both", Clear::All, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Workbook book;
+        Worksheet &ws = book.active();
+        for (int r = 1; r <= 5; ++r) {
+            ws.setText(r, 1, QStringLiteral("row %1").arg(r));
+            ws.setNumber(r, 2, r);
+        }
+        ws.setBold(CellRange{1, 1, 5, 2}, true);
+        ws.merge(CellRange{3, 1, 3, 2});
+        ws.clearRange(CellRange{2, 1, 4, 2}, c.what);
+
+        EXPECT_EQ(ws.text(1, 1), QStringLiteral("row 1"));
+        EXPECT_TRUE(ws.format(5, 2).bold);
+        EXPECT_EQ(ws.hasData(3, 1), c.valuesKept);
+        EXPECT_EQ(ws.hasData(2, 2), c.valuesKept);
+        EXPECT_EQ(ws.format(3, 2).bold, c.formatsKept);
+        EXPECT_EQ(ws.mergeAt(3, 2).has_value(), c.formatsKept);
+        EXPECT_EQ(ws.maxRows(), 5);
+    }
+}
+
+TEST(Worksheet, MergesReplaceTheMergesTheyOverlap)
+{
+    Workbook book;
+    Worksheet &ws = book.active();
+    ws.merge(CellRange{6, 1, 6, 2});
+    ws.merge(CellRange{6, 3, 6, 4});
+    ws.merge(CellRange{8, 1, 9, 3});
+    ws.merge(CellRange{6, 2, 6, 3}); // overlaps the first two
+    ws.merge(CellRange::cell(10, 1)); // one cell is no merge
+
+    ASSERT_EQ(ws.merges().size(), 2u);
+    EXPECT_EQ(ws.mergeAt(9, 2), (CellRange{8, 1, 9, 3}));
+    EXPECT_EQ(ws.mergeAt(6, 3), (CellRange{6, 2, 6, 3}));
+    EXPECT_FALSE(ws.mergeAt(6, 1).has_value());
+    ws.unmerge(CellRange::cell(8, 3));
+    EXPECT_EQ(ws.merges().size(), 1u);
+}
+
+TEST(Worksheet, WritingBelowTheLastRowGrowsTheSheetButColumnsStaySet)
+{
+    Workbook book;
+    Worksheet &ws = book.active();
+    ws.setMaxRows(20);
+    ws.setMaxCols(7);
+    ws.setText(120, 2, QStringLiteral("kept"));
+    ws.setText(3, 8, QStringLiteral("marker"));
+    EXPECT_EQ(ws.maxRows(), 120);
+    EXPECT_EQ(ws.maxCols(), 7);
+    EXPECT_EQ(ws.text(3, 8), QStringLiteral("marker"));
+    EXPECT_EQ(ws.lastRow(), 120);
+
+    ws.setMaxRows(50);
+    EXPECT_FALSE(ws.hasData(120, 2));
+
+    Worksheet &fresh = book.addSheet();
+    fresh.setNumber(2, 5, 1);
+    EXPECT_EQ(fresh.maxCols(), 5);
+}
+
+TEST(Worksheet, WidthsAreKeptInTwipsFromEveryUnit)
+{
+    Workbook book;
+    Worksheet &ws = book.active();
+    ws.setColWidthTwips(1, 2950);
+    ws.setColWidthChars(2, 10);     // 75 pixels
+    ws.setColWidth256(3, 2560);     // ten characters too
+    ws.setColWidthTwips(4, 0);
+    ws.setColHidden(5, true);
+    ws.setRowHeightTwips(1, 500);
+
+    EXPECT_EQ(ws.colWidthTwips(1), 2950);
+    EXPECT_EQ(ws.colWidthTwips(2), 75 * 15);
+    EXPECT_EQ(ws.colWidthTwips(3), ws.colWidthTwips(2));
+    EXPECT_TRUE(ws.colHidden(4));
+    EXPECT_TRUE(ws.colHidden(5));
+    EXPECT_EQ(ws.colWidthTwips(5), Worksheet::kDefaultColTwips);
+    EXPECT_FALSE(ws.colHidden(1));
+    EXPECT_EQ(ws.rowHeightTwips(1), 500);
+    EXPECT_EQ(ws.rowHeightTwips(2), Worksheet::kDefaultRowTwips);
+}
+
+TEST(Workbook, SheetsAreNamedInsertedAndRemoved)
+{
+    Workbook book;
+    EXPECT_EQ(book.sheetCount(), 1);
+    EXPECT_EQ(book.sheet(0).name(), QStringLiteral("Sheet1"));
+    book.sheet(0).setName(QStringLiteral("QM"));
+    book.addSheet(QStringLiteral("QN"));
+    book.insertSheet(0, QStringLiteral("TVM"));
+    book.setSheetCount(4);
+
+    QStringList names;
+    for (int i = 0; i < book.sheetCount(); ++i)
+        names << book.sheet(i).name();
+    EXPECT_EQ(names, (QStringList{"TVM", "QM", "QN", "Sheet1"}));
+    EXPECT_EQ(book.indexOf(QStringLiteral("qn")), 2);
+
+    book.setActiveSheet(2);
+    book.removeSheet(0);
+    EXPECT_EQ(book.active().name(), QStringLiteral("QN"));
+    book.setSheetCount(0);
+    EXPECT_EQ(book.sheetCount(), 1);
+}
+
+TEST(Workbook, AMovedBookKeepsItsSheetsAndStyles)
+{
+    Workbook built;
+    built.active().setText(1, 1, QStringLiteral("Head"));
+    built.active().setBold(CellRange::cell(1, 1), true);
+    Workbook shown = std::move(built);
+    EXPECT_EQ(shown.active().text(1, 1), QStringLiteral("Head"));
+    EXPECT_TRUE(shown.active().format(1, 1).bold);
+    shown.active().setBold(CellRange::cell(2, 1), true);
+    EXPECT_EQ(shown.active().styleAt(2, 1), shown.active().styleAt(1, 1));
+    EXPECT_FALSE(built.active().hasData(1, 1));
+}

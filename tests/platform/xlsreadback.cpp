@@ -1,0 +1,92 @@
+#include "xlsreadback.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace xlsreadback {
+
+namespace {
+
+const char *const kReader = R"PY(
+import json, sys, xlrd
+book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+def rgb(index):
+    c = book.colour_map.get(index)
+    return None if c is None else '#%02x%02x%02x' % c
+kinds = {0: 'empty', 1: 'text', 2: 'number', 5: 'error', 6: 'blank'}
+out = {'sheets': []}
+for sh in book.sheets():
+    cells = []
+    for r in range(sh.nrows):
+        row = []
+        for c in range(sh.ncols):
+            cell = sh.cell(r, c)
+            xf = book.xf_list[cell.xf_index]
+            font = book.font_list[xf.font_index]
+            bg = xf.background
+            b = xf.border
+            row.append({
+                't': kinds.get(cell.ctype, str(cell.ctype)),
+                'v': (xlrd.error_text_from_code.get(cell.value, '') if cell.ctype == 5
+                      else cell.value),
+                'bold': bool(font.bold), 'font': font.name, 'size': font.height / 20.0,
+                'color': rgb(font.colour_index),
+                'fill': rgb(bg.pattern_colour_index) if bg.fill_pattern == 1 else None,
+                'fmt': book.format_map[xf.format_key].format_str,
+                'halign': xf.alignment.hor_align, 'valign': xf.alignment.vert_align,
+                'wrap': bool(xf.alignment.text_wrapped),
+                'borders': [b.left_line_style, b.right_line_style, b.top_line_style,
+                            b.bottom_line_style]})
+        cells.append(row)
+    out['sheets'].append({
+        'name': sh.name, 'nrows': sh.nrows, 'ncols': sh.ncols,
+        'frozen': [sh.horz_split_pos, sh.vert_split_pos] if sh.panes_are_frozen else [0, 0],
+        'merged': [[a + 1, b, c + 1, d] for (a, b, c, d) in sh.merged_cells],
+        'widths': {str(k + 1): v.width for k, v in sh.colinfo_map.items()},
+        'hidden': [k + 1 for k, v in sh.colinfo_map.items() if v.hidden],
+        'heights': {str(k + 1): v.height for k, v in sh.rowinfo_map.items()
+                    if not v.has_default_height},
+        'cells': cells})
+json.dump(out, sys.stdout)
+)PY";
+
+// Debian's python3 holds python3-xlrd; a python3 earlier on the PATH may not.
+QString python()
+{
+    const QString system = QStringLiteral("/usr/bin/python3");
+    return QFileInfo::exists(system) ? system : QStringLiteral("python3");
+}
+
+} // namespace
+
+QJsonObject read(const QString &path, QString *error)
+{
+    QProcess p;
+    p.start(python(), {QStringLiteral("-c"), QString::fromUtf8(kReader), path});
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *error = QString::fromUtf8(p.readAllStandardError()) + p.errorString();
+        return {};
+    }
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(p.readAllStandardOutput(), &parseError);
+    if (!doc.isObject()) {
+        *error = parseError.errorString();
+        return {};
+    }
+    return doc.object();
+}
+
+QJsonObject cell(const QJsonObject &sheet, int row, int col)
+{
+    const QJsonArray rows = sheet.value(QStringLiteral("cells")).toArray();
+    if (row < 1 || row > rows.size())
+        return {{QStringLiteral("t"), QStringLiteral("empty")}};
+    const QJsonArray cells = rows.at(row - 1).toArray();
+    if (col < 1 || col > cells.size())
+        return {{QStringLiteral("t"), QStringLiteral("empty")}};
+    return cells.at(col - 1).toObject();
+}
+
+} // namespace xlsreadback

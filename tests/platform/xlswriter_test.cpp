@@ -1,0 +1,227 @@
+#include "platform/workbook.h"
+#include "platform/xlswriter.h"
+#include "xlsreadback.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::Borders;
+using platform::CellRange;
+using platform::HAlign;
+using platform::Rgb;
+using platform::VAlign;
+using platform::Workbook;
+using platform::Worksheet;
+
+namespace {
+
+QJsonObject exportAndRead(const Workbook &book, const QString &path)
+{
+    QString error;
+    EXPECT_TRUE(platform::exportXls(book, path, &error)) << error.toStdString();
+    const QJsonObject read = xlsreadback::read(path, &error);
+    EXPECT_FALSE(read.isEmpty()) << error.toStdString();
+    return read;
+}
+
+QJsonObject sheetOf(const QJsonObject &read, int index)
+{
+    return read.value(QStringLiteral("sheets")).toArray().at(index).toObject();
+}
+
+// A report book of two sheets: a bold filled heading over merged cells, texts, numbers
+// and a total.
+Workbook reportBook()
+{
+    Workbook book;
+    Worksheet &qm = book.sheet(0);
+    qm.setName(QStringLiteral("QM"));
+    qm.setMaxCols(5);
+    qm.setText(1, 1, QStringLiteral("Head Count - QM"));
+    qm.merge(CellRange{1, 1, 1, 5});
+    qm.setFont(CellRange{1, 1, 1, 5}, QStringLiteral("Times New Roman"), 12, true);
+    qm.setText(2, 1, QStringLiteral("Unit"));
+    qm.setText(2, 2, QStringLiteral("Staff"));
+    qm.setText(2, 3, QStringLiteral("Casual"));
+    qm.setText(2, 4, QStringLiteral("Total"));
+    qm.setBold(CellRange{2, 1, 2, 4}, true);
+    qm.setFill(CellRange{2, 1, 2, 4}, Rgb{0, 64, 64});
+    qm.setTextColor(CellRange{2, 1, 2, 4}, Rgb{255, 255, 255});
+    qm.setBorders(CellRange{2, 1, 2, 4}, Borders::all());
+    qm.setText(3, 1, QStringLiteral("TVM"));
+    qm.setNumber(3, 2, 1234.5);
+    qm.setNumber(3, 3, 7);
+    qm.setFormula(3, 4, QStringLiteral("SUM(B3:C3)"));
+    qm.setText(4, 1, QStringLiteral("CRP"));
+    qm.setText(4, 2, QStringLiteral("0042")); // an amount written as text stays text
+    qm.setNumber(4, 3, -2.25);
+    qm.setNumberFormat(CellRange{3, 2, 4, 4}, QStringLiteral("#,##0.00"));
+    qm.setAlignment(CellRange{3, 2, 4, 4}, HAlign::Right, VAlign::Center);
+    qm.setText(5, 1, QStringLiteral("₹ शाखा")); // needs two bytes a character
+    qm.setColWidthChars(1, 20);
+    qm.setColWidthTwips(5, 0);
+    qm.setRowHeightTwips(1, 500);
+    qm.setFrozen(2, 0);
+    qm.setText(3, 6, QStringLiteral("beyond the shown columns"));
+
+    Worksheet &qn = book.addSheet(QStringLiteral("QN"));
+    qn.setText(1, 1, QStringLiteral("Head Count - QN"));
+    qn.merge(CellRange{1, 1, 2, 3});
+    qn.setNumber(3, 2, 99);
+    qn.setFill(CellRange::cell(3, 2), Rgb{192, 192, 255});
+    return book;
+}
+
+} // namespace
+
+TEST(XlsWriter, ABookOfTwoSheetsReadsBackCellByCell)
+{
+    QTemporaryDir dir;
+    const QJsonObject read = exportAndRead(reportBook(), dir.filePath(QStringLiteral("book.xls")));
+    const QJsonArray sheets = read.value(QStringLiteral("sheets")).toArray();
+    ASSERT_EQ(sheets.size(), 2);
+    const QJsonObject qm = sheetOf(read, 0);
+    const QJsonObject qn = sheetOf(read, 1);
+    EXPECT_EQ(qm.value("name").toString(), QStringLiteral("QM"));
+    EXPECT_EQ(qn.value("name").toString(), QStringLiteral("QN"));
+    EXPECT_EQ(qm.value("ncols").toInt(), 5) << "a column beyond the sheet's last is not written";
+
+    struct Expect
+    {
+        int row;
+        int col;
+        const char *type;
+        QVariant value;
+    };
+    const Expect cells[] = {
+        {1, 1, "text", QStringLiteral("Head Count - QM")},
+        {2, 4, "text", QStringLiteral("Total")},
+        {3, 1, "text", QStringLiteral("TVM")},
+        {3, 2, "number", 1234.5},
+        {3, 4, "number", 1241.5},
+        {4, 2, "text", QStringLiteral("0042")},
+        {4, 3, "number", -2.25},
+        {5, 1, "text", QStringLiteral("₹ शाखा")},
+    };
+    for (const Expect &e : cells) {
+        SCOPED_TRACE(QStringLiteral("R%1C%2").arg(e.row).arg(e.col).toStdString());
+        const QJsonObject c = xlsreadback::cell(qm, e.row, e.col);
+        EXPECT_EQ(c.value("t").toString(), QString::fromLatin1(e.type));
+        EXPECT_EQ(c.value("v").toVariant(), e.value);
+    }
+
+    const QJsonObject head = xlsreadback::cell(qm, 1, 1);
+    EXPECT_TRUE(head.value("bold").toBool());
+    EXPECT_EQ(head.value("font").toString(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(head.value("size").toDouble(), 12);
+    const QJsonObject heading = xlsreadback::cell(qm, 2, 3);
+    EXPECT_TRUE(heading.value("bold").toBool());
+    EXPECT_EQ(heading.value("fill").toString(), QStringLiteral("#004040"));
+    EXPECT_EQ(heading.value("color").toString(), QStringLiteral("#ffffff"));
+    EXPECT_EQ(heading.value("borders").toArray(), (QJsonArray{1, 1, 1, 1}));
+    const QJsonObject amount = xlsreadback::cell(qm, 3, 2);
+    EXPECT_FALSE(amount.value("bold").toBool());
+    EXPECT_EQ(amount.value("fmt").toString(), QStringLiteral("#,##0.00"));
+    EXPECT_EQ(amount.value("halign").toInt(), 3);
+    EXPECT_EQ(amount.value("fill"), QJsonValue());
+    EXPECT_EQ(xlsreadback::cell(qn, 3, 2).value("fill").toString(), QStringLiteral("#c0c0ff"));
+
+    EXPECT_EQ(qm.value("merged").toArray(), (QJsonArray{QJsonArray{1, 1, 1, 5}}));
+    EXPECT_EQ(qn.value("merged").toArray(), (QJsonArray{QJsonArray{1, 2, 1, 3}}));
+    EXPECT_EQ(qm.value("frozen").toArray(), (QJsonArray{2, 0}));
+    EXPECT_EQ(qm.value("hidden").toArray(), QJsonArray{5});
+    EXPECT_NEAR(qm.value("widths").toObject().value("1").toDouble(), 20 * 256, 256);
+    EXPECT_EQ(qm.value("heights").toObject().value("1").toInt(), 500);
+}
+
+TEST(XlsWriter, OneSheetIsWrittenUnderTheNameGiven)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("split.xls"));
+    const Workbook book = reportBook();
+    QString error;
+    ASSERT_TRUE(platform::exportXlsSheet(book, 1, QStringLiteral("Salary Split"), path, &error))
+        << error.toStdString();
+    const QJsonObject read = xlsreadback::read(path, &error);
+    const QJsonArray sheets = read.value(QStringLiteral("sheets")).toArray();
+    ASSERT_EQ(sheets.size(), 1) << error.toStdString();
+    EXPECT_EQ(sheetOf(read, 0).value("name").toString(), QStringLiteral("Salary Split"));
+    EXPECT_EQ(xlsreadback::cell(sheetOf(read, 0), 3, 2).value("v").toDouble(), 99);
+}
+
+TEST(XlsWriter, SheetNamesExcelRefusesAreMadeSafeAndUnique)
+{
+    const std::pair<QStringList, QStringList> cases[] = {
+        {{"Pay/Split: 04?", "Pay/Split: 04*"}, {"Pay_Split_ 04_", "Pay_Split_ 04_ (2)"}},
+        {{"A name far longer than thirty-one characters", "x"},
+         {"A name far longer than thirty-o", "x"}},
+        {{"'quoted'", "QM", "qm"}, {"quoted", "QM", "qm (2)"}},
+    };
+    for (const auto &[names, expected] : cases) {
+        SCOPED_TRACE(names.join(QLatin1Char('|')).toStdString());
+        Workbook book;
+        book.setSheetCount(int(names.size()));
+        for (int i = 0; i < names.size(); ++i)
+            book.sheet(i).setName(names.at(i));
+        QTemporaryDir dir;
+        const QJsonObject read = exportAndRead(book, dir.filePath(QStringLiteral("n.xls")));
+        QStringList got;
+        for (const QJsonValue &s : read.value(QStringLiteral("sheets")).toArray())
+            got << s.toObject().value("name").toString();
+        EXPECT_EQ(got, expected);
+    }
+}
+
+TEST(XlsWriter, LargeSheetsAndLongTextsReadBackWhole)
+{
+    // 5000 rows of distinct texts spread the shared strings over many continuation
+    // records; the long texts are split inside a string; the 130 wide texts of 30000
+    // characters push the file past the first 109 allocation sectors of the container.
+    Workbook book;
+    Worksheet &ws = book.active();
+    for (int r = 1; r <= 5000; ++r) {
+        ws.setText(r, 1, QStringLiteral("Employee %1").arg(r));
+        ws.setNumber(r, 2, r * 1.5);
+        ws.setFormula(r, 3, QStringLiteral("B%1*2").arg(r));
+    }
+    const QString longLatin = QString(9000, QLatin1Char('x')) + QStringLiteral("end");
+    ws.setText(10, 4, longLatin);
+    Worksheet &wide = book.addSheet(QStringLiteral("Wide"));
+    for (int r = 1; r <= 130; ++r)
+        wide.setText(r, 1, QString(30000, QChar(0x0D05 + r % 20)) + QString::number(r));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.xls"));
+    const QJsonObject read = exportAndRead(book, path);
+    EXPECT_GT(QFile(path).size(), 109 * 128 * 512);
+    const QJsonObject first = sheetOf(read, 0);
+    ASSERT_EQ(first.value("nrows").toInt(), 5000);
+    for (int r : {1, 2, 1999, 4096, 5000}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(xlsreadback::cell(first, r, 1).value("v").toString(),
+                  QStringLiteral("Employee %1").arg(r));
+        EXPECT_EQ(xlsreadback::cell(first, r, 2).value("v").toDouble(), r * 1.5);
+        EXPECT_EQ(xlsreadback::cell(first, r, 3).value("v").toDouble(), r * 3.0);
+    }
+    EXPECT_EQ(xlsreadback::cell(first, 10, 4).value("v").toString(), longLatin);
+    const QJsonObject second = sheetOf(read, 1);
+    ASSERT_EQ(second.value("nrows").toInt(), 130);
+    for (int r : {1, 20, 130}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(xlsreadback::cell(second, r, 1).value("v").toString(),
+                  QString(30000, QChar(0x0D05 + r % 20)) + QString::number(r));
+    }
+}
+
+TEST(XlsWriter, AFileThatCannotBeWrittenIsReportedWithTheReason)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing/folder/book.xls"));
+    QString error;
+    EXPECT_FALSE(platform::exportXls(reportBook(), path, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}

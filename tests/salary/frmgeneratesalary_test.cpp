@@ -1,0 +1,281 @@
+#include "salary/ui/frmGenerateSalary.h"
+
+#include "salary/salaryrun.h"
+
+#include "platform/ui/prompts.h"
+#include "shell/session.h"
+#include "shell/ui/frmListView.h"
+#include "support/doubles.h"
+#include "support/salary_builders.h"
+#include "support/testdb.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace salarytest;
+
+namespace {
+
+const QString kComp = QStringLiteral("QX");
+const QString kE1 = QStringLiteral("EQXTVM0000001");
+const QString kE2 = QStringLiteral("EQXTVM0000002");
+
+QString longDate(const QDate &d)
+{
+    return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy"));
+}
+
+} // namespace
+
+class GenerateSalaryWindowTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        mdlTarvelo::session().CompCode = kComp;
+        insertPayrollSettings(QStringLiteral("TVM"), kComp, NewRates{});
+        db().exec(QStringLiteral("insert into tarvelo.acc_companymaster (comp_code,comp_name) "
+                                 "values ('QX','QX PUBLICATIONS')"));
+        db().exec(QStringLiteral("insert into tarvelo.unitmaster (unit_code,unit_name) values "
+                                 "('TVM','HEAD OFFICE'),('CRP','CORPORATE')"));
+        addEmployee(kE1, QStringLiteral("0001"), QStringLiteral("ANIL KUMAR"),
+                    QStringLiteral("TVM"));
+        addEmployee(kE2, QStringLiteral("0002"), QStringLiteral("BEENA MATHEW"),
+                    QStringLiteral("CRP"));
+    }
+
+    void addEmployee(const QString &serial, const QString &code, const QString &name,
+                     const QString &unit, int disable = 0)
+    {
+        NewEmployee e;
+        e.serial = serial;
+        e.code = code;
+        e.name = name;
+        e.postingUnit = unit;
+        e.disable = disable;
+        e.type = QStringLiteral("EMPT000000003");
+        insertEmployee(e);
+    }
+
+    template<class T>
+    T *control(QWidget &w, const char *name)
+    {
+        T *c = w.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+
+    QString text(QWidget &w, const char *label) { return control<QLabel>(w, label)->text(); }
+
+    // F1 in the employee box; the list answers with its highlighted row after the
+    // code is typed into its search box. Returns the number of rows the list showed.
+    QStringList lookup(QWidget &w, const QString &code = QString())
+    {
+        QStringList listed;
+        QTimer driver; // gone with this call, also when no list opens
+        driver.setSingleShot(true);
+        QObject::connect(&driver, &QTimer::timeout, [&listed, code] {
+            auto *list = qobject_cast<frmListView *>(QApplication::activeModalWidget());
+            if (!list)
+                return;
+            listed << QString::number(list->records());
+            auto *search = list->findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+            if (!code.isEmpty())
+                QTest::keyClicks(search, code);
+            QTest::keyClick(search, Qt::Key_Return);
+        });
+        driver.start(0);
+        QTest::keyClick(control<QLineEdit>(w, "TxEmpCode"), Qt::Key_F1);
+        return listed;
+    }
+
+    void generate(QWidget &w, bool ticked = true)
+    {
+        control<QCheckBox>(w, "ChSalarySlip")->setChecked(ticked);
+        QTest::mouseClick(control<QPushButton>(w, "CmGenerate"), Qt::LeftButton);
+    }
+
+    int snapshots(const QString &where = QString(), const platform::Params &params = {})
+    {
+        return testdb::count(QStringLiteral("hr0910.hr_emp_sal_det"), where, params);
+    }
+
+    testsupport::PromptsDouble prompts;
+};
+
+TEST_F(GenerateSalaryWindowTest, ProposesThePeriodAfterTheCompanysLatestSalaryMarker)
+{
+    {
+        frmGenerateSalary w;
+        const QDate tomorrow = QDate::currentDate().addDays(1);
+        const QDate end = tomorrow.addMonths(1).addDays(-1);
+        EXPECT_EQ(control<QDateEdit>(w, "DtFrom")->date(), tomorrow);
+        EXPECT_EQ(control<QDateEdit>(w, "DtTo")->date(), end);
+        EXPECT_EQ(control<QLineEdit>(w, "TxPeriod")->text(),
+                  longDate(tomorrow) + QStringLiteral(" To ") + longDate(end));
+        EXPECT_FALSE(control<QCheckBox>(w, "ChSalarySlip")->isChecked());
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Generate Salary"));
+    }
+    insertMarker(QStringLiteral("CRP"), kComp, QStringLiteral("SAL"), QDate(2010, 3, 31));
+    insertMarker(QStringLiteral("TVM"), kComp, QStringLiteral("ADD"), QDate(2010, 5, 31));
+    insertMarker(QStringLiteral("TVM"), QStringLiteral("QY"), QStringLiteral("SAL"),
+                 QDate(2010, 6, 30));
+    frmGenerateSalary w;
+    EXPECT_EQ(control<QLineEdit>(w, "TxPeriod")->text(),
+              QStringLiteral("01-Apr-2010 To 30-Apr-2010"));
+}
+
+TEST_F(GenerateSalaryWindowTest, PickersKeepThePeriodTextInStep)
+{
+    frmGenerateSalary w;
+    auto *from = control<QDateEdit>(w, "DtFrom");
+    auto *to = control<QDateEdit>(w, "DtTo");
+    auto *period = control<QLineEdit>(w, "TxPeriod");
+    struct Case
+    {
+        QDate from;
+        QDate expectedTo;
+    };
+    for (const Case &c : {Case{QDate(2010, 5, 15), QDate(2010, 6, 14)},
+                          Case{QDate(2026, 1, 31), QDate(2026, 2, 27)},
+                          Case{QDate(2024, 1, 31), QDate(2024, 2, 28)},
+                          Case{QDate(2010, 4, 1), QDate(2010, 4, 30)}}) {
+        SCOPED_TRACE(c.from.toString().toStdString());
+        from->setDate(c.from);
+        EXPECT_EQ(to->date(), c.expectedTo);
+        EXPECT_EQ(period->text(),
+                  longDate(c.from) + QStringLiteral(" To ") + longDate(c.expectedTo));
+    }
+    to->setDate(QDate(2010, 5, 20));
+    EXPECT_EQ(from->date(), QDate(2010, 4, 1));
+    EXPECT_EQ(period->text(), QStringLiteral("01-Apr-2010 To 20-May-2010"));
+}
+
+TEST_F(GenerateSalaryWindowTest, EnterMovesFromThePickersToTheEmployeeBox)
+{
+    frmGenerateSalary w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto *from = control<QDateEdit>(w, "DtFrom");
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Return);
+    EXPECT_TRUE(control<QDateEdit>(w, "DtTo")->hasFocus());
+    QTest::keyClick(control<QDateEdit>(w, "DtTo"), Qt::Key_Return);
+    EXPECT_TRUE(control<QLineEdit>(w, "TxEmpCode")->hasFocus());
+}
+
+TEST_F(GenerateSalaryWindowTest, LookupOffersActiveEmployeesAndFillsTheLabels)
+{
+    addEmployee(QStringLiteral("EQXTVM0000003"), QStringLiteral("0003"),
+                QStringLiteral("CHANDRAN"), QStringLiteral("TVM"), 1);
+    frmGenerateSalary w;
+    EXPECT_EQ(lookup(w), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(control<QLineEdit>(w, "TxEmpCode")->text(), QStringLiteral("E0001"));
+    EXPECT_EQ(text(w, "LbName"), QStringLiteral("ANIL KUMAR"));
+    EXPECT_EQ(text(w, "LbUnit"), QStringLiteral("HEAD OFFICE"));
+    EXPECT_EQ(text(w, "LbCompany"), QStringLiteral("QX PUBLICATIONS"));
+    EXPECT_EQ(text(w, "LbSerialNo"), kE1);
+
+    // Typed text matches the code or the name; typing drops the chosen employee.
+    auto *box = control<QLineEdit>(w, "TxEmpCode");
+    box->setText(QStringLiteral("beena"));
+    for (const char *label : {"LbName", "LbSerialNo", "LbCompany", "LbDept", "LbDesig", "LbUnit"})
+        EXPECT_TRUE(text(w, label).isEmpty()) << label;
+    EXPECT_EQ(lookup(w), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(box->text(), QStringLiteral("E0002"));
+    EXPECT_EQ(text(w, "LbSerialNo"), kE2);
+
+    // A lookup that finds nobody leaves the box and labels as they were.
+    box->setText(QStringLiteral("NOBODY"));
+    EXPECT_TRUE(lookup(w).isEmpty());
+    EXPECT_EQ(box->text(), QStringLiteral("NOBODY"));
+    EXPECT_TRUE(text(w, "LbName").isEmpty());
+}
+
+TEST_F(GenerateSalaryWindowTest, GenerateWithTheBoxUntickedWritesNothing)
+{
+    frmGenerateSalary w;
+    generate(w, false);
+    EXPECT_EQ(snapshots(), 0);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize")), 0);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(GenerateSalaryWindowTest, ACodeTypedWithoutTheLookupIsRefused)
+{
+    frmGenerateSalary w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    control<QLineEdit>(w, "TxEmpCode")->setText(QStringLiteral("E0001"));
+    generate(w);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Please  Select the Employee.   "));
+    EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
+    EXPECT_TRUE(control<QLineEdit>(w, "TxEmpCode")->hasFocus());
+    EXPECT_EQ(snapshots(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    control<QLineEdit>(w, "TxEmpCode")->clear();
+    lookup(w);
+    generate(w);
+    EXPECT_EQ(snapshots(), 1);
+    EXPECT_EQ(snapshots(QStringLiteral("emp_slno=?"), {kE1}), 1);
+}
+
+TEST_F(GenerateSalaryWindowTest, GenerateRunsEveryActiveEmployeeAndShowsTheProgress)
+{
+    frmGenerateSalary w;
+    control<QDateEdit>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
+    generate(w);
+    EXPECT_EQ(snapshots(), 2);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize"), QStringLiteral("entry_period=?"),
+                            {QStringLiteral("01-May-2026 To 31-May-2026")}),
+              4);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Generating Salary of E0002"));
+    EXPECT_EQ(text(w, "LbPercentage"), QStringLiteral("100 %"));
+    auto *bar = control<QProgressBar>(w, "PBar");
+    EXPECT_EQ(bar->value(), 2);
+    EXPECT_EQ(bar->maximum(), 2);
+    EXPECT_TRUE(control<QPushButton>(w, "CmGenerate")->isEnabled());
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    generate(w);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.lastText(), salary::kPeriodAlreadyGenerated);
+    EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
+    EXPECT_EQ(snapshots(), 2);
+}
+
+TEST_F(GenerateSalaryWindowTest, NothingRunsWhileTheHourglassShows)
+{
+    frmGenerateSalary w;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    generate(w);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(snapshots(), 0);
+}
+
+TEST_F(GenerateSalaryWindowTest, CompaniesWithRulesOfTheirOwnDoNotTakeTheGeneralRun)
+{
+    for (const char *comp : {"QM", "QN"}) {
+        SCOPED_TRACE(comp);
+        mdlTarvelo::session().CompCode = QString::fromLatin1(comp);
+        db().exec(QStringLiteral("update hr0910.hr_employee set comp_code=?"),
+                  {mdlTarvelo::session().CompCode});
+        frmGenerateSalary w;
+        generate(w);
+        EXPECT_EQ(snapshots(), 0);
+    }
+}

@@ -1,0 +1,169 @@
+#include "salary/salaryrecords.h"
+
+#include "support/salary_builders.h"
+#include "support/testdb.h"
+
+#include <gtest/gtest.h>
+
+using namespace salary;
+using namespace salarytest;
+
+namespace {
+
+const Period kMay{QDate(2026, 5, 1), QDate(2026, 5, 31),
+                  QStringLiteral("01-May-2026 To 31-May-2026")};
+const LineOwner kOwner{QStringLiteral("CRP"), QStringLiteral("QX"), QStringLiteral("E0001"),
+                       QStringLiteral("EQXTVM0000001")};
+
+SalaryLines someLines()
+{
+    SalaryLine basic = SalaryLine::of(heads::BasicScalePaid, 100.0 - 100.0 / 30);
+    basic.lossOfPay = LossOfPayDays{2, 1.5};
+    SalaryLine da = SalaryLine::of(heads::Da, 125);
+    da.priceIndices = PriceIndices{250, 200};
+    return {basic, da, SalaryLine::of(heads::PfEmployee, 780),
+            SalaryLine::of(heads::CompanyDeduction, QStringLiteral("OTH0000000011"), 50)};
+}
+
+} // namespace
+
+class SalaryRecordsTest : public DbTest
+{
+protected:
+    SalaryRecords records{db()};
+};
+
+TEST_F(SalaryRecordsTest, LinesCarryOwnerPeriodSideAndTheirOwnColumnsOnly)
+{
+    records.insertLines(kOwner, kMay, someLines());
+    const std::vector<StoredLine> lines = storedLines(kOwner.serial);
+    ASSERT_EQ(lines.size(), 4u);
+    struct Expected
+    {
+        const char *head;
+        double dr, cr, order;
+        int group;
+        double lpFull, lpHalf, cpiCur, cpiLast;
+    };
+    const Expected expected[] = {
+        {"OTH0000000001", 96.6666666666667, 0, 1, 1, 2, 1.5, 0, 0},
+        {"OTH0000000017", 125, 0, 2, 1, 0, 0, 250, 200},
+        {"OTH0000000014", 0, 780, 7, 2, 0, 0, 0, 0},
+        {"OTH0000000011", 0, 50, 9.1, 2, 0, 0, 0, 0},
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(expected[i].head);
+        const StoredLine &l = lines[i];
+        EXPECT_EQ(l.unitCode, kOwner.unitCode);
+        EXPECT_EQ(l.compCode, kOwner.compCode);
+        EXPECT_EQ(l.empCode, kOwner.empCode);
+        EXPECT_EQ(l.from, kMay.from);
+        EXPECT_EQ(l.to, kMay.to);
+        EXPECT_EQ(l.head, QString::fromLatin1(expected[i].head));
+        // Amounts are stored as their 15-digit text always gave them.
+        EXPECT_EQ(l.dr, expected[i].dr);
+        EXPECT_EQ(l.cr, expected[i].cr);
+        EXPECT_EQ(l.printOrder, expected[i].order);
+        EXPECT_EQ(l.group, expected[i].group);
+        EXPECT_EQ(l.lpFull, expected[i].lpFull);
+        EXPECT_EQ(l.lpHalf, expected[i].lpHalf);
+        EXPECT_EQ(l.cpiCurrent, expected[i].cpiCur);
+        EXPECT_EQ(l.cpiLast, expected[i].cpiLast);
+    }
+}
+
+TEST_F(SalaryRecordsTest, SnapshotKeepsTheEmployeeAsItStands)
+{
+    NewEmployee e;
+    e.desigCode = QStringLiteral("DESQX1");
+    e.deptCode = QStringLiteral("DPTQX1");
+    e.postingUnit = QStringLiteral("CRP");
+    e.classCode = QStringLiteral("CLS0001");
+    e.scaleCode = QStringLiteral("SQXTVM0001");
+    e.groupCode = QStringLiteral("EGRP0001");
+    e.bankAccount = QStringLiteral("SB-1'2");
+    e.esiNumber = QStringLiteral("ESI77");
+    e.pfFlag = 1;
+    e.pfLimit = 6500;
+    e.addPfFlag = 1;
+    e.addPfRate = 2.5;
+    e.pension = 1;
+    e.esiFlag = 1;
+    insertEmployee(e);
+    platform::Reader r = db().query(QStringLiteral("Select ") + kSelectColumns
+                                    + QStringLiteral(" from hr0910.hr_employee"));
+    records.insertSnapshot(EmployeeRow::fromReader(r), kMay);
+
+    platform::Reader s = db().query(QStringLiteral("select * from hr0910.hr_emp_sal_det"));
+    ASSERT_EQ(s.rowCount(), 1);
+    const std::pair<const char *, QVariant> expected[] = {
+        {"emp_slno", e.serial}, {"emp_code", QStringLiteral("E0001")},
+        {"emp_comp_code", QStringLiteral("QX")}, {"emp_desig_code", e.desigCode},
+        {"emp_dept_code", e.deptCode}, {"emp_unit_code", QStringLiteral("CRP")},
+        {"emp_class_code", e.classCode}, {"emp_sal_code", e.scaleCode},
+        {"emp_cat_code", QStringLiteral("1")}, {"emp_group_code", e.groupCode},
+        {"emp_type", e.type}, {"emp_pf_ac_no", QString()},
+        {"emp_bank_ac_no", e.bankAccount}, {"emp_esi_ac_no", e.esiNumber},
+        {"emp_sal_date_from", kMay.from}, {"emp_sal_date_to", kMay.to},
+        {"emp_pf_flag", 1}, {"emp_pf_limit", 6500.0}, {"emp_add_pf_flag", 1},
+        {"emp_add_pf_rate", 2.5}, {"emp_pension", 1}, {"emp_esi_flag", 1},
+        {"emp_empr_esi_flag", 0},
+    };
+    for (const auto &[field, value] : expected) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(s.value(QString::fromLatin1(field)).toString(), value.toString());
+    }
+}
+
+TEST_F(SalaryRecordsTest, DeletesTakeOnlyWhatLiesWhollyInsideThePeriod)
+{
+    const Period overlapping{QDate(2026, 5, 15), QDate(2026, 6, 14), QString()};
+    records.insertLines(kOwner, kMay, someLines());
+    records.insertLines(kOwner, overlapping, someLines());
+    EmployeeRow row;
+    row.serial = kOwner.serial;
+    records.insertSnapshot(row, kMay);
+    records.insertSnapshot(row, overlapping);
+
+    EXPECT_EQ(records.deleteLines(kOwner.serial, kMay), 4);
+    EXPECT_EQ(records.deleteSnapshots(kOwner.serial, kMay), 1);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_emp_salary"),
+                            QStringLiteral("emp_sal_date_from=?"), {overlapping.from}),
+              4);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_emp_sal_det")), 1);
+}
+
+TEST_F(SalaryRecordsTest, CompanyLinesOfAnOverlappingPeriodCount)
+{
+    records.insertLines(kOwner, kMay, someLines());
+    struct Case
+    {
+        const char *name;
+        Period period;
+        QString comp;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"same period", kMay, QStringLiteral("QX"), true},
+        {"overlapping period", {QDate(2026, 5, 15), QDate(2026, 6, 14), {}}, QStringLiteral("QX"),
+         true},
+        {"next period", {QDate(2026, 6, 1), QDate(2026, 6, 30), {}}, QStringLiteral("QX"), false},
+        {"another company", kMay, QStringLiteral("QY"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(records.companyHasLines(c.comp, c.period), c.expected);
+    }
+}
+
+TEST_F(SalaryRecordsTest, MarkerTestNamesNoUnit)
+{
+    insertMarker(QStringLiteral("CRP"), QStringLiteral("QX"), QStringLiteral("ADD"), kMay.to);
+    EXPECT_TRUE(records.markerExists(QStringLiteral("ADD"), kMay.to, QStringLiteral("QX")));
+    EXPECT_FALSE(records.markerExists(QStringLiteral("SAL"), kMay.to, QStringLiteral("QX")));
+    EXPECT_FALSE(records.markerExists(QStringLiteral("ADD"), kMay.to, QStringLiteral("QY")));
+    EXPECT_FALSE(records.latestSalaryMarker(QStringLiteral("QX")).isValid());
+    insertMarker(QStringLiteral("CRP"), QStringLiteral("QX"), QStringLiteral("SAL"),
+                 QDate(2010, 3, 31));
+    EXPECT_EQ(records.latestSalaryMarker(QStringLiteral("QX")), QDate(2010, 3, 31));
+}

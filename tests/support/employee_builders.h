@@ -1,0 +1,57 @@
+#pragma once
+
+#include "employees/employeerecord.h"
+
+#include <QDate>
+#include <QString>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Rows the employee tests refer to, written straight into the tables (units,
+// companies and products come from outside the program; the masters have their own
+// windows). Every builder binds its values.
+namespace employeebuilders {
+
+void addUnit(const QString &code, const QString &name);
+void addCompany(const QString &code, const QString &name);
+void addProduct(const QString &code, const QString &name);
+void addDepartment(const QString &code, const QString &name, const QString &company = "QM");
+void addDesignation(const QString &code, const QString &name, const QString &company = "QM");
+void addClass(const QString &code, const QString &name);
+void addGroup(const QString &code, const QString &name);
+void addShift(const QString &code, const QString &name);
+void addScale(const QString &code, const QString &name, const QString &company);
+void addWageBoardScale(const QString &code, const QString &name, const QString &company);
+void addBloodGroup(const QString &code, const QString &name);
+void addCompanyMobile(const QString &serial, const QString &number, int status = 0);
+void addAttendance(const QString &serial, const QDate &day, const QString &type = QString(),
+                   int cancelled = 0);
+
+// The employee tables, the attendance table and the counters back to their seeded rows.
+void resetEmployees();
+
+// The organisation every employee test starts from: units TVM and CRP, companies QM,
+// QN and QVR, and one row of every master that `sampleEmployee` names.
+void addMasters();
+
+// Stores `sampleEmployee` (or the given record) as user 1 would; returns the serial.
+QString storeEmployee(const employees::EmployeeRecord &record);
+
+// A new employee of company QM posted in TVM, every field of the form filled, with
+// two qualifications, an addition and two deductions.
+employees::EmployeeRecord sampleEmployee();
+
+// The counter's current value for company and unit.
+QString counterValue(const QString &company = "QM", const QString &unit = "TVM");
+
+// The rows of a query, each column as text ("NULL" for Null, dates "yyyy-MM-dd"),
+// keyed by column name.
+std::vector<std::map<std::string, std::string>> rowsOf(const QString &sql,
+                                                       const QVariantList &params = {});
+
+// The fields of a record, one "name=value" line each, for readable test failures.
+std::vector<std::string> describe(const employees::EmployeeRecord &record);
+
+} // namespace employeebuilders
