@@ -1,3 +1,4 @@
+#include "salary/ui/frmGenerateSalary.h"
 #include "shell/ui/mdltarvelo.h"
 
 #include <QApplication>
@@ -7,6 +8,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     QApplication::setOrganizationName(QStringLiteral("Tarvelo"));
+
+    // The menus open every window by its name.
+    salary::registerWindows();
 
     // Main shows the splash, which leads to the sign-in, the company choice and the
     // main window; the program ends with its last window or when a window ends it.

@@ -112,6 +112,11 @@ protected:
         });
         driver.start(0);
         press(Qt::Key_F1);
+        // The window manager gives the window back its activation once the list closes.
+        if (QApplication::activeWindow() != m_window) {
+            QApplication::setActiveWindow(m_window);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(m_window));
+        }
         return listed;
     }
 

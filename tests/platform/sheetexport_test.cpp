@@ -22,19 +22,6 @@ const QString kOverwrite = QStringLiteral("Are you sure you want to overwrite");
 const QString kDone = QStringLiteral("Export complete.");
 const QString kFailed = QStringLiteral("Export did not succeed.");
 
-// Keeps the titles too: the results are titled "Result".
-class TitledPrompts : public testsupport::PromptsDouble
-{
-public:
-    platform::Answer message(const QString &text, Icon icon, platform::Buttons buttons,
-                             const QString &title) override
-    {
-        titles << title;
-        return PromptsDouble::message(text, icon, buttons, title);
-    }
-    QStringList titles;
-};
-
 QStringList sheetNames(const QString &path)
 {
     QString error;
@@ -57,7 +44,7 @@ protected:
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
-    TitledPrompts prompts;
+    testsupport::PromptsDouble prompts;
     QTemporaryDir dir;
     Sheet sheet;
 };
@@ -100,7 +87,6 @@ TEST_F(SheetExport, TheProcedureAsksWritesAndReports)
             ASSERT_TRUE(platform::exportXls(old, target));
         }
         prompts.shown.clear();
-        prompts.titles.clear();
         prompts.saveRequests.clear();
         prompts.savePaths = {c.chosen};
         prompts.answers = c.answers;
@@ -119,7 +105,7 @@ TEST_F(SheetExport, TheProcedureAsksWritesAndReports)
             EXPECT_EQ(prompts.shown[i].icon, result ? Icon::None : Icon::Information);
             EXPECT_EQ(prompts.shown[i].buttons,
                       result ? platform::Buttons::Ok : platform::Buttons::YesNo);
-            EXPECT_EQ(prompts.titles.at(qsizetype(i)),
+            EXPECT_EQ(prompts.titles().at(qsizetype(i)),
                       result ? QStringLiteral("Result") : QString());
         }
         EXPECT_EQ(QFile::exists(target), !c.sheets.isEmpty());

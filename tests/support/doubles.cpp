@@ -14,9 +14,10 @@ PromptsDouble::~PromptsDouble()
     Prompts::install(nullptr);
 }
 
-Answer PromptsDouble::message(const QString &text, Icon icon, Buttons buttons, const QString &)
+Answer PromptsDouble::message(const QString &text, Icon icon, Buttons buttons,
+                              const QString &title)
 {
-    shown.push_back({text, icon, buttons});
+    shown.push_back({text, icon, buttons, title});
     if (!answers.empty()) {
         const Answer a = answers.front();
         answers.pop_front();
@@ -47,6 +48,14 @@ QStringList PromptsDouble::texts() const
     QStringList out;
     for (const auto &m : shown)
         out << m.text;
+    return out;
+}
+
+QStringList PromptsDouble::titles() const
+{
+    QStringList out;
+    for (const auto &m : shown)
+        out << m.title;
     return out;
 }
 

@@ -16,6 +16,7 @@ struct ShownMessage
     QString text;
     platform::Icon icon;
     platform::Buttons buttons;
+    QString title;
 };
 
 // Records every message and dialog and answers from queues (default: Ok / Yes, and
@@ -37,6 +38,7 @@ public:
 
     QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
     QStringList texts() const;
+    QStringList titles() const;
 };
 
 class DesktopDouble : public platform::Desktop

@@ -337,4 +337,47 @@ std::vector<std::string> describe(const EmployeeRecord &e)
     return out;
 }
 
+void addListedEmployee(const ListedEmployee &e)
+{
+    auto date = [](const QDate &d) {
+        return d.isValid() ? QVariant(d.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
+    };
+    db().exec(QStringLiteral(
+                  "insert into hr_employee (unit_code,comp_code,emp_slno,emp_code_char,emp_code,"
+                  "emp_name,emp_unit_code,emp_dept_code,emp_desig_code,emp_type,emp_blood_group,"
+                  "emp_gender,emp_mobile,emp_mail,emp_phone,emp_doj,emp_dob,emp_pf,emp_esi,"
+                  "emp_bank,emp_sal_code,emp_scale_date,emp_basic,emp_flag,emp_disable,emp_doe) "
+                  "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+              {e.unit, e.company, e.serial, e.codeChar, e.code, e.name, e.unit, e.dept, e.desig,
+               e.type, e.bloodGroup, e.gender, e.mobile, e.mail, e.phone, date(e.joined),
+               date(e.born), e.pf, e.esi, e.bank, e.scale, date(e.scaleDate), e.basic, e.flag,
+               e.disabled, date(e.exited)});
+    if (e.detailRow) {
+        db().exec(QStringLiteral(
+                      "insert into hr_emp_det (emp_slno,emp_photo,emp_fp_val) values (?,?,?)"),
+                  {e.serial, e.photo, e.fingerprint});
+    }
+}
+
+void addBloodGroup(const QString &code, const QString &name)
+{
+    codeAndName(QStringLiteral("hr_bloodgroup"), QStringLiteral("group_code"),
+                QStringLiteral("group_name"), code, name, QStringLiteral("QM"));
+}
+
+void addEmployeeType(const QString &code, const QString &name)
+{
+    db().exec(QStringLiteral(
+                  "insert into hr_emptype (unit_code,emp_type_code,emp_type_name) values "
+                  "('TVM',?,?)"),
+              {code, name});
+}
+
+void addUserOf(int userId, const QString &userName, const QString &employeeSerial)
+{
+    db().exec(QStringLiteral("insert into tarvelo.userdetails (unit_code,user_id,user_name,"
+                             "user_emp_slno,user_login_hr) values ('TVM',?,?,?,1)"),
+              {userId, userName, employeeSerial});
+}
+
 } // namespace employeebuilders

@@ -54,4 +54,45 @@ std::vector<std::map<std::string, std::string>> rowsOf(const QString &sql,
 // The fields of a record, one "name=value" line each, for readable test failures.
 std::vector<std::string> describe(const employees::EmployeeRecord &record);
 
+// An employee row as the employee list reads it, written straight into the table: only
+// the columns the list shows or filters on. A detail row (photo, fingerprint) is added
+// when `detailRow` holds.
+struct ListedEmployee
+{
+    QString serial;
+    QString codeChar = QStringLiteral("E");
+    QString code;
+    QString name;
+    QString company = QStringLiteral("QM");
+    QString unit = QStringLiteral("TVM");
+    QString dept;
+    QString desig;
+    QString type;
+    QString bloodGroup;
+    QVariant gender = 0; // a null QVariant stores NULL
+    QString mobile;
+    QString mail;
+    QString phone;
+    QDate joined;
+    QDate born;
+    QString pf;
+    QString esi;
+    QString bank;
+    QString scale;
+    QDate scaleDate;
+    double basic = 0;
+    int flag = 0;
+    int disabled = 0;
+    QDate exited;
+    bool detailRow = true;
+    QByteArray photo;
+    QByteArray fingerprint;
+};
+void addListedEmployee(const ListedEmployee &employee);
+
+void addBloodGroup(const QString &code, const QString &name);
+void addEmployeeType(const QString &code, const QString &name);
+// A user of the program, linked to an employee record (empty serial: none).
+void addUserOf(int userId, const QString &userName, const QString &employeeSerial);
+
 } // namespace employeebuilders

@@ -299,6 +299,7 @@ void frmEmployee::connectLookups()
     };
     const auto run = [this](const CodeLookup &l) {
         const std::optional<shell::LookupRow> row = frmListView::ShowForm(l.query(), this);
+        l.box->setFocus(Qt::OtherFocusReason);
         // A list with no rows (or closed without a choice) leaves the boxes as they were.
         if (row) {
             if (l.nameBox) {

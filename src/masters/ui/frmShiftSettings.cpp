@@ -66,14 +66,14 @@ frmShiftSettings::frmShiftSettings(QWidget *parent)
     auto *boxes = new QGridLayout;
     boxes->addWidget(TxSerialNo, 0, 1);
     boxes->addWidget(label(this, QStringLiteral("Shift Name")), 1, 0);
-    boxes->addWidget(TxShiftName, 1, 1, 1, 3);
+    boxes->addWidget(TxShiftName, 1, 1, 1, 4);
     boxes->addWidget(label(this, QStringLiteral("Work Hours")), 2, 0);
     boxes->addWidget(TxWorkHours, 2, 1);
     boxes->addWidget(label(this, QStringLiteral("Start Time")), 3, 0);
     boxes->addWidget(DtStartTime, 3, 1);
     boxes->addWidget(label(this, QStringLiteral("End Time")), 3, 2);
     boxes->addWidget(DtEndTime, 3, 3);
-    boxes->setColumnStretch(3, 1);
+    boxes->setColumnStretch(4, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addLayout(boxes);

@@ -7,6 +7,8 @@
 #include "pictures.h"
 
 #include "platform/ui/desktop.h"
+#include "platform/ui/imagelist.h"
+#include "platform/ui/sheetexport.h"
 #include "platform/ui/windows.h"
 #include "shell/rights.h"
 #include "shell/session.h"
@@ -14,7 +16,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -212,6 +213,8 @@ frmMain::frmMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(shell_ui::icon(1));
+    // The report windows' tick lists take their pictures from this image list.
+    platform::ImageList::install(&shell_ui::icon);
 
     m_area = new MainArea(this);
     m_area->setObjectName(QStringLiteral("MDIArea"));
@@ -504,10 +507,7 @@ std::optional<QString> frmMain::CDMain(const SaveRequest &request)
 
 QString frmMain::ExcelFilesFolder()
 {
-    const QString folder = QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral("Excel Files"));
-    QDir().mkpath(folder);
-    return folder;
+    return platform::excelFilesFolder();
 }
 
 bool frmMain::event(QEvent *event)

@@ -1,0 +1,383 @@
+#include "frmEmpServiceHistory.h"
+
+#include "employees/ui/tag.h"
+#include "platform/format.h"
+#include "platform/ui/conventions.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/windows.h"
+#include "shell/procedures.h"
+#include "shell/session.h"
+#include "shell/ui/procedures_ui.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using employees::ui::setTag;
+using employees::ui::Tag;
+
+namespace {
+
+constexpr int kCommentColumn = 2;
+constexpr int kSerialColumn = 4; // kept beyond the last column shown
+constexpr int kShownColumns = 3;
+
+struct HistoryColumn
+{
+    const char *heading;
+    int width; // in 1/256 of a character
+};
+constexpr HistoryColumn kColumns[kShownColumns] = {
+    {"Date", 3000}, {"Comment", 21500}, {"Created By", 4000}};
+
+platform::CellFormat listFormat(bool heading)
+{
+    platform::CellFormat f;
+    f.fontName = QStringLiteral("ARIAL");
+    f.fontSize = 8;
+    f.bold = heading;
+    if (heading) {
+        f.fill = platform::Rgb{192, 192, 192};
+        f.borders = platform::Borders::all();
+    }
+    return f;
+}
+
+QLineEdit *textBox(QWidget *parent, const char *name)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *label(QWidget *parent, const QString &text, QWidget *buddy)
+{
+    auto *l = new QLabel(text, parent);
+    l->setBuddy(buddy);
+    return l;
+}
+
+} // namespace
+
+frmEmpServiceHistory::frmEmpServiceHistory(QWidget *parent)
+    : QWidget(parent)
+    , m_history(mdlTarvelo::Conn())
+{
+    createControls();
+    layOut();
+    connectControls();
+    FormLoad();
+}
+
+void frmEmpServiceHistory::createControls()
+{
+    setObjectName(QStringLiteral("frmEmpServiceHistory"));
+    setWindowTitle(QStringLiteral("Service History"));
+
+    Lb = new QLabel(QStringLiteral("Service History"), this);
+    Lb->setObjectName(QStringLiteral("Lb"));
+    QFont titleFont(QStringLiteral("Times New Roman"), 14);
+    titleFont.setBold(true);
+    Lb->setFont(titleFont);
+    Lb->setStyleSheet(QStringLiteral("color: navy;"));
+    Lb->setAlignment(Qt::AlignCenter);
+
+    TxCode = textBox(this, "TxCode");
+    // The book's employee is the one handed over; the code is shown, never typed.
+    TxCode->setReadOnly(true);
+    TxName = textBox(this, "TxName");
+    DtEntry = new QDateEdit(this);
+    DtEntry->setObjectName(QStringLiteral("DtEntry"));
+    DtEntry->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    DtEntry->setCalendarPopup(true);
+    TxSerialNo = textBox(this, "TxSerialNo");
+    // The serial comes from the counter, or from the entry chosen in the list.
+    TxSerialNo->setReadOnly(true);
+    TxComment = textBox(this, "TxComment");
+    TxComment->setMaxLength(255);
+
+    CmNew = button(this, "CmNew", kNewCaption);
+    CmEdit = button(this, "CmEdit", QStringLiteral("Edit - F3"));
+    CmCancel = button(this, "CmCancel", QStringLiteral("Cancel - F8"));
+    CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));
+
+    FbHistory = new platform::Sheet(this);
+    FbHistory->setObjectName(QStringLiteral("FbHistory"));
+}
+
+void frmEmpServiceHistory::layOut()
+{
+    auto *boxes = new QGridLayout;
+    boxes->setHorizontalSpacing(8);
+    boxes->setVerticalSpacing(6);
+    boxes->addWidget(label(this, QStringLiteral("Employee"), TxCode), 0, 0);
+    boxes->addWidget(TxCode, 0, 1);
+    boxes->addWidget(TxName, 0, 2, 1, 3);
+    boxes->addWidget(label(this, QStringLiteral("Date"), DtEntry), 1, 0);
+    boxes->addWidget(DtEntry, 1, 1);
+    boxes->addWidget(label(this, QStringLiteral("Serial No"), TxSerialNo), 1, 3,
+                     Qt::AlignRight);
+    boxes->addWidget(TxSerialNo, 1, 4);
+    boxes->addWidget(label(this, QStringLiteral("Comment"), TxComment), 2, 0);
+    boxes->addWidget(TxComment, 2, 1, 1, 4);
+    boxes->setColumnStretch(2, 1);
+    TxCode->setFixedWidth(130);
+    DtEntry->setFixedWidth(130);
+    TxSerialNo->setFixedWidth(130);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(CmNew);
+    buttons->addWidget(CmEdit);
+    buttons->addWidget(CmCancel);
+    buttons->addStretch(1);
+    buttons->addWidget(CmClose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Lb);
+    layout->addLayout(boxes);
+    layout->addLayout(buttons);
+    layout->addWidget(FbHistory, 1);
+
+    setTabOrder(TxCode, TxName);
+    setTabOrder(TxName, DtEntry);
+    setTabOrder(DtEntry, TxComment);
+    setTabOrder(TxComment, CmNew);
+    setTabOrder(CmNew, CmEdit);
+    setTabOrder(CmEdit, CmCancel);
+    setTabOrder(CmCancel, CmClose);
+    resize(860, 480);
+}
+
+void frmEmpServiceHistory::connectControls()
+{
+    connect(CmNew, &QPushButton::clicked, this, &frmEmpServiceHistory::CmNew_Click);
+    connect(CmEdit, &QPushButton::clicked, this, &frmEmpServiceHistory::CmEdit_Click);
+    connect(CmCancel, &QPushButton::clicked, this, &frmEmpServiceHistory::CmCancel_Click);
+    connect(CmClose, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });
+    connect(FbHistory, &platform::Sheet::clicked, this,
+            [this](int row, int) { chooseEntry(row); });
+
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        platform::onKey(DtEntry, key, [this] { TxComment->setFocus(); });
+        platform::onKey(TxComment, key, [this] { CmNew->setFocus(); });
+        platform::onKey(TxName, key, [this] { nameEntered(); });
+        platform::onKey(CmNew, key, [this] { CmNew->click(); });
+    }
+    platform::selectAllOnFocus(TxName);
+
+    // The keys follow the buttons: what a disabled button refuses, its key refuses too,
+    // so F9 does not drop an entry half typed and F3 does not turn a new entry into an edit.
+    platform::RecordActions keys;
+    keys.newSave = [this] { CmNew_Click(); };
+    keys.saving = [this] { return m_mode != Mode::View; };
+    keys.edit = [this] {
+        if (CmEdit->isEnabled())
+            CmEdit_Click();
+    };
+    keys.cancel = [this] {
+        if (CmCancel->isEnabled())
+            CmCancel_Click();
+    };
+    keys.close = [this] {
+        if (CmClose->isEnabled())
+            platform::unloadWindow(this);
+    };
+    platform::recordKeys(this, keys);
+}
+
+void frmEmpServiceHistory::FormLoad()
+{
+    platform::Worksheet &ws = FbHistory->worksheet();
+    ws.setMaxCols(kShownColumns);
+    ws.setMaxRows(1);
+    for (int c = 1; c <= kShownColumns; ++c) {
+        ws.setText(1, c, QString::fromLatin1(kColumns[c - 1].heading));
+        ws.setColWidth256(c, kColumns[c - 1].width);
+    }
+    ws.setFormat({1, 1, 1, kShownColumns}, listFormat(true));
+    ws.setFrozen(1, 0);
+    FbHistory->setHeadersVisible(false);
+    DtEntry->setDate(QDate::currentDate());
+    SetEditMode(false);
+}
+
+void frmEmpServiceHistory::SetForm(const QString &serial, const QString &name,
+                                   const QString &code)
+{
+    // An entry begun for the previous employee is dropped, never stored under this one.
+    if (m_mode != Mode::View)
+        SetEditMode(false);
+    setTag(TxCode, serial);
+    TxName->setText(name);
+    TxCode->setText(code);
+    CmNew_Click();
+    show();
+}
+
+void frmEmpServiceHistory::CmNew_Click()
+{
+    if (m_mode != Mode::View) {
+        save();
+        return;
+    }
+    ClearServiceNote();
+    QString serial;
+    try {
+        serial = mdlTarvelo::GetNumberSetup(employees::ServiceHistory::kCounterId);
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+    }
+    TxSerialNo->setText(serial);
+    SetEditMode(true);
+    m_mode = Mode::NewEntry;
+    DtEntry->setFocus();
+    FillServiceHistory();
+}
+
+void frmEmpServiceHistory::save()
+{
+    if (TxName->text().isEmpty()) {
+        platform::inform(kHistoryMissing);
+        TxName->setFocus();
+        return;
+    }
+    if (TxComment->text().trimmed().isEmpty()) {
+        platform::inform(kHistoryMissing);
+        TxComment->setFocus();
+        return;
+    }
+    const bool saved = m_mode == Mode::Editing ? UpdateServiceNote() : InsertServiceNote();
+    if (!saved)
+        return;
+    SetEditMode(false);
+    FillServiceHistory();
+}
+
+void frmEmpServiceHistory::CmEdit_Click()
+{
+    SetEditMode(true);
+    m_mode = Mode::Editing;
+    TxComment->setFocus();
+}
+
+void frmEmpServiceHistory::CmCancel_Click()
+{
+    SetEditMode(false);
+}
+
+employees::ServiceNote frmEmpServiceHistory::note() const
+{
+    return {TxSerialNo->text(), Tag(TxCode), TxComment->text(), DtEntry->date()};
+}
+
+employees::ServiceNoteAuthor frmEmpServiceHistory::author() const
+{
+    const auto &session = mdlTarvelo::session();
+    return {session.UnitCode, session.CompCode, session.userIdNumber()};
+}
+
+bool frmEmpServiceHistory::InsertServiceNote()
+{
+    const employees::ServiceNoteSave r = m_history.insert(note(), author());
+    if (!r.saved()) {
+        platform::inform(r.error);
+        return false;
+    }
+    TxSerialNo->setText(r.serial);
+    return true;
+}
+
+bool frmEmpServiceHistory::UpdateServiceNote()
+{
+    const employees::ServiceNoteSave r = m_history.update(note(), author());
+    switch (r.outcome) {
+    case employees::ServiceNoteSave::Outcome::Saved:
+        return true;
+    case employees::ServiceNoteSave::Outcome::NothingChanged:
+        platform::inform(kNothingSaved);
+        return false;
+    case employees::ServiceNoteSave::Outcome::Failed:
+        break;
+    }
+    platform::inform(r.error);
+    return false;
+}
+
+void frmEmpServiceHistory::FillServiceHistory()
+{
+    platform::Worksheet &ws = FbHistory->worksheet();
+    // Emptied first: the rows of the employee shown before must not stay below.
+    ws.setMaxRows(1);
+    std::vector<employees::ServiceEntry> entries;
+    try {
+        entries = m_history.entries(Tag(TxCode));
+    } catch (const platform::DbError &e) {
+        FbHistory->refresh();
+        platform::inform(e.text());
+        return;
+    }
+    int row = 1;
+    for (const employees::ServiceEntry &e : entries) {
+        ++row;
+        ws.setText(row, 1, platform::gridDate(e.date));
+        ws.setText(row, kCommentColumn, e.comment);
+        ws.setText(row, 3, e.author);
+        ws.setText(row, kSerialColumn, e.serial);
+    }
+    if (row > 1)
+        ws.setFormat({2, 1, row, kShownColumns}, listFormat(false));
+    FbHistory->refresh();
+}
+
+void frmEmpServiceHistory::SetEditMode(bool editing)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{TxCode, TxName, TxComment, DtEntry})
+        w->setEnabled(editing);
+    CmEdit->setEnabled(!editing);
+    CmClose->setEnabled(!editing);
+    CmCancel->setEnabled(editing);
+    CmNew->setText(editing ? kSaveCaption : kNewCaption);
+    FbHistory->setEnabled(!editing);
+    if (!editing)
+        m_mode = Mode::View;
+}
+
+void frmEmpServiceHistory::ClearServiceNote()
+{
+    TxComment->clear();
+}
+
+void frmEmpServiceHistory::chooseEntry(int row)
+{
+    const platform::Worksheet &ws = FbHistory->worksheet();
+    if (row < 2 || row > ws.maxRows())
+        return;
+    const QString serial = ws.text(row, kSerialColumn);
+    if (serial.isEmpty())
+        return;
+    TxComment->setText(ws.text(row, kCommentColumn));
+    TxSerialNo->setText(serial);
+}
+
+void frmEmpServiceHistory::nameEntered()
+{
+    if (TxName->text().isEmpty()) {
+        platform::inform(kNameMissing);
+        TxName->setFocus();
+        return;
+    }
+    CmNew->setFocus();
+}

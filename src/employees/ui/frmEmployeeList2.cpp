@@ -1,0 +1,393 @@
+#include "frmEmployeeList2.h"
+
+#include "employees/ui/tag.h"
+#include "platform/ui/conventions.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/sheetexport.h"
+#include "platform/ui/windows.h"
+#include "shell/session.h"
+#include "shell/ui/frmListView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using employees::ui::setTag;
+using employees::ui::Tag;
+
+namespace {
+
+constexpr platform::Rgb kHeadingFill{0, 64, 64};
+constexpr platform::Rgb kHeadingText{255, 255, 255};
+
+// The cell tips of the list: black bold Arial 9 on yellow.
+const QString kTipStyle = QStringLiteral(
+    "QToolTip { color: black; background-color: rgb(255, 255, 0); font-family: Arial; "
+    "font-size: 9pt; font-weight: bold; }");
+
+QLineEdit *textBox(QWidget *parent, const char *name)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *label(QWidget *parent, const QString &text, QWidget *buddy)
+{
+    auto *l = new QLabel(text, parent);
+    l->setBuddy(buddy);
+    return l;
+}
+
+// Every key pressed in the blood-group box refreshes the list once the box has taken
+// the key; F1 and Delete are the box's own (lookup, empty) before that.
+class BloodGroupKeys : public QObject
+{
+public:
+    BloodGroupKeys(QLineEdit *box, std::function<void()> lookUp, std::function<void()> empty,
+                   std::function<void()> refresh)
+        : QObject(box)
+        , m_lookUp(std::move(lookUp))
+        , m_empty(std::move(empty))
+        , m_refresh(std::move(refresh))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_F1)
+            m_lookUp();
+        else if (key == Qt::Key_Delete)
+            m_empty();
+        else
+            watched->event(event);
+        m_refresh();
+        return true;
+    }
+
+private:
+    std::function<void()> m_lookUp;
+    std::function<void()> m_empty;
+    std::function<void()> m_refresh;
+};
+
+} // namespace
+
+frmEmployeeList2::frmEmployeeList2(QWidget *parent)
+    : QWidget(parent)
+    , m_list(mdlTarvelo::Conn())
+{
+    createControls();
+    layOut();
+    connectControls();
+    FormLoad();
+}
+
+void frmEmployeeList2::createControls()
+{
+    setObjectName(QStringLiteral("frmEmployeeList2"));
+    setWindowTitle(kCaption);
+
+    Lb = new QLabel(kCaption, this);
+    Lb->setObjectName(QStringLiteral("Lb"));
+    QFont titleFont(QStringLiteral("Times New Roman"), 14);
+    titleFont.setBold(true);
+    Lb->setFont(titleFont);
+    Lb->setStyleSheet(QStringLiteral("color: navy;"));
+    Lb->setAlignment(Qt::AlignCenter);
+
+    TxUnitName = textBox(this, "TxUnitName");
+    TxDeptName = textBox(this, "TxDeptName");
+    TxDesigName = textBox(this, "TxDesigName");
+    TxEmpType = textBox(this, "TxEmpType");
+    TxBloodGroup = textBox(this, "TxBloodGroup");
+    TxSearch = textBox(this, "TxSearch");
+
+    CbItems = new QComboBox(this);
+    CbItems->setObjectName(QStringLiteral("CbItems"));
+    CbOptions = new QComboBox(this);
+    CbOptions->setObjectName(QStringLiteral("CbOptions"));
+
+    ChActive = new QCheckBox(QStringLiteral("Active"), this);
+    ChActive->setObjectName(QStringLiteral("ChActive"));
+    ChInactive = new QCheckBox(QStringLiteral("Inactive"), this);
+    ChInactive->setObjectName(QStringLiteral("ChInactive"));
+
+    CmNew = button(this, "CmNew", QStringLiteral("New - F2"));
+    CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));
+    CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));
+    // The delete button never had an action; it stays out of sight so that nobody
+    // presses it expecting one.
+    Command2 = button(this, "Command2", QStringLiteral("Delete - F6"));
+    Command2->setVisible(false);
+
+    FbookEmployee = new platform::Sheet(this);
+    FbookEmployee->setObjectName(QStringLiteral("FbookEmployee"));
+}
+
+void frmEmployeeList2::layOut()
+{
+    auto *filters = new QGridLayout;
+    filters->setHorizontalSpacing(8);
+    filters->setVerticalSpacing(6);
+    filters->addWidget(label(this, QStringLiteral("Unit"), TxUnitName), 0, 0);
+    filters->addWidget(TxUnitName, 0, 1);
+    filters->addWidget(label(this, QStringLiteral("Department"), TxDeptName), 0, 2);
+    filters->addWidget(TxDeptName, 0, 3);
+    filters->addWidget(label(this, QStringLiteral("Designation"), TxDesigName), 0, 4);
+    filters->addWidget(TxDesigName, 0, 5, 1, 2);
+
+    filters->addWidget(label(this, QStringLiteral("Type"), TxEmpType), 1, 0);
+    filters->addWidget(TxEmpType, 1, 1);
+    filters->addWidget(label(this, QStringLiteral("Blood Group"), TxBloodGroup), 1, 2);
+    filters->addWidget(TxBloodGroup, 1, 3);
+    filters->addWidget(label(this, QStringLiteral("Select"), CbItems), 1, 4);
+    filters->addWidget(CbItems, 1, 5);
+    filters->addWidget(CbOptions, 1, 6);
+
+    filters->addWidget(label(this, QStringLiteral("Search"), TxSearch), 2, 0);
+    filters->addWidget(TxSearch, 2, 1, 1, 3);
+    auto *ticks = new QHBoxLayout;
+    ticks->addWidget(ChActive);
+    ticks->addSpacing(12);
+    ticks->addWidget(ChInactive);
+    ticks->addStretch(1);
+    filters->addLayout(ticks, 2, 5, 1, 2);
+    for (int col : {1, 3, 5})
+        filters->setColumnStretch(col, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(CmNew);
+    buttons->addWidget(CmExport);
+    buttons->addWidget(Command2);
+    buttons->addStretch(1);
+    buttons->addWidget(CmClose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Lb);
+    layout->addLayout(filters);
+    layout->addWidget(FbookEmployee, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(TxUnitName, TxDeptName);
+    setTabOrder(TxDeptName, TxDesigName);
+    setTabOrder(TxDesigName, TxEmpType);
+    setTabOrder(TxEmpType, TxBloodGroup);
+    setTabOrder(TxBloodGroup, CbItems);
+    setTabOrder(CbItems, CbOptions);
+    setTabOrder(CbOptions, TxSearch);
+    setTabOrder(TxSearch, ChActive);
+    setTabOrder(ChActive, ChInactive);
+    setTabOrder(ChInactive, CmNew);
+    setTabOrder(CmNew, CmExport);
+    setTabOrder(CmExport, CmClose);
+    resize(1000, 620);
+}
+
+void frmEmployeeList2::connectControls()
+{
+    // The unit, department and designation filters act as soon as their text changes.
+    for (QLineEdit *box : {TxUnitName, TxDeptName, TxDesigName})
+        connect(box, &QLineEdit::textChanged, this, &frmEmployeeList2::FillEmployeeList);
+    connect(TxSearch, &QLineEdit::returnPressed, this, &frmEmployeeList2::FillEmployeeList);
+    for (QComboBox *combo : {CbItems, CbOptions}) {
+        connect(combo, &QComboBox::activated, this, &frmEmployeeList2::FillEmployeeList);
+        platform::onKey(combo, Qt::Key_Delete, [combo] { combo->setCurrentIndex(-1); });
+    }
+    for (QCheckBox *tick : {ChActive, ChInactive})
+        connect(tick, &QCheckBox::clicked, this, &frmEmployeeList2::FillEmployeeList);
+
+    platform::onKey(TxUnitName, Qt::Key_F1, [this] {
+        lookUp(TxUnitName, employees::EmployeeList::unitLookup(TxUnitName->text()));
+    });
+    platform::onKey(TxUnitName, Qt::Key_Delete, [this] { emptyBox(TxUnitName); });
+    platform::onKey(TxDeptName, Qt::Key_F1, [this] {
+        lookUp(TxDeptName, employees::EmployeeList::departmentLookup(TxDeptName->text()));
+    });
+    platform::onKey(TxDesigName, Qt::Key_F1, [this] {
+        lookUp(TxDesigName, employees::EmployeeList::designationLookup(TxDesigName->text()));
+    });
+    // The type filter waits for the next refresh.
+    platform::onKey(TxEmpType, Qt::Key_F1, [this] {
+        lookUp(TxEmpType, employees::EmployeeList::employeeTypeLookup());
+    });
+    platform::onKey(TxEmpType, Qt::Key_Delete, [this] { emptyBox(TxEmpType); });
+    new BloodGroupKeys(
+        TxBloodGroup,
+        [this] { lookUp(TxBloodGroup, employees::EmployeeList::bloodGroupLookup()); },
+        [this] { emptyBox(TxBloodGroup); }, [this] { FillEmployeeList(); });
+
+    for (QLineEdit *box : {TxUnitName, TxDeptName, TxDesigName, TxSearch})
+        platform::selectAllOnFocus(box);
+
+    connect(FbookEmployee, &platform::Sheet::dblClicked, this,
+            [this](int row, int) { openEmployee(row); });
+    connect(CmNew, &QPushButton::clicked, this, &frmEmployeeList2::CmNew_Click);
+    connect(CmExport, &QPushButton::clicked, this, &frmEmployeeList2::CmExport_Click);
+    connect(CmClose, &QPushButton::clicked, this, &frmEmployeeList2::CmClose_Click);
+
+    platform::listKeys(
+        this, [this] { CmNew_Click(); }, [this] { FillEmployeeList(); },
+        [this] { CmClose_Click(); })
+        ->on(Qt::Key_F11, [this] { CmExport_Click(); })
+        // F3 opens the employee of the current row, as a double-click on it would.
+        .on(Qt::Key_F3, [this] { openEmployee(FbookEmployee->currentRow()); });
+}
+
+void frmEmployeeList2::FormLoad()
+{
+    platform::Worksheet &ws = FbookEmployee->worksheet();
+    const auto &columns = employees::employeeListColumns();
+    ws.setMaxCols(employees::kEmployeeListColumns);
+    ws.setMaxRows(1);
+    for (int c = 1; c <= employees::kEmployeeListColumns; ++c) {
+        ws.setColWidthChars(c, columns[size_t(c)].width);
+        ws.setText(1, c, columns[size_t(c)].heading);
+    }
+    ws.setColHidden(employees::kSerialColumn, true);
+    ws.formatRange({1, 1, 1, employees::kEmployeeListColumns}, [](platform::CellFormat &f) {
+        f.bold = true;
+        f.textColor = kHeadingText;
+        f.fill = kHeadingFill;
+    });
+    ws.setFrozen(1, 0);
+    FbookEmployee->setHeadersVisible(false);
+    FbookEmployee->setTextTips(true);
+    FbookEmployee->setStyleSheet(kTipStyle);
+
+    CbItems->addItems({QStringLiteral("Photo"), QStringLiteral("Finger Print"),
+                       QStringLiteral("PF No"), QStringLiteral("ESI No"),
+                       QStringLiteral("Bank A/C"), QStringLiteral("Scale"),
+                       QStringLiteral("Basic")});
+    CbOptions->addItems({QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Both")});
+    CbItems->setCurrentIndex(-1);
+    CbOptions->setCurrentIndex(-1);
+}
+
+employees::EmployeeListFilter frmEmployeeList2::filter() const
+{
+    employees::EmployeeListFilter f;
+    f.unitName = TxUnitName->text();
+    f.unitCode = Tag(TxUnitName);
+    f.deptName = TxDeptName->text();
+    f.deptCode = Tag(TxDeptName);
+    f.desigName = TxDesigName->text();
+    f.desigCode = Tag(TxDesigName);
+    f.typeName = TxEmpType->text();
+    f.typeCode = Tag(TxEmpType);
+    f.bloodGroup = TxBloodGroup->text();
+    f.search = TxSearch->text();
+    f.particular = CbItems->currentIndex();
+    f.presence = CbOptions->currentIndex();
+    f.active = ChActive->isChecked();
+    f.inactive = ChInactive->isChecked();
+    return f;
+}
+
+void frmEmployeeList2::FillEmployeeList()
+{
+    platform::Worksheet &ws = FbookEmployee->worksheet();
+    // Rows of an earlier, longer list are emptied, never dropped.
+    if (ws.maxRows() >= 2)
+        ws.clearRange({2, 1, ws.maxRows(), employees::kEmployeeListColumns}, platform::Clear::Contents);
+
+    std::vector<employees::EmployeeListRow> rows;
+    try {
+        platform::Hourglass busy;
+        rows = m_list.rows(filter(), mdlTarvelo::session().CompCode);
+    } catch (const platform::DbError &e) {
+        FbookEmployee->refresh();
+        platform::inform(e.text());
+        return;
+    }
+    int n = 0;
+    for (const employees::EmployeeListRow &row : rows) {
+        ++n;
+        const int r = n + 1;
+        if (r >= ws.maxRows())
+            ws.setMaxRows(ws.maxRows() + kRowStep);
+        const auto cells = employees::employeeListCells(row, n);
+        for (int c = 1; c <= employees::kEmployeeListColumns; ++c)
+            ws.setText(r, c, cells[size_t(c)]);
+    }
+    FbookEmployee->refresh();
+}
+
+void frmEmployeeList2::lookUp(QLineEdit *box, const shell::LookupQuery &query)
+{
+    const std::optional<shell::LookupRow> row = frmListView::ShowForm(query, this);
+    // No row found, or the list closed without a choice: the box keeps what it had.
+    if (!row)
+        return;
+    auto &session = mdlTarvelo::session();
+    session.HelpValue[1].clear();
+    session.HelpValue[2].clear();
+    setTag(box, row->code());
+    if (box->text() == row->name() && (box == TxUnitName || box == TxDeptName
+                                       || box == TxDesigName)) {
+        // The same name under another code changes no text, yet the filter changed.
+        FillEmployeeList();
+        return;
+    }
+    box->setText(row->name());
+}
+
+void frmEmployeeList2::emptyBox(QLineEdit *box)
+{
+    setTag(box, QString());
+    box->clear();
+}
+
+void frmEmployeeList2::openEmployee(int row)
+{
+    if (row < 2)
+        return; // the heading row, or no current row
+    const QString serial = FbookEmployee->text(row, employees::kSerialColumn);
+    if (serial.isEmpty())
+        return;
+    mdlTarvelo::session().PassCode = serial;
+    // The form reads PassCode as it loads; Cancel puts it in view mode.
+    if (QWidget *form = platform::Windows::showByName(kEmployeeWindow))
+        QMetaObject::invokeMethod(form, "CmCancel_Click", Qt::DirectConnection);
+}
+
+void frmEmployeeList2::CmNew_Click()
+{
+    if (!employees::EmployeeList::mayStartNewEmployee(mdlTarvelo::session().userIdNumber())) {
+        platform::refuse(kNotAllowed);
+        return;
+    }
+    if (QWidget *form = platform::Windows::showByName(kEmployeeWindow))
+        QMetaObject::invokeMethod(form, "CmNew_Click", Qt::DirectConnection);
+}
+
+void frmEmployeeList2::CmExport_Click()
+{
+    platform::ExportSheet(*FbookEmployee, kCaption + QStringLiteral(" - ") + Tag(TxUnitName),
+                          kCaption, false);
+}
+
+void frmEmployeeList2::CmClose_Click()
+{
+    platform::unloadWindow(this);
+}

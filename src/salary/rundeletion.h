@@ -1,0 +1,59 @@
+#pragma once
+
+#include "paylines.h"
+#include "rules.h"
+
+#include "platform/db.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+namespace salary {
+
+// What the window hands to a deletion.
+struct DeletionRequest
+{
+    QString compCode;
+    QString unitCode;
+    int userId = 0;
+    Period period;
+    QDate today;
+};
+
+// Progress of a deletion as it goes, for the window to show.
+struct DeletionObserver
+{
+    std::function<void(int total)> started;
+    std::function<void(int done, int total)> employeeDone;
+};
+
+struct DeletionOutcome
+{
+    bool completed = true;
+    QString message; // the database error, to be shown as it is
+    int linesDeleted = 0;
+};
+
+// Undoes the salary run of a company for a period: the salary lines lying within the
+// period of every employee of the company on the rolls (emp_flag 0, in every unit,
+// disabled or not) are removed, and each employee whose lines the rules wrote gets
+// back what that computation changed in the employee row (the basic pay from before
+// the run's raise). Employees without lines of the period keep their pay. Snapshots
+// and finalize markers stay. All of it is one transaction: an error leaves everything
+// as it was.
+class RunDeletion
+{
+public:
+    // `rules` are the company's rules (none: nothing to put back).
+    RunDeletion(platform::Db &db, RuleSet *rules);
+
+    DeletionOutcome run(const DeletionRequest &request, const DeletionObserver &observer = {});
+
+private:
+    platform::Db &m_db;
+    RuleSet *m_rules;
+};
+
+} // namespace salary

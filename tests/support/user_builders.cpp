@@ -1,0 +1,133 @@
+#include "user_builders.h"
+
+#include "support/testdb.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace userbuilders {
+
+namespace {
+platform::Db &db()
+{
+    return platform::Db::shared();
+}
+} // namespace
+
+UserRow userRow(int id, const QString &name, const QString &group)
+{
+    UserRow u;
+    u.id = id;
+    u.name = name;
+    u.group = group;
+    return u;
+}
+
+void addGroup(const QString &unit, const QString &code, const QString &name)
+{
+    db().exec(QStringLiteral("insert into tarvelo.usergroups (unit_code,user_group_code,"
+                             "user_group_name) values (?,?,?)"),
+              {unit, code, name});
+}
+
+void addUser(const UserRow &u)
+{
+    db().exec(QStringLiteral(
+                  "insert into tarvelo.userdetails (unit_code,user_id,user_name,user_group_code,"
+                  "user_password,user_emp_slno,user_login_advt,user_login_acc,user_login_hr,"
+                  "user_login_circ,user_login_sys,user_login_inv,user_fieldstaff_code) "
+                  "values (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+              {u.unit, u.id, u.name, u.group, u.password, u.empSlno, u.advt, u.acc, u.hr, u.circ,
+               u.sys, u.inv, u.fieldstaff});
+}
+
+void addFieldstaff(const QString &code, const QString &name, const QString &unit)
+{
+    db().exec(QStringLiteral("insert into tarvelo.advt_fieldstaff (fieldstaff_code,"
+                             "fieldstaff_name,unit_code) values (?,?,?)"),
+              {code, name, unit});
+}
+
+void addEmployee(const QString &slno, const QString &codeChar, const QString &code,
+                 const QString &name, const QString &company, const QString &unit, int disabled)
+{
+    const QString dept = QStringLiteral("DPT") + slno;
+    const QString desig = QStringLiteral("DSG") + slno;
+    db().exec(QStringLiteral("insert into hr0910.hr_department (comp_code,dept_code,dept_name) "
+                             "values (?,?,?)"),
+              {company, dept, QStringLiteral("DEPT OF ") + name});
+    db().exec(QStringLiteral("insert into hr0910.hr_designation (comp_code,desig_code,desig_name) "
+                             "values (?,?,?)"),
+              {company, desig, QStringLiteral("DESIG OF ") + name});
+    db().exec(QStringLiteral("insert into hr0910.hr_employee (unit_code,comp_code,emp_slno,"
+                             "emp_name,emp_code_char,emp_code,emp_dept_code,emp_desig_code,"
+                             "emp_unit_code,emp_disable) values (?,?,?,?,?,?,?,?,?,?)"),
+              {unit, company, slno, name, codeChar, code, dept, desig, unit, disabled});
+}
+
+QStringList unitsOf(int userId)
+{
+    const platform::Reader r = db().query(
+        QStringLiteral("select unit_code from tarvelo.unitaccess where user_id=? order by "
+                       "unit_code"),
+        {userId});
+    QStringList out;
+    for (const QVariantList &row : r.rows())
+        out << row.value(0).toString();
+    return out;
+}
+
+QString userColumn(int userId, const QString &column)
+{
+    // The column name comes from the test itself, never from input.
+    return db().singleValue(QStringLiteral("select ") + column
+                                + QStringLiteral(" from tarvelo.userdetails where user_id=?"),
+                            {userId});
+}
+
+QString counterValue(const QString &counterId)
+{
+    return db().singleValue(
+        QStringLiteral("select no_value from tarvelo.numbersetup where no_id=?"), {counterId});
+}
+
+OtherWorkstation::OtherWorkstation(std::function<void(platform::Db &)> work)
+{
+    m_thread = std::thread([this, work = std::move(work)] {
+        platform::Db other(QStringLiteral("other-workstation"));
+        try {
+            other.open(testdb::params());
+            work(other);
+        } catch (const platform::DbError &e) {
+            m_error = e.text();
+        }
+        other.close();
+    });
+}
+
+OtherWorkstation::~OtherWorkstation()
+{
+    join();
+}
+
+void OtherWorkstation::join()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool waitForLockWait()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        const QString waiting = db().singleValue(QStringLiteral(
+            "select count(*) from information_schema.innodb_trx where trx_state='LOCK WAIT'"));
+        if (waiting.toInt() > 0)
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+} // namespace userbuilders

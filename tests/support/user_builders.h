@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/db.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <thread>
+
+// Rows the user-window tests start from, written straight into the shared tables.
+namespace userbuilders {
+
+struct UserRow
+{
+    int id = 0;
+    QString name;
+    QString group;
+    QString unit = QStringLiteral("TVM");
+    QString password;
+    QString empSlno;
+    int advt = 0;
+    int acc = 0;
+    int hr = 1;
+    int circ = 0;
+    int sys = 0;
+    int inv = 0;
+    QString fieldstaff;
+};
+
+// A user of TVM who may sign in to this program only.
+UserRow userRow(int id, const QString &name, const QString &group);
+
+void addGroup(const QString &unit, const QString &code, const QString &name);
+void addUser(const UserRow &user);
+void addFieldstaff(const QString &code, const QString &name, const QString &unit);
+// An employee of the company, posted in the unit, with department and designation rows
+// of that company.
+void addEmployee(const QString &slno, const QString &codeChar, const QString &code,
+                 const QString &name, const QString &company, const QString &unit,
+                 int disabled = 0);
+
+// The unit codes of the user's unit-access rows, in code order.
+QStringList unitsOf(int userId);
+// One column of the user's row, as text.
+QString userColumn(int userId, const QString &column);
+QString counterValue(const QString &counterId);
+
+// A second workstation: `work` runs on a connection of its own, in a thread of its own,
+// while the test goes on with the shared connection. join() waits for it to finish.
+class OtherWorkstation
+{
+public:
+    explicit OtherWorkstation(std::function<void(platform::Db &)> work);
+    ~OtherWorkstation();
+    OtherWorkstation(const OtherWorkstation &) = delete;
+    OtherWorkstation &operator=(const OtherWorkstation &) = delete;
+
+    void join();
+    // The text of an error the work ended with, if any.
+    QString error() const { return m_error; }
+
+private:
+    std::thread m_thread;
+    QString m_error;
+};
+
+// Waits until some transaction on the server waits for a row lock (the other
+// workstation has reached a row this connection holds); false when none does.
+bool waitForLockWait();
+
+} // namespace userbuilders
