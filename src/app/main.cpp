@@ -1,3 +1,5 @@
+#include "employees/ui/registration.h"
+#include "masters/ui/registration.h"
 #include "salary/ui/frmGenerateSalary.h"
 #include "shell/ui/mdltarvelo.h"
 
@@ -10,6 +12,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Tarvelo"));
 
     // The menus open every window by its name.
+    registerMastersWindows();
+    registerEmployeeWindows();
     salary::registerWindows();
 
     // Main shows the splash, which leads to the sign-in, the company choice and the

@@ -30,7 +30,8 @@ std::optional<SalaryLine> AddPhoneRecovery(double total)
 
 bool isPlainSchemaName(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,63}$"));
+    static const QRegularExpression plain(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_]{0,63}")));
     return plain.match(name).hasMatch();
 }
 

@@ -1,7 +1,11 @@
 #include "rules.h"
 
+#include "companystep.h"
 #include "generalstep.h"
+#include "monthlyitems.h"
 #include "nightallowancestep.h"
+#include "phonerecovery.h"
+#include "wageboardstep.h"
 
 namespace salary {
 
@@ -14,7 +18,11 @@ const QString kPlainCompany = QStringLiteral("QN");
 // rules; they come between the computation and the night allowance.
 std::vector<std::unique_ptr<EmployeeStep>> monthlySteps()
 {
-    return {};
+    std::vector<std::unique_ptr<EmployeeStep>> steps;
+    steps.push_back(std::make_unique<MonthlyAdditionsStep>());
+    steps.push_back(std::make_unique<MonthlyDeductionsStep>());
+    steps.push_back(std::make_unique<PhoneRecoveryStep>());
+    return steps;
 }
 
 } // namespace
@@ -66,10 +74,33 @@ std::unique_ptr<RuleSet> generalRules()
     return std::make_unique<RuleSet>(std::move(steps));
 }
 
+std::unique_ptr<RuleSet> wageBoardRules()
+{
+    std::vector<std::unique_ptr<EmployeeStep>> steps;
+    steps.push_back(std::make_unique<WageBoardRaiseStep>());
+    steps.push_back(std::make_unique<CompanyComputationStep>(CompanyRules::WageBoard));
+    for (auto &step : monthlySteps())
+        steps.push_back(std::move(step));
+    steps.push_back(std::make_unique<NightAllowanceStep>(NightPricing::Flat));
+    return std::make_unique<RuleSet>(std::move(steps));
+}
+
+std::unique_ptr<RuleSet> plainRules()
+{
+    std::vector<std::unique_ptr<EmployeeStep>> steps;
+    steps.push_back(std::make_unique<CompanyComputationStep>(CompanyRules::Plain));
+    for (auto &step : monthlySteps())
+        steps.push_back(std::move(step));
+    steps.push_back(std::make_unique<NightAllowanceStep>(NightPricing::Tiered));
+    return std::make_unique<RuleSet>(std::move(steps));
+}
+
 std::unique_ptr<RuleSet> ruleSetFor(const QString &compCode)
 {
-    if (compCode == kWageBoardCompany || compCode == kPlainCompany)
-        return nullptr; // their computations come with their own rule sets
+    if (compCode == kWageBoardCompany)
+        return wageBoardRules();
+    if (compCode == kPlainCompany)
+        return plainRules();
     return generalRules();
 }
 

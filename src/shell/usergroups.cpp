@@ -49,6 +49,14 @@ struct Stamp
     QString time;
 };
 
+// Names are stored without outer blanks, and never as NULL (the columns are NOT NULL and
+// an empty QString binds as NULL).
+QString stored(const QString &typed)
+{
+    const QString t = typed.trimmed();
+    return t.isNull() ? QString::fromLatin1("") : t;
+}
+
 Stamp now()
 {
     const QDateTime t = QDateTime::currentDateTime();
@@ -68,7 +76,7 @@ static const QString kInsertSql = QStringLiteral(
 GroupSaveResult UserGroupStore::insert(const QString &typedName)
 {
     // Names are compared as they are stored: without outer blanks.
-    const QString name = typedName.trimmed();
+    const QString name = stored(typedName);
     if (name.isEmpty())
         return {GroupOutcome::EmptyName, {}, {}};
     const QString unit = m_session.UnitCode;
@@ -103,8 +111,8 @@ static const QString kUpdateSql = QStringLiteral(
 
 GroupSaveResult UserGroupStore::rename(const QString &code, const QString &typedName)
 {
-    const QString name = typedName.trimmed();
-    const QString key = code.trimmed();
+    const QString name = stored(typedName);
+    const QString key = stored(code);
     const QString unit = m_session.UnitCode;
     try {
         platform::Transaction t(m_db);

@@ -38,6 +38,13 @@ QString text(const platform::Reader &r, const char *field)
     return r.text(QString::fromLatin1(field));
 }
 
+// The text columns are NOT NULL, and an empty QString would bind as NULL.
+QString stored(const QString &typed)
+{
+    const QString t = typed.trimmed();
+    return t.isNull() ? QString::fromLatin1("") : t;
+}
+
 } // namespace
 
 static const QString kListSql = QStringLiteral(
@@ -176,7 +183,7 @@ UserSaveResult UserStore::insert(const UserRecord &user)
         return {UserOutcome::NoUnits, 0, {}};
     if (!user.loginHr && !user.loginAcc && !user.loginAdvt)
         return {UserOutcome::NoModule, 0, {}};
-    const QString name = user.name.trimmed();
+    const QString name = stored(user.name);
     try {
         platform::Transaction t(m_db);
         const int id = allocateId(m_db);
@@ -184,10 +191,10 @@ UserSaveResult UserStore::insert(const UserRecord &user)
             return {UserOutcome::Duplicate, 0, {}};
         const Stamp stamp = now();
         m_db.exec(kInsertSql,
-                  {m_session.UnitCode, id, name, user.groupCode.trimmed(), user.password.trimmed(),
-                   user.empSlno.trimmed(), int(user.loginAdvt), int(user.loginAcc),
-                   int(user.loginHr), user.fieldstaffCode.trimmed(), m_session.userIdNumber(),
-                   stamp.date, stamp.time});
+                  {stored(m_session.UnitCode), id, name, stored(user.groupCode),
+                   stored(user.password), stored(user.empSlno), int(user.loginAdvt),
+                   int(user.loginAcc), int(user.loginHr), stored(user.fieldstaffCode),
+                   m_session.userIdNumber(), stamp.date, stamp.time});
         UnitAccess(m_db).rewrite(id, user.units);
         t.commit();
         return {UserOutcome::Saved, id, {}};
@@ -209,7 +216,7 @@ UserSaveResult UserStore::update(const UserRecord &user)
         return {m, user.id, {}};
     if (user.id <= 0)
         return {UserOutcome::NoUser, 0, {}};
-    const QString name = user.name.trimmed();
+    const QString name = stored(user.name);
     try {
         platform::Transaction t(m_db);
         if (m_db.query(kExistsSql, {user.id}).eof())
@@ -217,9 +224,9 @@ UserSaveResult UserStore::update(const UserRecord &user)
         if (!m_db.query(kNameTakenSql, {name, user.id}).eof())
             return {UserOutcome::Duplicate, user.id, {}};
         const Stamp stamp = now();
-        m_db.exec(kUpdateSql, {name, user.groupCode.trimmed(), user.empSlno.trimmed(),
+        m_db.exec(kUpdateSql, {name, stored(user.groupCode), stored(user.empSlno),
                                int(user.loginAcc), int(user.loginAdvt), int(user.loginHr),
-                               user.fieldstaffCode.trimmed(), m_session.userIdNumber(), stamp.date,
+                               stored(user.fieldstaffCode), m_session.userIdNumber(), stamp.date,
                                stamp.time, user.id});
         UnitAccess(m_db).rewrite(user.id, user.units);
         t.commit();

@@ -47,8 +47,10 @@ protected:
     }
     void closeWindow()
     {
-        while (QWidget *w = platform::Windows::find(QStringLiteral("frmEmployee")))
-            platform::unloadWindow(w);
+        for (const char *name : {"frmEmployee", "frmEmpServiceHistory", "Enrollment"}) {
+            while (QWidget *w = platform::Windows::find(QString::fromLatin1(name)))
+                platform::unloadWindow(w);
+        }
         m_window = nullptr;
         for (int round = 0; round < 3; ++round)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -84,7 +84,8 @@ TEST_F(EmployeeGridTest, AdditionEditorTakesPayHeadsAmountsAndEndDates)
         prompts.answers = {Answer::Yes};
         enter();
         EXPECT_EQ(g->textMatrix(1, 3), platform::gridDate(inAYear));
-        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Do You Want to Set the End Date. ")});
+        EXPECT_EQ(prompts.texts(),
+                  QStringList{QStringLiteral("Do You Want to Set the End Date. ")});
         EXPECT_EQ(prompts.shown.back().icon, platform::Icon::None);
     }
     {
@@ -101,7 +102,8 @@ TEST_F(EmployeeGridTest, AdditionEditorTakesPayHeadsAmountsAndEndDates)
         SCOPED_TRACE("Enter on an empty pay head is refused and keeps the editor");
         prompts.shown.clear();
         enter();
-        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Please Enter the Details Properly.   ")});
+        EXPECT_EQ(prompts.texts(),
+                  QStringList{QStringLiteral("Please Enter the Details Properly.   ")});
         EXPECT_EQ(focused(), QStringLiteral("TxAddMove"));
     }
     {

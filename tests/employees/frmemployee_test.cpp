@@ -15,14 +15,37 @@ using Row = std::map<std::string, std::string>;
 namespace {
 
 const QString kSerial = QStringLiteral("EQMTVM0000001");
+const QString kNoStoredEmployee =
+    QStringLiteral("Please open a saved employee before you press Edit.   ");
 
 Row employeeRow(const QString &serial)
 {
-    const auto rows = rowsOf(QStringLiteral("select * from hr_employee where emp_slno=?"), {serial});
+    const auto rows =
+        rowsOf(QStringLiteral("select * from hr_employee where emp_slno=?"), {serial});
     return rows.empty() ? Row() : rows.front();
 }
 
 } // namespace
+
+namespace servicebook {
+
+// Stands in for the service book: keeps what the employee form hands over.
+class Double : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Double() { setObjectName(QStringLiteral("frmEmpServiceHistory")); }
+    inline static QStringList handed;
+
+public Q_SLOTS:
+    void SetForm(const QString &serial, const QString &name, const QString &code)
+    {
+        handed = {serial, name, code};
+    }
+};
+
+} // namespace servicebook
 
 TEST_F(EmployeeWindowTest, NewEmployeeEnteredByKeyboardAlongTheEnterChainIsSaved)
 {
@@ -156,7 +179,8 @@ TEST_F(EmployeeWindowTest, NewEmployeeEnteredByKeyboardAlongTheEnterChainIsSaved
     EXPECT_EQ(testdb::count(QStringLiteral("hr_emp_det"), QStringLiteral("emp_slno=?"), {kSerial}),
               1);
     ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_TRUE(desktop.opened.front().contains(QStringLiteral("/quillpath/jemail.php?empcode=e0009")))
+    EXPECT_TRUE(desktop.opened.front().contains(
+        QStringLiteral("/quillpath/jemail.php?empcode=e0009")))
         << desktop.opened.front().toStdString();
 }
 
@@ -389,7 +413,7 @@ TEST_F(EmployeeWindowTest, EditNeedsAStoredEmployee)
     open();
     press(Qt::Key_F3);
     EXPECT_EQ(prompts.texts(),
-              QStringList{QStringLiteral("Please open a saved employee before you press Edit.   ")});
+              QStringList{kNoStoredEmployee});
     EXPECT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"));
 }
 
@@ -441,7 +465,8 @@ TEST_F(EmployeeWindowTest, RightsFollowTheUserId)
         press(Qt::Key_F2);
         EXPECT_EQ(button("CmNew")->text(),
                   c.enters ? QStringLiteral("Save - F5") : QStringLiteral("New - F2"));
-        EXPECT_EQ(prompts.texts(), c.enters ? QStringList() : QStringList{employees::kNotAllowedToEnter});
+        EXPECT_EQ(prompts.texts(),
+                  c.enters ? QStringList() : QStringList{employees::kNotAllowedToEnter});
 
         // The service book and Close need no right.
         press(Qt::Key_F8);
@@ -625,3 +650,35 @@ TEST_F(EmployeeWindowTest, CheckBoxesDriveTheirPartners)
         EXPECT_EQ(employer->isChecked(), ticked);
     }
 }
+
+TEST_F(EmployeeWindowTest, ServiceBookAndEnrolmentGetTheShownEmployee)
+{
+    platform::Windows::registerFactory(QStringLiteral("frmEmpServiceHistory"),
+                                       [] { return new servicebook::Double(); });
+    const QString serial = storeEmployee(sampleEmployee());
+    open(serial);
+    click("CmServiceBook");
+    EXPECT_EQ(servicebook::Double::handed,
+              (QStringList{serial, QStringLiteral("ANIL KUMAR"), QStringLiteral("E0009")}));
+
+    ASSERT_TRUE(button("CmEnrollFP")->isEnabled());
+    click("CmEnrollFP");
+    QWidget *enrolment = platform::Windows::find(QStringLiteral("Enrollment"));
+    ASSERT_NE(enrolment, nullptr);
+    EXPECT_EQ(enrolment->windowTitle(), QStringLiteral("Fingerprint Enrollment"));
+    EXPECT_EQ(enrolment->findChild<QLineEdit *>(QStringLiteral("TxCode"))->text(), serial);
+    EXPECT_EQ(enrolment->findChild<QLineEdit *>(QStringLiteral("TxName"))->text(),
+              QStringLiteral("ANIL KUMAR"));
+}
+
+TEST_F(EmployeeWindowTest, StoredFingerprintKeepsEnrolmentShut)
+{
+    const QString serial = storeEmployee(sampleEmployee());
+    db().exec(QStringLiteral("update hr_emp_det set emp_fp_val='template' where emp_slno=?"),
+              {serial});
+    open(serial);
+    EXPECT_FALSE(button("CmEnrollFP")->isEnabled());
+    EXPECT_TRUE(button("CmUploadImage")->isEnabled());
+}
+
+#include "frmemployee_test.moc"

@@ -35,7 +35,10 @@ inline void doubleClickCell(platform::Sheet *sheet, int row, int col)
     QPoint at;
     QWidget *target = cellTarget(sheet, row, col, &at);
     ASSERT_NE(target, nullptr) << "cell " << row << "," << col << " is not shown";
+    // The mouse's own order: the second press arrives as the double-click.
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
     QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
 }
 
 } // namespace employeestest

@@ -267,15 +267,42 @@ TEST_F(GenerateSalaryWindowTest, NothingRunsWhileTheHourglassShows)
     EXPECT_EQ(snapshots(), 0);
 }
 
-TEST_F(GenerateSalaryWindowTest, CompaniesWithRulesOfTheirOwnDoNotTakeTheGeneralRun)
+TEST_F(GenerateSalaryWindowTest, QmAndQnRunUnderTheirOwnRules)
 {
-    for (const char *comp : {"QM", "QN"}) {
-        SCOPED_TRACE(comp);
-        mdlTarvelo::session().CompCode = QString::fromLatin1(comp);
-        db().exec(QStringLiteral("update hr0910.hr_employee set comp_code=?"),
-                  {mdlTarvelo::session().CompCode});
+    // QM prices the nights at the type's flat rate and pays overtime; QN prices them by
+    // the tiers and pays no overtime.
+    const QString contract = QStringLiteral("EMPT000000003");
+    insertFlatNightRate(contract, QStringLiteral("001"), 40);
+    insertNightTier(contract, QString(), QStringLiteral("001"), 99, 10);
+    insertNightEntry(kE1, QDate(2026, 5, 10), 2);
+    insertOvertime(kE1, QDate(2026, 5, 11), 4);
+    struct Case
+    {
+        const char *comp;
+        double nights;
+        int overtimeLines;
+    };
+    for (const Case &c : {Case{"QM", 80, 1}, Case{"QN", 20, 0}}) {
+        SCOPED_TRACE(c.comp);
+        const QString comp = QString::fromLatin1(c.comp);
+        mdlTarvelo::session().CompCode = comp;
+        db().exec(QStringLiteral("update hr0910.hr_employee set comp_code=?"), {comp});
+        insertPayrollSettings(QStringLiteral("TVM"), comp, NewRates{});
         frmGenerateSalary w;
+        control<QDateEdit>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
         generate(w);
-        EXPECT_EQ(snapshots(), 0);
+        EXPECT_TRUE(prompts.shown.empty());
+        EXPECT_EQ(snapshots(QStringLiteral("emp_comp_code=?"), {comp}), 2);
+        const auto lines = [&](const char *head) {
+            return testdb::count(QStringLiteral("hr0910.hr_emp_salary"),
+                                 QStringLiteral("comp_code=? and emp_slno=? and emp_sal_type=?"),
+                                 {comp, kE1, QString::fromLatin1(head)});
+        };
+        EXPECT_EQ(lines("OTH0000000034"), c.overtimeLines);
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_emp_salary"),
+                                QStringLiteral("comp_code=? and emp_sal_type='OTH0000000012' and "
+                                               "emp_sal_dr=?"),
+                                {comp, c.nights}),
+                  1);
     }
 }

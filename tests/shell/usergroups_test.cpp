@@ -135,7 +135,7 @@ TEST_F(UserGroupStoreTest, TwoWorkstationsCreatingGroupsOfOneUnitGetDifferentCod
         second = otherStore.insert(QStringLiteral("Day Desk"));
         sameName = otherStore.insert(QStringLiteral("Night Desk"));
     });
-    ASSERT_TRUE(waitForLockWait()) << "the second save must wait for the counter row";
+    EXPECT_TRUE(waitForLockWait()) << "the second save must wait for the counter row";
     db().commit();
     other.join();
 

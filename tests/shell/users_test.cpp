@@ -274,7 +274,7 @@ TEST_F(UsersTest, TwoWorkstationsCannotCreateOneIdOrOneName)
         second = otherStore.insert(newUser(QStringLiteral("SECOND")));
         sameName = otherStore.insert(newUser(QStringLiteral("first")));
     });
-    ASSERT_TRUE(waitForLockWait()) << "the second creation must wait for the first";
+    EXPECT_TRUE(waitForLockWait()) << "the second creation must wait for the first";
     db().commit();
     other.join();
 

@@ -101,12 +101,6 @@ void addWageBoardScale(const QString &code, const QString &name, const QString &
               {company, code, name});
 }
 
-void addBloodGroup(const QString &code, const QString &name)
-{
-    codeAndName(QStringLiteral("hr_bloodgroup"), QStringLiteral("group_code"),
-                QStringLiteral("group_name"), code, name, QStringLiteral("QM"));
-}
-
 void addCompanyMobile(const QString &serial, const QString &number, int status)
 {
     db().exec(QStringLiteral("insert into tarvelo.acc_telnomaster (tel_no,tel_sub_code,"
@@ -342,20 +336,24 @@ void addListedEmployee(const ListedEmployee &e)
     auto date = [](const QDate &d) {
         return d.isValid() ? QVariant(d.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
     };
+    // A text column left unset is stored empty; NULL is only for the dates.
+    auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
     db().exec(QStringLiteral(
                   "insert into hr_employee (unit_code,comp_code,emp_slno,emp_code_char,emp_code,"
                   "emp_name,emp_unit_code,emp_dept_code,emp_desig_code,emp_type,emp_blood_group,"
                   "emp_gender,emp_mobile,emp_mail,emp_phone,emp_doj,emp_dob,emp_pf,emp_esi,"
                   "emp_bank,emp_sal_code,emp_scale_date,emp_basic,emp_flag,emp_disable,emp_doe) "
                   "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-              {e.unit, e.company, e.serial, e.codeChar, e.code, e.name, e.unit, e.dept, e.desig,
-               e.type, e.bloodGroup, e.gender, e.mobile, e.mail, e.phone, date(e.joined),
-               date(e.born), e.pf, e.esi, e.bank, e.scale, date(e.scaleDate), e.basic, e.flag,
-               e.disabled, date(e.exited)});
+              {text(e.unit), text(e.company), text(e.serial), text(e.codeChar), text(e.code),
+               text(e.name), text(e.unit), text(e.dept), text(e.desig), text(e.type),
+               text(e.bloodGroup), e.gender, text(e.mobile), text(e.mail), text(e.phone),
+               date(e.joined), date(e.born), text(e.pf), text(e.esi), text(e.bank),
+               text(e.scale), date(e.scaleDate), e.basic, e.flag, e.disabled, date(e.exited)});
     if (e.detailRow) {
         db().exec(QStringLiteral(
                       "insert into hr_emp_det (emp_slno,emp_photo,emp_fp_val) values (?,?,?)"),
-                  {e.serial, e.photo, e.fingerprint});
+                  {e.serial, e.photo.isNull() ? QByteArray("") : e.photo,
+                   e.fingerprint.isNull() ? QByteArray("") : e.fingerprint});
     }
 }
 
@@ -377,7 +375,7 @@ void addUserOf(int userId, const QString &userName, const QString &employeeSeria
 {
     db().exec(QStringLiteral("insert into tarvelo.userdetails (unit_code,user_id,user_name,"
                              "user_emp_slno,user_login_hr) values ('TVM',?,?,?,1)"),
-              {userId, userName, employeeSerial});
+              {userId, userName, employeeSerial.isNull() ? QStringLiteral("") : employeeSerial});
 }
 
 } // namespace employeebuilders

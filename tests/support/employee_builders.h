@@ -24,7 +24,6 @@ void addGroup(const QString &code, const QString &name);
 void addShift(const QString &code, const QString &name);
 void addScale(const QString &code, const QString &name, const QString &company);
 void addWageBoardScale(const QString &code, const QString &name, const QString &company);
-void addBloodGroup(const QString &code, const QString &name);
 void addCompanyMobile(const QString &serial, const QString &number, int status = 0);
 void addAttendance(const QString &serial, const QDate &day, const QString &type = QString(),
                    int cancelled = 0);

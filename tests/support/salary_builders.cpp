@@ -144,6 +144,36 @@ void insertMarker(const QString &unit, const QString &comp, const QString &type,
               {unit, comp, type, day});
 }
 
+void insertUnitHra(const QString &unit, const QString &comp, const QVariant &percent)
+{
+    db().exec(QStringLiteral("insert into hr0910.hr_hra (comp_code,unit_code,value) values "
+                             "(?,?,?)"),
+              {comp, unit,
+               percent.isValid() ? percent : QVariant(QMetaType(QMetaType::Double))});
+}
+
+void insertUnitTransport(const QString &unit, const QString &comp, double percent)
+{
+    db().exec(QStringLiteral("insert into hr0910.hr_transallow (unit_code,comp_code,value) "
+                             "values (?,?,?)"),
+              {unit, comp, percent});
+}
+
+void insertWageBoardScale(const QString &code, const QString &comp, double scaleMax)
+{
+    db().exec(QStringLiteral("insert into hr0910.hr_sal_scale_zaredevod (comp_code,scale_code,"
+                             "scale_max) values (?,?,?)"),
+              {comp, code, scaleMax});
+}
+
+void insertCompanyAttendance(const QString &serial, const QString &comp, const QDate &day,
+                             const QString &type, int cancelFlag)
+{
+    db().exec(QStringLiteral("insert into hr0910.hr_attendance (comp_code,emp_slno,emp_date,"
+                             "emp_att_type,emp_cancel_flag) values (?,?,?,?,?)"),
+              {comp, serial, day, type, cancelFlag});
+}
+
 std::vector<StoredLine> storedLines(const QString &serial)
 {
     platform::Reader r = db().query(
@@ -188,6 +218,51 @@ double storedOldBasic(const QString &serial)
                                            "emp_slno=?"),
                             {serial})
         .toDouble();
+}
+
+void insertCompanyItem(const QString &comp, const QString &code, double dr, double cr)
+{
+    db().exec(QStringLiteral("insert into hr0910.hr_emp_bulk_update (comp_code,"
+                             "emp_allowance_code,emp_dr,emp_cr) values (?,?,?,?)"),
+              {comp, code, dr, cr});
+}
+
+void insertDatedAddition(const QString &serial, const QDate &day, const QString &code,
+                         double amount)
+{
+    db().exec(QStringLiteral("insert into hr0910.hr_sal_additions (sal_add_slno,sal_add_date,"
+                             "sal_add_emp_slno,sal_add_code,sal_add_amount) values (?,?,?,?,?)"),
+              {nextSerial("SA"), day, serial, code, amount});
+}
+
+void insertDatedDeduction(const QString &serial, const QDate &day, const QString &code,
+                          double amount)
+{
+    db().exec(QStringLiteral("insert into hr0910.hr_sal_deductions (sal_ded_slno,sal_ded_date,"
+                             "sal_ded_emp_slno,sal_ded_code,sal_ded_amount) values (?,?,?,?,?)"),
+              {nextSerial("SD"), day, serial, code, amount});
+}
+
+void insertStandingDeduction(const QString &serial, const QString &code, double amount,
+                             const QDate &endDate)
+{
+    db().exec(QStringLiteral("insert into hr0910.hr_emp_otherdeductions (emp_slno,emp_ded_code,"
+                             "emp_ded_amt,emp_end_date) values (?,?,?,?)"),
+              {serial, code, amount, dateOrNull(endDate)});
+}
+
+void insertPhoneBill(const QString &billNo, const QDate &entryDate)
+{
+    db().exec(QStringLiteral("insert into accs_21_22.acc_tel_exp (tel_bill_no,tel_entry_date) "
+                             "values (?,?)"),
+              {billNo, entryDate});
+}
+
+void insertPhoneShare(const QString &billNo, const QString &serial, double amount)
+{
+    db().exec(QStringLiteral("insert into accs_21_22.acc_tel_exp_trans (trans_bill_no,"
+                             "trans_sub_code,trans_deduct_amt) values (?,?,?)"),
+              {billNo, serial, amount});
 }
 
 } // namespace salarytest

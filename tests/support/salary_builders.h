@@ -83,6 +83,15 @@ void insertFlatNightRate(const QString &type, const QString &code, double amount
 void insertMarker(const QString &unit, const QString &comp, const QString &type,
                   const QDate &day);
 
+// The rows the QM and QN rules read: unit HRA and transport percents of a company (a
+// NULL percent when the value is invalid), wage-board scales, and marks recorded under
+// a company.
+void insertUnitHra(const QString &unit, const QString &comp, const QVariant &percent);
+void insertUnitTransport(const QString &unit, const QString &comp, double percent);
+void insertWageBoardScale(const QString &code, const QString &comp, double scaleMax);
+void insertCompanyAttendance(const QString &serial, const QString &comp, const QDate &day,
+                             const QString &type, int cancelFlag = 0);
+
 // A salary line as stored, in the order the lines were written.
 struct StoredLine
 {
@@ -105,5 +114,17 @@ struct StoredLine
 std::vector<StoredLine> storedLines(const QString &serial);
 double storedBasic(const QString &serial);
 double storedOldBasic(const QString &serial);
+
+// The month's items: company-wide rows, dated additions and deductions, standing
+// deductions, and the phone bills of the accounts schema with their shares.
+void insertCompanyItem(const QString &comp, const QString &code, double dr, double cr);
+void insertDatedAddition(const QString &serial, const QDate &day, const QString &code,
+                         double amount);
+void insertDatedDeduction(const QString &serial, const QDate &day, const QString &code,
+                          double amount);
+void insertStandingDeduction(const QString &serial, const QString &code, double amount,
+                             const QDate &endDate = QDate());
+void insertPhoneBill(const QString &billNo, const QDate &entryDate);
+void insertPhoneShare(const QString &billNo, const QString &serial, double amount);
 
 } // namespace salarytest

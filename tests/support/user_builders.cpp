@@ -12,6 +12,12 @@ platform::Db &db()
 {
     return platform::Db::shared();
 }
+
+// The text columns are NOT NULL; an unset QString would bind as NULL.
+QString text(const QString &s)
+{
+    return s.isNull() ? QString::fromLatin1("") : s;
+}
 } // namespace
 
 UserRow userRow(int id, const QString &name, const QString &group)
@@ -37,8 +43,8 @@ void addUser(const UserRow &u)
                   "user_password,user_emp_slno,user_login_advt,user_login_acc,user_login_hr,"
                   "user_login_circ,user_login_sys,user_login_inv,user_fieldstaff_code) "
                   "values (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-              {u.unit, u.id, u.name, u.group, u.password, u.empSlno, u.advt, u.acc, u.hr, u.circ,
-               u.sys, u.inv, u.fieldstaff});
+              {text(u.unit), u.id, text(u.name), text(u.group), text(u.password),
+               text(u.empSlno), u.advt, u.acc, u.hr, u.circ, u.sys, u.inv, text(u.fieldstaff)});
 }
 
 void addFieldstaff(const QString &code, const QString &name, const QString &unit)
@@ -125,7 +131,8 @@ bool waitForLockWait()
             "select count(*) from information_schema.innodb_trx where trx_state='LOCK WAIT'"));
         if (waiting.toInt() > 0)
             return true;
-        QThread::msleep(10);
+        // The server refreshes that table only when it was not read for 0.1 s.
+        QThread::msleep(250);
     }
     return false;
 }

@@ -1,7 +1,14 @@
 #include "detailgrids.h"
 
 #include "platform/format.h"
+#include "platform/ui/celleditor.h"
 #include "platform/ui/flexgrid.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+
+#include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -13,11 +20,22 @@ const QString kEndDateForm = QStringLiteral("dd-MM-yyyy");
 
 void setHeadings(platform::FlexGrid *grid, const QStringList &headings, const int *widths)
 {
+    // The grids keep their designed column widths; the small type of the original
+    // lets the headings fit them.
+    QFont small = grid->font();
+    small.setPointSize(8);
+    grid->setFont(small);
+    grid->horizontalHeader()->setFont(small);
     grid->setCols(int(headings.size()));
+    int width = 0;
     for (int c = 0; c < headings.size(); ++c) {
         grid->setTextMatrix(0, c, headings.at(c));
         grid->setColWidthTwips(c, widths[c]);
+        width += grid->columnWidth(c);
     }
+    // The grid ends where its columns end, with room for its scroll bar.
+    grid->setFixedWidth(width + 2 * grid->frameWidth()
+                        + grid->verticalScrollBar()->sizeHint().width());
 }
 
 // Cut to the heading row, then the designed rows or as many as `entries` need.
@@ -51,6 +69,17 @@ void setUpItemGrid(platform::FlexGrid *grid, const QStringList &headings, int na
     setHeadings(grid, headings, widths);
     grid->setColAlignment(kItemAmount, Qt::AlignRight | Qt::AlignVCenter);
     grid->setRows(kItemRows);
+}
+
+void fitEditorToGrid(platform::CellEditor *editor)
+{
+    QFont bold = editor->grid()->font();
+    bold.setBold(true);
+    editor->textBox()->setFont(bold);
+    QDateEdit *date = editor->dateBox();
+    date->setFont(editor->grid()->font());
+    // Never narrower than the whole date: over a narrow column it reaches past the cell.
+    date->setMinimumWidth(date->sizeHint().width());
 }
 
 void showQualifications(platform::FlexGrid *grid, const std::vector<Qualification> &list,

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace platform {
+class CellEditor;
 class FlexGrid;
 }
 
@@ -26,6 +27,10 @@ void setUpQualificationGrid(platform::FlexGrid *grid);
 // Headings and widths of the additions or deductions grid; the name column's width
 // differs between the two, and the code column is hidden.
 void setUpItemGrid(platform::FlexGrid *grid, const QStringList &headings, int nameWidth);
+
+// The editors laid over a grid's cells take the grid's small type; the date picker
+// shows the whole date even over a narrower column.
+void fitEditorToGrid(platform::CellEditor *editor);
 
 // The grid cut to its heading and given its designed rows (more when the list needs
 // them), the list written from row 1; numbered or with empty Sl No cells.

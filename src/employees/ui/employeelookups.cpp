@@ -117,7 +117,8 @@ static const QString kShiftSql =
 LookupQuery shiftLookup()
 {
     return LookupQuery(kShiftSql, {}, QStringLiteral("Shift Name"), 6200,
-                       {LookupColumn{0, QString()}, LookupColumn{4000, QStringLiteral("Shift Name")},
+                       {LookupColumn{0, QString()},
+                        LookupColumn{4000, QStringLiteral("Shift Name")},
                         LookupColumn{1100, QStringLiteral("Start Time")},
                         LookupColumn{1100, QStringLiteral("End TIme")}});
 }

@@ -218,8 +218,6 @@ void frmEmpServiceHistory::SetForm(const QString &serial, const QString &name,
                                    const QString &code)
 {
     // An entry begun for the previous employee is dropped, never stored under this one.
-    if (m_mode != Mode::View)
-        SetEditMode(false);
     setTag(TxCode, serial);
     TxName->setText(name);
     TxCode->setText(code);
@@ -320,7 +318,6 @@ void frmEmpServiceHistory::FillServiceHistory()
 {
     platform::Worksheet &ws = FbHistory->worksheet();
     // Emptied first: the rows of the employee shown before must not stay below.
-    ws.setMaxRows(1);
     std::vector<employees::ServiceEntry> entries;
     try {
         entries = m_history.entries(Tag(TxCode));
@@ -350,7 +347,9 @@ void frmEmpServiceHistory::SetEditMode(bool editing)
     CmClose->setEnabled(!editing);
     CmCancel->setEnabled(editing);
     CmNew->setText(editing ? kSaveCaption : kNewCaption);
-    FbHistory->setEnabled(!editing);
+    // Only the entries are locked; the headings stay readable.
+    if (QWidget *entries = FbHistory->findChild<QWidget *>(QStringLiteral("paneMain")))
+        entries->setEnabled(!editing);
     if (!editing)
         m_mode = Mode::View;
 }
@@ -363,7 +362,7 @@ void frmEmpServiceHistory::ClearServiceNote()
 void frmEmpServiceHistory::chooseEntry(int row)
 {
     const platform::Worksheet &ws = FbHistory->worksheet();
-    if (row < 2 || row > ws.maxRows())
+    if (m_mode != Mode::View || row < 2 || row > ws.maxRows())
         return;
     const QString serial = ws.text(row, kSerialColumn);
     if (serial.isEmpty())

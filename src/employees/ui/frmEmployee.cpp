@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -44,10 +43,12 @@ namespace {
 const QString kNullExit = QStringLiteral("NULL");
 const QString kExitDate = QStringLiteral("Not NULL");
 
-// Two records hold the same entries; the exit date is the discontinuation's own box.
+// Two records hold the same entries; the exit date is the discontinuation's own box and
+// the photo is stored by its own button.
 bool sameEntries(EmployeeRecord a, EmployeeRecord b)
 {
     a.exitDate = b.exitDate = QDate();
+    a.photo = b.photo = QByteArray();
     return a == b;
 }
 
@@ -102,6 +103,8 @@ void frmEmployee::FormLoad()
     employees::ui::setUpQualificationGrid(GrQual);
     employees::ui::setUpItemGrid(GrAdditions, employees::kAdditionHeadings, 2750);
     employees::ui::setUpItemGrid(GrDeductions, employees::kDeductionHeadings, 2550);
+    for (platform::CellEditor *editor : {m_qualEditor, m_addEditor, m_dedEditor})
+        employees::ui::fitEditorToGrid(editor);
     CmEnrollFP->setEnabled(false);
     CmUploadImage->setEnabled(false);
     SSTab1->setCurrentIndex(0);
@@ -156,6 +159,8 @@ void frmEmployee::SetEditMode(bool editing)
         CmDiscontinue->setEnabled(!editing);
         LbExit->setVisible(editing);
         DtExit->setVisible(editing);
+        // Shown only: an edit never stores an exit date; the discontinuation does.
+        DtExit->setEnabled(false);
     }
     CmClose->setEnabled(!editing);
     CmCancel->setEnabled(editing);
@@ -367,8 +372,8 @@ void frmEmployee::copyCommunicationAddress()
 
 void frmEmployee::showProblem(const Problem &problem)
 {
-    platform::msgBox(problem.text, problem.tone == Tone::Critical ? Icon::Critical : Icon::Information,
-                     Buttons::Ok, problem.title);
+    const Icon icon = problem.tone == Tone::Critical ? Icon::Critical : Icon::Information;
+    platform::msgBox(problem.text, icon, Buttons::Ok, problem.title);
     if (problem.tab >= 0)
         SSTab1->setCurrentIndex(problem.tab);
     if (!problem.focus.isEmpty()) {

@@ -50,7 +50,8 @@ public:
         QStringLiteral("Please Enter the Details Properly.   ");
     inline static const QString kAddressQuestion = QStringLiteral(
         "Do you want to make Communication Address as Permenant Address... ");
-    inline static const QString kEndDateQuestion = QStringLiteral("Do You Want to Set the End Date. ");
+    inline static const QString kEndDateQuestion =
+        QStringLiteral("Do You Want to Set the End Date. ");
     // Edit needs a stored employee: the update of an unsaved form would store its lists
     // under a serial that no employee has.
     inline static const QString kNoStoredEmployee =
@@ -105,7 +106,6 @@ private:
     // Messages, and the tab and control they point at.
     void showProblem(const employees::Problem &problem);
     void focusOn(QWidget *control);
-    void lookUp(QLineEdit *box);
     void placeQualificationEditor(int row, int col);
     void placeAdditionEditor(int row, int col);
 

@@ -162,8 +162,13 @@ void frmEmployeeList2::layOut()
     filters->addWidget(label(this, QStringLiteral("Blood Group"), TxBloodGroup), 1, 2);
     filters->addWidget(TxBloodGroup, 1, 3);
     filters->addWidget(label(this, QStringLiteral("Select"), CbItems), 1, 4);
-    filters->addWidget(CbItems, 1, 5);
-    filters->addWidget(CbOptions, 1, 6);
+    auto *presence = new QHBoxLayout;
+    CbItems->setMinimumWidth(130);
+    CbOptions->setMinimumWidth(80);
+    presence->addWidget(CbItems);
+    presence->addWidget(CbOptions);
+    presence->addStretch(1);
+    filters->addLayout(presence, 1, 5, 1, 2);
 
     filters->addWidget(label(this, QStringLiteral("Search"), TxSearch), 2, 0);
     filters->addWidget(TxSearch, 2, 1, 1, 3);
@@ -324,10 +329,13 @@ void frmEmployeeList2::FillEmployeeList()
     for (const employees::EmployeeListRow &row : rows) {
         ++n;
         const int r = n + 1;
+        const auto cells = employees::employeeListCells(row, n);
+        ws.setText(r, 1, cells[1]);
+        ws.setText(r, 2, cells[2]);
+        // Room for the next hundred before the sheet runs out.
         if (r >= ws.maxRows())
             ws.setMaxRows(ws.maxRows() + kRowStep);
-        const auto cells = employees::employeeListCells(row, n);
-        for (int c = 1; c <= employees::kEmployeeListColumns; ++c)
+        for (int c = 3; c <= employees::kEmployeeListColumns; ++c)
             ws.setText(r, c, cells[size_t(c)]);
     }
     FbookEmployee->refresh();

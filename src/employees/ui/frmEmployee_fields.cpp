@@ -21,7 +21,6 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 

@@ -161,7 +161,8 @@ void frmEmployee::createControls()
     TxWorkTime = textBox(this, "TxWorkTime");
     DtDob = datePicker(this, "DtDob");
     TxAge = textBox(this, "TxAge", 44);
-    TxAge->setReadOnly(true);
+    // The age is worked out by the load only.
+    TxAge->setEnabled(false);
     DtDoj = datePicker(this, "DtDoj");
     TxProductCode = textBox(this, "TxProductCode");
     CbCategory = list(this, "CbCategory");
@@ -229,8 +230,8 @@ void frmEmployee::createControls()
     TxPerformancAllowance = textBox(this, "TxPerformancAllowance", 100);
     GrAdditions = new platform::FlexGrid(this);
     GrAdditions->setObjectName(QStringLiteral("GrAdditions"));
-    m_addEditor =
-        new platform::CellEditor(GrAdditions, QStringLiteral("TxAddMove"), QStringLiteral("DTAddMove"));
+    m_addEditor = new platform::CellEditor(GrAdditions, QStringLiteral("TxAddMove"),
+                                           QStringLiteral("DTAddMove"));
     ChEmpEsiFlag = tick(this, "ChEmpEsiFlag", employees::kEmployeeEsiCaption);
     ChEmplrEsiFlag = tick(this, "ChEmplrEsiFlag", employees::kEmployerEsiCaption);
     ChAddPFFlag = tick(this, "ChAddPFFlag", employees::kAdditionalPfCaption);
@@ -239,8 +240,8 @@ void frmEmployee::createControls()
     ChLWFund = tick(this, "ChLWFund", employees::kLwFundCaption);
     GrDeductions = new platform::FlexGrid(this);
     GrDeductions->setObjectName(QStringLiteral("GrDeductions"));
-    m_dedEditor =
-        new platform::CellEditor(GrDeductions, QStringLiteral("TxDedMove"), QStringLiteral("DtMove"));
+    m_dedEditor = new platform::CellEditor(GrDeductions, QStringLiteral("TxDedMove"),
+                                           QStringLiteral("DtMove"));
     TxEarned = textBox(this, "TxEarned", 70);
     TxCasual = textBox(this, "TxCasual", 70);
     TxMembershipNo = textBox(this, "TxMembershipNo", 150);
@@ -270,6 +271,7 @@ QWidget *frmEmployee::employeeDetailsTab()
     auto *page = new QWidget;
     Frame2 = frame(page, "Frame2", QString());
     auto *grid = formGrid(Frame2);
+    grid->setVerticalSpacing(9);
     int row = 0;
     addRow(grid, row++, 0, QStringLiteral("Serial No"), {TxCode});
     addRow(grid, row++, 0, QStringLiteral("Employee Code"), {TxEmpCodeChar, TxEmpCode});
@@ -375,7 +377,7 @@ QWidget *frmEmployee::qualificationsTab()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(GrQual);
+    layout->addWidget(GrQual, 1, Qt::AlignLeft);
     return page;
 }
 
@@ -406,7 +408,7 @@ QWidget *frmEmployee::otherDetailsTab()
     addRow(pay, 1, 2, QStringLiteral("Performance Incentive"), {TxPerformancAllowance});
     auto *additions = new QVBoxLayout(Frame8);
     additions->addLayout(pay);
-    additions->addWidget(GrAdditions, 1);
+    additions->addWidget(GrAdditions, 1, Qt::AlignLeft);
 
     Frame7 = frame(page, "Frame7", QStringLiteral("Salary Deduction Details"));
     auto *flags = new QGridLayout;
@@ -426,7 +428,7 @@ QWidget *frmEmployee::otherDetailsTab()
     flags->addLayout(funds, 1, 1);
     auto *deductions = new QVBoxLayout(Frame7);
     deductions->addLayout(flags);
-    deductions->addWidget(GrDeductions, 1);
+    deductions->addWidget(GrDeductions, 1, Qt::AlignLeft);
 
     Frame11 = frame(page, "Frame11", QStringLiteral("Leave Credits"));
     auto *leave = new QHBoxLayout(Frame11);

@@ -4,7 +4,9 @@
 #include "masters/ui/frmEmployeeType.h"
 #include "masters/ui/frmHoliday.h"
 #include "masters/ui/frmLeaveTypeMaster.h"
+#include "masters/ui/frmMaster.h"
 #include "masters/ui/frmOtherAllowance.h"
+#include "masters/ui/frmSalaryScale.h"
 #include "masters/ui/frmShiftSettings.h"
 #include "platform/ui/windows.h"
 
@@ -31,6 +33,8 @@ void registerMastersWindows()
     registerWindow<frmLeaveTypeMaster>("frmLeaveTypeMaster");
     registerWindow<frmHoliday>("frmHoliday");
     registerWindow<frmOtherAllowance>("frmOtherAllowance");
+    registerWindow<frmMaster>("frmMaster");
+    registerWindow<frmSalaryScale>("frmSalaryScale");
     // Nothing opens the salary heads' windows; they are registered for direct use.
     registerWindow<frmSalAdditionsMaster>("frmSalAdditionsMaster");
     registerWindow<frmSalDeductionsMaster>("frmSalDeductionsMaster");

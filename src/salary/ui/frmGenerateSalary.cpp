@@ -1,6 +1,8 @@
 #include "frmGenerateSalary.h"
 
 #include "salary/rules.h"
+#include "salary/rundeletion.h"
+#include "salary/runposting.h"
 #include "salary/salaryrecords.h"
 #include "salary/salaryrun.h"
 
@@ -9,6 +11,7 @@
 #include "platform/ui/prompts.h"
 #include "platform/ui/windows.h"
 #include "shell/lookup.h"
+#include "shell/rights.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 
@@ -29,6 +32,8 @@ namespace {
 
 const QString kCaption = QStringLiteral("Generate Salary");
 const QString kGeneratingCaption = QStringLiteral("Generating Salary of ");
+const QString kNotAllowed = QStringLiteral("You are not allowed to Perform this Task.   ");
+const QString kPostCompleted = QStringLiteral("Completed.   ");
 
 const QString kLookupHead = QStringLiteral(
     "Select concat(emp_code_char,emp_code),emp_name,desig_name,dept_name,unit_name,comp_name,"
@@ -137,6 +142,8 @@ frmGenerateSalary::frmGenerateSalary(QWidget *parent)
     connect(TxEmpCode, &QLineEdit::textChanged, this, &frmGenerateSalary::TxEmpCode_Change);
     connect(CmGenerate, &QPushButton::clicked, this, &frmGenerateSalary::CmGenerate_Click);
     connect(CmClose, &QPushButton::clicked, this, &frmGenerateSalary::CmClose_Click);
+    connect(CmDelete, &QPushButton::clicked, this, &frmGenerateSalary::CmDelete_Click);
+    connect(CmPost, &QPushButton::clicked, this, &frmGenerateSalary::CmPost_Click);
     platform::enterMovesAlong({DtFrom, DtTo, TxEmpCode});
     platform::onKey(TxEmpCode, Qt::Key_F1, [this] { chooseEmployee(); });
     platform::selectAllOnFocusIn(this);
@@ -273,6 +280,57 @@ void frmGenerateSalary::runGeneration(salary::RuleSet &rules)
     setRunning(false);
     if (outcome.status != salary::RunOutcome::Status::Completed)
         platform::inform(outcome.message);
+}
+
+// Removes the period's salary lines of the whole company, whatever the employee box
+// holds, and puts back the basic pay the run raised.
+void frmGenerateSalary::CmDelete_Click()
+{
+    if (!shell::rights::allowed(shell::rights::Right::DeleteSalaryRun)) {
+        platform::refuse(kNotAllowed);
+        return;
+    }
+    const mdlTarvelo::SessionState &s = mdlTarvelo::session();
+    salary::DeletionRequest request;
+    request.compCode = s.CompCode;
+    request.unitCode = s.UnitCode;
+    request.userId = s.userIdNumber();
+    request.period = {DtFrom->date(), DtTo->date(), TxPeriod->text()};
+    request.today = QDate::currentDate();
+
+    salary::DeletionObserver observer;
+    observer.started = [this](int total) {
+        PBar->setRange(0, total > 0 ? total : 1);
+        PBar->setValue(0);
+    };
+    observer.employeeDone = [this](int done, int total) {
+        showProgress(done, total);
+        QApplication::processEvents();
+    };
+
+    const std::unique_ptr<salary::RuleSet> rules = salary::ruleSetFor(request.compCode);
+    setRunning(true);
+    const salary::DeletionOutcome outcome =
+        salary::RunDeletion(mdlTarvelo::Conn(), rules.get()).run(request, observer);
+    setRunning(false);
+    if (!outcome.completed)
+        platform::inform(outcome.message);
+}
+
+// Gives every employee with lines of exactly the period a snapshot, when he has none.
+void frmGenerateSalary::CmPost_Click()
+{
+    if (!shell::rights::allowed(shell::rights::Right::PostSalaryRun)) {
+        platform::refuse(kNotAllowed);
+        return;
+    }
+    try {
+        salary::postSnapshots(mdlTarvelo::Conn(), {DtFrom->date(), DtTo->date(), QString()});
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+        return;
+    }
+    platform::inform(kPostCompleted);
 }
 
 void frmGenerateSalary::showProgress(int done, int total)

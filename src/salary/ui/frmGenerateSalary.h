@@ -25,6 +25,8 @@ public:
 
     void CmGenerate_Click();
     void CmClose_Click();
+    void CmDelete_Click();
+    void CmPost_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "rules.h"
+
+#include <QHash>
+
+namespace salary {
+
+// The yearly wage-board raise of QM, made by the run before the computation: the raised
+// pay goes to the computation and into the employee row, with the pay it replaced kept
+// in emp_old_bp.
+class WageBoardRaiseStep : public EmployeeStep
+{
+public:
+    // Reads the scales' maxima.
+    std::optional<QString> prepare(platform::Db &db, const RunScope &scope) override;
+
+    // A one-employee run in the month of the raise first sets back the raise that this
+    // period's earlier computation made, so the employee is raised once; in another month
+    // the held pay is let go.
+    void undoEarlierRun(platform::Db &db, const RunScope &scope, EmployeeRow &row) override;
+
+    // Throws MissingRow when the employee's scale has no row.
+    void apply(platform::Db &db, const RunScope &scope, EmployeeRow &row,
+               EmployeeSalary &salary) override;
+
+private:
+    QHash<QString, double> m_scaleMax; // by scale code
+};
+
+} // namespace salary
