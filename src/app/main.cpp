@@ -1,7 +1,9 @@
+#include "employees/ui/employeelistwindows.h"
 #include "employees/ui/registration.h"
 #include "masters/ui/registration.h"
 #include "salary/ui/frmGenerateSalary.h"
 #include "shell/ui/mdltarvelo.h"
+#include "shell/ui/userwindows.h"
 
 #include <QApplication>
 
@@ -12,8 +14,10 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Tarvelo"));
 
     // The menus open every window by its name.
+    registerUserWindows();
     registerMastersWindows();
     registerEmployeeWindows();
+    registerEmployeeListWindows();
     salary::registerWindows();
 
     // Main shows the splash, which leads to the sign-in, the company choice and the

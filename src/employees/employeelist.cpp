@@ -239,9 +239,4 @@ shell::LookupQuery EmployeeList::bloodGroupLookup()
                               {{0, QStringLiteral("Code")}, {4000, QStringLiteral("Blood Group")}});
 }
 
-bool EmployeeList::mayStartNewEmployee(int userId)
-{
-    return userId == 1 || userId == 16;
-}
-
 } // namespace employees

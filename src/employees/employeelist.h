@@ -97,10 +97,6 @@ public:
     static shell::LookupQuery employeeTypeLookup();
     static shell::LookupQuery bloodGroupLookup();
 
-    // Whether the user may start a new employee from the list (users 1 and 16; the
-    // employee form itself also admits user 18).
-    static bool mayStartNewEmployee(int userId);
-
 private:
     platform::Db &m_db;
 };

@@ -51,9 +51,8 @@ struct CompanyResult
 
 // One employee's working amounts under the QM and QN rules, and the steps the two rule
 // sets share. Each step writes its lines in the order the slips expect them.
-class PaySheet
+struct PaySheet
 {
-public:
     explicit PaySheet(const CompanyInput &in);
 
     // Days without pay count only for an employee with a basic pay: F, H and L, then the

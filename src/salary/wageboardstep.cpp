@@ -17,8 +17,6 @@ const QString kEmployee =
     QStringLiteral("Select * from hr_employee where emp_slno=? and comp_code=?");
 const QString kSetBack =
     QStringLiteral("Update hr_employee set emp_basic=emp_old_bp where emp_slno=? and comp_code=?");
-const QString kLetGoHeldPay =
-    QStringLiteral("Update hr_employee set emp_old_bp =0 where emp_slno=? and comp_code=?");
 
 QDate dateOf(const Reader &r, const QString &field)
 {
@@ -44,19 +42,15 @@ void WageBoardRaiseStep::undoEarlierRun(Db &db, const RunScope &scope, EmployeeR
     const Reader r = db.query(kEmployee, {row.serial, scope.compCode});
     if (r.eof())
         return;
-    const QString type = r.text(QStringLiteral("emp_type"));
     const double heldPay = r.number(QStringLiteral("emp_old_bp"));
-    if (type != kScalePaidEmployee || heldPay <= 0)
+    if (heldPay <= 0)
         return;
-    const QDate scaleDate = dateOf(r, QStringLiteral("emp_scale_date"));
-    const QDate &periodTo = scope.period.to;
-    if (!scaleDate.isValid() || scaleDate.month() != periodTo.month()) {
-        db.exec(kLetGoHeldPay, {row.serial, scope.compCode});
-        return;
-    }
     // emp_old_bp does not say which raise it was held for: only a raise that this
-    // period's computation made is set back, never the one of an earlier year.
-    if (!wageBoardRaiseDue(type, scaleDate, r.text(QStringLiteral("emp_sal_code")), periodTo))
+    // period's computation made is set back, never the one of an earlier year. So the
+    // held pay can stay in other months, ready for a rerun of the raise's own period.
+    const QDate scaleDate = dateOf(r, QStringLiteral("emp_scale_date"));
+    if (!wageBoardRaiseDue(r.text(QStringLiteral("emp_type")), scaleDate,
+                           r.text(QStringLiteral("emp_sal_code")), scope.period.to))
         return;
     if (!SalaryRecords(db).hasBasicLine(row.serial, scope.period))
         return;

@@ -15,9 +15,8 @@ public:
     // Reads the scales' maxima.
     std::optional<QString> prepare(platform::Db &db, const RunScope &scope) override;
 
-    // A one-employee run in the month of the raise first sets back the raise that this
-    // period's earlier computation made, so the employee is raised once; in another month
-    // the held pay is let go.
+    // A one-employee run (or the deletion) of the raise's period first sets back the
+    // raise that this period's earlier computation made, so the employee is raised once.
     void undoEarlierRun(platform::Db &db, const RunScope &scope, EmployeeRow &row) override;
 
     // Throws MissingRow when the employee's scale has no row.

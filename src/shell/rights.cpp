@@ -41,6 +41,8 @@ bool allowed(Right right, int userId)
         return userId == kAdministrator;
     case Right::UpdateAttendance:
     case Right::DiscontinueEmployee:
+    // The employee list's New is the form's entry less user 18.
+    case Right::NewEmployeeFromList:
         return oneOf(userId, {1, 16});
     case Right::EnterEmployee:
     case Right::EditEmployee:

@@ -23,6 +23,7 @@ enum class Right {
     SaveSalaryDeductionHead,
     SaveEmployeeGroup,
     EnterEmployee,
+    NewEmployeeFromList,
     EditEmployee,
     DiscontinueEmployee,
     RenameEmployee,

@@ -2,6 +2,7 @@
 #include "employees/ui/employeelistwindows.h"
 #include "employees/ui/frmEmployeeList2.h"
 #include "employees/ui/registration.h"
+#include "shell/rights.h"
 #include "employees/ui/tag.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
@@ -261,7 +262,7 @@ TEST_F(EmployeeListTest, OnlyUsersOneAndSixteenStartANewEmployee)
     const std::pair<int, bool> cases[] = {{1, true}, {16, true}, {18, false}, {389, false}};
     for (const auto &[user, allowed] : cases) {
         SCOPED_TRACE(user);
-        EXPECT_EQ(EmployeeList::mayStartNewEmployee(user), allowed);
+        EXPECT_EQ(shell::rights::allowed(shell::rights::Right::NewEmployeeFromList, user), allowed);
     }
 }
 
@@ -279,6 +280,7 @@ public:
 public Q_SLOTS:
     void CmCancel_Click() { calls << QStringLiteral("view ") + mdlTarvelo::session().PassCode; }
     void CmNew_Click() { calls << QStringLiteral("new"); }
+    void ShowEmployee(const QString &serial) { calls << QStringLiteral("show ") + serial; }
 };
 
 // What the written workbook holds, read back by an independent reader.
@@ -293,7 +295,8 @@ json.dump({'name': sh.name, 'ncols': sh.ncols,
           sys.stdout)
 )PY";
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QString::fromUtf8(script), path});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         ADD_FAILURE() << p.readAllStandardError().toStdString();
         return {};
@@ -453,10 +456,14 @@ TEST_F(EmployeeListWindowTest, FiltersRefreshAsTheirTriggersSay)
          },
          {"E0002"}},
         {"a tick on Inactive refreshes",
-         [](auto &t) { QTest::mouseClick(t.template control<QCheckBox>("ChInactive"), Qt::LeftButton); },
+         [](auto &t) {
+             QTest::mouseClick(t.template control<QCheckBox>("ChInactive"), Qt::LeftButton);
+         },
          {"E0001"}},
         {"a tick on Active refreshes",
-         [](auto &t) { QTest::mouseClick(t.template control<QCheckBox>("ChActive"), Qt::LeftButton); },
+         [](auto &t) {
+             QTest::mouseClick(t.template control<QCheckBox>("ChActive"), Qt::LeftButton);
+         },
          {"E0002", "T0001"}},
         {"a choice in both presence boxes refreshes",
          [](auto &t) {
@@ -535,7 +542,8 @@ TEST_F(EmployeeListWindowTest, DoubleClickOpensTheEmployeeOfTheRowInViewMode)
     const Case cases[] = {
         {"a listed employee", [](auto &t) { employeestest::doubleClickCell(t.m_sheet, 3, 3); },
          {"view " + kAnil}},
-        {"another column of the row", [](auto &t) { employeestest::doubleClickCell(t.m_sheet, 2, 7); },
+        {"another column of the row",
+         [](auto &t) { employeestest::doubleClickCell(t.m_sheet, 2, 7); },
          {"view " + kBeena}},
         {"the heading row", [](auto &t) { employeestest::doubleClickCell(t.m_sheet, 1, 3); }, {}},
         {"a row below the list", [](auto &t) { employeestest::doubleClickCell(t.m_sheet, 6, 3); },
@@ -558,6 +566,14 @@ TEST_F(EmployeeListWindowTest, DoubleClickOpensTheEmployeeOfTheRowInViewMode)
         EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployee")) != nullptr,
                   !c.calls.isEmpty());
     }
+}
+
+TEST_F(EmployeeListWindowTest, AFormAlreadyOpenIsToldTheNextEmployee)
+{
+    key(Qt::Key_F5);
+    employeestest::doubleClickCell(m_sheet, 3, 3);
+    employeestest::doubleClickCell(m_sheet, 2, 3);
+    EXPECT_EQ(StubEmployeeForm::calls, (QStringList{"view " + kAnil, "show " + kBeena}));
 }
 
 TEST_F(EmployeeListWindowTest, NewOpensTheFormForUsersOneAndSixteen)

@@ -408,6 +408,25 @@ TEST_F(EmployeeWindowTest, ViewAndEditModesFollowTheButtonsAndTheirKeys)
     EXPECT_EQ(testdb::count(QStringLiteral("hr_employee")), 1);
 }
 
+TEST_F(EmployeeWindowTest, AnOpenFormShowsTheNextEmployeeChosenUnlessAnEntryIsUnderWay)
+{
+    const QString first = storeEmployee(sampleEmployee());
+    employees::EmployeeRecord other = sampleEmployee();
+    other.name = QStringLiteral("BEENA RAJ");
+    other.code = QStringLiteral("9001");
+    const QString second = storeEmployee(other);
+    open(first);
+    QMetaObject::invokeMethod(m_window, "ShowEmployee", Qt::DirectConnection, Q_ARG(QString, second));
+    EXPECT_EQ(text("TxName"), QStringLiteral("BEENA RAJ"));
+    EXPECT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"));
+    press(Qt::Key_F3);
+    box("TxAddress1")->setText(QStringLiteral("typed, not saved"));
+    QMetaObject::invokeMethod(m_window, "ShowEmployee", Qt::DirectConnection, Q_ARG(QString, first));
+    EXPECT_EQ(text("TxName"), QStringLiteral("BEENA RAJ"));
+    EXPECT_EQ(text("TxAddress1"), QStringLiteral("typed, not saved"));
+    EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
+}
+
 TEST_F(EmployeeWindowTest, EditNeedsAStoredEmployee)
 {
     open();

@@ -188,7 +188,8 @@ TEST_F(ServiceHistoryTest, UpdateChangesTheEmployeesEntryOnly)
         EXPECT_EQ(anil.at("emp_comment"), c.anilComment);
         EXPECT_EQ(stored(kBeena)[0].at("emp_comment"), c.beenaComment);
         if (c.outcome == Outcome::Saved) {
-            EXPECT_EQ(anil.at("emp_date"), c.anilComment == "OLD NOTE" ? "2024-01-05" : "2024-01-09");
+            EXPECT_EQ(anil.at("emp_date"),
+                      c.anilComment == "OLD NOTE" ? "2024-01-05" : "2024-01-09");
             EXPECT_EQ(anil.at("modified_by"), "16");
             EXPECT_EQ(anil.at("modified_date"), "2024/02/12");
             EXPECT_EQ(anil.at("modified_time"), "10:15:00");
@@ -339,8 +340,9 @@ TEST_F(ServiceBookWindowTest, SavedEntriesAreListedAndGetTheirOwnSerials)
     key(Qt::Key_F2);
     typeComment("promoted");
     key(Qt::Key_F2); // F2 saves too while the caption reads Save
-    EXPECT_EQ(listed(), QStringList({"10-02-2024|TRANSFERRED TO CITY OFFICE|SUSHAMA NAIR|CMNT000001",
-                                     "10-02-2024|PROMOTED|SUSHAMA NAIR|CMNT000002"}));
+    EXPECT_EQ(listed(),
+              QStringList({"10-02-2024|TRANSFERRED TO CITY OFFICE|SUSHAMA NAIR|CMNT000001",
+                           "10-02-2024|PROMOTED|SUSHAMA NAIR|CMNT000002"}));
     EXPECT_EQ(counter(), "CMNT000003");
     EXPECT_EQ(stored(kAnil).size(), 2u);
 }

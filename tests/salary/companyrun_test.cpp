@@ -192,7 +192,7 @@ TEST_F(CompanyRunTest, QmRaisesInTheMonthOfTheScaleDateAndPaysItsOwnLines)
     EXPECT_EQ(markerCount(), 4);
 }
 
-TEST_F(CompanyRunTest, QmOneEmployeeRerunsRaiseOnceAndOtherMonthsLetTheHeldPayGo)
+TEST_F(CompanyRunTest, QmOneEmployeeRerunsRaiseOnceInAnyOrderOfPeriods)
 {
     const QString e1 = serialOf(kQm, 1);
     insertEmployee(raisedInMarch(1, 800));
@@ -209,7 +209,9 @@ TEST_F(CompanyRunTest, QmOneEmployeeRerunsRaiseOnceAndOtherMonthsLetTheHeldPayGo
     const Rerun reruns[] = {
         {"March again: set back to 800 and raised once", d(2026, 3, 1), d(2026, 3, 31), 820, 800},
         {"March once more", d(2026, 3, 1), d(2026, 3, 31), 820, 800},
-        {"April: the held pay is let go, the pay stays", d(2026, 4, 1), d(2026, 4, 30), 820, 0},
+        {"April: no raise, the pay and the held pay stay", d(2026, 4, 1), d(2026, 4, 30), 820,
+         800},
+        {"March after April: still raised once", d(2026, 3, 1), d(2026, 3, 31), 820, 800},
     };
     for (const Rerun &r : reruns) {
         SCOPED_TRACE(r.name);

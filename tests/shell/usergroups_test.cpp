@@ -1,7 +1,10 @@
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
+#include "shell/ui/frmUserDetails.h"
 #include "shell/ui/frmUserGroups.h"
+#include "shell/ui/userwindows.h"
 #include "shell/usergroups.h"
 #include "support/doubles.h"
 #include "support/testdb.h"
@@ -317,4 +320,28 @@ TEST_F(UserGroupsWindowTest, TheListGrowsByTenOnceTwentyNineRowsAreFull)
                                                                           QLatin1Char('0')));
         key(Qt::Key_F8);
     }
+}
+
+TEST_F(UserGroupStoreTest, TheUserWindowsOpenByNameOnceEach)
+{
+    testsupport::PromptsDouble prompts;
+    registerUserWindows();
+    struct Case
+    {
+        const char *name;
+        std::function<bool(QWidget *)> isRightClass;
+    };
+    const Case cases[] = {
+        {"frmUserGroups", [](QWidget *w) { return qobject_cast<frmUserGroups *>(w) != nullptr; }},
+        {"frmUserDetails", [](QWidget *w) { return qobject_cast<frmUserDetails *>(w) != nullptr; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget *first = platform::Windows::showByName(QString::fromLatin1(c.name));
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(c.isRightClass(first));
+        EXPECT_EQ(platform::Windows::showByName(QString::fromLatin1(c.name)), first);
+        delete first;
+    }
+    EXPECT_TRUE(prompts.shown.empty());
 }

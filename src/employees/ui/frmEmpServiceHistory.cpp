@@ -218,6 +218,8 @@ void frmEmpServiceHistory::SetForm(const QString &serial, const QString &name,
                                    const QString &code)
 {
     // An entry begun for the previous employee is dropped, never stored under this one.
+    if (m_mode != Mode::View)
+        SetEditMode(false);
     setTag(TxCode, serial);
     TxName->setText(name);
     TxCode->setText(code);
@@ -318,6 +320,7 @@ void frmEmpServiceHistory::FillServiceHistory()
 {
     platform::Worksheet &ws = FbHistory->worksheet();
     // Emptied first: the rows of the employee shown before must not stay below.
+    ws.setMaxRows(1);
     std::vector<employees::ServiceEntry> entries;
     try {
         entries = m_history.entries(Tag(TxCode));

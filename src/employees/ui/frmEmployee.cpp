@@ -262,6 +262,14 @@ void frmEmployee::CmCancel_Click()
     SetEditMode(false);
 }
 
+void frmEmployee::ShowEmployee(const QString &serial)
+{
+    if (entering())
+        return;
+    LoadEmployee(serial);
+    SetEditMode(false);
+}
+
 void frmEmployee::CmClose_Click()
 {
     platform::unloadWindow(this);

@@ -65,6 +65,9 @@ public:
 public Q_SLOTS:
     // Cancel: view mode; the boxes keep what they show.
     void CmCancel_Click();
+    // Another employee chosen in a list while the form is open: shown in view mode,
+    // unless an entry is under way, which is kept.
+    void ShowEmployee(const QString &serial);
     // Edit of the shown employee.
     void CmEdit_Click();
     // New in view mode, Save while a record is entered.

@@ -6,6 +6,7 @@
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
 #include "platform/ui/windows.h"
+#include "shell/rights.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 
@@ -314,7 +315,8 @@ void frmEmployeeList2::FillEmployeeList()
     platform::Worksheet &ws = FbookEmployee->worksheet();
     // Rows of an earlier, longer list are emptied, never dropped.
     if (ws.maxRows() >= 2)
-        ws.clearRange({2, 1, ws.maxRows(), employees::kEmployeeListColumns}, platform::Clear::Contents);
+        ws.clearRange({2, 1, ws.maxRows(), employees::kEmployeeListColumns},
+                      platform::Clear::Contents);
 
     std::vector<employees::EmployeeListRow> rows;
     try {
@@ -374,14 +376,21 @@ void frmEmployeeList2::openEmployee(int row)
     if (serial.isEmpty())
         return;
     mdlTarvelo::session().PassCode = serial;
-    // The form reads PassCode as it loads; Cancel puts it in view mode.
-    if (QWidget *form = platform::Windows::showByName(kEmployeeWindow))
+    // A new form reads PassCode as it loads and Cancel puts it in view mode; a form
+    // already open is told which employee to show.
+    const bool wasOpen = platform::Windows::find(kEmployeeWindow) != nullptr;
+    QWidget *form = platform::Windows::showByName(kEmployeeWindow);
+    if (!form)
+        return;
+    if (wasOpen)
+        QMetaObject::invokeMethod(form, "ShowEmployee", Qt::DirectConnection, Q_ARG(QString, serial));
+    else
         QMetaObject::invokeMethod(form, "CmCancel_Click", Qt::DirectConnection);
 }
 
 void frmEmployeeList2::CmNew_Click()
 {
-    if (!employees::EmployeeList::mayStartNewEmployee(mdlTarvelo::session().userIdNumber())) {
+    if (!shell::rights::allowed(shell::rights::Right::NewEmployeeFromList)) {
         platform::refuse(kNotAllowed);
         return;
     }

@@ -9,11 +9,13 @@
 #include "shell/session.h"
 #include "shell/ui/procedures_ui.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -37,7 +39,6 @@ frmUserGroups::frmUserGroups(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmUserGroups"));
     setWindowTitle(QStringLiteral("User Groups"));
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     auto *label3 = new QLabel(QStringLiteral("User Groups"), this);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setAlignment(Qt::AlignCenter);
@@ -120,6 +121,18 @@ frmUserGroups::frmUserGroups(QWidget *parent)
     SetEditMode(false);
     FillList();
     CmNew->setFocus();
+}
+
+bool frmUserGroups::event(QEvent *event)
+{
+    // A fixed window: its child frame offers no minimise or maximise button.
+    if (event->type() == QEvent::ParentChange) {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        }
+    }
+    return QWidget::event(event);
 }
 
 bool frmUserGroups::entering() const

@@ -29,6 +29,9 @@ public:
     inline static const QString kNothingSaved = QStringLiteral(
         "Nothing was saved: only a group of the current unit can be renamed here.   ");
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void CmNew_Click();
     void CmEdit_Click();
