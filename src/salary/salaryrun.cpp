@@ -100,8 +100,10 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
             if (scope.oneEmployee()) {
                 m_rules.undoEarlierRun(m_db, scope, row);
                 records.deleteLines(row.serial, scope.period);
-                records.deleteSnapshots(row.serial, scope.period);
             }
+            // A deleted run keeps its snapshots; the new run's replaces them, so an
+            // employee never has two snapshots of one period.
+            records.deleteSnapshots(row.serial, scope.period);
             records.insertSnapshot(row, scope.period);
             const EmployeeSalary salary = m_rules.compute(m_db, scope, row);
             records.insertLines(LineOwner::of(row), scope.period, salary.lines);

@@ -172,9 +172,11 @@ TEST_F(RunDeletionTest, DeleteRestoresThePayFromBeforeTheRunAndOnlyWhereTheRunRa
         }
     }
 
-    // Run, delete, run again: the lines and pay of a single run.
+    // Run, delete, run again: the lines, pay and snapshots of a single run.
     ASSERT_EQ(runApril().status, RunOutcome::Status::Completed);
     EXPECT_EQ(linesText(kE1), firstRun);
+    EXPECT_EQ(count("hr_emp_sal_det"), snapshots);
+    EXPECT_EQ(count("hr_emp_sal_det", QStringLiteral("emp_slno=?"), {kE1}), 1);
     EXPECT_EQ(storedBasic(kE1), 6050);
     EXPECT_EQ(storedBasic(kE2), 7000);
     EXPECT_EQ(storedBasic(kE4), 11000);
