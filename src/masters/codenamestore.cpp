@@ -1,6 +1,6 @@
 #include "codenamestore.h"
 
-#include "shell/procedures.h"
+#include "masters/rowsave.h"
 
 namespace masters {
 
@@ -133,23 +133,14 @@ SaveResult CodeNameStore::insert(const QString &typedName)
     const QString name = upperTrimmed(typedName);
     if (name.isEmpty())
         return {Outcome::EmptyName, {}, {}};
-    try {
-        platform::Transaction t(m_db);
-        if (!m_db.query(withNames(kDuplicateSql, m_config), {name, nonNull(m_session.CompCode)})
-                 .eof())
-            return {Outcome::Duplicate, {}, {}};
-        const std::optional<QString> code = mdlTarvelo::allocateCode(m_db, counterId());
-        if (!code)
-            return {Outcome::CounterMissing, {}, {}};
-        const AuditStamp stamp = AuditStamp::now();
-        m_db.exec(withNames(kInsertSql, m_config),
-                  {nonNull(m_session.UnitCode), nonNull(m_session.CompCode), code->trimmed(), name,
-                   m_session.userIdNumber(), stamp.date, stamp.time});
-        t.commit();
-        return {Outcome::Saved, code->trimmed(), {}};
-    } catch (const platform::DbError &e) {
-        return {Outcome::Failed, {}, e.text()};
-    }
+    const RowQuery duplicate{withNames(kDuplicateSql, m_config),
+                             {name, nonNull(m_session.CompCode)}};
+    return insertUnderNextCode(
+        m_db, counterId(), duplicate, [&](const QString &code, const AuditStamp &stamp) {
+            m_db.exec(withNames(kInsertSql, m_config),
+                      {nonNull(m_session.UnitCode), nonNull(m_session.CompCode), code, name,
+                       m_session.userIdNumber(), stamp.date, stamp.time});
+        });
 }
 
 static const QString kEditableSql = QStringLiteral(
@@ -167,22 +158,14 @@ SaveResult CodeNameStore::update(const QString &code, const QString &typedName)
     if (name.isEmpty())
         return {Outcome::EmptyName, {}, {}};
     const QString key = nonNull(code.trimmed());
-    try {
-        platform::Transaction t(m_db);
-        // A row of another unit or company is listed but not ours to change.
-        if (m_db.query(withNames(kEditableSql, m_config),
-                       {key, nonNull(m_session.UnitCode), nonNull(m_session.CompCode)})
-                .eof())
-            return {Outcome::NothingSaved, key, {}};
-        const AuditStamp stamp = AuditStamp::now();
+    // A row of another unit or company is listed but not ours to change.
+    const RowQuery editable{withNames(kEditableSql, m_config),
+                            {key, nonNull(m_session.UnitCode), nonNull(m_session.CompCode)}};
+    return updateExistingRow(m_db, key, editable, std::nullopt, [&](const AuditStamp &stamp) {
         m_db.exec(withNames(kUpdateSql, m_config),
                   {name, m_session.userIdNumber(), stamp.date, stamp.time, key,
                    nonNull(m_session.UnitCode), nonNull(m_session.CompCode)});
-        t.commit();
-        return {Outcome::Saved, key, {}};
-    } catch (const platform::DbError &e) {
-        return {Outcome::Failed, {}, e.text()};
-    }
+    });
 }
 
 } // namespace masters

@@ -1,6 +1,6 @@
 #include "employeetypestore.h"
 
-#include "shell/procedures.h"
+#include "masters/rowsave.h"
 
 namespace masters {
 
@@ -33,21 +33,12 @@ SaveResult EmployeeTypeStore::insert(const QString &typedName)
     const QString name = nonNull(typedName.trimmed());
     if (name.isEmpty())
         return {Outcome::EmptyName, {}, {}};
-    try {
-        platform::Transaction t(m_db);
-        if (!m_db.query(kDuplicateSql, {name}).eof())
-            return {Outcome::Duplicate, {}, {}};
-        const std::optional<QString> code = mdlTarvelo::allocateCode(m_db, counterId());
-        if (!code)
-            return {Outcome::CounterMissing, {}, {}};
-        const AuditStamp stamp = AuditStamp::now();
-        m_db.exec(kInsertSql, {nonNull(m_session.UnitCode), code->trimmed(), name,
-                               m_session.userIdNumber(), stamp.date, stamp.time});
-        t.commit();
-        return {Outcome::Saved, code->trimmed(), {}};
-    } catch (const platform::DbError &e) {
-        return {Outcome::Failed, {}, e.text()};
-    }
+    const RowQuery duplicate{kDuplicateSql, {name}};
+    return insertUnderNextCode(
+        m_db, counterId(), duplicate, [&](const QString &code, const AuditStamp &stamp) {
+            m_db.exec(kInsertSql, {nonNull(m_session.UnitCode), code, name,
+                                   m_session.userIdNumber(), stamp.date, stamp.time});
+        });
 }
 
 // Another type's name is taken; the type's own name may be kept.
@@ -63,19 +54,11 @@ SaveResult EmployeeTypeStore::rename(const QString &code, const QString &typedNa
 {
     const QString name = nonNull(typedName.trimmed());
     const QString key = nonNull(code.trimmed());
-    try {
-        platform::Transaction t(m_db);
-        if (m_db.query(kExistsSql, {key}).eof())
-            return {Outcome::NothingSaved, key, {}};
-        if (!m_db.query(kRenameTakenSql, {name, key}).eof())
-            return {Outcome::Duplicate, key, {}};
-        const AuditStamp stamp = AuditStamp::now();
+    const RowQuery exists{kExistsSql, {key}};
+    const RowQuery taken{kRenameTakenSql, {name, key}};
+    return updateExistingRow(m_db, key, exists, taken, [&](const AuditStamp &stamp) {
         m_db.exec(kUpdateSql, {name, m_session.userIdNumber(), stamp.date, stamp.time, key});
-        t.commit();
-        return {Outcome::Saved, key, {}};
-    } catch (const platform::DbError &e) {
-        return {Outcome::Failed, {}, e.text()};
-    }
+    });
 }
 
 } // namespace masters

@@ -1,6 +1,6 @@
 #include "holidaystore.h"
 
-#include "shell/procedures.h"
+#include "masters/rowsave.h"
 
 namespace masters {
 
@@ -45,21 +45,12 @@ SaveResult HolidayStore::insert(const QDate &date, const QString &typedDescripti
         return {Outcome::EmptyName, {}, {}};
     if (!date.isValid())
         return {Outcome::NothingSaved, {}, {}};
-    try {
-        platform::Transaction t(m_db);
-        if (!m_db.query(kDuplicateSql, {sqlDate(date), nonNull(m_session.CompCode)}).eof())
-            return {Outcome::Duplicate, {}, {}};
-        const std::optional<QString> code = mdlTarvelo::allocateCode(m_db, counterId());
-        if (!code)
-            return {Outcome::CounterMissing, {}, {}};
-        const AuditStamp stamp = AuditStamp::now();
-        m_db.exec(kInsertSql, {nonNull(m_session.CompCode), code->trimmed(), sqlDate(date),
-                               description, m_session.userIdNumber(), stamp.date, stamp.time});
-        t.commit();
-        return {Outcome::Saved, code->trimmed(), {}};
-    } catch (const platform::DbError &e) {
-        return {Outcome::Failed, {}, e.text()};
-    }
+    const RowQuery duplicate{kDuplicateSql, {sqlDate(date), nonNull(m_session.CompCode)}};
+    return insertUnderNextCode(
+        m_db, counterId(), duplicate, [&](const QString &code, const AuditStamp &stamp) {
+            m_db.exec(kInsertSql, {nonNull(m_session.CompCode), code, sqlDate(date), description,
+                                   m_session.userIdNumber(), stamp.date, stamp.time});
+        });
 }
 
 static const QString kEditableSql =
@@ -76,19 +67,12 @@ SaveResult HolidayStore::update(const QString &code, const QDate &date,
     if (description.isEmpty())
         return {Outcome::EmptyName, {}, {}};
     const QString key = nonNull(code.trimmed());
-    try {
-        platform::Transaction t(m_db);
-        // Another company's holiday is listed but not ours to change.
-        if (m_db.query(kEditableSql, {key, sqlDate(date), nonNull(m_session.CompCode)}).eof())
-            return {Outcome::NothingSaved, key, {}};
-        const AuditStamp stamp = AuditStamp::now();
+    // Another company's holiday is listed but not ours to change.
+    const RowQuery editable{kEditableSql, {key, sqlDate(date), nonNull(m_session.CompCode)}};
+    return updateExistingRow(m_db, key, editable, std::nullopt, [&](const AuditStamp &stamp) {
         m_db.exec(kUpdateSql, {description, m_session.userIdNumber(), stamp.date, stamp.time, key,
                                sqlDate(date), nonNull(m_session.CompCode)});
-        t.commit();
-        return {Outcome::Saved, key, {}};
-    } catch (const platform::DbError &e) {
-        return {Outcome::Failed, {}, e.text()};
-    }
+    });
 }
 
 } // namespace masters

@@ -1,6 +1,6 @@
 #include "leavetypestore.h"
 
-#include "shell/procedures.h"
+#include "masters/rowsave.h"
 #include "shell/rights.h"
 
 namespace masters {
@@ -42,22 +42,13 @@ SaveResult LeaveTypeStore::insert(const QString &typedName, const QString &typed
     const QString name = upperTrimmed(typedName);
     if (name.isEmpty())
         return {Outcome::EmptyName, {}, {}};
-    try {
-        platform::Transaction t(m_db);
-        if (!m_db.query(kDuplicateSql, {name}).eof())
-            return {Outcome::Duplicate, {}, {}};
-        const std::optional<QString> code = mdlTarvelo::allocateCode(m_db, counterId());
-        if (!code)
-            return {Outcome::CounterMissing, {}, {}};
-        const AuditStamp stamp = AuditStamp::now();
-        m_db.exec(kInsertSql, {nonNull(m_session.UnitCode), code->trimmed(), name,
-                               nonNull(typedShortCode.trimmed()), m_session.userIdNumber(),
-                               stamp.date, stamp.time});
-        t.commit();
-        return {Outcome::Saved, code->trimmed(), {}};
-    } catch (const platform::DbError &e) {
-        return {Outcome::Failed, {}, e.text()};
-    }
+    const RowQuery duplicate{kDuplicateSql, {name}};
+    return insertUnderNextCode(
+        m_db, counterId(), duplicate, [&](const QString &code, const AuditStamp &stamp) {
+            m_db.exec(kInsertSql, {nonNull(m_session.UnitCode), code, name,
+                                   nonNull(typedShortCode.trimmed()), m_session.userIdNumber(),
+                                   stamp.date, stamp.time});
+        });
 }
 
 static const QString kEditableSql = QStringLiteral(
@@ -76,19 +67,12 @@ SaveResult LeaveTypeStore::update(const QString &code, const QString &typedName,
     if (name.isEmpty())
         return {Outcome::EmptyName, {}, {}};
     const QString key = nonNull(code.trimmed());
-    try {
-        platform::Transaction t(m_db);
-        // A leave type created in another unit is listed but not ours to change.
-        if (m_db.query(kEditableSql, {key, nonNull(m_session.UnitCode)}).eof())
-            return {Outcome::NothingSaved, key, {}};
-        const AuditStamp stamp = AuditStamp::now();
+    // A leave type created in another unit is listed but not ours to change.
+    const RowQuery editable{kEditableSql, {key, nonNull(m_session.UnitCode)}};
+    return updateExistingRow(m_db, key, editable, std::nullopt, [&](const AuditStamp &stamp) {
         m_db.exec(kUpdateSql, {name, nonNull(typedShortCode.trimmed()), m_session.userIdNumber(),
                                stamp.date, stamp.time, key, nonNull(m_session.UnitCode)});
-        t.commit();
-        return {Outcome::Saved, key, {}};
-    } catch (const platform::DbError &e) {
-        return {Outcome::Failed, {}, e.text()};
-    }
+    });
 }
 
 } // namespace masters

@@ -1,6 +1,6 @@
 #include "payheadstore.h"
 
-#include "shell/procedures.h"
+#include "masters/rowsave.h"
 #include "shell/rights.h"
 
 namespace masters {
@@ -43,22 +43,13 @@ SaveResult PayHeadStore::insert(const QString &typedName, bool addition)
     const QString name = upperTrimmed(typedName);
     if (name.isEmpty())
         return {Outcome::EmptyName, {}, {}};
-    try {
-        platform::Transaction t(m_db);
-        if (!m_db.query(kDuplicateSql, {name, nonNull(m_session.CompCode)}).eof())
-            return {Outcome::Duplicate, {}, {}};
-        const std::optional<QString> code = mdlTarvelo::allocateCode(m_db, counterId());
-        if (!code)
-            return {Outcome::CounterMissing, {}, {}};
-        const AuditStamp stamp = AuditStamp::now();
-        m_db.exec(kInsertSql,
-                  {nonNull(m_session.UnitCode), nonNull(m_session.CompCode), code->trimmed(), name,
-                   addition ? 0 : 1, m_session.userIdNumber(), stamp.date, stamp.time});
-        t.commit();
-        return {Outcome::Saved, code->trimmed(), {}};
-    } catch (const platform::DbError &e) {
-        return {Outcome::Failed, {}, e.text()};
-    }
+    const RowQuery duplicate{kDuplicateSql, {name, nonNull(m_session.CompCode)}};
+    return insertUnderNextCode(
+        m_db, counterId(), duplicate, [&](const QString &code, const AuditStamp &stamp) {
+            m_db.exec(kInsertSql,
+                      {nonNull(m_session.UnitCode), nonNull(m_session.CompCode), code, name,
+                       addition ? 0 : 1, m_session.userIdNumber(), stamp.date, stamp.time});
+        });
 }
 
 } // namespace masters

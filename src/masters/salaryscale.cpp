@@ -1,7 +1,7 @@
 #include "salaryscale.h"
 
+#include "masters/rowsave.h"
 #include "platform/format.h"
-#include "shell/procedures.h"
 
 #include <QSet>
 #include <QStringList>
@@ -134,27 +134,17 @@ SaveResult SalaryScaleStore::insert(const ScaleEntry &scale, const std::vector<U
 {
     const QString name = nonNull(scale.text.trimmed());
     const QString comp = nonNull(m_session.CompCode);
-    try {
-        platform::Transaction t(m_db);
-        // The text as it would be stored: blanks around it do not make another scale.
-        if (!m_db.query(kDuplicateSql, {name, comp}).eof())
-            return {Outcome::Duplicate, {}, {}};
-        const std::optional<QString> allocated = mdlTarvelo::allocateCode(m_db, counterId());
-        if (!allocated)
-            return {Outcome::CounterMissing, {}, {}};
-        const QString code = allocated->trimmed();
-        const AuditStamp stamp = AuditStamp::now();
-        platform::Params values = {nonNull(m_session.UnitCode), comp, code};
-        for (int i = 0; i < kScaleFigures; ++i)
-            values << figure(scale.figures, i);
-        values << name << m_session.userIdNumber() << stamp.date << stamp.time;
-        m_db.exec(kInsertSql, values);
-        replaceRates(code, hra, cca);
-        t.commit();
-        return {Outcome::Saved, code, {}};
-    } catch (const platform::DbError &e) {
-        return {Outcome::Failed, {}, e.text()};
-    }
+    // The text as it would be stored: blanks around it do not make another scale.
+    const RowQuery duplicate{kDuplicateSql, {name, comp}};
+    return insertUnderNextCode(
+        m_db, counterId(), duplicate, [&](const QString &code, const AuditStamp &stamp) {
+            platform::Params values = {nonNull(m_session.UnitCode), comp, code};
+            for (int i = 0; i < kScaleFigures; ++i)
+                values << figure(scale.figures, i);
+            values << name << m_session.userIdNumber() << stamp.date << stamp.time;
+            m_db.exec(kInsertSql, values);
+            replaceRates(code, hra, cca);
+        });
 }
 
 static const QString kOwnedSql = QStringLiteral(

@@ -1,6 +1,6 @@
 #include "shiftstore.h"
 
-#include "shell/procedures.h"
+#include "masters/rowsave.h"
 #include "shell/rights.h"
 
 #include <QLocale>
@@ -84,21 +84,14 @@ SaveResult ShiftStore::insert(const NewShift &shift)
     const QString name = upperTrimmed(shift.name);
     if (name.isEmpty())
         return {Outcome::EmptyName, {}, {}};
-    try {
-        platform::Transaction t(m_db);
-        const std::optional<QString> code = mdlTarvelo::allocateCode(m_db, counterId());
-        if (!code)
-            return {Outcome::CounterMissing, {}, {}};
-        const AuditStamp stamp = AuditStamp::now();
-        m_db.exec(kInsertSql,
-                  {nonNull(m_session.UnitCode), code->trimmed(), name,
-                   leadingNumber(shift.hoursText), shiftTimeText(shift.start),
-                   shiftTimeText(shift.end), m_session.userIdNumber(), stamp.date, stamp.time});
-        t.commit();
-        return {Outcome::Saved, code->trimmed(), {}};
-    } catch (const platform::DbError &e) {
-        return {Outcome::Failed, {}, e.text()};
-    }
+    // Shifts take no duplicate test: two shifts may share a name.
+    return insertUnderNextCode(
+        m_db, counterId(), std::nullopt, [&](const QString &code, const AuditStamp &stamp) {
+            m_db.exec(kInsertSql, {nonNull(m_session.UnitCode), code, name,
+                                   leadingNumber(shift.hoursText), shiftTimeText(shift.start),
+                                   shiftTimeText(shift.end), m_session.userIdNumber(), stamp.date,
+                                   stamp.time});
+        });
 }
 
 } // namespace masters

@@ -94,9 +94,8 @@ TEST_F(CodeNameStoreTest, OnlyTheMembersUsersMayAddOrRename)
                              .toStdString());
             testdb::reset({QStringLiteral("hr0910.") + m.config().table,
                            QStringLiteral("hr0910.numbersetup")});
-            mb::addCodeName(m.config().table, m.config().codeColumn, m.config().nameColumn,
-                            QStringLiteral("TVM"), QStringLiteral("QM"), QStringLiteral("X1"),
-                            QStringLiteral("OLD"));
+            mb::addCodeName(m.config(), QStringLiteral("TVM"), QStringLiteral("QM"),
+                            QStringLiteral("X1"), QStringLiteral("OLD"));
             actAs(user);
             const bool allowed =
                 std::find(m.mayAdd.begin(), m.mayAdd.end(), user) != m.mayAdd.end();
@@ -134,9 +133,8 @@ TEST_F(CodeNameStoreTest, NameTakenInTheCompanyIsRefusedWhateverItsBlanksAndCase
                              .toStdString());
             testdb::reset({QStringLiteral("hr0910.") + m.config().table,
                            QStringLiteral("hr0910.numbersetup")});
-            mb::addCodeName(m.config().table, m.config().codeColumn, m.config().nameColumn,
-                            QStringLiteral("CRP"), QStringLiteral("QM"), QStringLiteral("X1"),
-                            QStringLiteral("STORES"));
+            mb::addCodeName(m.config(), QStringLiteral("CRP"), QStringLiteral("QM"),
+                            QStringLiteral("X1"), QStringLiteral("STORES"));
             actAsKeeper(m);
             session().CompCode = QString::fromLatin1(c.company);
             const QString counterId = store(m).counterId();
@@ -171,12 +169,10 @@ TEST_F(CodeNameStoreTest, OnlyRowsOfTheCurrentUnitAndCompanyAreRenamed)
                                   QString::fromLatin1(c.company), QString::fromLatin1(c.code))
                              .toStdString());
             testdb::reset({QStringLiteral("hr0910.") + m.config().table});
-            mb::addCodeName(m.config().table, m.config().codeColumn, m.config().nameColumn,
-                            QStringLiteral("TVM"), QStringLiteral("QM"), QStringLiteral("X1"),
-                            QStringLiteral("OLD"));
-            mb::addCodeName(m.config().table, m.config().codeColumn, m.config().nameColumn,
-                            QStringLiteral("TVM"), QStringLiteral("QM"), QStringLiteral("X2"),
-                            QStringLiteral("TAKEN"));
+            mb::addCodeName(m.config(), QStringLiteral("TVM"), QStringLiteral("QM"),
+                            QStringLiteral("X1"), QStringLiteral("OLD"));
+            mb::addCodeName(m.config(), QStringLiteral("TVM"), QStringLiteral("QM"),
+                            QStringLiteral("X2"), QStringLiteral("TAKEN"));
             actAsKeeper(m);
             session().UnitCode = QString::fromLatin1(c.unit);
             session().CompCode = QString::fromLatin1(c.company);
@@ -213,12 +209,12 @@ TEST_F(CodeNameStoreTest, ListShowsEveryUnitAndCompanyByName)
     for (const Member &m : kMembers) {
         SCOPED_TRACE(m.label);
         const CodeNameConfig c = m.config();
-        mb::addCodeName(c.table, c.codeColumn, c.nameColumn, QStringLiteral("CRP"),
-                        QStringLiteral("QN"), QStringLiteral("A1"), QStringLiteral("ZETA"));
-        mb::addCodeName(c.table, c.codeColumn, c.nameColumn, QStringLiteral("TVM"),
-                        QStringLiteral("QM"), QStringLiteral("A2"), QStringLiteral("ALPHA"));
-        mb::addCodeName(c.table, c.codeColumn, c.nameColumn, QStringLiteral("TVM"),
-                        QStringLiteral("QVR"), QStringLiteral("A3"), QStringLiteral("MID"));
+        mb::addCodeName(c, QStringLiteral("CRP"), QStringLiteral("QN"), QStringLiteral("A1"),
+                        QStringLiteral("ZETA"));
+        mb::addCodeName(c, QStringLiteral("TVM"), QStringLiteral("QM"), QStringLiteral("A2"),
+                        QStringLiteral("ALPHA"));
+        mb::addCodeName(c, QStringLiteral("TVM"), QStringLiteral("QVR"), QStringLiteral("A3"),
+                        QStringLiteral("MID"));
 
         const std::vector<masters::CodeName> list = store(m).list();
 

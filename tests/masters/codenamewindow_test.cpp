@@ -167,9 +167,7 @@ protected:
     void addRow(const Member &m, const char *unit, const char *comp, const char *code,
                 const char *name)
     {
-        const masters::CodeNameConfig c = m.config();
-        mb::addCodeName(c.table, c.codeColumn, c.nameColumn, text(unit), text(comp), text(code),
-                        text(name));
+        mb::addCodeName(m.config(), text(unit), text(comp), text(code), text(name));
     }
     void expectOnly(const QString &message, Icon icon)
     {
@@ -404,8 +402,7 @@ TEST_F(CodeNameWindowTest, TheListGrowsWithItsRows)
 {
     const Member &m = kMembers[5];
     for (int i = 1; i <= 60; ++i)
-        mb::addCodeName(QStringLiteral("hr_designation"), QStringLiteral("desig_code"),
-                        QStringLiteral("desig_name"), QStringLiteral("TVM"), QStringLiteral("QM"),
+        mb::addCodeName(m.config(), QStringLiteral("TVM"), QStringLiteral("QM"),
                         QStringLiteral("D%1").arg(i, 3, 10, QLatin1Char('0')),
                         QStringLiteral("POST %1").arg(i, 3, 10, QLatin1Char('0')));
     openAs(m, m.keeper);

@@ -55,12 +55,12 @@ void dropCounter(const QString &id)
     testdb::connect().exec(QStringLiteral("delete from hr0910.numbersetup where no_id=?"), {id});
 }
 
-void addCodeName(const QString &table, const QString &codeColumn, const QString &nameColumn,
-                 const QString &unit, const QString &comp, const QString &code, const QString &name)
+void addCodeName(const masters::CodeNameConfig &member, const QString &unit, const QString &comp,
+                 const QString &code, const QString &name)
 {
     testdb::connect().exec(QStringLiteral("insert into hr0910.%1 (unit_code, comp_code, %2, %3, "
                                           "created_by) values (?,?,?,?,1)")
-                               .arg(table, codeColumn, nameColumn),
+                               .arg(member.table, member.codeColumn, member.nameColumn),
                            {unit, comp, code, name});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "masters/codenamestore.h"
+
 #include <QDate>
 #include <QString>
 
@@ -15,9 +17,8 @@ void setCounter(const QString &id, const QString &value);
 void dropCounter(const QString &id);
 
 // A row of a code-and-name master as another unit or company would have left it.
-void addCodeName(const QString &table, const QString &codeColumn, const QString &nameColumn,
-                 const QString &unit, const QString &comp, const QString &code,
-                 const QString &name);
+void addCodeName(const masters::CodeNameConfig &member, const QString &unit, const QString &comp,
+                 const QString &code, const QString &name);
 void addLeaveType(const QString &unit, const QString &code, const QString &name,
                   const QString &shortCode);
 void addHoliday(const QString &comp, const QString &code, const QDate &date,

@@ -9,6 +9,17 @@
 
 namespace payrollbuilders {
 
+namespace {
+
+// The amount column of the HRA and CCA rate tables.
+QString rateColumn(const QString &table)
+{
+    return table == QLatin1String("hr_hra") ? QStringLiteral("sal_hra_amt")
+                                            : QStringLiteral("sal_cca_amt");
+}
+
+} // namespace
+
 void addUnit(const QString &code, const QString &name, int priority)
 {
     testdb::connect().exec(QStringLiteral("insert into tarvelo.unitmaster (unit_code, unit_name, "
@@ -102,22 +113,18 @@ void addScale(const QString &unit, const QString &comp, const QString &code, con
 void addRate(const QString &table, const QString &comp, const QString &scale,
              const QString &unit, double amount)
 {
-    const QString column = table == QLatin1String("hr_hra") ? QStringLiteral("sal_hra_amt")
-                                                            : QStringLiteral("sal_cca_amt");
     testdb::connect().exec(QStringLiteral("insert into hr0910.%1 (comp_code, sal_scale_code, "
                                           "sal_unit_code, %2) values (?,?,?,?)")
-                               .arg(table, column),
+                               .arg(table, rateColumn(table)),
                            {comp, scale, unit, amount});
 }
 
 QString ratesOf(const QString &table, const QString &scale)
 {
-    const QString column = table == QLatin1String("hr_hra") ? QStringLiteral("sal_hra_amt")
-                                                            : QStringLiteral("sal_cca_amt");
     const platform::Reader r = testdb::connect().query(
         QStringLiteral("select sal_unit_code, %1 from hr0910.%2 where sal_scale_code=? "
                        "order by sal_unit_code, %1")
-            .arg(column, table),
+            .arg(rateColumn(table), table),
         {scale});
     QStringList parts;
     for (const QVariantList &row : r.rows())

@@ -58,7 +58,7 @@ CodeNameWindow::CodeNameWindow(const CodeNameWindowConfig &config, QWidget *pare
     layout->addWidget(buttons().frame);
     setFixedSize(520, 440);
 
-    connectCycle();
+    connectCycle({TxCode, TxName, m_list});
     if (config.listTakesClicks)
         connect(m_list, &platform::Sheet::clicked, this,
                 [this](int row, int) { CopyRowToFields(row); });
@@ -99,26 +99,6 @@ void CodeNameWindow::setFieldsEnabled(bool enabled)
     TxName->setEnabled(enabled);
 }
 
-void CodeNameWindow::showCode(const QString &code)
-{
-    TxCode->setText(code);
-}
-
-bool CodeNameWindow::nameEmpty() const
-{
-    return TxName->text().trimmed().isEmpty();
-}
-
-QWidget *CodeNameWindow::nameBox() const
-{
-    return TxName;
-}
-
-QWidget *CodeNameWindow::duplicateFocus() const
-{
-    return TxCode;
-}
-
 SaveResult CodeNameWindow::InsertRecord()
 {
     const SaveResult r = m_store.insert(TxName->text());
@@ -141,11 +121,6 @@ void CodeNameWindow::FillList()
     for (const CodeName &row : m_store.list())
         rows.push_back({row.name, row.code});
     fillList(m_list, rows);
-}
-
-void CodeNameWindow::setListEnabled(bool enabled)
-{
-    m_list->setEnabled(enabled);
 }
 
 void CodeNameWindow::CopyRowToFields(int row)

@@ -46,14 +46,9 @@ protected:
     QString counterId() const override;
     void ClearFields() override;
     void setFieldsEnabled(bool enabled) override;
-    void showCode(const QString &code) override;
-    bool nameEmpty() const override;
-    QWidget *nameBox() const override;
-    QWidget *duplicateFocus() const override;
     SaveResult InsertRecord() override;
     SaveResult UpdateRecord() override;
     void FillList() override;
-    void setListEnabled(bool enabled) override;
 
 private:
     void CopyRowToFields(int row);

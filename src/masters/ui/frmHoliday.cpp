@@ -49,7 +49,7 @@ frmHoliday::frmHoliday(QWidget *parent)
     layout->addWidget(buttons().frame);
     setFixedSize(600, 460);
 
-    connectCycle();
+    connectCycle({TxCode, TxRemarks, FbHoliday});
     connect(FbHoliday, &platform::Sheet::clicked, this, [this](int row, int) {
         if (listRow(FbHoliday, row) == 0)
             return;
@@ -93,21 +93,6 @@ void frmHoliday::setFieldsEnabled(bool enabled)
     DtHoliday->setEnabled(enabled && !editFlag());
 }
 
-void frmHoliday::showCode(const QString &code)
-{
-    TxCode->setText(code);
-}
-
-bool frmHoliday::nameEmpty() const
-{
-    return TxRemarks->text().trimmed().isEmpty();
-}
-
-QWidget *frmHoliday::nameBox() const
-{
-    return TxRemarks;
-}
-
 QWidget *frmHoliday::newEntryFocus() const
 {
     return DtHoliday;
@@ -141,9 +126,4 @@ void frmHoliday::FillList()
     for (const masters::Holiday &h : m_store.list())
         rows.push_back({h.date.toString(kListDate), h.description, h.code});
     fillList(FbHoliday, rows);
-}
-
-void frmHoliday::setListEnabled(bool enabled)
-{
-    FbHoliday->setEnabled(enabled);
 }

@@ -28,15 +28,11 @@ protected:
     QString counterId() const override;
     void ClearFields() override;
     void setFieldsEnabled(bool enabled) override;
-    void showCode(const QString &code) override;
-    bool nameEmpty() const override;
-    QWidget *nameBox() const override;
     QWidget *newEntryFocus() const override;
     QWidget *duplicateFocus() const override;
     masters::SaveResult InsertRecord() override;
     masters::SaveResult UpdateRecord() override;
     void FillList() override;
-    void setListEnabled(bool enabled) override;
 
 private:
     // The boxes show the row as stored.

@@ -46,7 +46,7 @@ frmLeaveTypeMaster::frmLeaveTypeMaster(QWidget *parent)
     layout->addWidget(buttons().frame);
     setFixedSize(560, 460);
 
-    connectCycle();
+    connectCycle({TxCode, TxName, FbLeave});
     connect(FbLeave, &platform::Sheet::clicked, this, [this](int row, int) {
         if (listRow(FbLeave, row) == 0)
             return;
@@ -92,26 +92,6 @@ void frmLeaveTypeMaster::setFieldsEnabled(bool enabled)
     TxShortCode->setEnabled(enabled);
 }
 
-void frmLeaveTypeMaster::showCode(const QString &code)
-{
-    TxCode->setText(code);
-}
-
-bool frmLeaveTypeMaster::nameEmpty() const
-{
-    return TxName->text().trimmed().isEmpty();
-}
-
-QWidget *frmLeaveTypeMaster::nameBox() const
-{
-    return TxName;
-}
-
-QWidget *frmLeaveTypeMaster::duplicateFocus() const
-{
-    return TxCode;
-}
-
 masters::SaveResult frmLeaveTypeMaster::InsertRecord()
 {
     return showStored(m_store.insert(TxName->text(), TxShortCode->text()));
@@ -137,9 +117,4 @@ void frmLeaveTypeMaster::FillList()
     for (const masters::LeaveType &t : m_store.list())
         rows.push_back({t.name, t.code, t.shortCode});
     fillList(FbLeave, rows);
-}
-
-void frmLeaveTypeMaster::setListEnabled(bool enabled)
-{
-    FbLeave->setEnabled(enabled);
 }

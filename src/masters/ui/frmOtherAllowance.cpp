@@ -61,7 +61,7 @@ frmOtherAllowance::frmOtherAllowance(QWidget *parent)
     layout->addWidget(buttons().frame);
     setFixedSize(600, 480);
 
-    connectCycle();
+    connectCycle({TxCode, TxName, FbAllowance});
     connect(FbAllowance, &platform::Sheet::clicked, this, [this](int row, int) {
         if (listRow(FbAllowance, row) == 0)
             return;
@@ -109,26 +109,6 @@ void frmOtherAllowance::setFieldsEnabled(bool enabled)
     TxName->setEnabled(enabled);
 }
 
-void frmOtherAllowance::showCode(const QString &code)
-{
-    TxCode->setText(code);
-}
-
-bool frmOtherAllowance::nameEmpty() const
-{
-    return TxName->text().trimmed().isEmpty();
-}
-
-QWidget *frmOtherAllowance::nameBox() const
-{
-    return TxName;
-}
-
-QWidget *frmOtherAllowance::duplicateFocus() const
-{
-    return TxCode;
-}
-
 masters::SaveResult frmOtherAllowance::InsertRecord()
 {
     const masters::SaveResult r = m_store.insert(TxName->text(), OptAdd->isChecked());
@@ -149,9 +129,4 @@ void frmOtherAllowance::FillList()
     for (const masters::PayHead &h : m_store.list())
         rows.push_back({h.name, h.code, h.flag == 0 ? kAddition : kDeduction});
     fillList(FbAllowance, rows);
-}
-
-void frmOtherAllowance::setListEnabled(bool enabled)
-{
-    FbAllowance->setEnabled(enabled);
 }

@@ -2,10 +2,12 @@
 
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/ui/procedures_ui.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace masters::ui {
@@ -16,8 +18,9 @@ RecordWindow::RecordWindow(const Texts &texts, QWidget *parent)
       m_buttons(this)
 {}
 
-void RecordWindow::connectCycle()
+void RecordWindow::connectCycle(const Controls &controls)
 {
+    m_controls = controls;
     connect(m_buttons.cmNew, &QPushButton::clicked, this, &RecordWindow::CmNew_Click);
     connect(m_buttons.cmEdit, &QPushButton::clicked, this, &RecordWindow::CmEdit_Click);
     connect(m_buttons.cmCancel, &QPushButton::clicked, this, &RecordWindow::CmCancel_Click);
@@ -32,6 +35,26 @@ void RecordWindow::connectCycle()
     keys.close = [this] { platform::unloadWindow(this); };
     platform::recordKeys(this, keys);
     platform::selectAllOnFocusIn(this);
+}
+
+QWidget *RecordWindow::nameBox() const
+{
+    return m_controls.name;
+}
+
+bool RecordWindow::nameEmpty() const
+{
+    return m_controls.name->text().trimmed().isEmpty();
+}
+
+QWidget *RecordWindow::duplicateFocus() const
+{
+    return m_controls.code;
+}
+
+void RecordWindow::setListEnabled(bool enabled)
+{
+    m_controls.list->setEnabled(enabled);
 }
 
 void RecordWindow::SetEditMode(bool editing)
@@ -58,7 +81,7 @@ void RecordWindow::CmNew_Click()
     if (!entering()) {
         ClearFields();
         try {
-            showCode(mdlTarvelo::GetNumberSetup(counterId()));
+            m_controls.code->setText(mdlTarvelo::GetNumberSetup(counterId()));
         } catch (const platform::DbError &e) {
             platform::inform(e.text());
         }
@@ -80,7 +103,7 @@ void RecordWindow::CmNew_Click()
         return;
     }
     // The boxes keep the saved row, under the code the counter actually gave it.
-    showCode(result.code);
+    m_controls.code->setText(result.code);
     m_editFlag = false;
     SetEditMode(false);
     FillListShowingErrors();

@@ -5,6 +5,11 @@
 
 #include <QWidget>
 
+class QLineEdit;
+namespace platform {
+class Sheet;
+}
+
 namespace masters::ui {
 
 // The record window of the code-and-name masters: a view mode and an entry mode, New
@@ -32,37 +37,47 @@ protected:
         QString duplicate;   // the name (or date) is taken
     };
 
+    // The controls every member has and the cycle itself reads and writes.
+    struct Controls
+    {
+        QLineEdit *code; // shows the counter's next code, then the code saved
+        QLineEdit *name; // the name (or description) that may not be empty
+        platform::Sheet *list;
+    };
+
     RecordWindow(const Texts &texts, QWidget *parent);
 
-    // Wires the buttons and the function keys; members call it once their controls exist.
-    void connectCycle();
+    // Wires the buttons and the function keys to the controls; members call it once their
+    // controls exist.
+    void connectCycle(const Controls &controls);
     // Switches the boxes and the buttons between view and entry; never the list.
     void SetEditMode(bool editing);
     // A list fill or a counter read that fails shows the server's text and goes on.
     void FillListShowingErrors();
     RecordButtons &buttons() { return m_buttons; }
     bool entering() const { return m_buttons.entering(); }
+    QWidget *nameBox() const;
+    void setListEnabled(bool enabled);
 
     virtual bool mayChange() const { return true; }
     virtual QString counterId() const = 0;
     virtual void ClearFields() = 0;
     virtual void setFieldsEnabled(bool enabled) = 0;
-    virtual void showCode(const QString &code) = 0;
-    virtual bool nameEmpty() const = 0;
-    virtual QWidget *nameBox() const = 0;
     virtual QWidget *newEntryFocus() const { return nameBox(); }
-    virtual QWidget *duplicateFocus() const = 0;
+    // Where a taken name sends the focus: the code box unless a member says otherwise.
+    virtual QWidget *duplicateFocus() const;
     virtual SaveResult InsertRecord() = 0;
     virtual SaveResult UpdateRecord() = 0;
     virtual void FillList() = 0;
-    virtual void setListEnabled(bool enabled) = 0;
     // Whether Edit acts (the pay heads are only added).
     virtual bool editActs() const { return true; }
 
 private:
     void report(const SaveResult &result);
+    bool nameEmpty() const;
 
     Texts m_texts;
+    Controls m_controls{};
     RecordButtons m_buttons;
     bool m_editFlag = false;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "masters/savestatus.h"
+#include "platform/db.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace masters {
+
+// A statement that looks for a row, with its values.
+struct RowQuery
+{
+    QString sql;
+    platform::Params params;
+};
+
+// Adds a row to a master. The row is refused when `duplicate` finds one; otherwise it
+// takes the next code of the counter inside the same transaction, so that two
+// workstations never get the same code, and `write` stores it under that code. Nothing
+// stays written unless all of it succeeds; a server error comes back as Failed.
+SaveResult insertUnderNextCode(
+    platform::Db &db, const QString &counterId, const std::optional<RowQuery> &duplicate,
+    const std::function<void(const QString &code, const AuditStamp &stamp)> &write);
+
+// Changes the row with the code `key`: NothingSaved when `editable` does not find it
+// (its "for update" locks the row it finds), Duplicate when `duplicate` finds a clash,
+// otherwise `write` stores the change. A server error comes back as Failed.
+SaveResult updateExistingRow(platform::Db &db, const QString &key, const RowQuery &editable,
+                             const std::optional<RowQuery> &duplicate,
+                             const std::function<void(const AuditStamp &stamp)> &write);
+
+} // namespace masters
