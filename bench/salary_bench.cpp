@@ -2,8 +2,14 @@
 #include "floorbenchmark.h"
 
 #include "platform/db.h"
+#include "salary/rules.h"
+#include "salary/salaryrun.h"
+#include "shell/session.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <memory>
 
 using namespace bench;
 
@@ -17,17 +23,45 @@ struct RunOutcome
 };
 
 // The whole-company salary run of the period, every company in turn (QM, QN, QVR),
-// as the salary window runs it for all employees. Only the run is timed here; the
-// caller counts what it wrote. The run is being built in src/salary; once it
-// exists, link the salary library to salary_bench, set the session of each company
-// (unit TVM, the company, user 1) and call its all-employee run between the timer's
-// start and stop. It must use this connection (Db::shared(), the program's one).
+// as the salary window starts it for all employees: the session of the company (unit
+// TVM, user 1), its rule set, and the run on the program's one connection. Only the
+// runs are timed, together; the caller counts what they wrote.
 RunOutcome runSalary(platform::Db &db, const Period &period)
 {
-    Q_UNUSED(db);
-    Q_UNUSED(period);
     RunOutcome outcome;
-    outcome.note = QStringLiteral("run not available (the salary run is not built yet)");
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &comp : {QStringLiteral("QM"), QStringLiteral("QN"),
+                                QStringLiteral("QVR")}) {
+        mdlTarvelo::SessionState &s = mdlTarvelo::session();
+        s.UnitCode = QStringLiteral("TVM");
+        s.CompCode = comp;
+        s.UserId = QStringLiteral("1");
+
+        salary::RunRequest request;
+        request.compCode = s.CompCode;
+        request.unitCode = s.UnitCode;
+        request.userId = s.userIdNumber();
+        request.period = {period.first, period.last, period.text()};
+        request.today = QDate::currentDate();
+        request.now = QTime::currentTime();
+
+        const std::unique_ptr<salary::RuleSet> rules = salary::ruleSetFor(comp);
+        if (!rules) {
+            outcome.note = QStringLiteral("run not available: no rules for company %1").arg(comp);
+            return outcome;
+        }
+        const salary::RunOutcome done = salary::SalaryRun(db, *rules).run(request);
+        if (done.status != salary::RunOutcome::Status::Completed) {
+            outcome.note = QStringLiteral("run of company %1 stopped after %2 employees: %3")
+                               .arg(comp)
+                               .arg(done.employeesDone)
+                               .arg(done.message.trimmed());
+            return outcome;
+        }
+    }
+    outcome.seconds = double(timer.nsecsElapsed()) / 1e9;
+    outcome.available = true;
     return outcome;
 }
 

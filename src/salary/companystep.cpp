@@ -1,48 +1,20 @@
 #include "companystep.h"
 
+#include "periodinputs.h"
 #include "plainrules.h"
 #include "wageboardrules.h"
 
 namespace salary {
 
 using platform::Db;
-using platform::Params;
 using platform::Reader;
 
 namespace {
 
-const QString kRates = QStringLiteral(
-    "select master_CPI_Last,master_CPI_Current,master_PF,master_MA,master_ESI_EMP,master_ESI,"
-    "master_PF_LIMIT from hr0910.hr_master where comp_code=? order by unit_code=? desc, "
-    "unit_code limit 1");
 const QString kHra = QStringLiteral(
     "Select unit_code,value from hr0910.hr_hra where unit_code is not null and  comp_code=?");
 const QString kTransport =
     QStringLiteral("Select unit_code,value from hr0910.hr_transallow where comp_code=?");
-const QString kAdditions = QStringLiteral(
-    "Select emp_slno,emp_add_code,emp_add_amt,emp_end_date from hr0910.hr_emp_otheradditions "
-    "where emp_add_code not  in ('OTH0000000012' ) and (emp_end_date>=? or emp_end_date is null)"
-    " and ");
-// QM counts the marks its own company recorded, QN every mark of the serial.
-const QString kCompanyUnpaidMarks = QStringLiteral(
-    "Select emp_slno,emp_att_type from hr_attendance where comp_code=? and emp_date>=? and "
-    "emp_date<=? and emp_att_type in ('L0006','L0005') And emp_cancel_flag = 0 and ");
-const QString kUnpaidMarks = QStringLiteral(
-    "Select emp_slno,emp_att_type from hr_attendance where emp_date>=? and emp_date<=? and "
-    "emp_att_type in ('L0006','L0005') And emp_cancel_flag = 0 and ");
-const QString kOvertime = QStringLiteral(
-    "SELECT emp_slno,sum(emp_hours) as tot_hrs FROM hr0910.hr_emp_overtime where emp_date>=? "
-    "and emp_date<=? and ");
-const QString kOvertimeGroup = QStringLiteral(" group by emp_slno");
-
-const QString kDayWithoutPay = QStringLiteral("L0006");
-const QString kHalfDayWithoutPay = QStringLiteral("L0005");
-
-Params withScope(Params params, const RunScope &scope)
-{
-    params += scope.employeeParams();
-    return params;
-}
 
 QString noSettings(const QString &compCode)
 {
@@ -62,21 +34,7 @@ QString noPercent(const QString &table, const QString &unitCode, const QString &
 
 void CompanyInputs::load(Db &db, const RunScope &scope, CompanyRules rules)
 {
-    const Period &p = scope.period;
-    const QString condition = scope.employeeCondition(QStringLiteral("emp_slno"));
-
-    m_rates.reset();
-    if (const Reader r = db.query(kRates, {scope.compCode, scope.unitCode}); !r.eof()) {
-        PayrollRates rates;
-        rates.cpiLast = r.number(QStringLiteral("master_CPI_Last"));
-        rates.cpiCurrent = r.number(QStringLiteral("master_CPI_Current"));
-        rates.pfPercent = r.number(QStringLiteral("master_PF"));
-        rates.medicalAllowance = r.number(QStringLiteral("master_MA"));
-        rates.esiEmployeePercent = r.number(QStringLiteral("master_ESI_EMP"));
-        rates.esiEmployerPercent = r.number(QStringLiteral("master_ESI"));
-        rates.pfCeiling = r.number(QStringLiteral("master_PF_LIMIT"));
-        m_rates = rates;
-    }
+    m_rates = readPayrollRates(db, scope);
 
     // The first row of a unit serves, as it would for a query of that unit alone.
     m_hra.clear();
@@ -96,39 +54,12 @@ void CompanyInputs::load(Db &db, const RunScope &scope, CompanyRules rules)
             m_transport.insert(unit, r.number(QStringLiteral("value")));
     }
 
-    m_additions.clear();
-    for (Reader r = db.query(kAdditions + condition, withScope({p.from}, scope)); !r.eof();
-         r.next()) {
-        const QVariant end = r.value(QStringLiteral("emp_end_date"));
-        m_additions[codeKey(r.text(QStringLiteral("emp_slno")))].push_back(
-            {r.text(QStringLiteral("emp_add_code")), r.number(QStringLiteral("emp_add_amt")),
-             end.isNull() ? QDate() : end.toDate()});
-    }
-
-    // The query finds the codes in any letter case; only the exact codes count.
-    m_unpaid.clear();
-    Reader marks = rules == CompanyRules::WageBoard
-                       ? db.query(kCompanyUnpaidMarks + condition,
-                                  withScope({scope.compCode, p.from, p.to}, scope))
-                       : db.query(kUnpaidMarks + condition, withScope({p.from, p.to}, scope));
-    for (; !marks.eof(); marks.next()) {
-        auto &counts = m_unpaid[codeKey(marks.text(QStringLiteral("emp_slno")))];
-        const QString type = marks.text(QStringLiteral("emp_att_type"));
-        if (type == kDayWithoutPay)
-            ++counts.first;
-        else if (type == kHalfDayWithoutPay)
-            ++counts.second;
-    }
-
+    m_additions = readStandingAdditions(db, scope);
+    // QM counts the marks its own company recorded, QN every mark of the serial.
+    m_unpaid = readUnpaidMarks(db, scope, rules == CompanyRules::WageBoard);
     m_overtime.clear();
-    if (rules == CompanyRules::WageBoard) {
-        for (Reader r = db.query(kOvertime + condition + kOvertimeGroup,
-                                 withScope({p.from, p.to}, scope));
-             !r.eof(); r.next()) {
-            m_overtime.insert(codeKey(r.text(QStringLiteral("emp_slno"))),
-                              r.number(QStringLiteral("tot_hrs")));
-        }
-    }
+    if (rules == CompanyRules::WageBoard)
+        m_overtime = readOvertimeHours(db, scope);
 }
 
 CompanyInput CompanyInputs::inputFor(const EmployeeRow &row, const RunScope &scope) const

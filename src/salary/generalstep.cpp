@@ -1,49 +1,25 @@
 #include "generalstep.h"
 
+#include "periodinputs.h"
 #include "salaryrecords.h"
 
 namespace salary {
 
 using platform::Db;
-using platform::Params;
 using platform::Reader;
 
 namespace {
 
-const QString kRates = QStringLiteral(
-    "select master_CPI_Last,master_CPI_Current,master_PF,master_MA,master_ESI_EMP,master_ESI,"
-    "master_PF_LIMIT from hr0910.hr_master where comp_code=? order by unit_code=? desc, "
-    "unit_code limit 1");
 const QString kScales = QStringLiteral("Select * from hr_sal_scale");
 const QString kSlabs =
     QStringLiteral("SELECT * FROM hr0910.hr_da_slabs where comp_code=? order by hr_slab");
 const QString kCca = QStringLiteral("Select * from hr_cca");
 const QString kHra = QStringLiteral("Select * from hr_hra_old");
-const QString kAdditions = QStringLiteral(
-    "Select emp_slno,emp_add_code,emp_add_amt,emp_end_date from hr0910.hr_emp_otheradditions "
-    "where emp_add_code not  in ('OTH0000000012' ) and (emp_end_date>=? or emp_end_date is null)"
-    " and ");
-const QString kUnpaidMarks = QStringLiteral(
-    "Select emp_slno,emp_att_type from hr_attendance where emp_date>=? and emp_date<=? and "
-    "emp_att_type in ('L0006','L0005') And emp_cancel_flag = 0 and ");
-const QString kOvertime = QStringLiteral(
-    "SELECT emp_slno,sum(emp_hours) as tot_hrs FROM hr0910.hr_emp_overtime where emp_date>=? "
-    "and emp_date<=? and ");
-const QString kOvertimeGroup = QStringLiteral(" group by emp_slno");
 const QString kEmployee = QStringLiteral("Select * from hr_employee where emp_slno=?");
-
-const QString kDayWithoutPay = QStringLiteral("L0006");
-const QString kHalfDayWithoutPay = QStringLiteral("L0005");
 
 QString pairKey(const QString &scale, const QString &unit)
 {
     return codeKey(scale) + QLatin1Char('\x1f') + codeKey(unit);
-}
-
-Params withScope(Params params, const RunScope &scope)
-{
-    params += scope.employeeParams();
-    return params;
 }
 
 PayScale scaleOf(const Reader &r)
@@ -65,18 +41,10 @@ PayScale scaleOf(const Reader &r)
 
 std::optional<QString> GeneralInputs::load(Db &db, const RunScope &scope)
 {
-    const Period &p = scope.period;
-
-    Reader rates = db.query(kRates, {scope.compCode, scope.unitCode});
-    if (rates.eof())
+    const std::optional<PayrollRates> rates = readPayrollRates(db, scope);
+    if (!rates)
         return kNoPayrollSettings;
-    m_rates.cpiLast = rates.number(QStringLiteral("master_CPI_Last"));
-    m_rates.cpiCurrent = rates.number(QStringLiteral("master_CPI_Current"));
-    m_rates.pfPercent = rates.number(QStringLiteral("master_PF"));
-    m_rates.medicalAllowance = rates.number(QStringLiteral("master_MA"));
-    m_rates.esiEmployeePercent = rates.number(QStringLiteral("master_ESI_EMP"));
-    m_rates.esiEmployerPercent = rates.number(QStringLiteral("master_ESI"));
-    m_rates.pfCeiling = rates.number(QStringLiteral("master_PF_LIMIT"));
+    m_rates = *rates;
 
     m_scales.clear();
     for (Reader r = db.query(kScales); !r.eof(); r.next()) {
@@ -110,37 +78,9 @@ std::optional<QString> GeneralInputs::load(Db &db, const RunScope &scope)
             .push_back(percent);
     }
 
-    m_additions.clear();
-    for (Reader r = db.query(kAdditions + scope.employeeCondition(QStringLiteral("emp_slno")),
-                             withScope({p.from}, scope));
-         !r.eof(); r.next()) {
-        const QVariant end = r.value(QStringLiteral("emp_end_date"));
-        m_additions[codeKey(r.text(QStringLiteral("emp_slno")))].push_back(
-            {r.text(QStringLiteral("emp_add_code")), r.number(QStringLiteral("emp_add_amt")),
-             end.isNull() ? QDate() : end.toDate()});
-    }
-
-    // The query finds the codes in any letter case; only the exact codes count.
-    m_unpaid.clear();
-    for (Reader r = db.query(kUnpaidMarks + scope.employeeCondition(QStringLiteral("emp_slno")),
-                             withScope({p.from, p.to}, scope));
-         !r.eof(); r.next()) {
-        auto &counts = m_unpaid[codeKey(r.text(QStringLiteral("emp_slno")))];
-        const QString type = r.text(QStringLiteral("emp_att_type"));
-        if (type == kDayWithoutPay)
-            ++counts.first;
-        else if (type == kHalfDayWithoutPay)
-            ++counts.second;
-    }
-
-    m_overtime.clear();
-    for (Reader r = db.query(kOvertime + scope.employeeCondition(QStringLiteral("emp_slno"))
-                                 + kOvertimeGroup,
-                             withScope({p.from, p.to}, scope));
-         !r.eof(); r.next()) {
-        m_overtime.insert(codeKey(r.text(QStringLiteral("emp_slno"))),
-                          r.number(QStringLiteral("tot_hrs")));
-    }
+    m_additions = readStandingAdditions(db, scope);
+    m_unpaid = readUnpaidMarks(db, scope, false);
+    m_overtime = readOvertimeHours(db, scope);
     return std::nullopt;
 }
 

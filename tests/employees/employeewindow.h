@@ -3,9 +3,9 @@
 #include "employees/ui/registration.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
-#include "shell/ui/frmListView.h"
 #include "support/doubles.h"
 #include "support/employee_builders.h"
+#include "support/listlookup.h"
 #include "support/testdb.h"
 
 #include <QAbstractButton>
@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 // The employee form opened by name as the employee list opens it, over the test data
 // of the employee builders; keys go to the control that has the focus, as typing does.
@@ -95,31 +94,10 @@ protected:
     }
     void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
-    // F1 in the focused box; the list, when one opens, is searched for the start of a
-    // name and answers with its highlighted row. Returns whether a list opened.
+    // F1 in the focused box, the list answered by a search (testsupport::lookUpWithF1).
     bool lookUp(const QString &search = QString())
     {
-        bool listed = false;
-        QTimer driver; // gone with this call, also when no list opens
-        driver.setSingleShot(true);
-        QObject::connect(&driver, &QTimer::timeout, [&listed, search] {
-            auto *list = qobject_cast<frmListView *>(QApplication::activeModalWidget());
-            if (!list)
-                return;
-            listed = true;
-            auto *find = list->findChild<QLineEdit *>(QStringLiteral("txtSearch"));
-            if (!search.isEmpty())
-                QTest::keyClicks(find, search);
-            QTest::keyClick(find, Qt::Key_Return);
-        });
-        driver.start(0);
-        press(Qt::Key_F1);
-        // The window manager gives the window back its activation once the list closes.
-        if (QApplication::activeWindow() != m_window) {
-            QApplication::setActiveWindow(m_window);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(m_window));
-        }
-        return listed;
+        return testsupport::lookUpWithF1(m_window, focusTarget(), search);
     }
 
     void useUser(const QString &id) { mdlTarvelo::session().UserId = id; }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "platform/ui/flexgrid.h"
-#include "shell/ui/frmListView.h"
+#include "support/listlookup.h"
 #include "windowfixture.h"
-
-#include <QTimer>
 
 // The payroll-settings and salary-scale windows: keys go to the focused control, grid
 // cells are clicked as the mouse would, and the lookup list is answered by a search.
@@ -40,29 +38,10 @@ protected:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->viewport()->mapFrom(g, r.center()));
     }
 
-    // F1 in the focused box; the list, when one opens, is searched for the start of a
-    // name and answers with its highlighted row. Returns whether a list opened.
+    // F1 in the focused box, the list answered by a search (testsupport::lookUpWithF1).
     bool lookUp(const QString &search)
     {
-        bool listed = false;
-        QTimer driver;
-        driver.setSingleShot(true);
-        QObject::connect(&driver, &QTimer::timeout, [&listed, search] {
-            auto *list = qobject_cast<frmListView *>(QApplication::activeModalWidget());
-            if (!list)
-                return;
-            listed = true;
-            auto *find = list->findChild<QLineEdit *>(QStringLiteral("txtSearch"));
-            QTest::keyClicks(find, search);
-            QTest::keyClick(find, Qt::Key_Return);
-        });
-        driver.start(0);
-        press(Qt::Key_F1);
-        if (QApplication::activeWindow() != m_window) {
-            QApplication::setActiveWindow(m_window);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(m_window));
-        }
-        return listed;
+        return testsupport::lookUpWithF1(m_window, focusTarget(), search);
     }
 
     void answer(platform::Answer a) { prompts.answers.push_back(a); }

@@ -1,5 +1,6 @@
 #include "salary/salaryrun.h"
 
+#include "payheads.h"
 #include "platform/format.h"
 #include "support/salary_builders.h"
 #include "support/testdb.h"
@@ -16,13 +17,9 @@ namespace {
 const QString kQm = QStringLiteral("QM");
 const QString kQn = QStringLiteral("QN");
 const QString kScalePaid = QStringLiteral("EMPT000000001");
-const QString kContract = QStringLiteral("EMPT000000003");
 const QString kScale = QStringLiteral("SQMTVM0001");
 const QString kCappedScale = QStringLiteral("SQMTVM0002");
 const QString kNightHead = QStringLiteral("OTH0000000012");
-const QString kOvertimeHead = QStringLiteral("OTH0000000034");
-const QString kOtherBasicHead = QStringLiteral("OTH0000000002");
-const QString kBasicHead = QStringLiteral("OTH0000000001");
 
 QDate d(int y, int m, int day)
 {
@@ -111,15 +108,7 @@ protected:
     RunRequest request(const QString &comp, QDate from, QDate to,
                        std::optional<QString> serial = std::nullopt)
     {
-        RunRequest r;
-        r.compCode = comp;
-        r.unitCode = QStringLiteral("TVM");
-        r.userId = 1;
-        r.period = {from, to, platform::periodText(from, to)};
-        r.serial = std::move(serial);
-        r.today = d(2026, 6, 10);
-        r.now = QTime(10, 0, 0);
-        return r;
+        return runRequest(comp, {from, to, platform::periodText(from, to)}, std::move(serial));
     }
 
     RunOutcome run(const RunRequest &r)

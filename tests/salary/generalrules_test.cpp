@@ -1,29 +1,17 @@
 #include "salary/generalrules.h"
 
+#include "payheads.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace salary;
+using namespace salarytest;
 
 namespace {
 
 const QString kScalePaid = QStringLiteral("EMPT000000001");
-const QString kContract = QStringLiteral("EMPT000000003");
-const QString kBasicHead = QStringLiteral("OTH0000000001");
-const QString kOtherBasicHead = QStringLiteral("OTH0000000002");
-const QString kDaHead = QStringLiteral("OTH0000000017");
-const QString kHraHead = QStringLiteral("OTH0000000019");
-const QString kCcaHead = QStringLiteral("OTH0000000020");
-const QString kPaHead = QStringLiteral("OTH0000000016");
-const QString kIrHead = QStringLiteral("OTH0000000015");
-const QString kEsiHead = QStringLiteral("OTH0000000022");
-const QString kEsiEmployerHead = QStringLiteral("OTH0000000031");
-const QString kMedicalHead = QStringLiteral("OTH0000000021");
-const QString kPfHead = QStringLiteral("OTH0000000014");
-const QString kPfEmployerHead = QStringLiteral("OTH0000000032");
-const QString kAddPfHead = QStringLiteral("OTH0000000013");
-const QString kOvertimeHead = QStringLiteral("OTH0000000034");
 
 QDate d(int y, int m, int day)
 {
@@ -48,26 +36,6 @@ void period(GeneralInput &in, QDate from, QDate to)
     in.periodFrom = from;
     in.periodTo = to;
 }
-
-std::vector<SalaryLine> linesOf(const GeneralResult &r, const QString &head)
-{
-    std::vector<SalaryLine> found;
-    for (const SalaryLine &l : r.lines) {
-        if (l.payHead == head)
-            found.push_back(l);
-    }
-    return found;
-}
-
-std::vector<double> amountsOf(const GeneralResult &r, const QString &head)
-{
-    std::vector<double> amounts;
-    for (const SalaryLine &l : linesOf(r, head))
-        amounts.push_back(l.amount);
-    return amounts;
-}
-
-using Amounts = std::vector<double>;
 
 struct Case
 {

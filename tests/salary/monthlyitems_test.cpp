@@ -211,14 +211,8 @@ protected:
 
     RunOutcome run(QDate from, QDate to, std::optional<QString> serial = std::nullopt)
     {
-        RunRequest r;
-        r.compCode = kComp;
-        r.unitCode = QStringLiteral("TVM");
-        r.userId = 1;
-        r.period = {from, to, platform::periodText(from, to)};
-        r.serial = std::move(serial);
-        r.today = d(2026, 6, 10);
-        r.now = QTime(10, 0, 0);
+        const RunRequest r =
+            runRequest(kComp, {from, to, platform::periodText(from, to)}, std::move(serial));
         const std::unique_ptr<RuleSet> rules = generalRules();
         return SalaryRun(db(), *rules).run(r);
     }

@@ -1,27 +1,16 @@
 #include "salary/plainrules.h"
 
+#include "payheads.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace salary;
+using namespace salarytest;
 
 namespace {
 
-const QString kContract = QStringLiteral("EMPT000000003");
-const QString kBasicHead = QStringLiteral("OTH0000000001");
-const QString kOtherBasicHead = QStringLiteral("OTH0000000002");
-const QString kDaHead = QStringLiteral("OTH0000000017");
-const QString kHraHead = QStringLiteral("OTH0000000019");
-const QString kTransportHead = QStringLiteral("OTH0000000048");
-const QString kPaHead = QStringLiteral("OTH0000000016");
-const QString kEsiHead = QStringLiteral("OTH0000000022");
-const QString kEsiEmployerHead = QStringLiteral("OTH0000000031");
-const QString kPfHead = QStringLiteral("OTH0000000014");
-const QString kPfEmployerHead = QStringLiteral("OTH0000000032");
-const QString kAddPfHead = QStringLiteral("OTH0000000013");
-const QString kAdditionHead = QStringLiteral("OTH0000000023");
-const QString kEsiFreeHead = QStringLiteral("OTH0000000006");
 
 // A contract employee of QN in June 2026 (30 days) with no DA, PF or ESI; the unit's
 // percents are there. Each case adds what it tests.
@@ -49,18 +38,6 @@ void pf(CompanyInput &in, double wageBasic, double ceiling)
     in.pfFlag = 1;
     in.rates.pfPercent = 12;
     in.rates.pfCeiling = ceiling;
-}
-
-using Amounts = std::vector<double>;
-
-Amounts amountsOf(const CompanyResult &r, const QString &head)
-{
-    Amounts amounts;
-    for (const SalaryLine &l : r.lines) {
-        if (l.payHead == head)
-            amounts.push_back(l.amount);
-    }
-    return amounts;
 }
 
 struct Case

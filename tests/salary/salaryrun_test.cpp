@@ -92,15 +92,9 @@ protected:
 
     RunRequest request(QDate from, QDate to, std::optional<QString> serial = std::nullopt)
     {
-        RunRequest r;
-        r.compCode = kComp;
-        r.unitCode = QStringLiteral("TVM");
-        r.userId = 1;
-        r.period = {from, to, QStringLiteral("  ") + platform::periodText(from, to) + "  "};
-        r.serial = std::move(serial);
-        r.today = d(2026, 6, 10);
-        r.now = QTime(10, 0, 0);
-        return r;
+        return runRequest(kComp,
+                          {from, to, QStringLiteral("  ") + platform::periodText(from, to) + "  "},
+                          std::move(serial));
     }
 
     RunOutcome run(const RunRequest &r, const RunObserver &observer = {})

@@ -1,31 +1,17 @@
 #include "salary/wageboardrules.h"
 
+#include "payheads.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace salary;
+using namespace salarytest;
 
 namespace {
 
-const QString kContract = QStringLiteral("EMPT000000003");
 const QString kScale = QStringLiteral("SQMTVM0001");
-const QString kBasicHead = QStringLiteral("OTH0000000001");
-const QString kOtherBasicHead = QStringLiteral("OTH0000000002");
-const QString kFifthHead = QStringLiteral("OTH0000000047");
-const QString kDaHead = QStringLiteral("OTH0000000017");
-const QString kHraHead = QStringLiteral("OTH0000000019");
-const QString kTransportHead = QStringLiteral("OTH0000000048");
-const QString kPaHead = QStringLiteral("OTH0000000016");
-const QString kEsiHead = QStringLiteral("OTH0000000022");
-const QString kMedicalHead = QStringLiteral("OTH0000000021");
-const QString kEsiEmployerHead = QStringLiteral("OTH0000000031");
-const QString kPfHead = QStringLiteral("OTH0000000014");
-const QString kPfEmployerHead = QStringLiteral("OTH0000000032");
-const QString kAddPfHead = QStringLiteral("OTH0000000013");
-const QString kOvertimeHead = QStringLiteral("OTH0000000034");
-const QString kAdditionHead = QStringLiteral("OTH0000000023");
-const QString kEsiFreeHead = QStringLiteral("OTH0000000006");
 
 QDate d(int y, int m, int day)
 {
@@ -50,26 +36,6 @@ void scalePaid(CompanyInput &in)
 {
     in.empType = kScalePaidEmployee;
     in.scaleCode = kScale;
-}
-
-std::vector<SalaryLine> linesOf(const CompanyResult &r, const QString &head)
-{
-    std::vector<SalaryLine> found;
-    for (const SalaryLine &l : r.lines) {
-        if (l.payHead == head)
-            found.push_back(l);
-    }
-    return found;
-}
-
-using Amounts = std::vector<double>;
-
-Amounts amountsOf(const CompanyResult &r, const QString &head)
-{
-    Amounts amounts;
-    for (const SalaryLine &l : linesOf(r, head))
-        amounts.push_back(l.amount);
-    return amounts;
 }
 
 struct Case

@@ -265,4 +265,18 @@ void insertPhoneShare(const QString &billNo, const QString &serial, double amoun
               {billNo, serial, amount});
 }
 
+salary::RunRequest runRequest(const QString &comp, const salary::Period &period,
+                              std::optional<QString> serial)
+{
+    salary::RunRequest r;
+    r.compCode = comp;
+    r.unitCode = QStringLiteral("TVM");
+    r.userId = 1;
+    r.period = period;
+    r.serial = std::move(serial);
+    r.today = QDate(2026, 6, 10);
+    r.now = QTime(10, 0, 0);
+    return r;
+}
+
 } // namespace salarytest

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/db.h"
+#include "salary/salaryrun.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 // Rows for salary-run tests: a small company built in the database.
@@ -126,5 +128,9 @@ void insertStandingDeduction(const QString &serial, const QString &code, double 
                              const QDate &endDate = QDate());
 void insertPhoneBill(const QString &billNo, const QDate &entryDate);
 void insertPhoneShare(const QString &billNo, const QString &serial, double amount);
+
+// A run of the company in unit TVM by user 1, on 10 June 2026 at ten.
+salary::RunRequest runRequest(const QString &comp, const salary::Period &period,
+                              std::optional<QString> serial = std::nullopt);
 
 } // namespace salarytest

@@ -1,5 +1,6 @@
 #include "frmEmpServiceHistory.h"
 
+#include "employees/ui/controls.h"
 #include "employees/ui/tag.h"
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
@@ -20,6 +21,10 @@
 
 using employees::ui::setTag;
 using employees::ui::Tag;
+
+using employees::ui::buddyLabel;
+using employees::ui::button;
+using employees::ui::textBox;
 
 namespace {
 
@@ -46,28 +51,6 @@ platform::CellFormat listFormat(bool heading)
         f.borders = platform::Borders::all();
     }
     return f;
-}
-
-QLineEdit *textBox(QWidget *parent, const char *name)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel *label(QWidget *parent, const QString &text, QWidget *buddy)
-{
-    auto *l = new QLabel(text, parent);
-    l->setBuddy(buddy);
-    return l;
 }
 
 } // namespace
@@ -123,15 +106,15 @@ void frmEmpServiceHistory::layOut()
     auto *boxes = new QGridLayout;
     boxes->setHorizontalSpacing(8);
     boxes->setVerticalSpacing(6);
-    boxes->addWidget(label(this, QStringLiteral("Employee"), TxCode), 0, 0);
+    boxes->addWidget(buddyLabel(this, QStringLiteral("Employee"), TxCode), 0, 0);
     boxes->addWidget(TxCode, 0, 1);
     boxes->addWidget(TxName, 0, 2, 1, 3);
-    boxes->addWidget(label(this, QStringLiteral("Date"), DtEntry), 1, 0);
+    boxes->addWidget(buddyLabel(this, QStringLiteral("Date"), DtEntry), 1, 0);
     boxes->addWidget(DtEntry, 1, 1);
-    boxes->addWidget(label(this, QStringLiteral("Serial No"), TxSerialNo), 1, 3,
+    boxes->addWidget(buddyLabel(this, QStringLiteral("Serial No"), TxSerialNo), 1, 3,
                      Qt::AlignRight);
     boxes->addWidget(TxSerialNo, 1, 4);
-    boxes->addWidget(label(this, QStringLiteral("Comment"), TxComment), 2, 0);
+    boxes->addWidget(buddyLabel(this, QStringLiteral("Comment"), TxComment), 2, 0);
     boxes->addWidget(TxComment, 2, 1, 1, 4);
     boxes->setColumnStretch(2, 1);
     TxCode->setFixedWidth(130);

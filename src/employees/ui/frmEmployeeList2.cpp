@@ -1,5 +1,6 @@
 #include "frmEmployeeList2.h"
 
+#include "employees/ui/controls.h"
 #include "employees/ui/tag.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
@@ -23,6 +24,10 @@
 using employees::ui::setTag;
 using employees::ui::Tag;
 
+using employees::ui::buddyLabel;
+using employees::ui::button;
+using employees::ui::textBox;
+
 namespace {
 
 constexpr platform::Rgb kHeadingFill{0, 64, 64};
@@ -32,28 +37,6 @@ constexpr platform::Rgb kHeadingText{255, 255, 255};
 const QString kTipStyle = QStringLiteral(
     "QToolTip { color: black; background-color: rgb(255, 255, 0); font-family: Arial; "
     "font-size: 9pt; font-weight: bold; }");
-
-QLineEdit *textBox(QWidget *parent, const char *name)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel *label(QWidget *parent, const QString &text, QWidget *buddy)
-{
-    auto *l = new QLabel(text, parent);
-    l->setBuddy(buddy);
-    return l;
-}
 
 // Every key pressed in the blood-group box refreshes the list once the box has taken
 // the key; F1 and Delete are the box's own (lookup, empty) before that.
@@ -151,18 +134,18 @@ void frmEmployeeList2::layOut()
     auto *filters = new QGridLayout;
     filters->setHorizontalSpacing(8);
     filters->setVerticalSpacing(6);
-    filters->addWidget(label(this, QStringLiteral("Unit"), TxUnitName), 0, 0);
+    filters->addWidget(buddyLabel(this, QStringLiteral("Unit"), TxUnitName), 0, 0);
     filters->addWidget(TxUnitName, 0, 1);
-    filters->addWidget(label(this, QStringLiteral("Department"), TxDeptName), 0, 2);
+    filters->addWidget(buddyLabel(this, QStringLiteral("Department"), TxDeptName), 0, 2);
     filters->addWidget(TxDeptName, 0, 3);
-    filters->addWidget(label(this, QStringLiteral("Designation"), TxDesigName), 0, 4);
+    filters->addWidget(buddyLabel(this, QStringLiteral("Designation"), TxDesigName), 0, 4);
     filters->addWidget(TxDesigName, 0, 5, 1, 2);
 
-    filters->addWidget(label(this, QStringLiteral("Type"), TxEmpType), 1, 0);
+    filters->addWidget(buddyLabel(this, QStringLiteral("Type"), TxEmpType), 1, 0);
     filters->addWidget(TxEmpType, 1, 1);
-    filters->addWidget(label(this, QStringLiteral("Blood Group"), TxBloodGroup), 1, 2);
+    filters->addWidget(buddyLabel(this, QStringLiteral("Blood Group"), TxBloodGroup), 1, 2);
     filters->addWidget(TxBloodGroup, 1, 3);
-    filters->addWidget(label(this, QStringLiteral("Select"), CbItems), 1, 4);
+    filters->addWidget(buddyLabel(this, QStringLiteral("Select"), CbItems), 1, 4);
     auto *presence = new QHBoxLayout;
     CbItems->setMinimumWidth(130);
     CbOptions->setMinimumWidth(80);
@@ -171,7 +154,7 @@ void frmEmployeeList2::layOut()
     presence->addStretch(1);
     filters->addLayout(presence, 1, 5, 1, 2);
 
-    filters->addWidget(label(this, QStringLiteral("Search"), TxSearch), 2, 0);
+    filters->addWidget(buddyLabel(this, QStringLiteral("Search"), TxSearch), 2, 0);
     filters->addWidget(TxSearch, 2, 1, 1, 3);
     auto *ticks = new QHBoxLayout;
     ticks->addWidget(ChActive);

@@ -2,6 +2,7 @@
 
 #include "frmEmployee.h"
 
+#include "employees/ui/controls.h"
 #include "employees/ui/detailgrids.h"
 #include "platform/ui/celleditor.h"
 #include "platform/ui/flexgrid.h"
@@ -20,21 +21,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using employees::ui::button;
+using employees::ui::textBox;
+
 namespace {
 
 const QString kDateForm = QStringLiteral("dd-MM-yyyy");
 // The photo frame: a passport photo's proportions.
 constexpr int kPhotoWidth = 132;
 constexpr int kPhotoHeight = 160;
-
-QLineEdit *textBox(QWidget *parent, const char *name, int width = 0)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    if (width > 0)
-        box->setFixedWidth(width);
-    return box;
-}
 
 QDateEdit *datePicker(QWidget *parent, const char *name)
 {
@@ -59,14 +54,6 @@ QComboBox *list(QWidget *parent, const char *name)
     box->setObjectName(QString::fromLatin1(name));
     box->setFixedWidth(150);
     return box;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 QGroupBox *frame(QWidget *parent, const char *name, const QString &title)

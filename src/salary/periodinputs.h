@@ -1,0 +1,35 @@
+#pragma once
+
+#include "generalrules.h"
+#include "runscope.h"
+
+#include "platform/db.h"
+
+#include <QHash>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace salary {
+
+// What every computation step reads the same way for all employees of a run, keyed by
+// codeKey of the serial (the rates aside).
+
+// The company's rates: the current unit's payroll settings, else the company's row of the
+// lowest unit; none when the company has no row.
+std::optional<PayrollRates> readPayrollRates(platform::Db &db, const RunScope &scope);
+
+// The standing additions still running at the start of the period.
+QHash<QString, std::vector<StandingAddition>> readStandingAdditions(platform::Db &db,
+                                                                    const RunScope &scope);
+
+// The period's marks of a day and of a half day without pay; ownCompanyOnly counts only the
+// marks the run's company recorded.
+QHash<QString, std::pair<int, int>> readUnpaidMarks(platform::Db &db, const RunScope &scope,
+                                                    bool ownCompanyOnly);
+
+// The period's overtime hours.
+QHash<QString, double> readOvertimeHours(platform::Db &db, const RunScope &scope);
+
+} // namespace salary
