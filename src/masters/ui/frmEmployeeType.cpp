@@ -18,7 +18,7 @@ using masters::Outcome;
 using masters::ui::RecordButtons;
 
 frmEmployeeType::frmEmployeeType(QWidget *parent)
-    : QWidget(parent),
+    : CodeNameListWindow(parent, kEmptyName),
       m_store(mdlTarvelo::Conn(), mdlTarvelo::session()),
       m_buttons(this)
 {
@@ -32,7 +32,7 @@ frmEmployeeType::frmEmployeeType(QWidget *parent)
     label2->setObjectName(QStringLiteral("Label2"));
     TxName = new QLineEdit(this);
     TxName->setObjectName(QStringLiteral("TxName"));
-    GrEmpType = new platform::FlexGrid(this);
+    auto *GrEmpType = new platform::FlexGrid(this);
     GrEmpType->setObjectName(QStringLiteral("GrEmpType"));
     GrEmpType->setCols(3);
     GrEmpType->setTextMatrix(0, 1, QStringLiteral("Code"));
@@ -66,11 +66,7 @@ frmEmployeeType::frmEmployeeType(QWidget *parent)
     connect(m_buttons.cmCancel, &QPushButton::clicked, this, &frmEmployeeType::CmCancel_Click);
     connect(m_buttons.cmClose, &QPushButton::clicked, this,
             [this] { platform::unloadWindow(this); });
-    connect(GrEmpType, &QTableWidget::cellClicked, this, [this](int viewRow, int) {
-        // A click makes the row current; during a rename it also chooses the type.
-        if (m_editFlag)
-            copyRow(viewRow + GrEmpType->fixedRows());
-    });
+    attachList(GrEmpType);
     masters::ui::onEnter(TxCode, [this] { TxName->setFocus(); });
     masters::ui::onEnter(TxName, [this] { m_buttons.cmNew->setFocus(); });
     platform::selectAllOnFocus(TxName);
@@ -88,90 +84,27 @@ frmEmployeeType::frmEmployeeType(QWidget *parent)
     FillList();
 }
 
-void frmEmployeeType::FillList()
+bool frmEmployeeType::entering() const
 {
-    try {
-        const std::vector<masters::EmployeeType> types = m_store.list();
-        // Room for 29 types at first, ten more rows whenever the list is full.
-        GrEmpType->clearRows(30);
-        int row = 0;
-        for (const masters::EmployeeType &t : types) {
-            ++row;
-            if (row >= GrEmpType->rows())
-                GrEmpType->setRows(GrEmpType->rows() + 10);
-            GrEmpType->setTextMatrix(row, 1, t.code);
-            GrEmpType->setTextMatrix(row, 2, t.name);
-        }
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    return m_buttons.entering();
 }
 
-void frmEmployeeType::SetEditMode(bool editing)
+void frmEmployeeType::setEntering(bool entering)
 {
-    TxCode->setEnabled(editing);
-    TxName->setEnabled(editing);
-    m_buttons.setEntering(editing);
-    if (!editing)
-        m_editFlag = false;
+    m_buttons.setEntering(entering);
 }
 
-void frmEmployeeType::ClearFields()
+std::optional<QString> frmEmployeeType::nextCode()
 {
-    TxCode->clear();
-    TxName->clear();
+    return mdlTarvelo::GetNumberSetup(masters::EmployeeTypeStore::counterId());
 }
 
-void frmEmployeeType::copyRow(int row)
+std::vector<CodeNameListWindow::Row> frmEmployeeType::listRows()
 {
-    if (row < GrEmpType->fixedRows() || GrEmpType->textMatrix(row, 1).isEmpty())
-        return;
-    TxCode->setText(GrEmpType->textMatrix(row, 1));
-    TxName->setText(GrEmpType->textMatrix(row, 2));
-}
-
-void frmEmployeeType::CmNew_Click()
-{
-    if (!m_buttons.entering()) {
-        SetEditMode(true);
-        ClearFields();
-        try {
-            TxCode->setText(mdlTarvelo::GetNumberSetup(masters::EmployeeTypeStore::counterId()));
-        } catch (const platform::DbError &e) {
-            platform::inform(e.text());
-        }
-        TxName->setFocus();
-        FillList();
-        return;
-    }
-    if (m_editFlag) {
-        if (!UpdateRecord())
-            return;
-        m_editFlag = false;
-    } else {
-        if (TxName->text().trimmed().isEmpty()) {
-            platform::inform(kEmptyName);
-            TxName->setFocus();
-            return;
-        }
-        if (!InsertRecord())
-            return;
-    }
-    SetEditMode(false);
-    FillList();
-}
-
-void frmEmployeeType::CmEdit_Click()
-{
-    m_editFlag = true;
-    copyRow(GrEmpType->row());
-    SetEditMode(true);
-}
-
-void frmEmployeeType::CmCancel_Click()
-{
-    ClearFields();
-    SetEditMode(false);
+    std::vector<Row> rows;
+    for (const masters::EmployeeType &t : m_store.list())
+        rows.push_back({t.code, t.name});
+    return rows;
 }
 
 bool frmEmployeeType::InsertRecord()

@@ -2,17 +2,11 @@
 
 #include "masters/employeetypestore.h"
 #include "masters/ui/recordbuttons.h"
-
-#include <QWidget>
-
-class QLineEdit;
-namespace platform {
-class FlexGrid;
-}
+#include "shell/ui/codenamelistwindow.h"
 
 // The employee types: a code from the counter, a name, and the list of every type by
 // code. Edit renames the type chosen in the list; Esc closes the window.
-class frmEmployeeType : public QWidget
+class frmEmployeeType : public CodeNameListWindow
 {
     Q_OBJECT
 
@@ -25,24 +19,15 @@ public:
     inline static const QString kNameTaken =
         QStringLiteral("Another Employee Type has the Same Name.   ");
 
-public Q_SLOTS:
-    void CmNew_Click();
-    void CmEdit_Click();
-    void CmCancel_Click();
-
 private:
-    void FillList();
-    void SetEditMode(bool editing);
-    void ClearFields();
-    bool InsertRecord();
-    bool UpdateRecord();
+    bool entering() const override;
+    void setEntering(bool entering) override;
+    std::optional<QString> nextCode() override;
+    std::vector<Row> listRows() override;
+    bool InsertRecord() override;
+    bool UpdateRecord() override;
     bool report(const masters::SaveResult &result, const QString &taken);
-    void copyRow(int row);
 
     masters::EmployeeTypeStore m_store;
     masters::ui::RecordButtons m_buttons;
-    QLineEdit *TxCode = nullptr;
-    QLineEdit *TxName = nullptr;
-    platform::FlexGrid *GrEmpType = nullptr;
-    bool m_editFlag = false;
 };

@@ -34,7 +34,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 } // namespace
 
 frmUserGroups::frmUserGroups(QWidget *parent)
-    : QWidget(parent),
+    : CodeNameListWindow(parent, kEmptyName),
       m_store(mdlTarvelo::Conn(), mdlTarvelo::session())
 {
     setObjectName(QStringLiteral("frmUserGroups"));
@@ -56,7 +56,7 @@ frmUserGroups::frmUserGroups(QWidget *parent)
     label2->setObjectName(QStringLiteral("Label2"));
     TxName = new QLineEdit(this);
     TxName->setObjectName(QStringLiteral("TxName"));
-    GrUser = new platform::FlexGrid(this);
+    auto *GrUser = new platform::FlexGrid(this);
     GrUser->setObjectName(QStringLiteral("GrUser"));
     GrUser->setCols(3);
     GrUser->setTextMatrix(0, 1, QStringLiteral("Code"));
@@ -102,11 +102,7 @@ frmUserGroups::frmUserGroups(QWidget *parent)
     connect(CmEdit, &QPushButton::clicked, this, &frmUserGroups::CmEdit_Click);
     connect(CmCancel, &QPushButton::clicked, this, &frmUserGroups::CmCancel_Click);
     connect(CmClose, &QPushButton::clicked, this, &frmUserGroups::CmClose_Click);
-    connect(GrUser, &QTableWidget::cellClicked, this, [this](int viewRow, int) {
-        // During a rename a click chooses the group to rename; otherwise it only moves.
-        if (m_editFlag)
-            copyRow(viewRow + GrUser->fixedRows());
-    });
+    attachList(GrUser);
     platform::enterMovesAlong({TxCode, TxName, CmNew});
     platform::selectAllOnFocus(TxName);
     platform::RecordActions keys;
@@ -140,96 +136,28 @@ bool frmUserGroups::entering() const
     return CmNew->text() == kSaveCaption;
 }
 
-void frmUserGroups::FillList()
+void frmUserGroups::setEntering(bool entering)
 {
-    try {
-        const std::vector<shell::UserGroup> groups = m_store.list();
-        // Room for 29 groups at first, ten more rows whenever the list is full.
-        GrUser->clearRows(30);
-        int row = 0;
-        for (const shell::UserGroup &g : groups) {
-            ++row;
-            if (row >= GrUser->rows())
-                GrUser->setRows(GrUser->rows() + 10);
-            GrUser->setTextMatrix(row, 1, g.code);
-            GrUser->setTextMatrix(row, 2, g.name);
-        }
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    CmCancel->setEnabled(entering);
+    CmEdit->setEnabled(!entering);
+    CmClose->setEnabled(!entering);
+    CmNew->setText(entering ? kSaveCaption : kNewCaption);
 }
 
-void frmUserGroups::SetEditMode(bool editing)
+std::optional<QString> frmUserGroups::nextCode()
 {
-    TxCode->setEnabled(editing);
-    TxName->setEnabled(editing);
-    CmCancel->setEnabled(editing);
-    CmEdit->setEnabled(!editing);
-    CmClose->setEnabled(!editing);
-    CmNew->setText(editing ? kSaveCaption : kNewCaption);
-    if (!editing)
-        m_editFlag = false;
+    std::optional<QString> code = m_store.nextCode();
+    if (!code)
+        platform::inform(mdlTarvelo::kNumberSetupMissing);
+    return code;
 }
 
-void frmUserGroups::ClearFields()
+std::vector<CodeNameListWindow::Row> frmUserGroups::listRows()
 {
-    TxCode->clear();
-    TxName->clear();
-}
-
-void frmUserGroups::copyRow(int row)
-{
-    if (row < GrUser->fixedRows() || GrUser->textMatrix(row, 1).isEmpty())
-        return;
-    TxCode->setText(GrUser->textMatrix(row, 1));
-    TxName->setText(GrUser->textMatrix(row, 2));
-}
-
-void frmUserGroups::CmNew_Click()
-{
-    if (!entering()) {
-        SetEditMode(true);
-        ClearFields();
-        try {
-            if (const std::optional<QString> code = m_store.nextCode())
-                TxCode->setText(*code);
-            else
-                platform::inform(mdlTarvelo::kNumberSetupMissing);
-        } catch (const platform::DbError &e) {
-            platform::inform(e.text());
-        }
-        TxName->setFocus();
-        FillList();
-        return;
-    }
-    if (m_editFlag) {
-        if (!UpdateRecord())
-            return;
-        m_editFlag = false;
-    } else {
-        if (TxName->text().trimmed().isEmpty()) {
-            platform::inform(kEmptyName);
-            TxName->setFocus();
-            return;
-        }
-        if (!InsertRecord())
-            return;
-    }
-    SetEditMode(false);
-    FillList();
-}
-
-void frmUserGroups::CmEdit_Click()
-{
-    m_editFlag = true;
-    copyRow(GrUser->row());
-    SetEditMode(true);
-}
-
-void frmUserGroups::CmCancel_Click()
-{
-    ClearFields();
-    SetEditMode(false);
+    std::vector<Row> rows;
+    for (const shell::UserGroup &g : m_store.list())
+        rows.push_back({g.code, g.name});
+    return rows;
 }
 
 void frmUserGroups::CmClose_Click()

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "shell/ui/codenamelistwindow.h"
 #include "shell/usergroups.h"
 
-#include <QWidget>
-
-class QLineEdit;
 class QPushButton;
-namespace platform {
-class FlexGrid;
-}
 
 // The suite's user groups: a code from the unit's counter, a name, and the list of the
 // groups of every unit. Edit renames the group chosen in the list; Esc closes the
 // window. Groups carry no rights, so the window tests no user.
-class frmUserGroups : public QWidget
+class frmUserGroups : public CodeNameListWindow
 {
     Q_OBJECT
 
@@ -33,27 +28,19 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void CmNew_Click();
-    void CmEdit_Click();
-    void CmCancel_Click();
     void CmClose_Click();
 
-    void FillList();
-    void SetEditMode(bool editing);
-    void ClearFields();
-    bool InsertRecord();
-    bool UpdateRecord();
+    bool entering() const override;
+    void setEntering(bool entering) override;
+    std::optional<QString> nextCode() override;
+    std::vector<Row> listRows() override;
+    bool InsertRecord() override;
+    bool UpdateRecord() override;
     bool report(const shell::GroupSaveResult &result, const QString &taken);
-    void copyRow(int row);
-    bool entering() const;
 
     shell::UserGroupStore m_store;
-    QLineEdit *TxCode = nullptr;
-    QLineEdit *TxName = nullptr;
-    platform::FlexGrid *GrUser = nullptr;
     QPushButton *CmNew = nullptr;
     QPushButton *CmEdit = nullptr;
     QPushButton *CmCancel = nullptr;
     QPushButton *CmClose = nullptr;
-    bool m_editFlag = false;
 };
