@@ -622,3 +622,19 @@ UPDATE hr0910.numbersetup SET no_value = 'SQVRTVM0004'   WHERE no_id = 'SAL_QVR_
 
 UPDATE tarvelo.numbersetup SET no_value = 'GRPTVM003' WHERE no_id = 'GRP_TVM';
 UPDATE tarvelo.numbersetup SET no_value = 'GRPCRP002' WHERE no_id = 'GRP_CRP';
+
+-- October's run is closed in every company, so the salary window proposes November,
+-- the month the demo's attendance and inputs are entered for.
+INSERT INTO hr0910.hr_finalize (unit_code, comp_code, entry_type, entry_date, entry_period, created_by, created_date, created_time) VALUES
+('TVM','QM','SAL','2026-10-31','01-Oct-2026 To 31-Oct-2026',1,'2026-11-01','10:00:00'),
+('TVM','QM','ADD','2026-10-31','01-Oct-2026 To 31-Oct-2026',1,'2026-11-01','10:00:00'),
+('TVM','QM','DED','2026-10-31','01-Oct-2026 To 31-Oct-2026',1,'2026-11-01','10:00:00'),
+('TVM','QM','NA','2026-10-31','01-Oct-2026 To 31-Oct-2026',1,'2026-11-01','10:00:00'),
+('TVM','QN','SAL','2026-10-31','01-Oct-2026 To 31-Oct-2026',1,'2026-11-01','10:00:00'),
+('TVM','QN','ADD','2026-10-31','01-Oct-2026 To 31-Oct-2026',1,'2026-11-01','10:00:00'),
+('TVM','QN','DED','2026-10-31','01-Oct-2026 To 31-Oct-2026',1,'2026-11-01','10:00:00'),
+('TVM','QN','NA','2026-10-31','01-Oct-2026 To 31-Oct-2026',1,'2026-11-01','10:00:00'),
+('TVM','QVR','SAL','2026-10-31','01-Oct-2026 To 31-Oct-2026',1,'2026-11-01','10:00:00'),
+('TVM','QVR','ADD','2026-10-31','01-Oct-2026 To 31-Oct-2026',1,'2026-11-01','10:00:00'),
+('TVM','QVR','DED','2026-10-31','01-Oct-2026 To 31-Oct-2026',1,'2026-11-01','10:00:00'),
+('TVM','QVR','NA','2026-10-31','01-Oct-2026 To 31-Oct-2026',1,'2026-11-01','10:00:00');
