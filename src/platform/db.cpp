@@ -176,24 +176,6 @@ QString Db::singleValue(const QString &sql, const Params &params)
     return r.text(0);
 }
 
-void Db::execScript(const QString &script)
-{
-    QString statement;
-    const QStringList lines = script.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QStringLiteral("--")) || trimmed.isEmpty())
-            continue;
-        statement += line + QLatin1Char('\n');
-        if (trimmed.endsWith(QLatin1Char(';'))) {
-            exec(statement.trimmed().chopped(1));
-            statement.clear();
-        }
-    }
-    if (!statement.trimmed().isEmpty())
-        exec(statement.trimmed());
-}
-
 void Db::begin()
 {
     if (m_depth++ > 0)

@@ -88,8 +88,6 @@ public:
     int exec(const QString &sql, const Params &params = {});
     // First field of the first row as text; "" when there is no row or it is NULL.
     QString singleValue(const QString &sql, const Params &params = {});
-    // Runs a batch of statements separated by ";" at line ends (for scripts and tests).
-    void execScript(const QString &script);
 
     void begin();
     void commit();

@@ -33,12 +33,6 @@ void Settings::setValue(const QString &section, const QString &name, const QVari
     s.sync();
 }
 
-bool Settings::contains(const QString &section, const QString &name)
-{
-    const QSettings s = store();
-    return s.contains(key(section, name));
-}
-
 QString Settings::filePath()
 {
     return store().fileName();

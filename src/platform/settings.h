@@ -14,7 +14,6 @@ public:
     static QString value(const QString &section, const QString &key,
                          const QString &fallback = QString());
     static void setValue(const QString &section, const QString &key, const QVariant &value);
-    static bool contains(const QString &section, const QString &key);
     static QString filePath();
 
     // The registry values.

@@ -30,7 +30,6 @@ struct SessionState
     QString ServerTime;
 
     int userIdNumber() const { return UserId.toInt(); }
-    void clearHelpValues() { HelpValue.fill(QString()); }
 };
 
 SessionState &session();
