@@ -47,10 +47,6 @@ const QString kMarkerTest = QStringLiteral(
 const QString kInsertMarker = QStringLiteral(
     "Insert into hr_finalize(unit_code,comp_code,entry_type,entry_date,entry_period,created_by,"
     "created_date,created_time )values(?,?,?,?,?,?,?,?)");
-const QString kLatestSalaryMarker = QStringLiteral(
-    "Select max(entry_date) as entry_date from hr_finalize where comp_code=? and "
-    "entry_type='SAL'");
-
 const QString kStoreBasic =
     QStringLiteral("Update hr_employee set emp_basic=?, emp_old_bp=? where emp_slno=?");
 const QString kSetBasic = QStringLiteral("Update hr_employee set emp_basic=? where emp_slno=?");
@@ -181,14 +177,6 @@ void SalaryRecords::insertMarker(const FinalizeMarker &m)
                text(m.entryPeriod), m.createdBy,
                m.createdDate.toString(QStringLiteral("yyyy-MM-dd")),
                m.createdTime.toString(QStringLiteral("HH:mm:ss"))});
-}
-
-QDate SalaryRecords::latestSalaryMarker(const QString &compCode)
-{
-    const platform::Reader r = m_db.query(kLatestSalaryMarker, {compCode});
-    if (r.eof() || r.isNull(QStringLiteral("entry_date")))
-        return QDate();
-    return r.value(QStringLiteral("entry_date")).toDate();
 }
 
 void SalaryRecords::storeBasic(const QString &serial, double basic, double previousBasic)

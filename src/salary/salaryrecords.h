@@ -71,9 +71,6 @@ public:
     bool markerExists(const QString &entryType, const QDate &entryDate, const QString &compCode);
     void insertMarker(const FinalizeMarker &marker);
 
-    // The day of the company's latest salary-period marker (invalid when none).
-    QDate latestSalaryMarker(const QString &compCode);
-
     // Stores a raised basic pay and the pay it was raised from, so an undo restores
     // exactly that pay.
     void storeBasic(const QString &serial, double basic, double previousBasic);

@@ -162,8 +162,4 @@ TEST_F(SalaryRecordsTest, MarkerTestNamesNoUnit)
     EXPECT_TRUE(records.markerExists(QStringLiteral("ADD"), kMay.to, QStringLiteral("QX")));
     EXPECT_FALSE(records.markerExists(QStringLiteral("SAL"), kMay.to, QStringLiteral("QX")));
     EXPECT_FALSE(records.markerExists(QStringLiteral("ADD"), kMay.to, QStringLiteral("QY")));
-    EXPECT_FALSE(records.latestSalaryMarker(QStringLiteral("QX")).isValid());
-    insertMarker(QStringLiteral("CRP"), QStringLiteral("QX"), QStringLiteral("SAL"),
-                 QDate(2010, 3, 31));
-    EXPECT_EQ(records.latestSalaryMarker(QStringLiteral("QX")), QDate(2010, 3, 31));
 }

@@ -3,8 +3,8 @@
 #include "salary/rules.h"
 #include "salary/rundeletion.h"
 #include "salary/runposting.h"
-#include "salary/salaryrecords.h"
 #include "salary/salaryrun.h"
+#include "shell/markers.h"
 
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
@@ -156,8 +156,8 @@ void frmGenerateSalary::proposePeriod()
 {
     QDate latest;
     try {
-        latest = salary::SalaryRecords(mdlTarvelo::Conn())
-                     .latestSalaryMarker(mdlTarvelo::session().CompCode);
+        latest = shell::latestMarker(mdlTarvelo::Conn(), QStringLiteral("SAL"),
+                                     mdlTarvelo::session().CompCode);
     } catch (const platform::DbError &e) {
         platform::inform(e.text());
     }

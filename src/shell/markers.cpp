@@ -1,0 +1,33 @@
+#include "shell/markers.h"
+
+namespace shell {
+
+namespace {
+
+const QString kLatestOfCompany = QStringLiteral(
+    "Select max(entry_date) as entry_date from hr_finalize where comp_code=? and entry_type=?");
+const QString kLatestOfUnit = QStringLiteral(
+    "Select max(entry_date) as entry_date from hr_finalize where unit_code=? and comp_code=? "
+    "and entry_type=?");
+
+QDate firstDate(const platform::Reader &r)
+{
+    if (r.eof() || r.isNull(QStringLiteral("entry_date")))
+        return QDate();
+    return r.value(QStringLiteral("entry_date")).toDate();
+}
+
+} // namespace
+
+QDate latestMarker(platform::Db &db, const QString &entryType, const QString &compCode)
+{
+    return firstDate(db.query(kLatestOfCompany, {compCode, entryType}));
+}
+
+QDate latestMarker(platform::Db &db, const QString &entryType, const QString &compCode,
+                   const QString &unitCode)
+{
+    return firstDate(db.query(kLatestOfUnit, {unitCode, compCode, entryType}));
+}
+
+} // namespace shell
