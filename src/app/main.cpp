@@ -1,5 +1,6 @@
 #include "employees/ui/employeelistwindows.h"
 #include "employees/ui/registration.h"
+#include "inputs/ui/registration.h"
 #include "masters/ui/registration.h"
 #include "salary/ui/frmGenerateSalary.h"
 #include "shell/ui/mdltarvelo.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     registerEmployeeWindows();
     registerEmployeeListWindows();
     salary::registerWindows();
+    inputs::ui::registerWindows();
 
     // Main shows the splash, which leads to the sign-in, the company choice and the
     // main window; the program ends with its last window or when a window ends it.

@@ -6,6 +6,8 @@ namespace {
 
 const QString kLatestOfCompany = QStringLiteral(
     "Select max(entry_date) as entry_date from hr_finalize where comp_code=? and entry_type=?");
+const QString kLatestOfAll =
+    QStringLiteral("Select max(entry_date) as entry_date from hr_finalize where entry_type=?");
 const QString kLatestOfUnit = QStringLiteral(
     "Select max(entry_date) as entry_date from hr_finalize where unit_code=? and comp_code=? "
     "and entry_type=?");
@@ -22,6 +24,11 @@ QDate firstDate(const platform::Reader &r)
 QDate latestMarker(platform::Db &db, const QString &entryType, const QString &compCode)
 {
     return firstDate(db.query(kLatestOfCompany, {compCode, entryType}));
+}
+
+QDate latestMarkerOfAll(platform::Db &db, const QString &entryType)
+{
+    return firstDate(db.query(kLatestOfAll, {entryType}));
 }
 
 QDate latestMarker(platform::Db &db, const QString &entryType, const QString &compCode,

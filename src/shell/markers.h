@@ -13,6 +13,9 @@ namespace shell {
 // The day of the company's latest marker of a type in any unit; invalid when none.
 QDate latestMarker(platform::Db &db, const QString &entryType, const QString &compCode);
 
+// The day of the latest marker of a type of every company and unit; invalid when none.
+QDate latestMarkerOfAll(platform::Db &db, const QString &entryType);
+
 // The day of the latest marker of a type of one unit and company; invalid when none.
 QDate latestMarker(platform::Db &db, const QString &entryType, const QString &compCode,
                    const QString &unitCode);

@@ -43,6 +43,13 @@ TEST_F(MarkersTest, LatestOfCompanyTakesAnyUnitAndOnlyItsType)
     EXPECT_FALSE(shell::latestMarker(db(), QStringLiteral("SAL"), QStringLiteral("QZ")).isValid());
 }
 
+TEST_F(MarkersTest, LatestOfAllTakesEveryCompanyAndOnlyItsType)
+{
+    EXPECT_EQ(shell::latestMarkerOfAll(db(), QStringLiteral("SAL")), QDate(2010, 6, 30));
+    EXPECT_EQ(shell::latestMarkerOfAll(db(), QStringLiteral("ADD")), QDate(2010, 5, 12));
+    EXPECT_FALSE(shell::latestMarkerOfAll(db(), QStringLiteral("NA")).isValid());
+}
+
 TEST_F(MarkersTest, LatestOfUnitKeepsToThatUnit)
 {
     EXPECT_EQ(shell::latestMarker(db(), QStringLiteral("SAL"), QStringLiteral("QX"),

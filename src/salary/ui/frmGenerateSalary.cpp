@@ -10,7 +10,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/windows.h"
-#include "shell/lookup.h"
+#include "shell/employeelookup.h"
 #include "shell/rights.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
@@ -34,20 +34,6 @@ const QString kCaption = QStringLiteral("Generate Salary");
 const QString kGeneratingCaption = QStringLiteral("Generating Salary of ");
 const QString kNotAllowed = QStringLiteral("You are not allowed to Perform this Task.   ");
 const QString kPostCompleted = QStringLiteral("Completed.   ");
-
-const QString kLookupHead = QStringLiteral(
-    "Select concat(emp_code_char,emp_code),emp_name,desig_name,dept_name,unit_name,comp_name,"
-    "emp_slno from  hr0910.hr_employee Left Outer Join hr0910.hr_designation on "
-    "desig_code=emp_desig_code  Left Outer Join hr0910.hr_department on "
-    "dept_code=emp_dept_code  Left Outer Join tarvelo.unitmaster on "
-    "unitmaster.unit_code=hr_employee.emp_unit_code  Left Outer Join tarvelo.acc_companymaster "
-    "on acc_companymaster.comp_code=hr0910.hr_employee.comp_code ");
-const QString kLookupMatching = QStringLiteral(
-    "Where hr_employee.comp_code=? and (concat(emp_code_char,emp_code) like ? or emp_name like ?)"
-    " and emp_disable=0 and emp_flag=0 order by concat(emp_code_char,emp_code)");
-const QString kLookupAll = QStringLiteral(
-    "where  hr_employee.comp_code=? and emp_disable=0 and emp_flag=0 order by "
-    "concat(emp_code_char,emp_code)");
 
 QLabel *valueLabel(QWidget *parent, const char *name)
 {
@@ -188,21 +174,11 @@ void frmGenerateSalary::TxEmpCode_Change()
 
 void frmGenerateSalary::chooseEmployee()
 {
-    const QString typed = TxEmpCode->text().toUpper().trimmed();
-    const QString compCode = mdlTarvelo::session().CompCode;
-    shell::LookupQuery query(
-        typed.isEmpty() ? kLookupHead + kLookupAll : kLookupHead + kLookupMatching,
-        typed.isEmpty() ? platform::Params{compCode}
-                        : platform::Params{compCode, shell::likeContains(typed),
-                                           shell::likeContains(typed)},
-        QStringLiteral("Employee"), 15000,
-        {{700, QStringLiteral("Code")},
-         {3000, QStringLiteral("Name")},
-         {3000, QStringLiteral("Designation")},
-         {2000, QStringLiteral("Department")},
-         {2500, QStringLiteral("Unit")},
-         {2000, QStringLiteral("Company")},
-         {2000, QStringLiteral("Serial No")}});
+    shell::EmployeeLookup lookup;
+    lookup.compCode = mdlTarvelo::session().CompCode;
+    lookup.typed = TxEmpCode->text();
+    lookup.orderBy = QStringLiteral("concat(emp_code_char,emp_code)");
+    const shell::LookupQuery query = lookup.query();
     const std::optional<shell::LookupRow> row = frmListView::ShowForm(query, this);
     if (!row)
         return;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "inputs/ui/payentrywindow.h"
+
+// Voucher payments: additions of the voucher heads ("Voucher Payment"), numbered in the
+// one series of the additions of the company and unit. The voucher-payment day list opens
+// it through SetForm; a stored payment is changed in the addition entry.
+class frmVoucherPayment : public inputs::ui::PayEntryWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmVoucherPayment(QWidget *parent = nullptr);
+
+    inline static const QString kAdditionMissing =
+        QStringLiteral("Please Select the Addition Type.   ");
+    inline static const QString kSameEntry = QStringLiteral("The Same Entry Already Exists.   ");
+    inline static const QString kEditDuplicate =
+        QStringLiteral("Entry For this Employee Already Exists.   ");
+    inline static const QString kNotAVoucherHead = QStringLiteral(
+        "Please choose the Addition Type from the list (F1 in Addition Type).   ");
+};

@@ -1,0 +1,176 @@
+#include "payentrywindow.h"
+
+#include "platform/format.h"
+#include "platform/ui/conventions.h"
+#include "platform/ui/numericmask.h"
+#include "platform/ui/prompts.h"
+#include "shell/session.h"
+#include "shell/ui/frmListView.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace inputs::ui {
+
+namespace {
+
+const QString kZeroAmount = QStringLiteral("0.00");
+
+} // namespace
+
+PayEntryWindow::PayEntryWindow(const Setup &setup, QWidget *parent)
+    : EntryWindow(setup.objectName, setup.caption, parent)
+    , m_setup(setup)
+    , m_store(platform::Db::shared(), mdlTarvelo::session(), setup.kind)
+{
+    m_headCode = typedBox(this, setup.headCode);
+    m_headName = typedBox(this, setup.headName);
+    TxRemarks = typedBox(this, "TxRemarks");
+    TxRemarks->setMaxLength(255);
+    TxAmount = typedBox(this, "TxAmount");
+    QFont bold = TxAmount->font();
+    bold.setBold(true);
+    TxAmount->setFont(bold);
+    platform::NumericMask::amount(TxAmount);
+
+    layOut(QStringLiteral("Date"), {},
+           {{setup.headLabel, m_headCode, QString(), m_headName},
+            {QStringLiteral("Remarks"), TxRemarks},
+            {QString(), nullptr, QStringLiteral("Amount"), TxAmount}});
+    setEntryBoxes({m_headCode, m_headName, TxAmount, TxRemarks});
+    setAfterEmployee(m_headCode);
+    setTabOrder(setup.serialAndDateFirst);
+
+    platform::onKey(m_headCode, Qt::Key_F1, [this] { lookUpHead(); });
+    platform::onKey(m_headCode, Qt::Key_Delete, [this] {
+        m_headCode->clear();
+        m_headName->clear();
+    });
+    if (setup.typingClearsHeadName)
+        connect(m_headCode, &QLineEdit::textChanged, m_headName, &QLineEdit::clear);
+    platform::enterMovesAlong({m_headCode, TxRemarks, TxAmount, buttons().cmNew});
+    for (QLineEdit *box : {m_headCode, TxRemarks, TxAmount})
+        platform::selectAllOnFocus(box);
+
+    FormLoad();
+}
+
+QString PayEntryWindow::counterId() const
+{
+    return m_store.counterId();
+}
+
+void PayEntryWindow::ResetFields()
+{
+    clearEmployee(true);
+    m_headCode->clear();
+    m_headName->clear();
+    TxAmount->setText(kZeroAmount);
+}
+
+void PayEntryWindow::ClearFields()
+{
+    ResetFields();
+    TxRemarks->clear();
+}
+
+PayEntry PayEntryWindow::entry() const
+{
+    PayEntry e;
+    e.serial = LbSerialNo->text();
+    e.date = DtDate->date();
+    e.employeeSerial = TxSlNo->text();
+    e.employeeCode = TxEmpCode->text();
+    e.head = m_headCode->text();
+    e.remarks = TxRemarks->text();
+    e.amount = platform::Val(TxAmount->text());
+    return e;
+}
+
+bool PayEntryWindow::InsertRecord()
+{
+    return showSave(m_store.insert(entry()), m_setup.insertDuplicate,
+                    m_setup.insertDuplicateFocusesEmployee ? TxEmpCode : nullptr);
+}
+
+bool PayEntryWindow::UpdateRecord()
+{
+    return showSave(m_store.update(entry()), m_setup.updateDuplicate, nullptr);
+}
+
+bool PayEntryWindow::showSave(const EntrySave &save, const QString &duplicate,
+                              QWidget *duplicateFocus)
+{
+    switch (save.problem) {
+    case EntryProblem::None:
+        return report(save.result, duplicate, duplicateFocus);
+    case EntryProblem::NoEmployee:
+        platform::refuse(kEmployeeMissing);
+        TxEmpCode->setFocus();
+        return false;
+    case EntryProblem::NoHead:
+        platform::refuse(m_setup.headMissing);
+        m_headCode->setFocus();
+        return false;
+    case EntryProblem::EmployeeNotChosen:
+        platform::refuse(kEmployeeNotChosen);
+        TxEmpCode->setFocus();
+        return false;
+    case EntryProblem::HeadNotOfKind:
+        platform::refuse(m_setup.headNotOfKind);
+        m_headCode->setFocus();
+        return false;
+    }
+    return false;
+}
+
+bool PayEntryWindow::LoadRecord(const QString &serial)
+{
+    const std::optional<ShownPayEntry> shown = m_store.load(serial);
+    if (!shown)
+        return false;
+    LbSerialNo->setText(shown->entry.serial);
+    DtDate->setDate(shown->entry.date);
+    TxEmpCode->setText(shown->entry.employeeCode);
+    TxName->setText(shown->employeeName);
+    TxSlNo->setText(shown->entry.employeeSerial);
+    TxDept->setText(shown->department);
+    TxDesignation->setText(shown->designation);
+    TxUnit->setText(shown->unit);
+    TxCompany->setText(shown->company);
+    m_headCode->setText(shown->entry.head);
+    m_headName->setText(shown->headName);
+    TxAmount->setText(platform::formatAmount(shown->entry.amount));
+    TxRemarks->setText(shown->entry.remarks);
+    return true;
+}
+
+void PayEntryWindow::lookUpHead()
+{
+    const std::optional<shell::LookupRow> row = frmListView::ShowForm(m_store.headLookup(), this);
+    if (!row)
+        return;
+    m_headCode->setText(row->value(1));
+    m_headName->setText(row->value(2));
+    auto &help = mdlTarvelo::session().HelpValue;
+    help[1].clear();
+    help[2].clear();
+}
+
+void PayEntryWindow::setTabOrder(bool serialAndDateFirst)
+{
+    const auto &b = buttons();
+    QList<QWidget *> order = {TxEmpCode, TxSlNo,     TxName,     TxDept,    TxDesignation,
+                              TxUnit,    TxCompany,  m_headCode, m_headName, TxRemarks,
+                              TxAmount,  b.cmNew,    b.cmEdit};
+    if (serialAndDateFirst) {
+        order = QList<QWidget *>{LbSerialNo, DtDate} + order + QList<QWidget *>{b.cmClose, b.cmCancel};
+    } else {
+        order += {b.cmCancel, b.cmClose, DtDate, LbSerialNo};
+    }
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+} // namespace inputs::ui

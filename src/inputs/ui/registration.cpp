@@ -1,0 +1,26 @@
+#include "registration.h"
+
+#include "inputs/ui/frmDeductions.h"
+#include "inputs/ui/frmVoucherPayment.h"
+#include "platform/ui/windows.h"
+
+namespace inputs::ui {
+
+namespace {
+
+template <class W>
+void registerWindow(const char *name)
+{
+    platform::Windows::registerFactory(QString::fromLatin1(name), [] { return new W(); });
+}
+
+} // namespace
+
+void registerWindows()
+{
+    // showByName loads what the factory builds; no menu item opens these windows.
+    registerWindow<frmDeductions>("frmDeductions");
+    registerWindow<frmVoucherPayment>("frmVoucherPayment");
+}
+
+} // namespace inputs::ui

@@ -1,0 +1,48 @@
+#include "employeelookup.h"
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+const QString kHead = QStringLiteral(
+    "Select concat(emp_code_char,emp_code),emp_name,desig_name,dept_name,unit_name,comp_name,"
+    "emp_slno%1 from  hr0910.hr_employee Left Outer Join hr0910.hr_designation on "
+    "desig_code=emp_desig_code  Left Outer Join hr0910.hr_department on "
+    "dept_code=emp_dept_code  Left Outer Join tarvelo.unitmaster on "
+    "unitmaster.unit_code=hr_employee.emp_unit_code  Left Outer Join tarvelo.acc_companymaster "
+    "on acc_companymaster.comp_code=hr0910.hr_employee.comp_code ");
+const QString kActive = QStringLiteral(
+    "Where hr_employee.comp_code=? and emp_disable=0 and emp_flag=0 ");
+const QString kMatching =
+    QStringLiteral("and (concat(emp_code_char,emp_code) like ? or emp_name like ?) ");
+
+} // namespace
+
+LookupQuery EmployeeLookup::query() const
+{
+    QString fields;
+    for (const QString &field : extraFields)
+        fields += QLatin1Char(',') + field;
+    QString sql = kHead.arg(fields) + kActive;
+    platform::Params params{compCode};
+    const QString text = typed.trimmed().toUpper();
+    if (!text.isEmpty()) {
+        sql += kMatching;
+        params << likeContains(text) << likeContains(text);
+    }
+    sql += QStringLiteral("order by ") + orderBy;
+    LookupQuery q(sql, params, QStringLiteral("Employee"), 15000,
+                  {{700, QStringLiteral("Code")},
+                   {3000, QStringLiteral("Name")},
+                   {3000, QStringLiteral("Designation")},
+                   {2000, QStringLiteral("Department")},
+                   {2500, QStringLiteral("Unit")},
+                   {2000, QStringLiteral("Company")},
+                   {2000, QStringLiteral("Serial No")}});
+    q.fields = std::min(7 + int(extraFields.size()), 10);
+    return q;
+}
+
+} // namespace shell

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/lookup.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace shell {
+
+// The employee lookup of the entry windows: the active employees (neither disabled nor out
+// of service) of a company, in every unit, with seven columns: displayed code, name,
+// designation, department, unit, company and serial ("Code" to "Serial No"). A typed text
+// keeps the rows whose displayed code or name holds it (trimmed, in capitals).
+//
+// `extraFields` are selected after the serial as hidden columns 8 onward (a window that
+// needs the class or the type of the chosen employee); `orderBy` is the sort expression.
+struct EmployeeLookup
+{
+    QString compCode;
+    QString typed;
+    QString orderBy = QStringLiteral("emp_name");
+    QStringList extraFields;
+
+    LookupQuery query() const;
+};
+
+} // namespace shell

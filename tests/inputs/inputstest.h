@@ -1,0 +1,155 @@
+#pragma once
+
+#include "inputs/payentry.h"
+#include "support/employee_builders.h"
+#include "support/testdb.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+
+#include <vector>
+
+// The organisation of the entry tests: units TVM and CRP, companies QM, QN and QVR, four
+// employees and one pay head of each kind; no finalize marker.
+namespace inputstest {
+
+inline const QString kAnil = QStringLiteral("EQMTVM0000001");  // QM, active, code E0001
+inline const QString kBindu = QStringLiteral("EQMCRP0000001"); // QM, active, code E0002
+inline const QString kGone = QStringLiteral("EQMTVM0000002");  // QM, disabled, code E0003
+inline const QString kOther = QStringLiteral("EQNTVM0000001"); // QN, active, code E0004
+
+inline const QString kDeductionHead = QStringLiteral("OTH0000000090");
+inline const QString kVoucherHead = QStringLiteral("OTH0000000091");
+inline const QString kAdditionHead = QStringLiteral("OTH0000000092");
+inline const QString kHiddenVoucherHead = QStringLiteral("OTH0000000093");
+
+inline void addEmployee(const QString &serial, const QString &code, const QString &name,
+                        const QString &company, const QString &unit, int disabled = 0)
+{
+    employeebuilders::ListedEmployee e;
+    e.serial = serial;
+    e.code = code;
+    e.name = name;
+    e.company = company;
+    e.unit = unit;
+    e.dept = QStringLiteral("DPTQMTVM0001");
+    e.desig = QStringLiteral("DESQMTVM0001");
+    e.disabled = disabled;
+    employeebuilders::addListedEmployee(e);
+}
+
+inline void addHead(const QString &code, const QString &name, int flag, int sysFlag,
+                    int visible)
+{
+    platform::Db::shared().exec(
+        QStringLiteral("insert into hr0910.hr_otherallowance (unit_code,comp_code,allowance_code,"
+                       "allowance_name,allowance_flag,allowance_sys_flag,allowance_visible) "
+                       "values ('TVM','QM',?,?,?,?,?)"),
+        {code, name, flag, sysFlag, visible});
+}
+
+inline void addMarker(const QString &unit, const QString &comp, const QDate &day)
+{
+    platform::Db::shared().exec(QStringLiteral("insert into hr0910.hr_finalize (unit_code,"
+                                               "comp_code,entry_type,entry_date) values "
+                                               "(?,?,'SAL',?)"),
+                                {unit, comp, day});
+}
+
+inline void addOrganisation()
+{
+    employeebuilders::addMasters();
+    addEmployee(kAnil, QStringLiteral("0001"), QStringLiteral("ANIL KUMAR"),
+                QStringLiteral("QM"), QStringLiteral("TVM"));
+    addEmployee(kBindu, QStringLiteral("0002"), QStringLiteral("BINDU RAJ"),
+                QStringLiteral("QM"), QStringLiteral("CRP"));
+    addEmployee(kGone, QStringLiteral("0003"), QStringLiteral("CHANDRAN"), QStringLiteral("QM"),
+                QStringLiteral("TVM"), 1);
+    addEmployee(kOther, QStringLiteral("0004"), QStringLiteral("DEVI"), QStringLiteral("QN"),
+                QStringLiteral("TVM"));
+    addHead(kDeductionHead, QStringLiteral("LIC PREMIUM"), 1, 0, 0);
+    addHead(kVoucherHead, QStringLiteral("HONORARIUM"), 0, 1, 1);
+    addHead(kAdditionHead, QStringLiteral("WASHING ALLOWANCE"), 0, 0, 0);
+    addHead(kHiddenVoucherHead, QStringLiteral("OLD VOUCHER"), 0, 1, 0);
+    platform::Db::shared().exec(QStringLiteral("delete from hr0910.hr_finalize"));
+}
+
+// The two kinds of pay-head entry with what the tests need to know of each.
+struct Kind
+{
+    const char *name;
+    const inputs::PayEntryKind &kind;
+    QString table;
+    QString serialColumn;
+    QString prefix; // of the columns: "sal_ded_" or "sal_add_"
+    QString head;   // a head of the kind
+    QString counter;
+    QString firstSerial; // the seeded counter value for QM and TVM
+};
+
+inline const std::vector<Kind> &kinds()
+{
+    static const std::vector<Kind> all = {
+        {"deductions", inputs::kDeductions, QStringLiteral("hr0910.hr_sal_deductions"),
+         QStringLiteral("sal_ded_slno"), QStringLiteral("sal_ded_"), kDeductionHead,
+         QStringLiteral("EMPD_QM_TVM"), QStringLiteral("DQMTVM0000001")},
+        {"voucher payments", inputs::kVoucherPayments, QStringLiteral("hr0910.hr_sal_additions"),
+         QStringLiteral("sal_add_slno"), QStringLiteral("sal_add_"), kVoucherHead,
+         QStringLiteral("EMPA_QM_TVM"), QStringLiteral("AQMTVM0000001")},
+    };
+    return all;
+}
+
+inline QString counterOf(const QString &id)
+{
+    return platform::Db::shared().singleValue(
+        QStringLiteral("select no_value from hr0910.numbersetup where no_id=?"), {id});
+}
+
+// An entry written straight into the kind's table, as another window or unit left it.
+inline void addEntry(const Kind &k, const QString &serial, const QString &unit,
+                     const QString &comp, const QDate &day, const QString &employee,
+                     const QString &head, double amount = 100)
+{
+    platform::Db::shared().exec(
+        QStringLiteral("insert into %1 (unit_code,comp_code,%2slno,%2date,%2emp_slno,%2emp_code,"
+                       "%2code,%2amount,%2remarks) values (?,?,?,?,?,'E0001',?,?,'stored')")
+            .arg(k.table, k.prefix),
+        {unit, comp, serial, day, employee, head, amount});
+}
+
+inline int entries(const Kind &k)
+{
+    return testdb::count(k.table);
+}
+
+// One column of the entry with that serial, as text.
+inline QString columnOf(const Kind &k, const QString &serial, const QString &column)
+{
+    return platform::Db::shared().singleValue(
+        QStringLiteral("select %1 from %2 where %3=?").arg(column, k.table, k.serialColumn),
+        {serial});
+}
+
+// Makes every insert into the table fail with a server error until dropped.
+inline void refuseInserts(const Kind &k)
+{
+    QSqlQuery q(platform::Db::shared().handle());
+    q.exec(QStringLiteral("drop trigger if exists hr0910.test_refuse_entry"));
+    // Trigger bodies cannot be prepared, so this one goes as plain text.
+    if (!q.exec(QStringLiteral("create trigger hr0910.test_refuse_entry before insert on %1 for "
+                               "each row signal sqlstate '45000' set message_text = 'entry "
+                               "refused by the test'")
+                    .arg(k.table)))
+        throw platform::DbError(q.lastError().text());
+}
+
+inline void allowInserts()
+{
+    QSqlQuery q(platform::Db::shared().handle());
+    q.exec(QStringLiteral("drop trigger if exists hr0910.test_refuse_entry"));
+}
+
+} // namespace inputstest
