@@ -1,6 +1,7 @@
 #include "employees/ui/employeelistwindows.h"
 #include "employees/ui/registration.h"
 #include "inputs/ui/registration.h"
+#include "legacy/ui/registration.h"
 #include "masters/ui/registration.h"
 #include "salary/ui/frmGenerateSalary.h"
 #include "shell/ui/mdltarvelo.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     registerEmployeeListWindows();
     salary::registerWindows();
     inputs::ui::registerWindows();
+    legacy::registerWindows();
 
     // Main shows the splash, which leads to the sign-in, the company choice and the
     // main window; the program ends with its last window or when a window ends it.

@@ -81,8 +81,9 @@ Problem weeklyOffConflict(const QDate &day, int offDay)
                    Tone::Critical, kWeeklyOffTitle, -1, QString()};
 }
 
-EmployeeStore::EmployeeStore(Db &db)
+EmployeeStore::EmployeeStore(Db &db, StoreRules rules)
     : m_db(db)
+    , m_rules(rules)
     , m_clock([] { return QDateTime::currentDateTime(); })
 {
 }
@@ -219,7 +220,7 @@ void EmployeeStore::insertEmployeeRow(const EmployeeRecord &r, const QString &se
         tick(r.welfareFund),
         tick(r.lwFund),
         userNumber(),
-        platform::sqlDate(at.date()),
+        m_rules.createdDate(at.date()),
         platform::auditTime(at.time()),
     };
     exec(kInsertEmployeeSql, values);
@@ -235,25 +236,32 @@ static const QString kInsertDeductionSql = QStringLiteral(
     "Insert into hr0910.hr_emp_otherdeductions(unit_code, comp_code,emp_slno, emp_ded_code,"
     " emp_ded_amt,emp_end_date, emp_ded_slno) values(?,?,?,?,?,?,?)");
 
-// Every filled row is stored, numbered in grid order: a blank row in between is
-// skipped, never the end of the list.
+// Every filled row is stored, in grid order: a blank row in between is skipped, never
+// the end of the list.
 void EmployeeStore::insertDetails(const EmployeeRecord &r, const QString &serial)
 {
-    int slno = 0;
-    for (const Qualification &q : r.qualifications) {
+    // The Sl No of the list's entry `index`, the `filled`-th filled one.
+    const auto number = [this](size_t index, int filled) {
+        return m_rules.numbering == StoreRules::DetailNumbering::GridRows ? int(index) + 1
+                                                                          : filled;
+    };
+    int filled = 0;
+    for (size_t i = 0; i < r.qualifications.size(); ++i) {
+        const Qualification &q = r.qualifications[i];
         if (blank(q.qualification))
             continue;
         exec(kInsertQualificationSql,
-                  {r.unitCode, serial, q.qualification, q.year, q.university, ++slno});
+             {r.unitCode, serial, q.qualification, q.year, q.university, number(i, ++filled)});
     }
     const QString company = mdlTarvelo::session().CompCode;
     const auto items = [&](const std::vector<StandingItem> &list, const QString &sql) {
         int n = 0;
-        for (const StandingItem &item : list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const StandingItem &item = list[i];
             if (blank(item.name))
                 continue;
             exec(sql, {r.unitCode, company, serial, item.code, platform::Val(item.amount),
-                            dateValue(item.endDate), ++n});
+                       dateValue(item.endDate), number(i, ++n)});
         }
     };
     items(r.additions, kInsertAdditionSql);
@@ -453,7 +461,11 @@ void EmployeeStore::updateEmployeeRow(const EmployeeRecord &r, const QString &se
     set("emp_interim_relief", platform::Val(r.interimRelief));
     // The balances move with every leave entry; the form writes them back only when the
     // user who keeps them changed them, so a form opened earlier cannot undo an entry.
-    if (shell::rights::allowed(Right::ChangeLeaveBalance, user)) {
+    // The older window writes both back on every update, as it always did.
+    if (m_rules.leaveCredits == StoreRules::LeaveCredits::EveryUpdate) {
+        set("emp_casual_leave", platform::Val(r.casual));
+        set("emp_earned_leave", platform::Val(r.earned));
+    } else if (shell::rights::allowed(Right::ChangeLeaveBalance, user)) {
         if (platform::Val(r.casual) != platform::Val(r.casualAsLoaded))
             set("emp_casual_leave", platform::Val(r.casual));
         if (platform::Val(r.earned) != platform::Val(r.earnedAsLoaded))

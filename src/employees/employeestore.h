@@ -3,6 +3,7 @@
 #include "employees/employeerecord.h"
 #include "employees/problem.h"
 #include "platform/db.h"
+#include "platform/format.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -20,6 +21,25 @@ struct InsertResult : SaveResult
     std::optional<QUrl> notification;
 };
 
+// The few fields that an employee window stores in a way of its own. The defaults are
+// the employee form's; the older employee window (see legacy/employeesaves.h) keeps
+// its own forms of the same columns.
+struct StoreRules
+{
+    // The Sl No of a qualification, addition or deduction: its place among the filled
+    // rows (blank rows dropped and the rest numbered on), or its row in the grid, which
+    // is what the grid's "Sl No" column shows (a blank row keeps its number unused).
+    enum class DetailNumbering { FilledRows, GridRows };
+    // The leave credits on an update: written only when the user who keeps them changed
+    // them, or written back on every update as the boxes hold them.
+    enum class LeaveCredits { ChangedByKeeper, EveryUpdate };
+
+    DetailNumbering numbering = DetailNumbering::FilledRows;
+    LeaveCredits leaveCredits = LeaveCredits::ChangedByKeeper;
+    // The text of created_date (a text column; each window keeps its own form).
+    QString (*createdDate)(const QDate &) = platform::sqlDate;
+};
+
 // The saves of the employee form: a new employee, the changes to a stored one, and
 // the discontinuation. Each runs in one transaction on the given connection with the
 // session's unit, company and user, and returns its messages instead of showing them.
@@ -28,7 +48,7 @@ class EmployeeStore
 public:
     using Clock = std::function<QDateTime()>;
 
-    explicit EmployeeStore(platform::Db &db);
+    explicit EmployeeStore(platform::Db &db, StoreRules rules = {});
     // The workstation's clock by default; tests set a fixed day.
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
@@ -65,6 +85,7 @@ private:
     std::optional<Problem> storedEmployeeProblem(const QString &serial);
 
     platform::Db &m_db;
+    StoreRules m_rules;
     Clock m_clock;
 };
 

@@ -29,8 +29,7 @@ protected:
 
     void setStored(const QString &column, const QVariant &value)
     {
-        db().exec(QStringLiteral("update hr_employee set %1=? where emp_slno=?").arg(column),
-                  {value, kSerial});
+        setEmployeeColumn(kSerial, column, value);
     }
 
     EmployeeRecord load()
@@ -43,48 +42,13 @@ protected:
     EmployeeLoader m_loader{db()};
 };
 
-// The sample as the form shows it once stored: what the insert trimmed and put in
-// capitals, the amounts with two decimals, the names of its codes.
-EmployeeRecord sampleAsStored()
-{
-    EmployeeRecord e = sampleEmployee();
-    e.serial = kSerial;
-    e.codeChar = QStringLiteral("E");
-    e.code = QStringLiteral("0009");
-    e.name = QStringLiteral("ANIL KUMAR");
-    e.deptCode = QStringLiteral("DPTQMTVM0001");
-    e.bloodGroup = QStringLiteral("O+VE");
-    e.age = QStringLiteral("34");
-    e.scaleDate = QDate(2023, 8, 1);
-    e.email = QStringLiteral("anil@example.org");
-    e.address1 = QStringLiteral("TC 12/345");
-    e.address2 = QStringLiteral("MARKET ROAD");
-    e.address3 = QStringLiteral("KOCHI");
-    e.pin = QStringLiteral("682001");
-    e.pAddress1 = QStringLiteral("HOUSE 7");
-    e.pAddress2 = QStringLiteral("TEMPLE LANE");
-    e.pAddress3 = QStringLiteral("THRISSUR");
-    e.eName = QStringLiteral("Lakshmi");
-    e.child3 = QStringLiteral("");
-    e.pfLimit = QStringLiteral("6500");
-    e.basicPay = QStringLiteral("12500.00");
-    e.interimRelief = QStringLiteral("250.50");
-    e.performanceAllowance = QStringLiteral("1000.00");
-    e.additionalPfRate = QStringLiteral("2.50");
-    e.additions[0].amount = QStringLiteral("250.00");
-    e.deductions[1].amount = QStringLiteral("50.00");
-    e.earned = e.earnedAsLoaded = e.casual = e.casualAsLoaded = QStringLiteral("0");
-    e.membershipNo = QStringLiteral("SOC-42");
-    return e;
-}
-
 TEST_F(EmployeeLoaderTest, AStoredEmployeeReadsBackAsTheFormShowedIt)
 {
     const auto loaded = m_loader.LoadEmployee(kSerial, kToday);
     ASSERT_TRUE(loaded.has_value());
     EXPECT_FALSE(loaded->notice.has_value());
-    EXPECT_EQ(describe(loaded->record), describe(sampleAsStored()));
-    EXPECT_TRUE(loaded->record == sampleAsStored());
+    EXPECT_EQ(describe(loaded->record), describe(sampleAsStored(kSerial)));
+    EXPECT_TRUE(loaded->record == sampleAsStored(kSerial));
 }
 
 TEST_F(EmployeeLoaderTest, SavingTheLoadedEmployeeUnchangedKeepsEveryStoredColumn)

@@ -29,14 +29,6 @@ protected:
         m_store.setClock([] { return kNow; });
     }
 
-    void useSession(const QString &company, const QString &unit, const QString &user)
-    {
-        auto &s = mdlTarvelo::session();
-        s.CompCode = company;
-        s.UnitCode = unit;
-        s.UserId = user;
-    }
-
     int employeeRows(const QString &serial)
     {
         int n = 0;

@@ -35,16 +35,11 @@ protected:
 
     void useUser(const QString &user) { mdlTarvelo::session().UserId = user; }
 
-    Row employeeRow()
-    {
-        return rowsOf(QStringLiteral("select * from hr_employee where emp_slno=?"), {kSerial})
-            .at(0);
-    }
+    Row employeeRow() { return employeebuilders::employeeRow(kSerial); }
 
     void setStored(const QString &column, const QVariant &value)
     {
-        db().exec(QStringLiteral("update hr_employee set %1=? where emp_slno=?").arg(column),
-                  {value, kSerial});
+        setEmployeeColumn(kSerial, column, value);
     }
 
     std::vector<std::string> weeklyOffDays()
@@ -347,25 +342,6 @@ TEST_F(EmployeeUpdateTest, AnEmployeeThatCannotBeChangedHereIsRefusedBeforeAnyth
     }
 }
 
-// Makes every insert into a table fail while it lives, as a lost connection would
-// in the middle of a save.
-class FailingInserts
-{
-public:
-    explicit FailingInserts(const QString &table)
-    {
-        platform::Db::shared().exec(QStringLiteral("drop trigger if exists employees_test_fail"));
-        platform::Db::shared().exec(
-            QStringLiteral("create trigger employees_test_fail before insert on %1 for each row "
-                           "signal sqlstate '45000' set message_text='forced failure'")
-                .arg(table));
-    }
-    ~FailingInserts()
-    {
-        platform::Db::shared().exec(QStringLiteral("drop trigger if exists employees_test_fail"));
-    }
-};
-
 TEST_F(EmployeeUpdateTest, AFailureAfterTheEmployeeRowLeavesNothingOfTheSave)
 {
     setStored(QStringLiteral("emp_off_status_date"), QStringLiteral("2024-02-22"));
@@ -375,7 +351,7 @@ TEST_F(EmployeeUpdateTest, AFailureAfterTheEmployeeRowLeavesNothingOfTheSave)
     e.qualifications = {{QStringLiteral("NEW"), QString(), QString()}};
     SaveResult r;
     {
-        FailingInserts failing(QStringLiteral("hr0910.hr_emp_otherdeductions"));
+        testdb::FailingStatements failing(QStringLiteral("hr0910.hr_emp_otherdeductions"));
         r = m_store.update(e);
     }
     EXPECT_FALSE(r.saved);

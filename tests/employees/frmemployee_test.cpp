@@ -18,13 +18,6 @@ const QString kSerial = QStringLiteral("EQMTVM0000001");
 const QString kNoStoredEmployee =
     QStringLiteral("Please open a saved employee before you press Edit.   ");
 
-Row employeeRow(const QString &serial)
-{
-    const auto rows =
-        rowsOf(QStringLiteral("select * from hr_employee where emp_slno=?"), {serial});
-    return rows.empty() ? Row() : rows.front();
-}
-
 } // namespace
 
 namespace servicebook {

@@ -2,6 +2,7 @@
 
 #include "employees/employeestore.h"
 #include "platform/db.h"
+#include "shell/session.h"
 #include "support/testdb.h"
 
 namespace employeebuilders {
@@ -236,12 +237,66 @@ EmployeeRecord sampleEmployee()
     return e;
 }
 
+EmployeeRecord sampleAsStored(const QString &serial)
+{
+    EmployeeRecord e = sampleEmployee();
+    e.serial = serial;
+    e.codeChar = QStringLiteral("E");
+    e.code = QStringLiteral("0009");
+    e.name = QStringLiteral("ANIL KUMAR");
+    e.deptCode = QStringLiteral("DPTQMTVM0001");
+    e.bloodGroup = QStringLiteral("O+VE");
+    e.age = QStringLiteral("34");
+    e.scaleDate = QDate(2023, 8, 1);
+    e.email = QStringLiteral("anil@example.org");
+    e.address1 = QStringLiteral("TC 12/345");
+    e.address2 = QStringLiteral("MARKET ROAD");
+    e.address3 = QStringLiteral("KOCHI");
+    e.pin = QStringLiteral("682001");
+    e.pAddress1 = QStringLiteral("HOUSE 7");
+    e.pAddress2 = QStringLiteral("TEMPLE LANE");
+    e.pAddress3 = QStringLiteral("THRISSUR");
+    e.eName = QStringLiteral("Lakshmi");
+    e.child3 = QStringLiteral("");
+    e.pfLimit = QStringLiteral("6500");
+    e.basicPay = QStringLiteral("12500.00");
+    e.interimRelief = QStringLiteral("250.50");
+    e.performanceAllowance = QStringLiteral("1000.00");
+    e.additionalPfRate = QStringLiteral("2.50");
+    e.additions[0].amount = QStringLiteral("250.00");
+    e.deductions[1].amount = QStringLiteral("50.00");
+    e.earned = e.earnedAsLoaded = e.casual = e.casualAsLoaded = QStringLiteral("0");
+    e.membershipNo = QStringLiteral("SOC-42");
+    return e;
+}
+
 QString storeEmployee(const EmployeeRecord &record)
 {
     employees::EmployeeStore store(db());
     const employees::InsertResult r = store.insert(record);
     EXPECT_TRUE(r.saved) << (r.problems.empty() ? "" : r.problems[0].text.toStdString());
     return r.serial;
+}
+
+void useSession(const QString &company, const QString &unit, const QString &user)
+{
+    auto &s = mdlTarvelo::session();
+    s.CompCode = company;
+    s.UnitCode = unit;
+    s.UserId = user;
+}
+
+std::map<std::string, std::string> employeeRow(const QString &serial)
+{
+    const auto rows =
+        rowsOf(QStringLiteral("select * from hr_employee where emp_slno=?"), {serial});
+    return rows.empty() ? std::map<std::string, std::string>() : rows.front();
+}
+
+void setEmployeeColumn(const QString &serial, const QString &column, const QVariant &value)
+{
+    db().exec(QStringLiteral("update hr_employee set %1=? where emp_slno=?").arg(column),
+              {value, serial});
 }
 
 QString counterValue(const QString &company, const QString &unit)

@@ -42,6 +42,20 @@ QString storeEmployee(const employees::EmployeeRecord &record);
 // two qualifications, an addition and two deductions.
 employees::EmployeeRecord sampleEmployee();
 
+// The sample as the employee form shows it once stored under `serial` and loaded in
+// 2024: what the insert trimmed and put in capitals, the amounts with two decimals,
+// the names of its codes.
+employees::EmployeeRecord sampleAsStored(const QString &serial);
+
+// The session of user `user` signed in to a company and unit.
+void useSession(const QString &company, const QString &unit, const QString &user);
+
+// The stored row of an employee, as rowsOf gives it; empty when there is none.
+std::map<std::string, std::string> employeeRow(const QString &serial);
+
+// Sets one column of a stored employee row (the column named by the test itself).
+void setEmployeeColumn(const QString &serial, const QString &column, const QVariant &value);
+
 // The counter's current value for company and unit.
 QString counterValue(const QString &company = "QM", const QString &unit = "TVM");
 

@@ -81,6 +81,24 @@ int count(const QString &table, const QString &where, const platform::Params &pa
     return connect().singleValue(sql, params).toInt();
 }
 
+static const QString kDropFailing =
+    QStringLiteral("drop trigger if exists hr0910.test_failing_statements");
+
+FailingStatements::FailingStatements(const QString &table, const QString &event)
+{
+    Db &db = connect();
+    db.exec(kDropFailing);
+    // Table and event come from the test's own text, never from data.
+    db.exec(QStringLiteral("create trigger hr0910.test_failing_statements before %1 on %2 for "
+                           "each row signal sqlstate '45000' set message_text='forced failure'")
+                .arg(event, table));
+}
+
+FailingStatements::~FailingStatements()
+{
+    connect().exec(kDropFailing);
+}
+
 } // namespace testdb
 
 void DbTest::SetUp()

@@ -25,6 +25,18 @@ void resetAll();
 int count(const QString &table, const QString &where = QString(),
           const platform::Params &params = {});
 
+// Makes every statement of one kind ("insert", "update" or "delete") on a table fail
+// while it lives, as a lost connection would in the middle of a save.
+class FailingStatements
+{
+public:
+    explicit FailingStatements(const QString &table,
+                               const QString &event = QStringLiteral("insert"));
+    ~FailingStatements();
+    FailingStatements(const FailingStatements &) = delete;
+    FailingStatements &operator=(const FailingStatements &) = delete;
+};
+
 } // namespace testdb
 
 // A test over the real database: every table back to its seeded rows, a fresh session
