@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/workbook.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace slipgolden {
+
+// The rows of a sheet from `first` to `last`, one line a row: the row number, the shown texts of
+// columns 1 to 5 and the row's colour ("T" the totals' teal, "N" the net pay's blue), separated by
+// "|".
+QStringList sheetLines(const platform::Worksheet &sheet, int first, int last);
+
+// Compares the lines with the golden file of tests/slips/data, line by line, printing the
+// differences. TARVELO_UPDATE_GOLDEN=1 writes the file instead.
+void expectGolden(const QStringList &lines, const QString &fileName);
+
+} // namespace slipgolden
