@@ -27,7 +27,9 @@ PayrollSettingsStore::PayrollSettingsStore(platform::Db &db,
 
 // The row the salary run takes: the unit's own first, else the lowest unit's.
 static const QString kSettingsSql = QStringLiteral(
-    "Select * from hr_master where comp_code=? order by unit_code=? desc, unit_code limit 1");
+    "Select hr_master.*,unit_name from hr_master Left Outer Join tarvelo.unitmaster on "
+    "unitmaster.unit_code=hr_master.unit_code where hr_master.comp_code=? order by "
+    "hr_master.unit_code=? desc, hr_master.unit_code limit 1");
 
 std::optional<PayrollSettings> PayrollSettingsStore::load() const
 {
@@ -37,6 +39,7 @@ std::optional<PayrollSettings> PayrollSettingsStore::load() const
         return std::nullopt;
     PayrollSettings settings;
     settings.unitCode = r.text(QStringLiteral("unit_code"));
+    settings.unitName = r.text(QStringLiteral("unit_name"));
     for (int s = 0; s < kSettingCount; ++s)
         settings.values[size_t(s)] = r.number(settingColumn(Setting(s)));
     return settings;

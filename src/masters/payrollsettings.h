@@ -41,6 +41,7 @@ QString settingColumn(Setting setting);
 struct PayrollSettings
 {
     QString unitCode; // the unit whose row this is
+    QString unitName;
     SettingValues values{};
 };
 

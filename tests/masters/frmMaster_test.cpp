@@ -4,6 +4,7 @@
 #include "support/payroll_builders.h"
 #include "support/testdb.h"
 
+#include <QLabel>
 #include <QTabWidget>
 
 #include <functional>
@@ -127,6 +128,64 @@ TEST_F(MasterWindowTest, EnterMovesDownTheBoxesToTheButtonAndNoFunctionKeyActs)
     EXPECT_FALSE(loaded());
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_DOUBLE_EQ(stored("master_HRA"), 0);
+}
+
+TEST_F(MasterWindowTest, ASecondEnterOnTheButtonAfterTheLastBoxSaves)
+{
+    pb::addSettingsRow(QStringLiteral("TVM"), QStringLiteral("QM"));
+    openSettings();
+    click("CmAccept");
+    type("TxDAROI", QStringLiteral("91"));
+    box("TxDAROI")->setFocus();
+    press(Qt::Key_Return);
+    ASSERT_EQ(focusName(), QStringLiteral("CmAccept"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(button("CmAccept")->text(), QStringLiteral("Edit - F5"));
+    EXPECT_DOUBLE_EQ(stored("master_VDA_INC"), 91);
+}
+
+TEST_F(MasterWindowTest, AfterASaveTheBoxesShowWhatWasStored)
+{
+    pb::addSettingsRow(QStringLiteral("TVM"), QStringLiteral("QM"));
+    openSettings();
+    click("CmAccept");
+    for (const BoxCase &c : kBoxCases)
+        type(c.box, QString::fromLatin1(c.typed));
+    click("CmAccept");
+    ASSERT_EQ(button("CmAccept")->text(), QStringLiteral("Edit - F5"));
+    for (const BoxCase &c : kBoxCases) {
+        SCOPED_TRACE(c.box);
+        EXPECT_EQ(box(c.box)->text(), platform::numberText(c.stored));
+    }
+}
+
+TEST_F(MasterWindowTest, TheWindowSaysWhoseSettingsItShowsWhenTheUnitHasNone)
+{
+    pb::addUnit(QStringLiteral("TVM"), QStringLiteral("HEAD OFFICE"), 1);
+    pb::addUnit(QStringLiteral("KLM"), QStringLiteral("KOLLAM"), 3);
+    struct Case
+    {
+        const char *name;
+        const char *row; // the unit of the company's one settings row
+        QString said;
+    };
+    const Case cases[] = {
+        {"the unit's own row", "TVM", QString()},
+        {"another unit's row", "KLM",
+         frmMaster::kOtherUnitsSettings.arg(QStringLiteral("KOLLAM"), QStringLiteral("KLM"))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::reset({QStringLiteral("hr0910.hr_master")});
+        pb::addSettingsRow(QString::fromLatin1(c.row), QStringLiteral("QM"));
+        openSettings();
+        auto *said = control<QLabel>("LbSettingsUnit");
+        ASSERT_NE(said, nullptr);
+        EXPECT_EQ(!said->isHidden(), !c.said.isEmpty());
+        EXPECT_EQ(said->text(), c.said);
+        closeWindow();
+    }
 }
 
 TEST_F(MasterWindowTest, TheGridsHoldAllTheirRowsAndTwentyStandingItemsAreSaved)

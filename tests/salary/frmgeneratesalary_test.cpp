@@ -123,7 +123,7 @@ TEST_F(GenerateSalaryWindowTest, ProposesThePeriodAfterTheCompanysLatestSalaryMa
         EXPECT_EQ(control<QDateEdit>(w, "DtTo")->date(), end);
         EXPECT_EQ(control<QLineEdit>(w, "TxPeriod")->text(),
                   longDate(tomorrow) + QStringLiteral(" To ") + longDate(end));
-        EXPECT_FALSE(control<QCheckBox>(w, "ChSalarySlip")->isChecked());
+        EXPECT_TRUE(control<QCheckBox>(w, "ChSalarySlip")->isChecked());
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Generate Salary"));
     }
     insertMarker(QStringLiteral("CRP"), kComp, QStringLiteral("SAL"), QDate(2010, 3, 31));
@@ -210,6 +210,15 @@ TEST_F(GenerateSalaryWindowTest, GenerateWithTheBoxUntickedWritesNothing)
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize")), 0);
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(GenerateSalaryWindowTest, GenerateOnAFreshWindowRunsWithoutTouchingTheBox)
+{
+    frmGenerateSalary w;
+    control<QDateEdit>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
+    QTest::mouseClick(control<QPushButton>(w, "CmGenerate"), Qt::LeftButton);
+    EXPECT_EQ(snapshots(), 2);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
 }
 
 TEST_F(GenerateSalaryWindowTest, ACodeTypedWithoutTheLookupIsRefused)

@@ -200,6 +200,31 @@ TEST_F(LookupTest, SearchFindsTheFirstNameThatStartsWithTheText)
     delete list;
 }
 
+TEST_F(LookupTest, SearchStopsAtARowWithoutACode)
+{
+    const LookupQuery query(QStringLiteral("select 'A1','ANNA' union all select '','BOB' "
+                                           "union all select 'C3','BOBBY'"),
+                            {}, QStringLiteral("Names"), 4000,
+                            {{0, QStringLiteral("Code")}, {4000, QStringLiteral("Name")}});
+    frmListView *list = open(query);
+    struct Step
+    {
+        const char *typed; // the whole search text
+        int row;           // current row afterwards
+    };
+    const Step steps[] = {
+        {"an", 1},  // found before the row without a code
+        {"bob", 1}, // "BOB" and "BOBBY" lie at or past it: nothing moves
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.typed);
+        search(list)->clear();
+        QTest::keyClicks(search(list), QString::fromLatin1(s.typed));
+        EXPECT_EQ(grid(list)->row(), s.row);
+    }
+    delete list;
+}
+
 TEST_F(LookupTest, EveryValueComesFromTheHighlightedRow)
 {
     addUnits({QStringLiteral("ALPHA"), QStringLiteral("BETA"), QStringLiteral("GAMMA"),

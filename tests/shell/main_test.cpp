@@ -293,6 +293,40 @@ TEST_F(MainWindowTest, RightsAreTestedWhenTheItemActsNotOnlyByHiding)
     }
 }
 
+TEST_F(MainWindowTest, TheShortcutOfAnItemTheMenusHideIsRefused)
+{
+    struct Case
+    {
+        int userId;
+        Qt::Key key;
+        QString message;
+        const char *opened; // the child window that opens, if any
+    };
+    const Case cases[] = {
+        {389, Qt::Key_A, kNotAllowed, nullptr},
+        {389, Qt::Key_N, kNotAllowed, nullptr},
+        {18, Qt::Key_A, kNotAllowed, nullptr},
+        {1, Qt::Key_N, {}, "frmSwitch"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("user %1, Ctrl+%2")
+                         .arg(c.userId)
+                         .arg(QKeySequence(c.key).toString())
+                         .toStdString());
+        closeAllWindows();
+        prompts.shown.clear();
+        frmMain *main = openMain(c.userId);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, c.key, Qt::ControlModifier);
+        EXPECT_EQ(prompts.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (!c.message.isEmpty() && !prompts.shown.empty()) {
+            EXPECT_EQ(prompts.shown[0].icon, Icon::Critical);
+        }
+        EXPECT_EQ(Windows::find(QStringLiteral("frmSwitch")) != nullptr, c.opened != nullptr);
+        EXPECT_EQ(topLevel(QStringLiteral("frmChangeCompany")), nullptr);
+    }
+}
+
 TEST_F(MainWindowTest, ASecondChoiceBringsTheSameWindowToTheFront)
 {
     frmMain *main = openMain(1);

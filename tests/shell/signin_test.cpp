@@ -186,6 +186,16 @@ TEST_F(SignInTest, OpensWithTheLastNameAndTheFocusInThePassword)
     EXPECT_NE(topLevel(QStringLiteral("frmChangeCompany")), nullptr);
 }
 
+TEST_F(SignInTest, ThePasswordShowsAsStars)
+{
+    frmLogin *login = openLogin();
+    QLineEdit *password = box(login, "TxtPassword");
+    password->clear();
+    QTest::keyClicks(password, QStringLiteral("Clerk"));
+    EXPECT_EQ(password->text(), QStringLiteral("Clerk"));
+    EXPECT_EQ(password->displayText(), QStringLiteral("*****"));
+}
+
 TEST_F(SignInTest, ExitEndsTheProgramAndTheWindowHasNoOtherWayOut)
 {
     frmLogin *login = openLogin();

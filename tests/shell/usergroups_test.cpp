@@ -10,6 +10,7 @@
 #include "support/testdb.h"
 #include "support/user_builders.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -271,6 +272,20 @@ TEST_F(UserGroupsWindowTest, RenamingAnotherUnitsGroupSaysNothingWasSaved)
     EXPECT_EQ(prompts.lastText(), frmUserGroups::kNothingSaved);
     EXPECT_EQ(groupsNamed(QStringLiteral("Stores"), QStringLiteral("CRP")), 1);
     EXPECT_EQ(cmNew->text(), QStringLiteral("Save - F5"));
+}
+
+TEST_F(UserGroupsWindowTest, EnterRunsFromTheNameToNewAndASecondEnterSaves)
+{
+    QApplication::setActiveWindow(window.get());
+    key(Qt::Key_F2);
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    QTest::keyClicks(name, QStringLiteral("Press Room"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), cmNew);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(groupsNamed(QStringLiteral("Press Room"), QStringLiteral("TVM")), 1);
+    EXPECT_EQ(cmNew->text(), QStringLiteral("New - F2"));
 }
 
 TEST_F(UserGroupsWindowTest, F3DuringANewGroupKeepsTheEntry)

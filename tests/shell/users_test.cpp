@@ -396,11 +396,14 @@ protected:
                 list->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
         }
     }
-    // A complete new user, up to the save.
-    void enterNewUser(const QString &name)
+    // A complete new user, up to the save; the group is chosen in its look-up.
+    void enterNewUser(const QString &name, bool chooseGroup = true)
     {
         key(Qt::Key_F2);
-        lookup("TxUserGroup", QStringLiteral("Cler"));
+        if (chooseGroup)
+            lookup("TxUserGroup", QStringLiteral("Cler"));
+        else
+            type("TxUserGroup", QStringLiteral("Clerks"));
         type("TxUserName", name);
         type("TxPwd", QStringLiteral("pw1"));
         lookup("TxEmpCode", QStringLiteral("BAL"));
@@ -468,10 +471,11 @@ TEST_F(UserDetailsWindowTest, ANewUserNeedsGroupNameUnitAndModule)
         QString message;
         platform::Icon icon;
         int tab;
+        bool chooseGroup = true;
     };
     const Case cases[] = {
-        {"no group", [this] { type("TxUserGroup", QString()); }, frmUserDetails::kGroupMissing,
-         platform::Icon::Information, frmUserDetails::kDetailsTab},
+        {"a group typed, never looked up", [] {}, frmUserDetails::kGroupMissing,
+         platform::Icon::Information, frmUserDetails::kDetailsTab, false},
         {"no name", [this] { type("TxUserName", QStringLiteral("  ")); },
          frmUserDetails::kNameMissing, platform::Icon::Information, frmUserDetails::kDetailsTab},
         {"no unit",
@@ -488,7 +492,7 @@ TEST_F(UserDetailsWindowTest, ANewUserNeedsGroupNameUnitAndModule)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        enterNewUser(QStringLiteral("NEWBIE"));
+        enterNewUser(QStringLiteral("NEWBIE"), c.chooseGroup);
         c.undo();
         tabs->setCurrentIndex(frmUserDetails::kDetailsTab);
         key(Qt::Key_F5);
@@ -607,6 +611,63 @@ TEST_F(UserDetailsWindowTest, DeleteDuringAnEditRemovesTheUnitAtOnce)
     select(assigned, {QStringLiteral("TVM")});
     QTest::keyClick(assigned, Qt::Key_Delete);
     EXPECT_EQ(unitsOf(7), QStringList{"TVM"});
+}
+
+TEST_F(UserDetailsWindowTest, DeleteRemovesOnlyTheFocusedUnitOfSeveralSelected)
+{
+    shellbuilders::allowUnit(7, QStringLiteral("KNR"));
+    clickRow(rowOf(QStringLiteral("CLERK")));
+    key(Qt::Key_F3);
+    tabs->setCurrentIndex(frmUserDetails::kPermissionsTab);
+    struct Case
+    {
+        const char *what;
+        QStringList selected; // the last one in list order has the focus
+        QStringList stored;   // by code
+        QStringList listed;   // by priority
+    };
+    const Case cases[] = {
+        {"two selected, the focused one goes", {"TVM", "KNR"}, {"CRP", "TVM"}, {"TVM", "CRP"}},
+        {"one selected", {"TVM"}, {"CRP"}, {"CRP"}},
+        {"none selected", {}, {"CRP"}, {"CRP"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        assigned->clearSelection();
+        select(assigned, c.selected);
+        QTest::keyClick(assigned, Qt::Key_Delete);
+        EXPECT_EQ(unitsOf(7), c.stored);
+        EXPECT_EQ(codes(assigned), c.listed);
+        EXPECT_EQ(codes(available).size() + codes(assigned).size(), 3);
+    }
+}
+
+TEST_F(UserDetailsWindowTest, TypingOverAGroupOrFieldStaffNameKeepsItsStoredCode)
+{
+    struct Case
+    {
+        const char *box;
+        const char *typed;
+    };
+    const Case cases[] = {
+        {"TxUserGroup", "Clerks of the press"},
+        {"TxUserGroup", ""},
+        {"TxFieldstaff", "RAVI K"},
+        {"TxFieldstaff", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " '" + c.typed + "'");
+        prompts.shown.clear();
+        clickRow(rowOf(QStringLiteral("CLERK")));
+        key(Qt::Key_F3);
+        type(c.box, QString::fromLatin1(c.typed));
+        key(Qt::Key_F5);
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(cmNew->text(), QStringLiteral("New - F2"));
+        EXPECT_EQ(userColumn(7, QStringLiteral("concat_ws('|',user_group_code,"
+                                               "user_fieldstaff_code)")),
+                  QStringLiteral("GRPTVM091|FS01"));
+    }
 }
 
 TEST_F(UserDetailsWindowTest, ClickingAUserShowsItAndItsUnits)

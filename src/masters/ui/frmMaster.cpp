@@ -124,6 +124,8 @@ frmMaster::frmMaster(QWidget *parent)
                                               : CmAccept;
         masters::ui::onEnter(box, [next] { next->setFocus(Qt::OtherFocusReason); });
     }
+    // Enter after the last box lands on Edit/Save; a second Enter presses it.
+    masters::ui::onEnter(CmAccept, [this] { CmAccept->click(); });
     connectBulkEditor();
     connectOvertime();
 
@@ -148,6 +150,14 @@ QWidget *frmMaster::buildSettingsTab()
         boxes->addWidget(label(tab, QString::fromUtf8(b.unit)), s, 2);
     }
     boxes->setRowStretch(kSettingCount, 1);
+    LbSettingsUnit = label(tab, QString());
+    LbSettingsUnit->setObjectName(QStringLiteral("LbSettingsUnit"));
+    LbSettingsUnit->setWordWrap(true);
+    LbSettingsUnit->setStyleSheet(QStringLiteral("color: maroon;"));
+    LbSettingsUnit->hide();
+    auto *settings = new QVBoxLayout;
+    settings->addWidget(LbSettingsUnit);
+    settings->addLayout(boxes, 1);
 
     auto *note = label(
         tab, QStringLiteral("Deductions Mentioned here are not applicable to Voucher Employees"));
@@ -165,7 +175,7 @@ QWidget *frmMaster::buildSettingsTab()
     items->addWidget(note);
     items->addWidget(GrBulk, 1);
     auto *layout = new QHBoxLayout(tab);
-    layout->addLayout(boxes);
+    layout->addLayout(settings);
     layout->addSpacing(12);
     layout->addLayout(items);
     layout->addStretch();
@@ -319,6 +329,12 @@ void frmMaster::fillSettings()
         return;
     for (int s = 0; s < kSettingCount; ++s)
         m_boxes[size_t(s)]->setText(platform::numberText(settings->values[size_t(s)]));
+    // Another unit's rates must not be changed unknowingly.
+    const bool otherUnit = settings->unitCode != mdlTarvelo::session().UnitCode;
+    LbSettingsUnit->setText(otherUnit ? kOtherUnitsSettings.arg(settings->unitName,
+                                                                settings->unitCode)
+                                      : QString());
+    LbSettingsUnit->setVisible(otherUnit);
 }
 
 void frmMaster::fillOvertime()
@@ -439,6 +455,12 @@ void frmMaster::CmAccept_Click()
     switch (r.outcome) {
     case masters::SettingsOutcome::Saved:
         SetSettingsEditMode(false);
+        // The boxes show what was stored, not what was typed ("abc" is stored as 0).
+        try {
+            fillSettings();
+        } catch (const platform::DbError &e) {
+            platform::inform(e.text());
+        }
         return;
     case masters::SettingsOutcome::RowMissing:
         platform::inform(kSettingsMissing);

@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -37,6 +38,12 @@ public:
     inline static const QString kSelectDepartment =
         QStringLiteral("Please Select Department.   ");
     inline static const QString kSaveHours = QStringLiteral("Do You Want to Save this Value ? ");
+    // Shown above the boxes when the unit has no settings row of its own and the window
+    // shows (and saves) the row of the company's lowest unit instead; %1 its name, %2 its
+    // code.
+    inline static const QString kOtherUnitsSettings = QStringLiteral(
+        "This unit has no settings of its own: these are the settings of unit %1 (%2), "
+        "and a save changes them.");
     inline static const QString kSettingsMissing = QStringLiteral(
         "The payroll settings of this company are missing: nothing was saved.   ");
 
@@ -82,6 +89,7 @@ private:
     QLineEdit *TxDeptCode = nullptr;
     QLineEdit *TxHours = nullptr;
     QString m_deptCode; // the department chosen in the list for TxDeptCode
+    QLabel *LbSettingsUnit = nullptr; // whose settings these are, when not this unit's
     QPushButton *CmAccept = nullptr;
     QPushButton *CmClose = nullptr;
 };

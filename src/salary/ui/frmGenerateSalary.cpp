@@ -77,6 +77,8 @@ frmGenerateSalary::frmGenerateSalary(QWidget *parent)
     LbCompany = valueLabel(this, "LbCompany");
     ChSalarySlip = new QCheckBox(QStringLiteral("Salary Slip"), this);
     ChSalarySlip->setObjectName(QStringLiteral("ChSalarySlip"));
+    // Ticked, so that Generate on a fresh window runs; unticked it runs nothing.
+    ChSalarySlip->setChecked(true);
     CmGenerate = new QPushButton(QStringLiteral("Generate - F5"), this);
     CmGenerate->setObjectName(QStringLiteral("CmGenerate"));
     CmPost = new QPushButton(QStringLiteral("Post"), this);

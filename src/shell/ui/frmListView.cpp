@@ -141,6 +141,9 @@ void frmListView::search(const QString &text)
     }
     const QString wanted = text.toUpper();
     for (int row = 1; row <= m_records; ++row) {
+        // A row without a code ends the search, as the space below the last row does.
+        if (m_grid->textMatrix(row, 1).isEmpty())
+            return;
         if (m_grid->textMatrix(row, 2).left(int(text.size())).toUpper() == wanted) {
             highlight(row);
             return;

@@ -52,6 +52,8 @@ frmLogin::frmLogin(QWidget *parent)
     m_password = new QLineEdit(this);
     m_password->setObjectName(QStringLiteral("TxtPassword"));
     m_password->setEchoMode(QLineEdit::Password);
+    // A star for every character typed, whatever the platform's own mask would be.
+    m_password->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
     m_ok->setObjectName(QStringLiteral("CmOk"));
     m_exit = new QPushButton(QStringLiteral("E&xit"), this);

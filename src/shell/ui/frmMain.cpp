@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -385,10 +386,23 @@ void frmMain::tblMain_ButtonClick(int index)
 
 void frmMain::applyMenuRights()
 {
-    for (const QString &name :
-         shell::rights::hiddenMenuItems(mdlTarvelo::session().userIdNumber())) {
+    const int user = mdlTarvelo::session().userIdNumber();
+    for (const QString &name : shell::rights::hiddenMenuItems(user)) {
         if (QAction *action = m_items.value(name))
             action->setVisible(false);
+    }
+    // A hidden menu takes its items' shortcuts with it. The keys of the items the user
+    // may not use are refused aloud, as their toolbar buttons are, not ignored.
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        const QString &name = it.key();
+        const QKeySequence keys = it.value()->shortcut();
+        if (keys.isEmpty() || m_refusedShortcuts.contains(name)
+            || shell::rights::menuItemAllowed(m_paths.value(name), user)) {
+            continue;
+        }
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, name] { runMenuItem(name); });
+        m_refusedShortcuts.insert(name);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QMainWindow>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -83,5 +84,6 @@ private:
     QHash<QString, QAction *> m_items;
     QHash<QString, QStringList> m_paths;
     QHash<QString, std::function<void()>> m_handlers;
+    QSet<QString> m_refusedShortcuts; // items whose keys only say the user may not
     QList<QAction *> m_buttons;
 };

@@ -219,10 +219,6 @@ void frmUserDetails::connectControls()
     });
     connect(m_units, &UnitLists::deletePressed, this, &frmUserDetails::deleteAssignedUnits);
 
-    // The stored code is the one the look-up chose: typing over a group or field-staff
-    // name drops it, so the box never shows one name while another code is saved.
-    connect(TxUserGroup, &QLineEdit::textEdited, this, [this] { m_groupCode.clear(); });
-    connect(TxFieldstaff, &QLineEdit::textEdited, this, [this] { m_fieldstaffCode.clear(); });
     // Typing in the code box unlinks the employee until the look-up links one again.
     connect(TxEmpCode, &QLineEdit::textEdited, this, [this] {
         for (QLineEdit *b : {TxEmpName, TxDesignation, TxDepartment, TxUnit, TxSlNo})
@@ -598,14 +594,14 @@ void frmUserDetails::deleteAssignedUnits()
     // Only a saved user's rows exist to delete; a new user's units are only listed.
     if (!m_editFlag || m_userId == 0)
         return;
-    const QStringList codes = m_units->selectedAssigned();
-    if (codes.isEmpty())
+    const QString code = m_units->selectedAssignedUnit();
+    if (code.isEmpty())
         return;
     try {
-        shell::UnitAccess(mdlTarvelo::Conn()).remove(m_userId, codes);
+        shell::UnitAccess(mdlTarvelo::Conn()).remove(m_userId, {code});
     } catch (const platform::DbError &e) {
         platform::inform(e.text());
         return;
     }
-    m_units->giveBack(codes);
+    m_units->giveBack({code});
 }

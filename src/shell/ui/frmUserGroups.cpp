@@ -104,6 +104,9 @@ frmUserGroups::frmUserGroups(QWidget *parent)
     connect(CmClose, &QPushButton::clicked, this, &frmUserGroups::CmClose_Click);
     attachList(GrUser);
     platform::enterMovesAlong({TxCode, TxName, CmNew});
+    // The chain ends on New/Save, so that a second Enter presses it.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        platform::onKey(CmNew, key, [this] { CmNew->click(); });
     platform::selectAllOnFocus(TxName);
     platform::RecordActions keys;
     keys.newSave = [this] { CmNew_Click(); }; // F5 as well, in either mode

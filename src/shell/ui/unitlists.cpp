@@ -140,14 +140,11 @@ QStringList UnitLists::availableCodes() const
     return codes(LvAvailable);
 }
 
-QStringList UnitLists::selectedAssigned() const
+QString UnitLists::selectedAssignedUnit() const
 {
-    QStringList out;
-    for (int i = 0; i < LvAssigned->topLevelItemCount(); ++i) {
-        if (LvAssigned->topLevelItem(i)->isSelected())
-            out << LvAssigned->topLevelItem(i)->text(kCodeCol);
-    }
-    return out;
+    // With several units selected, the one the clerk chose last is the one meant.
+    const QTreeWidgetItem *item = LvAssigned->currentItem();
+    return item && item->isSelected() ? item->text(kCodeCol) : QString();
 }
 
 void UnitLists::giveBack(const QStringList &codesToGive)

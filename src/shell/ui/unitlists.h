@@ -31,8 +31,8 @@ public:
     int assignedCount() const;
     QStringList assignedCodes() const;
     QStringList availableCodes() const;
-    // The assigned units that are selected.
-    QStringList selectedAssigned() const;
+    // The code of the selected assigned unit that has the focus; empty when none.
+    QString selectedAssignedUnit() const;
     // Takes units out of the assigned list (the Delete key already removed their rows).
     void giveBack(const QStringList &codes);
 
