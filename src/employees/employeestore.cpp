@@ -332,15 +332,33 @@ static const QString kStoredOffDaySql =
 static const QString kStoredUnitSql =
     QStringLiteral("Select unit_code from hr_employee where emp_slno=?");
 
+std::optional<QString> EmployeeStore::storedUnit(const QString &serial)
+{
+    const platform::Reader r = query(kStoredUnitSql, {serial});
+    if (r.eof())
+        return std::nullopt;
+    return r.text(0);
+}
+
 // The update changes only employees entered in the current unit; anything else would
 // replace the detail lists of an employee whose row stays as it was.
 std::optional<Problem> EmployeeStore::storedEmployeeProblem(const QString &serial)
 {
-    const platform::Reader r = query(kStoredUnitSql, {serial});
-    if (r.eof())
+    const std::optional<QString> unit = storedUnit(serial);
+    if (!unit)
         return Problem{kNoSuchEmployee, Tone::Information, QString(), -1, QString()};
-    if (r.text(0) != mdlTarvelo::session().UnitCode)
+    if (*unit != mdlTarvelo::session().UnitCode)
         return Problem{kOtherUnitEmployee, Tone::Information, QString(), -1, QString()};
+    return std::nullopt;
+}
+
+std::optional<Problem> EmployeeStore::editRefusal(const QString &serial)
+{
+    const std::optional<QString> unit = storedUnit(serial.trimmed());
+    if (!unit)
+        return Problem{kNoStoredEmployee, Tone::Information, QString(), -1, QString()};
+    if (*unit != mdlTarvelo::session().UnitCode)
+        return Problem{kOtherUnitEdit, Tone::Information, QString(), -1, QString()};
     return std::nullopt;
 }
 

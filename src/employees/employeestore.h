@@ -67,6 +67,9 @@ public:
     // days when the weekly off changes, and replaces the three detail lists.
     SaveResult update(const EmployeeRecord &record);
 
+    // Why the shown employee cannot be edited from the current unit; nothing when it can.
+    std::optional<Problem> editRefusal(const QString &serial);
+
     // Marks the employee discontinued with the exit date.
     SaveResult discontinue(const QString &serial, const QDate &exitDate);
 
@@ -83,6 +86,8 @@ private:
     void replaceDetails(const EmployeeRecord &record, const QString &serial);
     void insertDetails(const EmployeeRecord &record, const QString &serial);
     std::optional<Problem> storedEmployeeProblem(const QString &serial);
+    // The unit that entered the stored employee; nothing when no employee has the serial.
+    std::optional<QString> storedUnit(const QString &serial);
 
     platform::Db &m_db;
     StoreRules m_rules;

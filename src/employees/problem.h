@@ -43,6 +43,13 @@ inline const QString kExitDateQuestion = QStringLiteral("Do you want to Set the 
 // A save must never look successful when it wrote nothing.
 inline const QString kNoSuchEmployee =
     QStringLiteral("Nothing was saved: no employee has this Serial No.   ");
+// Edit needs a stored employee: the update of an unsaved form would store its lists
+// under a serial that no employee has.
+inline const QString kNoStoredEmployee =
+    QStringLiteral("Please open a saved employee before you press Edit.   ");
+// Said at Edit, before anything is typed that the save would have to refuse.
+inline const QString kOtherUnitEdit = QStringLiteral(
+    "This employee was entered in another unit and can be changed there only.   ");
 inline const QString kOtherUnitEmployee = QStringLiteral(
     "Nothing was saved: this employee was entered in another unit and can be changed there "
     "only.   ");

@@ -3,9 +3,13 @@
 #include "employees/problem.h"
 #include "platform/format.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <functional>
 
 using namespace employeebuilders;
 using platform::Answer;
@@ -420,6 +424,84 @@ TEST_F(EmployeeWindowTest, AnOpenFormShowsTheNextEmployeeChosenUnlessAnEntryIsUn
     EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
 }
 
+TEST_F(EmployeeWindowTest, AnotherEmployeeShownInTheFormKeepsNothingOfTheOneBefore)
+{
+    QByteArray photo;
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QBuffer buffer(&photo);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &serial)> first; // what the first employee has
+    };
+    const Case cases[] = {
+        {"a discontinued one with an exit date and a photo",
+         [this, &photo](const QString &serial) {
+             db().exec(QStringLiteral("update hr_employee set emp_disable=1, "
+                                      "emp_doe='2023-05-31' where emp_slno=?"),
+                       {serial});
+             db().exec(QStringLiteral("update hr_emp_det set emp_photo=? where emp_slno=?"),
+                       {photo, serial});
+         }},
+        {"a discontinued one without an exit date",
+         [this](const QString &serial) {
+             db().exec(QStringLiteral("update hr_employee set emp_disable=1, emp_doe=NULL "
+                                      "where emp_slno=?"),
+                       {serial});
+         }},
+        {"an active one with a company mobile",
+         [](const QString &serial) { addCompanyMobile(serial, QStringLiteral("9400012345"), 0); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetEmployees();
+        testdb::reset({QStringLiteral("tarvelo.acc_telnomaster")});
+        const QString first = storeEmployee(sampleEmployee());
+        employees::EmployeeRecord active = sampleEmployee();
+        active.name = QStringLiteral("BEENA RAJ");
+        active.code = QStringLiteral("9001");
+        const QString second = storeEmployee(active);
+        c.first(first);
+        open(first);
+        prompts.shown.clear();
+        QMetaObject::invokeMethod(m_window, "ShowEmployee", Qt::DirectConnection,
+                                  Q_ARG(QString, second));
+
+        EXPECT_EQ(text("TxName"), QStringLiteral("BEENA RAJ"));
+        EXPECT_TRUE(control<QLabel>("LbStatus")->text().isEmpty());
+        EXPECT_FALSE(control("LbExit")->isVisible());
+        EXPECT_FALSE(control("DtExit")->isVisible());
+        EXPECT_TRUE(button("CmDiscontinue")->isEnabled());
+        EXPECT_FALSE(control("TxCug")->isVisible());
+        EXPECT_TRUE(control<QLabel>("TxCug")->text().isEmpty());
+        EXPECT_TRUE(button("CmUploadImage")->isEnabled());
+        EXPECT_NE(control<QLabel>("Picture1")->pixmap().size(), QSize(40, 30))
+            << "the photo of the employee shown before";
+        // Discontinue offers today, never the exit date of the employee shown before.
+        click("CmDiscontinue");
+        ASSERT_TRUE(control("DtExit")->isVisible());
+        EXPECT_EQ(control<QDateEdit>("DtExit")->date(), QDate::currentDate());
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    }
+}
+
+TEST_F(EmployeeWindowTest, EditOfAnEmployeeOfAnotherUnitIsRefusedAtOnce)
+{
+    const QString serial = storeEmployee(sampleEmployee());
+    db().exec(QStringLiteral("update hr_employee set unit_code='CRP' where emp_slno=?"),
+              {serial});
+    open(serial);
+    press(Qt::Key_F3);
+    EXPECT_EQ(prompts.texts(), QStringList{employees::kOtherUnitEdit});
+    EXPECT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"));
+    EXPECT_FALSE(box("TxName")->isEnabled());
+}
+
 TEST_F(EmployeeWindowTest, EditNeedsAStoredEmployee)
 {
     open();
@@ -660,6 +742,38 @@ TEST_F(EmployeeWindowTest, CheckBoxesDriveTheirPartners)
         SCOPED_TRACE(ticked);
         QTest::mouseClick(employee, Qt::LeftButton);
         EXPECT_EQ(employer->isChecked(), ticked);
+    }
+}
+
+TEST_F(EmployeeWindowTest, AKeyInTheEmployeesEsiBoxSetsTheEmployersAsItsClickDoes)
+{
+    struct Case
+    {
+        const char *name;
+        bool employee; // stored, and so shown when the key comes
+        bool employer;
+        Qt::Key key;
+    };
+    const Case cases[] = {
+        {"Enter, employee's ticked", true, false, Qt::Key_Return},
+        {"a letter, employee's ticked", true, false, Qt::Key_X},
+        {"a letter, employee's unticked", false, true, Qt::Key_X},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetEmployees();
+        employees::EmployeeRecord e = sampleEmployee();
+        e.employeeEsi = c.employee;
+        e.employerEsi = c.employer;
+        open(storeEmployee(e));
+        press(Qt::Key_F3);
+        auto *employee = control<QCheckBox>("ChEmpEsiFlag");
+        auto *employer = control<QCheckBox>("ChEmplrEsiFlag");
+        ASSERT_EQ(employer->isChecked(), c.employer);
+        employee->setFocus();
+        press(c.key);
+        EXPECT_EQ(employee->isChecked(), c.employee);
+        EXPECT_EQ(employer->isChecked(), c.employee);
     }
 }
 

@@ -472,6 +472,42 @@ TEST_F(ServiceBookWindowTest, KeysFollowTheButtons)
     }
 }
 
+TEST_F(ServiceBookWindowTest, AfterCancelTheFocusIsOnAnEnabledControlAndTheKeysActAtOnce)
+{
+    using Mode = frmEmpServiceHistory::Mode;
+    struct Case
+    {
+        const char *focus; // where the focus is when F8 comes
+        int key;           // the key pressed next, where the focus then is
+        Mode mode;
+        bool open;
+    };
+    const Case cases[] = {
+        {"TxComment", Qt::Key_F2, Mode::NewEntry, true},
+        {"DtEntry", Qt::Key_F3, Mode::Editing, true},
+        {"TxName", Qt::Key_F9, Mode::View, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.focus) + " " + std::to_string(c.key));
+        closeWindow();
+        openFor(kAnil, "ANIL KUMAR", "E0002");
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+        control(c.focus)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focus));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        ASSERT_EQ(m_window->mode(), Mode::View);
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(focus->isEnabled()) << focus->objectName().toStdString();
+        EXPECT_TRUE(m_window->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key(c.key));
+        EXPECT_EQ(loaded(), c.open);
+        if (c.open) {
+            EXPECT_EQ(m_window->mode(), c.mode);
+        }
+    }
+}
+
 TEST_F(ServiceBookWindowTest, EnterRunsFromTheDateToTheCommentToSave)
 {
     openFor(kAnil, "ANIL KUMAR", "E0002");

@@ -30,6 +30,7 @@ struct Member
     bool listEnabledAtOpen;
     bool opensWithoutMode;
     bool listTakesClicks;
+    bool listAfterRefusedInsert; // the list takes clicks again once an insert is refused
 };
 
 const Member kMembers[] = {
@@ -47,7 +48,8 @@ const Member kMembers[] = {
      "The Same Department Already Exists.   ",
      false,
      false,
-     true},
+     true,
+     false},
     {"frmEmployeeGroup",
      masters::employeeGroups,
      "FbDept",
@@ -62,7 +64,8 @@ const Member kMembers[] = {
      "The Same Group Already Exists.   ",
      true,
      true,
-     true},
+     true,
+     false},
     {"frmClass",
      masters::classes,
      "FbClass",
@@ -77,7 +80,8 @@ const Member kMembers[] = {
      "The Same Class Already Exists.   ",
      true,
      false,
-     true},
+     true,
+     false},
     {"frmSalAdditionsMaster",
      masters::salaryAdditionHeads,
      "FbAdditions",
@@ -91,6 +95,7 @@ const Member kMembers[] = {
      "Please Enter the Addition.   ",
      "The Same Addition Already Exists.   ",
      true,
+     false,
      false,
      false},
     {"frmSalDeductionsMaster",
@@ -107,7 +112,8 @@ const Member kMembers[] = {
      "The Same Name Already Exists.   ",
      true,
      false,
-     true},
+     true,
+     false},
     {"frmDesignation",
      masters::designations,
      "FbDesignation",
@@ -123,6 +129,7 @@ const Member kMembers[] = {
      "The Same Designation Already Exists.   ",
      true,
      false,
+     true,
      true},
     {"frmBloodGroup",
      masters::bloodGroups,
@@ -138,6 +145,7 @@ const Member kMembers[] = {
      "The Same BloodGroup Already Exists.   ",
      true,
      false,
+     true,
      true},
 };
 
@@ -275,8 +283,35 @@ TEST_F(CodeNameWindowTest, EmptyAndTakenNamesGetTheMembersMessages)
         key(Qt::Key_F5);
         expectOnly(text(m.duplicate), Icon::Information);
         EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
-        EXPECT_FALSE(list(m)->isEnabled());
+        EXPECT_EQ(list(m)->isEnabled(), m.listAfterRefusedInsert);
         EXPECT_EQ(testdb::count(QStringLiteral("hr0910.") + m.config().table), 1);
+        testdb::reset({QStringLiteral("hr0910.") + m.config().table});
+    }
+}
+
+TEST_F(CodeNameWindowTest, AfterARefusedInsertARowClickedInTheListIsRefusedAgain)
+{
+    for (const Member &m : kMembers) {
+        if (!m.listAfterRefusedInsert)
+            continue;
+        SCOPED_TRACE(m.window);
+        addRow(m, "TVM", "QM", "X1", "ALPHA");
+        addRow(m, "TVM", "QM", "X2", "BETA");
+        openAs(m, m.keeper);
+        const QString next = mb::counter(text(m.counter));
+        key(Qt::Key_F2);
+        type("TxName", QStringLiteral("beta"));
+        key(Qt::Key_F5);
+        expectOnly(text(m.duplicate), Icon::Information);
+        ASSERT_TRUE(list(m)->isEnabled());
+        clickCell(list(m), 2, 1);
+        EXPECT_EQ(box("TxCode")->text(), QStringLiteral("X1"));
+        EXPECT_EQ(box("TxName")->text(), QStringLiteral("ALPHA"));
+        EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
+        key(Qt::Key_F5);
+        expectOnly(text(m.duplicate), Icon::Information);
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.") + m.config().table), 2);
+        EXPECT_EQ(mb::counter(text(m.counter)), next) << "the counter stays where it was";
         testdb::reset({QStringLiteral("hr0910.") + m.config().table});
     }
 }

@@ -98,6 +98,37 @@ TEST_F(EmployeeTypeWindowTest, RefusedSavesKeepTheEntryOpen)
     EXPECT_EQ(typeName(QStringLiteral("EMPT000000003")), QStringLiteral("CONTRACT"));
 }
 
+TEST_F(EmployeeTypeWindowTest, ARenameThatFindsNoStoredTypeSaysSoInTheTypesOwnWords)
+{
+    struct Case
+    {
+        const char *what;
+        int row;       // the list row under rename
+        bool gone;     // its type deleted meanwhile
+    };
+    const Case cases[] = {
+        {"a type deleted since the list was read", 4, true},
+        {"an empty row of the list", 8, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        open(QStringLiteral("frmEmployeeType"));
+        prompts.shown.clear();
+        grid()->setCurrentCell(c.row, 2);
+        key(Qt::Key_F3);
+        if (c.gone)
+            db().exec(QStringLiteral("delete from hr0910.hr_emptype where emp_type_code=?"),
+                      {grid()->textMatrix(c.row, 1)});
+        type("TxName", QStringLiteral("Renamed"));
+        key(Qt::Key_F5);
+        EXPECT_EQ(prompts.texts(), QStringList{frmEmployeeType::kNothingSaved});
+        EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
+    }
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_emptype"), QStringLiteral("emp_type_name=?"),
+                            {QStringLiteral("Renamed")}),
+              0);
+}
+
 TEST_F(EmployeeTypeWindowTest, EditRenamesTheRowChosenInTheList)
 {
     open(QStringLiteral("frmEmployeeType"));

@@ -336,8 +336,14 @@ void frmEmpServiceHistory::SetEditMode(bool editing)
     // Only the entries are locked; the headings stay readable.
     if (QWidget *entries = FbHistory->findChild<QWidget *>(QStringLiteral("paneMain")))
         entries->setEnabled(!editing);
-    if (!editing)
+    if (!editing) {
         m_mode = Mode::View;
+        // The boxes just disabled may hold the focus; New takes it, so that the
+        // function keys act at once.
+        const QWidget *focus = focusWidget();
+        if (!focus || !focus->isEnabled())
+            CmNew->setFocus();
+    }
 }
 
 void frmEmpServiceHistory::ClearServiceNote()

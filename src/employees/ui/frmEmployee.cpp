@@ -247,7 +247,16 @@ void frmEmployee::CmEdit_Click()
     if (entering())
         return;
     if (m_storedSerial.isEmpty()) {
-        platform::msgBox(kNoStoredEmployee, Icon::Information);
+        platform::msgBox(employees::kNoStoredEmployee, Icon::Information);
+        return;
+    }
+    try {
+        if (const auto refusal = EmployeeStore(mdlTarvelo::Conn()).editRefusal(m_storedSerial)) {
+            showProblem(*refusal);
+            return;
+        }
+    } catch (const platform::DbError &e) {
+        platform::msgBox(e.text(), Icon::Information);
         return;
     }
     m_editFlag = true;

@@ -52,10 +52,6 @@ public:
         "Do you want to make Communication Address as Permenant Address... ");
     inline static const QString kEndDateQuestion =
         QStringLiteral("Do You Want to Set the End Date. ");
-    // Edit needs a stored employee: the update of an unsaved form would store its lists
-    // under a serial that no employee has.
-    inline static const QString kNoStoredEmployee =
-        QStringLiteral("Please open a saved employee before you press Edit.   ");
     // The discontinuation ends edit mode; typed changes must not vanish with it.
     inline static const QString kUnsavedChanges = QStringLiteral(
         "Please Save or Cancel your changes before you Discontinue this Employee.   ");
@@ -93,6 +89,7 @@ private:
     void showRecord(const employees::EmployeeRecord &record, bool numberGrids);
     void LoadEmployee(const QString &serial);
     void ClearEmployee();
+    void clearEmployeeState();
     void showPhoto(const QByteArray &bytes);
     void showDefaultPicture();
 

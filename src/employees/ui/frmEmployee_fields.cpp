@@ -46,12 +46,15 @@ bool isEnter(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-// Calls an action for a mouse double-click on a widget.
-class DoubleClick : public QObject
+// Calls an action for the events of a widget that `matches` picks, before the widget
+// (or a filter installed earlier) sees them; the event goes on as it was.
+class OnEvent : public QObject
 {
 public:
-    DoubleClick(QWidget *widget, std::function<void()> action)
+    OnEvent(QWidget *widget, std::function<bool(const QEvent *)> matches,
+            std::function<void()> action)
         : QObject(widget)
+        , m_matches(std::move(matches))
         , m_action(std::move(action))
     {
         widget->installEventFilter(this);
@@ -60,14 +63,27 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonDblClick)
+        if (m_matches(event))
             m_action();
         return false;
     }
 
 private:
+    std::function<bool(const QEvent *)> m_matches;
     std::function<void()> m_action;
 };
+
+bool isDoubleClick(const QEvent *event)
+{
+    return event->type() == QEvent::MouseButtonDblClick;
+}
+
+// A key that types a character, Enter and Space included.
+bool isCharacterKey(const QEvent *event)
+{
+    return event->type() == QEvent::KeyPress
+           && !static_cast<const QKeyEvent *>(event)->text().isEmpty();
+}
 
 // The unit box: F1 looks a unit up, Delete empties code and name, and every key ends
 // with the reminder when the box is left empty. The reminder does not hold the key back.
@@ -197,7 +213,7 @@ void frmEmployee::connectFields()
             [this](bool ticked) { ChEmplrEsiFlag->setChecked(ticked); });
 
     // The communication address goes to the permanent one only while a record is entered.
-    new DoubleClick(Frame3, [this] {
+    new OnEvent(Frame3, isDoubleClick, [this] {
         if (entering())
             copyCommunicationAddress();
     });
@@ -267,6 +283,10 @@ void frmEmployee::connectEnterChain()
     onEnter(ChEmpEsiFlag, [this] {
         focusOn(ChEmpEsiFlag->isChecked() ? TxBasicPay : TxInterimRelief);
     });
+    // A key in the employee's ESI box sets the employer's as its click does; installed
+    // after the Enter above, so that it sees Enter first.
+    new OnEvent(ChEmpEsiFlag, isCharacterKey,
+                [this] { ChEmplrEsiFlag->setChecked(ChEmpEsiFlag->isChecked()); });
     chain({TxBasicPay, TxDA, TxInterimRelief, TxPerformancAllowance}, this);
     onEnter(TxPerformancAllowance, [this] { placeAdditionEditor(1, 1); });
     chain({TxPFLimit, TxBankAcNo}, this);

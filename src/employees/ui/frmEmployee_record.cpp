@@ -245,6 +245,7 @@ void frmEmployee::LoadEmployee(const QString &serial)
         showProblem(*loaded->notice);
     const EmployeeRecord &r = loaded->record;
     showRecord(r, true);
+    clearEmployeeState();
     m_storedSerial = r.serial.trimmed();
     m_casualAsLoaded = r.casualAsLoaded;
     m_earnedAsLoaded = r.earnedAsLoaded;
@@ -273,6 +274,23 @@ void frmEmployee::LoadEmployee(const QString &serial)
         showPhoto(m_photo);
     }
     CmEnrollFP->setEnabled(!r.hasFingerprint);
+}
+
+void frmEmployee::clearEmployeeState()
+{
+    // The state the employee shown before set: another employee opened in the same form
+    // starts from the form's own, so that nothing of the first reaches the second.
+    LbStatus->clear();
+    setTag(LbExit, QString());
+    LbExit->hide();
+    DtExit->hide();
+    DtExit->setDate(QDate::currentDate());
+    DtExit->setEnabled(false);
+    TxCug->clear();
+    TxCug->hide();
+    CmDiscontinue->setEnabled(true);
+    m_photo.clear();
+    showDefaultPicture();
 }
 
 void frmEmployee::ClearEmployee()

@@ -123,6 +123,14 @@ void CodeNameWindow::FillList()
     fillList(m_list, rows);
 }
 
+void CodeNameWindow::insertRefused()
+{
+    // A row may then be chosen in the list; the save still takes the code from the
+    // counter, never from the box.
+    if (m_config.listAfterRefusedInsert)
+        setListEnabled(true);
+}
+
 void CodeNameWindow::CopyRowToFields(int row)
 {
     // The heading row and the space below the last row name no record.
@@ -211,29 +219,33 @@ CodeNameWindowConfig deductionHeadWindow()
 
 CodeNameWindowConfig designationWindow()
 {
-    return {masters::designations,
-            "frmDesignation",
-            QStringLiteral("Designation"),
-            QStringLiteral("Designation"),
-            "FbDesignation",
-            {QStringLiteral("Designation"), QStringLiteral("Designation Code"),
-             QStringLiteral("Group"), QStringLiteral("Group Code")},
-            QStringLiteral("Please Enter the Designation.  "),
-            QStringLiteral("Please Enter the Designation.   "),
-            QStringLiteral("The Same Designation Already Exists.   ")};
+    CodeNameWindowConfig c{masters::designations,
+                           "frmDesignation",
+                           QStringLiteral("Designation"),
+                           QStringLiteral("Designation"),
+                           "FbDesignation",
+                           {QStringLiteral("Designation"), QStringLiteral("Designation Code"),
+                            QStringLiteral("Group"), QStringLiteral("Group Code")},
+                           QStringLiteral("Please Enter the Designation.  "),
+                           QStringLiteral("Please Enter the Designation.   "),
+                           QStringLiteral("The Same Designation Already Exists.   ")};
+    c.listAfterRefusedInsert = true;
+    return c;
 }
 
 CodeNameWindowConfig bloodGroupWindow()
 {
-    return {masters::bloodGroups,
-            "frmBloodGroup",
-            QStringLiteral("Blood Group"),
-            QStringLiteral("Blood Group"),
-            "FbBloodGroup",
-            {QStringLiteral("BloodGroup"), QStringLiteral("BloodGroup Code")},
-            QStringLiteral("Please Enter the BloodGroup.  "),
-            QStringLiteral("Please Enter the BloodGroup.   "),
-            QStringLiteral("The Same BloodGroup Already Exists.   ")};
+    CodeNameWindowConfig c{masters::bloodGroups,
+                           "frmBloodGroup",
+                           QStringLiteral("Blood Group"),
+                           QStringLiteral("Blood Group"),
+                           "FbBloodGroup",
+                           {QStringLiteral("BloodGroup"), QStringLiteral("BloodGroup Code")},
+                           QStringLiteral("Please Enter the BloodGroup.  "),
+                           QStringLiteral("Please Enter the BloodGroup.   "),
+                           QStringLiteral("The Same BloodGroup Already Exists.   ")};
+    c.listAfterRefusedInsert = true;
+    return c;
 }
 
 } // namespace

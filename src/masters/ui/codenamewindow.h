@@ -28,6 +28,8 @@ struct CodeNameWindowConfig
     // Opens with every control enabled, waiting for the first New, Edit or Cancel.
     bool opensWithoutMode = false;
     bool listTakesClicks = true;
+    // The list takes clicks again once a new row's save is refused.
+    bool listAfterRefusedInsert = false;
 };
 
 // The record window of a code-and-name master: code, name, the list of every row and
@@ -49,6 +51,7 @@ protected:
     SaveResult InsertRecord() override;
     SaveResult UpdateRecord() override;
     void FillList() override;
+    void insertRefused() override;
 
 private:
     void CopyRowToFields(int row);

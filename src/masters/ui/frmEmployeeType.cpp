@@ -138,7 +138,7 @@ bool frmEmployeeType::report(const masters::SaveResult &result, const QString &t
         TxName->setFocus();
         break;
     case Outcome::NothingSaved:
-        platform::inform(masters::ui::kNothingSaved);
+        platform::inform(kNothingSaved);
         break;
     case Outcome::CounterMissing:
         platform::inform(mdlTarvelo::kNumberSetupMissing);

@@ -18,6 +18,10 @@ public:
         QStringLiteral("The Same Employee Type Already Exists.   ");
     inline static const QString kNameTaken =
         QStringLiteral("Another Employee Type has the Same Name.   ");
+    // Types are common to every unit and company: a rename finds nothing only when no
+    // type has the code (none chosen, or deleted since the list was read).
+    inline static const QString kNothingSaved =
+        QStringLiteral("Nothing was saved: no employee type has this code.   ");
 
 private:
     bool entering() const override;

@@ -100,6 +100,10 @@ void RecordWindow::CmNew_Click()
     const SaveResult result = m_editFlag ? UpdateRecord() : InsertRecord();
     if (!result.saved()) {
         report(result);
+        if (!m_editFlag && result.outcome != Outcome::EmptyName
+            && result.outcome != Outcome::NotAllowed) {
+            insertRefused();
+        }
         return;
     }
     // The boxes keep the saved row, under the code the counter actually gave it.

@@ -71,6 +71,8 @@ protected:
     virtual void FillList() = 0;
     // Whether Edit acts (the pay heads are only added).
     virtual bool editActs() const { return true; }
+    // A new row's save that the store refused (a taken name, a database error).
+    virtual void insertRefused() {}
 
 private:
     void report(const SaveResult &result);
