@@ -1,3 +1,4 @@
+#include "attendance/ui/registration.h"
 #include "employees/ui/employeelistwindows.h"
 #include "employees/ui/registration.h"
 #include "inputs/ui/registration.h"
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     registerMastersWindows();
     registerEmployeeWindows();
     registerEmployeeListWindows();
+    attendance::registerWindows();
     salary::registerWindows();
     inputs::ui::registerWindows();
     legacy::registerWindows();

@@ -1,5 +1,7 @@
 #include "periodinputs.h"
 
+#include "attendance/attendancerows.h"
+
 namespace salary {
 
 using platform::Db;
@@ -16,19 +18,10 @@ const QString kAdditions = QStringLiteral(
     "Select emp_slno,emp_add_code,emp_add_amt,emp_end_date from hr0910.hr_emp_otheradditions "
     "where emp_add_code not  in ('OTH0000000012' ) and (emp_end_date>=? or emp_end_date is null)"
     " and ");
-const QString kCompanyUnpaidMarks = QStringLiteral(
-    "Select emp_slno,emp_att_type from hr_attendance where comp_code=? and emp_date>=? and "
-    "emp_date<=? and emp_att_type in ('L0006','L0005') And emp_cancel_flag = 0 and ");
-const QString kUnpaidMarks = QStringLiteral(
-    "Select emp_slno,emp_att_type from hr_attendance where emp_date>=? and emp_date<=? and "
-    "emp_att_type in ('L0006','L0005') And emp_cancel_flag = 0 and ");
 const QString kOvertime = QStringLiteral(
     "SELECT emp_slno,sum(emp_hours) as tot_hrs FROM hr0910.hr_emp_overtime where emp_date>=? "
     "and emp_date<=? and ");
 const QString kOvertimeGroup = QStringLiteral(" group by emp_slno");
-
-const QString kDayWithoutPay = QStringLiteral("L0006");
-const QString kHalfDayWithoutPay = QStringLiteral("L0005");
 
 Params withScope(Params params, const RunScope &scope)
 {
@@ -77,22 +70,12 @@ QHash<QString, std::vector<StandingAddition>> readStandingAdditions(Db &db,
 QHash<QString, std::pair<int, int>> readUnpaidMarks(Db &db, const RunScope &scope,
                                                     bool ownCompanyOnly)
 {
-    const Period &p = scope.period;
-    Reader marks = ownCompanyOnly
-                       ? db.query(kCompanyUnpaidMarks + employeeCondition(scope),
-                                  withScope({scope.compCode, p.from, p.to}, scope))
-                       : db.query(kUnpaidMarks + employeeCondition(scope),
-                                  withScope({p.from, p.to}, scope));
-    // The query finds the codes in any letter case; only the exact codes count.
+    const auto marks = attendance::countUnpaidMarks(
+        db, scope.period.from, scope.period.to, {employeeCondition(scope), scope.employeeParams()},
+        ownCompanyOnly ? std::optional(scope.compCode) : std::nullopt);
     QHash<QString, std::pair<int, int>> unpaid;
-    for (; !marks.eof(); marks.next()) {
-        auto &counts = unpaid[codeKey(marks.text(QStringLiteral("emp_slno")))];
-        const QString type = marks.text(QStringLiteral("emp_att_type"));
-        if (type == kDayWithoutPay)
-            ++counts.first;
-        else if (type == kHalfDayWithoutPay)
-            ++counts.second;
-    }
+    for (auto it = marks.begin(); it != marks.end(); ++it)
+        unpaid.insert(it.key(), {it->days, it->halfDays});
     return unpaid;
 }
 

@@ -24,8 +24,9 @@ std::optional<PayrollRates> readPayrollRates(platform::Db &db, const RunScope &s
 QHash<QString, std::vector<StandingAddition>> readStandingAdditions(platform::Db &db,
                                                                     const RunScope &scope);
 
-// The period's marks of a day and of a half day without pay; ownCompanyOnly counts only the
-// marks the run's company recorded.
+// The period's marks of a day and of a half day without pay, as the attendance rules count
+// them (attendance::countUnpaidMarks); ownCompanyOnly counts only the marks the run's
+// company recorded.
 QHash<QString, std::pair<int, int>> readUnpaidMarks(platform::Db &db, const RunScope &scope,
                                                     bool ownCompanyOnly);
 

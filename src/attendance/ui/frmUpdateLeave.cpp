@@ -1,0 +1,47 @@
+#include "frmUpdateLeave.h"
+
+#include "attendance/yearlycredit.h"
+
+#include "platform/ui/prompts.h"
+#include "shell/rights.h"
+#include "shell/session.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kCaption = QStringLiteral("Update Leave");
+const QString kLeaveUpdated = QStringLiteral("Leave Updated!");
+} // namespace
+
+frmUpdateLeave::frmUpdateLeave(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmUpdateLeave"));
+    setWindowTitle(kCaption);
+
+    CmUpdateLeave = new QPushButton(kCaption, this);
+    CmUpdateLeave->setObjectName(QStringLiteral("CmUpdateLeave"));
+    CmUpdateLeave->setMinimumSize(160, 40);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(30, 24, 30, 24);
+    layout->addWidget(CmUpdateLeave);
+
+    connect(CmUpdateLeave, &QPushButton::clicked, this, &frmUpdateLeave::CreditYearlyLeave);
+}
+
+void frmUpdateLeave::CreditYearlyLeave()
+{
+    // The menu refuses other users already; a window left open by the administrator's
+    // session must not credit for anyone else.
+    if (!shell::rights::allowed(shell::rights::Right::UpdateLeave))
+        return;
+    try {
+        attendance::creditYearlyLeave(mdlTarvelo::Conn(), mdlTarvelo::session().CompCode);
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+        return;
+    }
+    platform::msgBox(kLeaveUpdated, platform::Icon::None);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace attendance {
+// Lets the main window's menu items show the attendance windows by name.
+void registerWindows();
+} // namespace attendance
