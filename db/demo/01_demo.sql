@@ -25,6 +25,7 @@ DELETE FROM accs_21_22.acc_tel_exp;
 
 DELETE FROM hr0910.hr_emp_salary;
 DELETE FROM hr0910.hr_emp_sal_det;
+DELETE FROM hr0910.hr_emp_sal_basic;
 DELETE FROM hr0910.hr_emp_sal_statement;
 DELETE FROM hr0910.hr_finalize;
 DELETE FROM hr0910.hr_emp_overtime;

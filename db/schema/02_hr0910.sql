@@ -775,6 +775,29 @@ CREATE TABLE `hr0910`.`hr_emp_sal_det` (
     KEY `ix_emp_sal_det_emp_period` (`emp_slno`, `emp_sal_date_from`, `emp_sal_date_to`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
+-- What a salary run did to an employee's basic pay, one row per employee and run,
+-- written with the period's snapshot. Deleting the run, or running the employee
+-- again, undoes exactly this: basic_change '' (the run stored no pay), 'INCREMENT'
+-- (a stage increment: taken off the pay as it then stands) or 'RAISE' (a wage-board
+-- raise: the pay goes back to basic_replaced). Both restore emp_old_bp to
+-- old_bp_before. comp_code is the company of the run, as on its lines.
+DROP TABLE IF EXISTS `hr0910`.`hr_emp_sal_basic`;
+CREATE TABLE `hr0910`.`hr_emp_sal_basic` (
+    `basic_slno`        BIGINT      NOT NULL AUTO_INCREMENT,
+    `emp_slno`          VARCHAR(20) NOT NULL DEFAULT '',
+    `comp_code`         VARCHAR(10) NOT NULL DEFAULT '',
+    `emp_sal_date_from` DATE        NOT NULL,
+    `emp_sal_date_to`   DATE        NOT NULL,
+    `basic_change`      VARCHAR(10) NOT NULL DEFAULT '',
+    `basic_before`      DOUBLE      NOT NULL DEFAULT 0,
+    `basic_stored`      DOUBLE      NOT NULL DEFAULT 0,
+    `basic_replaced`    DOUBLE      NOT NULL DEFAULT 0,
+    `old_bp_before`     DOUBLE      NOT NULL DEFAULT 0,
+    PRIMARY KEY (`basic_slno`),
+    KEY `ix_emp_sal_basic_emp_period` (`emp_slno`, `emp_sal_date_from`, `emp_sal_date_to`),
+    KEY `ix_emp_sal_basic_comp_period` (`comp_code`, `emp_sal_date_from`, `emp_sal_date_to`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
 -- Written only by the salary-statement builder; nothing reads it.
 DROP TABLE IF EXISTS `hr0910`.`hr_emp_sal_statement`;
 CREATE TABLE `hr0910`.`hr_emp_sal_statement` (

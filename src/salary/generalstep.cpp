@@ -163,7 +163,8 @@ void GeneralComputationStep::apply(Db &, const RunScope &scope, EmployeeRow &row
     const GeneralResult result = ComputeSalaryGeneral(m_inputs.inputFor(row, scope));
     salary.lines.insert(salary.lines.end(), result.lines.begin(), result.lines.end());
     if (result.storedBasic)
-        salary.basicPay = BasicPayChange{*result.storedBasic, row.basic};
+        salary.basicPay =
+            BasicPayChange{*result.storedBasic, row.basic, BasicChange::Increment};
 }
 
 } // namespace salary

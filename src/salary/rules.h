@@ -2,6 +2,7 @@
 
 #include "employeerow.h"
 #include "paylines.h"
+#include "payrecord.h"
 #include "runscope.h"
 
 #include "platform/db.h"
@@ -11,13 +12,6 @@
 #include <vector>
 
 namespace salary {
-
-// A new basic pay for the employee row and the pay it replaces.
-struct BasicPayChange
-{
-    double pay = 0;
-    double previous = 0;
-};
 
 // What a run writes for one employee besides the snapshot.
 struct EmployeeSalary
@@ -38,8 +32,9 @@ public:
     // A refusal text when the run cannot go on (nothing is written then).
     virtual std::optional<QString> prepare(platform::Db &db, const RunScope &scope);
 
-    // Before a one-employee run of a period computed earlier: puts back in the row what
-    // that computation changed, inside the employee's transaction.
+    // Before a one-employee run, or the deletion, of a period computed by a run that left
+    // no pay record (one made before runs kept them): puts back in the row what that
+    // computation changed, as far as the row tells, inside the employee's transaction.
     virtual void undoEarlierRun(platform::Db &db, const RunScope &scope, EmployeeRow &row);
 
     // A step may change the row for the steps after it (a raised basic pay).

@@ -1,6 +1,7 @@
 #include "rundeletion.h"
 
 #include "employeerow.h"
+#include "salaryrecords.h"
 
 #include <QSet>
 
@@ -15,14 +16,11 @@ namespace {
 const QString kEmployees = QStringLiteral("Select ") + kSelectColumns
                            + QStringLiteral(" from hr0910.hr_employee where emp_flag=0 and "
                                             "comp_code=?");
+// The company's employees whose lines of the run go (see SalaryRecords::companyHasLines).
 const QString kEmployeesWithLines = QStringLiteral(
     "Select distinct e.emp_slno from hr0910.hr_employee e inner join hr0910.hr_emp_salary s on "
-    "s.emp_slno=e.emp_slno where e.emp_flag=0 and e.comp_code=? and s.emp_sal_date_from>=? and "
-    "s.emp_sal_date_to<=?");
-const QString kDeleteLines = QStringLiteral(
-    "Delete s from hr0910.hr_emp_salary s inner join hr0910.hr_employee e on "
-    "e.emp_slno=s.emp_slno where e.emp_flag=0 and e.comp_code=? and s.emp_sal_date_from>=? and "
-    "s.emp_sal_date_to<=?");
+    "s.emp_slno=e.emp_slno where e.emp_flag=0 and e.comp_code=? and s.comp_code=? and "
+    "s.emp_sal_date_from>=? and s.emp_sal_date_to<=?");
 
 } // namespace
 
@@ -35,7 +33,6 @@ RunDeletion::RunDeletion(platform::Db &db, RuleSet *rules)
 DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionObserver &observer)
 {
     const Period &period = request.period;
-    const platform::Params companyPeriod{request.compCode, period.from, period.to};
     DeletionOutcome outcome;
     try {
         Transaction transaction(m_db);
@@ -46,12 +43,16 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
         if (observer.started)
             observer.started(total);
 
-        QSet<QString> withLines;
-        for (Reader r = m_db.query(kEmployeesWithLines, companyPeriod); !r.eof(); r.next())
-            withLines.insert(codeKey(r.text(QStringLiteral("emp_slno"))));
+        SalaryRecords records(m_db);
+        const QSet<QString> recorded = records.undoCompanyPay(request.compCode, period);
 
-        // The rules look at the lines to tell what their run changed, so the rows are
-        // put back before the lines go.
+        // A run made before runs kept pay records: the rules tell from the row and the
+        // lines what that run changed, so the rows are put back before the lines go.
+        QSet<QString> withLines;
+        for (Reader r = m_db.query(kEmployeesWithLines, {request.compCode, request.compCode,
+                                                         period.from, period.to});
+             !r.eof(); r.next())
+            withLines.insert(codeKey(r.text(QStringLiteral("emp_slno"))));
         RunScope scope;
         scope.compCode = request.compCode;
         scope.unitCode = request.unitCode;
@@ -60,14 +61,15 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
         scope.today = request.today;
         for (int i = 0; i < total; ++i) {
             EmployeeRow &row = employees[size_t(i)];
-            if (m_rules && withLines.contains(codeKey(row.serial))) {
+            const QString key = codeKey(row.serial);
+            if (m_rules && withLines.contains(key) && !recorded.contains(key)) {
                 scope.serial = row.serial;
                 m_rules->undoEarlierRun(m_db, scope, row);
             }
             if (observer.employeeDone)
                 observer.employeeDone(i + 1, total);
         }
-        outcome.linesDeleted = m_db.exec(kDeleteLines, companyPeriod);
+        outcome.linesDeleted = records.deleteCompanyLines(request.compCode, period);
         transaction.commit();
     } catch (const DbError &e) {
         outcome.completed = false;

@@ -36,13 +36,15 @@ struct DeletionOutcome
     int linesDeleted = 0;
 };
 
-// Undoes the salary run of a company for a period: the salary lines lying within the
-// period of every employee of the company on the rolls (emp_flag 0, in every unit,
-// disabled or not) are removed, and each employee whose lines the rules wrote gets
-// back what that computation changed in the employee row (the basic pay from before
-// the run's raise). Employees without lines of the period keep their pay. Snapshots
-// and finalize markers stay. All of it is one transaction: an error leaves everything
-// as it was.
+// Undoes the salary run of a company for a period: the lines that carry the company and
+// lie within the period, of employees on the rolls (emp_flag 0, in every unit, disabled
+// or not, whatever their company now), are removed, and what the run recorded it did
+// to each one's basic pay is undone (an increment comes off the pay as it now stands,
+// a wage-board raise goes back to the pay it replaced). An employee the run did not
+// raise keeps his pay. For a run made before runs kept these records, the company's
+// rules tell from the row what to put back, for its employees whose lines go.
+// Snapshots and finalize markers stay. All of it is one transaction: an error leaves
+// everything as it was.
 class RunDeletion
 {
 public:

@@ -38,9 +38,30 @@ const QString kDeleteSnapshots = QStringLiteral(
 const QString kBasicLineCount = QStringLiteral(
     "Select count(*) from hr_emp_salary where emp_slno=? and emp_sal_date_from>=? and "
     "emp_sal_date_to<=? and emp_sal_type in ('OTH0000000001','OTH0000000002')");
-const QString kCompanyLines = QStringLiteral(
-    "Select 1 from hr0910.hr_emp_salary where comp_code=? and emp_sal_date_from<=? and "
-    "emp_sal_date_to>=? limit 1");
+// The lines of a company's run of a period: see companyHasLines.
+const QString kCompanyRunLines = QStringLiteral(
+    " from hr0910.hr_emp_salary s inner join hr0910.hr_employee e on e.emp_slno=s.emp_slno "
+    "where e.emp_flag=0 and s.comp_code=? and s.emp_sal_date_from>=? and s.emp_sal_date_to<=?");
+const QString kCompanyLines = QStringLiteral("Select 1") + kCompanyRunLines
+                              + QStringLiteral(" limit 1");
+const QString kDeleteCompanyLines = QStringLiteral("Delete s") + kCompanyRunLines;
+
+const QString kRecordPay = QStringLiteral(
+    "Insert into hr0910.hr_emp_sal_basic (emp_slno,comp_code,emp_sal_date_from,emp_sal_date_to,"
+    "basic_change,basic_before,basic_stored,basic_replaced,old_bp_before) select ?,?,?,?,?,?,?,?,"
+    "emp_old_bp from hr0910.hr_employee where emp_slno=?");
+// Pay records with the pay the employee row holds, the latest first.
+const QString kPayRecordsHead = QStringLiteral(
+    "Select p.*, e.emp_basic from hr0910.hr_emp_sal_basic p inner join hr0910.hr_employee e "
+    "on e.emp_slno=p.emp_slno where ");
+const QString kPayRecordsTail = QStringLiteral(" order by p.basic_slno desc");
+const QString kEmployeePay = QStringLiteral(
+    "p.emp_slno=? and p.emp_sal_date_from>=? and p.emp_sal_date_to<=?");
+const QString kCompanyPay = QStringLiteral(
+    "e.emp_flag=0 and p.comp_code=? and p.emp_sal_date_from>=? and p.emp_sal_date_to<=?");
+const QString kDeletePayRecords = QStringLiteral(
+    "Delete p from hr0910.hr_emp_sal_basic p inner join hr0910.hr_employee e on "
+    "e.emp_slno=p.emp_slno where ");
 
 const QString kMarkerTest = QStringLiteral(
     "Select * from hr_finalize where entry_date=? and entry_type=? and comp_code=?");
@@ -65,6 +86,21 @@ QString text(const QString &value)
 QString printOrderText(double order)
 {
     return QString::number(order, 'g', 15);
+}
+
+PayRecord payRecordOf(const platform::Reader &r)
+{
+    PayRecord p;
+    p.serial = r.text(QStringLiteral("emp_slno"));
+    p.compCode = r.text(QStringLiteral("comp_code"));
+    p.period = {r.value(QStringLiteral("emp_sal_date_from")).toDate(),
+                r.value(QStringLiteral("emp_sal_date_to")).toDate(), QString()};
+    p.change = changeOf(r.text(QStringLiteral("basic_change")));
+    p.before = r.number(QStringLiteral("basic_before"));
+    p.stored = r.number(QStringLiteral("basic_stored"));
+    p.replaced = r.number(QStringLiteral("basic_replaced"));
+    p.heldBefore = r.number(QStringLiteral("old_bp_before"));
+    return p;
 }
 
 } // namespace
@@ -161,7 +197,12 @@ bool SalaryRecords::hasBasicLine(const QString &serial, const Period &period)
 
 bool SalaryRecords::companyHasLines(const QString &compCode, const Period &period)
 {
-    return !m_db.query(kCompanyLines, {compCode, period.to, period.from}).eof();
+    return !m_db.query(kCompanyLines, {compCode, period.from, period.to}).eof();
+}
+
+int SalaryRecords::deleteCompanyLines(const QString &compCode, const Period &period)
+{
+    return m_db.exec(kDeleteCompanyLines, {compCode, period.from, period.to});
 }
 
 bool SalaryRecords::markerExists(const QString &entryType, const QDate &entryDate,
@@ -187,6 +228,58 @@ void SalaryRecords::storeBasic(const QString &serial, double basic, double previ
 void SalaryRecords::setBasic(const QString &serial, double basic)
 {
     execPrepared(kSetBasic, {asWritten(basic), text(serial)});
+}
+
+void SalaryRecords::recordPay(const QString &serial, const QString &compCode,
+                              const Period &period, double before,
+                              const std::optional<BasicPayChange> &change)
+{
+    const BasicChange kind = change ? change->kind : BasicChange::None;
+    const double stored = change ? change->pay : before;
+    const double replaced = change ? change->previous : 0;
+    execPrepared(kRecordPay, {text(serial), text(compCode), period.from, period.to,
+                              changeCode(kind), asWritten(before), asWritten(stored),
+                              asWritten(replaced), text(serial)});
+}
+
+QHash<QString, double> SalaryRecords::undoRecords(platform::Reader r)
+{
+    QHash<QString, double> pay; // what each row holds as its records are undone
+    for (; !r.eof(); r.next()) {
+        const PayRecord record = payRecordOf(r);
+        const QString key = codeKey(record.serial);
+        auto now = pay.find(key);
+        if (now == pay.end())
+            now = pay.insert(key, r.number(QStringLiteral("emp_basic")));
+        if (const std::optional<RestoredPay> restored = undone(record, *now)) {
+            storeBasic(record.serial, restored->basic, restored->held);
+            *now = asWritten(restored->basic);
+        }
+    }
+    return pay;
+}
+
+std::optional<double> SalaryRecords::undoPay(const QString &serial, const Period &period)
+{
+    const Params params{text(serial), period.from, period.to};
+    const QHash<QString, double> pay =
+        undoRecords(m_db.query(kPayRecordsHead + kEmployeePay + kPayRecordsTail, params));
+    if (pay.isEmpty())
+        return std::nullopt;
+    m_db.exec(kDeletePayRecords + kEmployeePay, params);
+    return pay.value(codeKey(serial));
+}
+
+QSet<QString> SalaryRecords::undoCompanyPay(const QString &compCode, const Period &period)
+{
+    const Params params{text(compCode), period.from, period.to};
+    const QHash<QString, double> pay =
+        undoRecords(m_db.query(kPayRecordsHead + kCompanyPay + kPayRecordsTail, params));
+    m_db.exec(kDeletePayRecords + kCompanyPay, params);
+    QSet<QString> serials;
+    for (auto it = pay.keyBegin(); it != pay.keyEnd(); ++it)
+        serials.insert(*it);
+    return serials;
 }
 
 } // namespace salary

@@ -2,11 +2,13 @@
 
 #include "employeerow.h"
 #include "paylines.h"
+#include "payrecord.h"
 
 #include "platform/db.h"
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -64,8 +66,12 @@ public:
     // Whether a computation of the period wrote the employee's basic-pay line.
     bool hasBasicLine(const QString &serial, const Period &period);
 
-    // Whether the company has salary lines of a period overlapping this one.
+    // The company's run of a period is the lines that carry the company and lie wholly
+    // inside the period, of employees on the rolls (emp_flag 0) whatever their company
+    // now. A new whole-company run is refused while they exist, and the deletion
+    // removes exactly these.
     bool companyHasLines(const QString &compCode, const Period &period);
+    int deleteCompanyLines(const QString &compCode, const Period &period);
 
     // The marker test of a run: a marker of the type and day in any unit of the company.
     bool markerExists(const QString &entryType, const QDate &entryDate, const QString &compCode);
@@ -76,9 +82,29 @@ public:
     void storeBasic(const QString &serial, double basic, double previousBasic);
     void setBasic(const QString &serial, double basic);
 
+    // Records what the run of the company did to the employee's basic pay for the
+    // period: `before` the pay it started from, `change` the pay it stores (none: it
+    // stores none). Called before that pay is stored, as the record keeps the row's
+    // emp_old_bp from before the change.
+    void recordPay(const QString &serial, const QString &compCode, const Period &period,
+                   double before, const std::optional<BasicPayChange> &change);
+
+    // Undoes the employee's pay records lying wholly inside the period, the latest
+    // first, and removes them. The basic pay the row then holds; nothing when there was
+    // no record (the period was not run, or run before runs kept them).
+    std::optional<double> undoPay(const QString &serial, const Period &period);
+
+    // The same for the company's run of the period (its records of employees on the
+    // rolls). The employees whose records were undone, by codeKey of the serial.
+    QSet<QString> undoCompanyPay(const QString &compCode, const Period &period);
+
 private:
     // Runs a statement prepared once on the connection; throws DbError.
     void execPrepared(const QString &sql, const platform::Params &params);
+
+    // Undoes records read with the employee's pay as it stood, the latest first, and
+    // gives each employee's basic pay afterwards, by codeKey of the serial.
+    QHash<QString, double> undoRecords(platform::Reader records);
 
     platform::Db &m_db;
     QHash<QString, QSqlQuery> m_prepared;

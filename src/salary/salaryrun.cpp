@@ -98,7 +98,12 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         try {
             Transaction transaction(m_db);
             if (scope.oneEmployee()) {
-                m_rules.undoEarlierRun(m_db, scope, row);
+                // Exactly what the earlier run recorded; the row's own inference only
+                // for a run made before runs kept records.
+                if (const std::optional<double> pay = records.undoPay(row.serial, scope.period))
+                    row.basic = *pay;
+                else
+                    m_rules.undoEarlierRun(m_db, scope, row);
                 records.deleteLines(row.serial, scope.period);
             }
             // A deleted run keeps its snapshots; the new run's replaces them, so an
@@ -107,6 +112,8 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
             records.insertSnapshot(row, scope.period);
             const EmployeeSalary salary = m_rules.compute(m_db, scope, row);
             records.insertLines(LineOwner::of(row), scope.period, salary.lines);
+            records.recordPay(row.serial, scope.compCode, scope.period, row.basic,
+                              salary.basicPay);
             if (salary.basicPay)
                 records.storeBasic(row.serial, salary.basicPay->pay, salary.basicPay->previous);
             transaction.commit();

@@ -44,10 +44,11 @@ inline const QString kPeriodAlreadyGenerated = QStringLiteral(
     "generating again.   ");
 
 // The run of a company's salary for a period, for all its active employees (of every
-// unit) or for one. Each employee's snapshot, lines and basic-pay change are written
-// in one transaction: an error rolls back that employee and stops the run, and the
-// employees before it stay. The period's markers are written once every employee is
-// done.
+// unit) or for one. Each employee's snapshot, lines, basic-pay change and the record of
+// that change are written in one transaction: an error rolls back that employee and
+// stops the run, and the employees before it stay. The period's markers are written
+// once every employee is done. A one-employee run first undoes what the earlier run of
+// the period recorded for the employee.
 class SalaryRun
 {
 public:

@@ -70,7 +70,7 @@ void WageBoardRaiseStep::apply(Db &, const RunScope &scope, EmployeeRow &row,
                 .arg(row.scaleCode));
     }
     const double raised = wageBoardRaise(row.basic, *scaleMax);
-    salary.basicPay = BasicPayChange{raised, row.basic};
+    salary.basicPay = BasicPayChange{raised, row.basic, BasicChange::Raise};
     row.basic = raised;
 }
 

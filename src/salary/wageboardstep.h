@@ -16,7 +16,8 @@ public:
     std::optional<QString> prepare(platform::Db &db, const RunScope &scope) override;
 
     // A one-employee run (or the deletion) of the raise's period first sets back the
-    // raise that this period's earlier computation made, so the employee is raised once.
+    // raise that this period's earlier computation made, so the employee is raised once;
+    // used only where that computation left no pay record.
     void undoEarlierRun(platform::Db &db, const RunScope &scope, EmployeeRow &row) override;
 
     // Throws MissingRow when the employee's scale has no row.

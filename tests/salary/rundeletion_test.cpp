@@ -1,4 +1,5 @@
 #include "salary/rundeletion.h"
+#include "salary/salaryrecords.h"
 #include "salary/salaryrun.h"
 #include "salary/ui/frmGenerateSalary.h"
 
@@ -182,7 +183,7 @@ TEST_F(RunDeletionTest, DeleteRestoresThePayFromBeforeTheRunAndOnlyWhereTheRunRa
     EXPECT_EQ(storedBasic(kE4), 11000);
 }
 
-TEST_F(RunDeletionTest, OnlyLinesLyingWithinThePeriodOfTheCompanysEmployeesOnTheRollsGo)
+TEST_F(RunDeletionTest, OnlyTheCompanysLinesWithinThePeriodOfEmployeesOnTheRollsGo)
 {
     addEmployee(kE1, 5000, d(2025, 9, 1));
     addEmployee(kE2, 5000, d(2025, 9, 1), 0, 1);
@@ -197,32 +198,39 @@ TEST_F(RunDeletionTest, OnlyLinesLyingWithinThePeriodOfTheCompanysEmployeesOnThe
     {
         const char *name;
         QString serial;
+        QString comp; // on the line
         QDate from;
         QDate to;
         bool deleted;
     };
     const Case cases[] = {
-        {"the period", kE1, d(2026, 4, 1), d(2026, 4, 30), true},
-        {"its first half", kE1, d(2026, 4, 1), d(2026, 4, 15), true},
-        {"its second half", kE1, d(2026, 4, 16), d(2026, 4, 30), true},
-        {"a disabled employee", kE2, d(2026, 4, 1), d(2026, 4, 30), true},
-        {"reaching back before it", kE1, d(2026, 3, 15), d(2026, 4, 14), false},
-        {"reaching past it", kE1, d(2026, 4, 16), d(2026, 5, 15), false},
-        {"the next month", kE1, d(2026, 5, 1), d(2026, 5, 31), false},
-        {"an employee off the rolls", kE4, d(2026, 4, 1), d(2026, 4, 30), false},
-        {"another company", kY1, d(2026, 4, 1), d(2026, 4, 30), false},
+        {"the period", kE1, kComp, d(2026, 4, 1), d(2026, 4, 30), true},
+        {"its first half", kE1, kComp, d(2026, 4, 1), d(2026, 4, 15), true},
+        {"its second half", kE1, kComp, d(2026, 4, 16), d(2026, 4, 30), true},
+        {"a disabled employee", kE2, kComp, d(2026, 4, 1), d(2026, 4, 30), true},
+        {"an employee now of another company", kY1, kComp, d(2026, 4, 1), d(2026, 4, 30), true},
+        {"reaching back before it", kE1, kComp, d(2026, 3, 15), d(2026, 4, 14), false},
+        {"reaching past it", kE1, kComp, d(2026, 4, 16), d(2026, 5, 15), false},
+        {"the next month", kE1, kComp, d(2026, 5, 1), d(2026, 5, 31), false},
+        {"an employee off the rolls", kE4, kComp, d(2026, 4, 1), d(2026, 4, 30), false},
+        {"a line of another company", kE1, kOther, d(2026, 4, 1), d(2026, 4, 30), false},
     };
     for (const Case &c : cases)
-        insertLine(c.serial, kComp, c.from, c.to);
+        insertLine(c.serial, c.comp, c.from, c.to);
 
+    SalaryRecords records(db());
+    EXPECT_TRUE(records.companyHasLines(kComp, kApril));
     const DeletionOutcome outcome = deleteApril();
     EXPECT_TRUE(outcome.completed);
-    EXPECT_EQ(outcome.linesDeleted, 4);
+    EXPECT_EQ(outcome.linesDeleted, 5);
+    // What is left no longer refuses a new run of the period.
+    EXPECT_FALSE(records.companyHasLines(kComp, kApril));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(count("hr_emp_salary",
-                        QStringLiteral("emp_slno=? and emp_sal_date_from=? and emp_sal_date_to=?"),
-                        {c.serial, c.from, c.to}),
+                        QStringLiteral("emp_slno=? and comp_code=? and emp_sal_date_from=? and "
+                                       "emp_sal_date_to=?"),
+                        {c.serial, c.comp, c.from, c.to}),
                   c.deleted ? 0 : 1);
     }
     EXPECT_EQ(storedBasic(kE1), 5000);

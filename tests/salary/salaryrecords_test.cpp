@@ -133,26 +133,44 @@ TEST_F(SalaryRecordsTest, DeletesTakeOnlyWhatLiesWhollyInsideThePeriod)
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_emp_sal_det")), 1);
 }
 
-TEST_F(SalaryRecordsTest, CompanyLinesOfAnOverlappingPeriodCount)
+TEST_F(SalaryRecordsTest, TheLinesThatRefuseANewRunAreTheLinesTheDeletionRemoves)
 {
-    records.insertLines(kOwner, kMay, someLines());
+    // Lines of company QX for May, of an employee on the rolls of QX unless a case says
+    // otherwise; the question is about the company and period of the case.
     struct Case
     {
         const char *name;
-        Period period;
+        Period linesPeriod;
         QString comp;
-        bool expected;
+        QString employeeComp;
+        int employeeFlag;
+        bool companyRun;
     };
+    const QString qx = QStringLiteral("QX");
+    const QString qy = QStringLiteral("QY");
     const Case cases[] = {
-        {"same period", kMay, QStringLiteral("QX"), true},
-        {"overlapping period", {QDate(2026, 5, 15), QDate(2026, 6, 14), {}}, QStringLiteral("QX"),
-         true},
-        {"next period", {QDate(2026, 6, 1), QDate(2026, 6, 30), {}}, QStringLiteral("QX"), false},
-        {"another company", kMay, QStringLiteral("QY"), false},
+        {"the period", kMay, qx, qx, 0, true},
+        {"part of the period", {QDate(2026, 5, 1), QDate(2026, 5, 15), {}}, qx, qx, 0, true},
+        {"an employee now of another company", kMay, qx, qy, 0, true},
+        {"a period overlapping it", {QDate(2026, 5, 15), QDate(2026, 6, 14), {}}, qx, qx, 0,
+         false},
+        {"the next period", {QDate(2026, 6, 1), QDate(2026, 6, 30), {}}, qx, qx, 0, false},
+        {"another company", kMay, qy, qx, 0, false},
+        {"an employee off the rolls", kMay, qx, qx, 1, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(records.companyHasLines(c.comp, c.period), c.expected);
+        testdb::reset(
+            {QStringLiteral("hr0910.hr_employee"), QStringLiteral("hr0910.hr_emp_salary")});
+        NewEmployee e;
+        e.serial = kOwner.serial;
+        e.compCode = c.employeeComp;
+        e.flag = c.employeeFlag;
+        insertEmployee(e);
+        records.insertLines(kOwner, c.linesPeriod, someLines());
+        EXPECT_EQ(records.companyHasLines(c.comp, kMay), c.companyRun);
+        EXPECT_EQ(records.deleteCompanyLines(c.comp, kMay), c.companyRun ? 4 : 0);
+        EXPECT_FALSE(records.companyHasLines(c.comp, kMay));
     }
 }
 

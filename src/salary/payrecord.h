@@ -1,0 +1,56 @@
+#pragma once
+
+#include "paylines.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace salary {
+
+// How a run changed an employee's basic pay, which decides how the change is undone.
+enum class BasicChange {
+    None,      // the run stored no pay
+    Increment, // a stage increment: undone by taking it off the pay as it then stands
+    Raise,     // a wage-board raise: undone by going back to the pay it replaced
+};
+
+// A new basic pay for the employee row, the pay it replaces and how it came about.
+struct BasicPayChange
+{
+    double pay = 0;
+    double previous = 0;
+    BasicChange kind = BasicChange::Increment;
+};
+
+// What a run did to one employee's basic pay for a period. The run writes it in the
+// employee's transaction, so deleting the run or running the employee again undoes
+// exactly that change, whatever was corrected in the employee row since.
+struct PayRecord
+{
+    QString serial;
+    QString compCode; // the company of the run, as on its lines
+    Period period;
+    BasicChange change = BasicChange::None;
+    double before = 0;     // the pay the run started from
+    double stored = 0;     // the pay it stored (the pay it started from when it stored none)
+    double replaced = 0;   // the pay kept in emp_old_bp beside the stored pay
+    double heldBefore = 0; // emp_old_bp before the run
+};
+
+// The basic pay and the held pay (emp_old_bp) of the employee row once a record is
+// undone.
+struct RestoredPay
+{
+    double basic = 0;
+    double held = 0;
+};
+
+// Undoes a record on the pay as the row holds it now; nothing when the run stored no pay.
+std::optional<RestoredPay> undone(const PayRecord &record, double basicNow);
+
+// The stored form of a change ("", "INCREMENT", "RAISE") and back.
+QString changeCode(BasicChange change);
+BasicChange changeOf(const QString &code);
+
+} // namespace salary

@@ -1,0 +1,316 @@
+#include "salary/payrecord.h"
+#include "salary/rundeletion.h"
+#include "salary/salaryrecords.h"
+#include "salary/salaryrun.h"
+
+#include "payheads.h"
+#include "platform/format.h"
+#include "support/salary_builders.h"
+#include "support/testdb.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace salary;
+using namespace salarytest;
+
+// A run records what it did to each employee's basic pay; deleting the run and running
+// one employee again undo exactly that record, whatever was corrected in the employee
+// row since. Without a record (a run made before runs kept them) the row tells.
+namespace {
+
+const QString kGeneral = QStringLiteral("QX");
+const QString kQm = QStringLiteral("QM");
+const QString kScalePaid = QStringLiteral("EMPT000000001");
+const QString kGeneralScale = QStringLiteral("SQXTVM0001");
+const QString kWageBoardScale = QStringLiteral("SQMTVM0001");
+
+QDate d(int y, int m, int day)
+{
+    return QDate(y, m, day);
+}
+
+const Period kApril2010{d(2010, 4, 1), d(2010, 4, 30),
+                        QStringLiteral("01-Apr-2010 To 30-Apr-2010")};
+
+// Scale dates of an earlier year: the general increment is due in April for a March
+// date, the QM raise for an April one; a September date makes neither due.
+const QDate kMarch2009 = d(2009, 3, 15);
+const QDate kApril2009 = d(2009, 4, 10);
+const QDate kSeptember2009 = d(2009, 9, 1);
+
+int count(const char *table, const QString &where = QString(),
+          const platform::Params &params = {})
+{
+    return testdb::count(QStringLiteral("hr0910.") + QString::fromLatin1(table), where, params);
+}
+
+double paidBasic(const QString &serial)
+{
+    double paid = 0;
+    for (const StoredLine &l : storedLines(serial)) {
+        if (l.head == kBasicHead || l.head == kOtherBasicHead)
+            paid += l.dr;
+    }
+    return paid;
+}
+
+void setEmployee(const QString &column, const QVariant &value, const QString &serial)
+{
+    testdb::connect().exec(QStringLiteral("update hr0910.hr_employee set ") + column
+                               + QStringLiteral("=? where emp_slno=?"),
+                           {value, serial});
+}
+
+enum class Undo { Delete, OneEmployeeRun };
+
+struct PayCase
+{
+    const char *name;
+    const char *company;
+    double basic;      // the row before the run
+    double held;       // emp_old_bp before the run
+    QDate scaleDate;   // at the run
+    // What changes in the row after the run.
+    QDate movedScaleDate; // invalid: not moved
+    double correctedPay;  // 0: not corrected
+    bool recordKept;      // false: as a run made before runs kept records
+    Undo undo;
+    // The row afterwards, and after a one-employee run the basic pay it paid.
+    double basicAfter;
+    double heldAfter;
+    double paidAfter;
+};
+
+void PrintTo(const PayCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+} // namespace
+
+class PayRecordTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        for (const QString &comp : {kGeneral, kQm})
+            insertPayrollSettings(QStringLiteral("TVM"), comp, NewRates{});
+        insertUnitHra(QStringLiteral("TVM"), kQm, 10.0);
+        insertUnitTransport(QStringLiteral("TVM"), kQm, 5);
+        insertScale(kGeneralScale, kGeneral, {5000, 100, 6000, 150, 7500, 200, 9000, 250, 11000});
+        insertWageBoardScale(kWageBoardScale, kQm, 0);
+    }
+
+    static QString serialOf(const QString &comp, int n = 1)
+    {
+        return QStringLiteral("E") + comp + QStringLiteral("TVM")
+               + QString::number(n).rightJustified(7, '0');
+    }
+
+    void addEmployee(const QString &comp, double basic, double held, const QDate &scaleDate,
+                     int n = 1)
+    {
+        NewEmployee e;
+        e.serial = serialOf(comp, n);
+        e.compCode = comp;
+        e.code = QString::number(n).rightJustified(4, '0');
+        e.type = kScalePaid;
+        e.basic = basic;
+        e.oldBasic = held;
+        e.scaleCode = comp == kQm ? kWageBoardScale : kGeneralScale;
+        e.scaleDate = scaleDate;
+        insertEmployee(e);
+    }
+
+    RunOutcome run(const QString &comp, std::optional<QString> serial = std::nullopt)
+    {
+        RunRequest r = runRequest(comp, kApril2010, std::move(serial));
+        const std::unique_ptr<RuleSet> rules = ruleSetFor(comp);
+        return SalaryRun(db(), *rules).run(r);
+    }
+
+    DeletionOutcome deleteRun(const QString &comp)
+    {
+        DeletionRequest r;
+        r.compCode = comp;
+        r.unitCode = QStringLiteral("TVM");
+        r.userId = 1;
+        r.period = kApril2010;
+        r.today = d(2010, 5, 3);
+        const std::unique_ptr<RuleSet> rules = ruleSetFor(comp);
+        return RunDeletion(db(), rules.get()).run(r);
+    }
+};
+
+class PayUndoTest : public PayRecordTest, public ::testing::WithParamInterface<PayCase>
+{
+};
+
+TEST_P(PayUndoTest, UndoesWhatTheRunRecorded)
+{
+    const PayCase &c = GetParam();
+    const QString comp = QString::fromLatin1(c.company);
+    const QString serial = serialOf(comp);
+    addEmployee(comp, c.basic, c.held, c.scaleDate);
+    const RunOutcome first = run(comp);
+    ASSERT_EQ(first.status, RunOutcome::Status::Completed) << first.message.toStdString();
+    ASSERT_EQ(count("hr_emp_sal_basic", QStringLiteral("emp_slno=?"), {serial}), 1);
+
+    if (c.movedScaleDate.isValid())
+        setEmployee(QStringLiteral("emp_scale_date"), c.movedScaleDate, serial);
+    if (c.correctedPay > 0)
+        setEmployee(QStringLiteral("emp_basic"), c.correctedPay, serial);
+    if (!c.recordKept)
+        db().exec(QStringLiteral("delete from hr0910.hr_emp_sal_basic"));
+
+    if (c.undo == Undo::Delete) {
+        const DeletionOutcome deleted = deleteRun(comp);
+        ASSERT_TRUE(deleted.completed) << deleted.message.toStdString();
+        EXPECT_EQ(count("hr_emp_salary"), 0);
+        EXPECT_EQ(count("hr_emp_sal_basic"), 0);
+    } else {
+        const RunOutcome again = run(comp, serial);
+        ASSERT_EQ(again.status, RunOutcome::Status::Completed) << again.message.toStdString();
+        EXPECT_DOUBLE_EQ(paidBasic(serial), c.paidAfter);
+        // The rerun's own record replaces the one it undid.
+        EXPECT_EQ(count("hr_emp_sal_basic"), 1);
+    }
+    EXPECT_DOUBLE_EQ(storedBasic(serial), c.basicAfter);
+    EXPECT_DOUBLE_EQ(storedOldBasic(serial), c.heldAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordedPay, PayUndoTest,
+    ::testing::Values(
+        PayCase{"general: the increment given is taken back though no longer due", "QX",
+                5900, 0, kMarch2009, kSeptember2009, 0, true, Undo::Delete, 5900, 0, 0},
+        PayCase{"general: an increment carrying the pay into the next stage comes off whole",
+                "QX", 5950, 0, kMarch2009, QDate(), 0, true, Undo::Delete, 5950, 0, 0},
+        PayCase{"general: an employee the run did not raise keeps his pay", "QX", 6400,
+                6000, kSeptember2009, kMarch2009, 0, true, Undo::Delete, 6400, 6000, 0},
+        PayCase{"QM: the raise given is taken back though the scale date moved", "QM", 800, 0,
+                kApril2009, kSeptember2009, 0, true, Undo::Delete, 800, 0, 0},
+        PayCase{"QM: last year's raise is kept when this run raised nothing", "QM", 820, 800,
+                kSeptember2009, kApril2009, 0, true, Undo::Delete, 820, 800, 0},
+        PayCase{"general: a corrected pay loses only the increment and is raised again",
+                "QX", 5900, 0, kMarch2009, QDate(), 6500, true, Undo::OneEmployeeRun, 6550,
+                6400, 6550},
+        PayCase{"QM: a raise now due is given, last year's kept", "QM", 820, 800, kSeptember2009,
+                kApril2009, 0, true, Undo::OneEmployeeRun, 840.5, 820, 840.5},
+        PayCase{"QM: a raise no longer due is taken back", "QM", 800, 0, kApril2009,
+                kSeptember2009, 0, true, Undo::OneEmployeeRun, 800, 0, 800},
+        PayCase{"QM: a rerun of the raise's period raises once", "QM", 800, 0, kApril2009,
+                QDate(), 0, true, Undo::OneEmployeeRun, 820, 800, 820},
+        // Without a record the row as it stands decides, as it always did.
+        PayCase{"no record, general: an increment no longer due stays", "QX", 5900, 0,
+                kMarch2009, kSeptember2009, 0, false, Undo::Delete, 6000, 5900, 0},
+        PayCase{"no record, general: the held pay comes back", "QX", 5950, 0, kMarch2009,
+                QDate(), 0, false, Undo::Delete, 5950, 5950, 0},
+        PayCase{"no record, QM: a raise now due is set back to the held pay", "QM", 820, 800,
+                kSeptember2009, kApril2009, 0, false, Undo::Delete, 800, 800, 0}));
+
+TEST_F(PayRecordTest, TheRunRecordsThePayBeforeAndStoredWithThePeriodAndCompany)
+{
+    addEmployee(kGeneral, 5900, 0, kMarch2009, 1);
+    addEmployee(kGeneral, 7000, 6800, kSeptember2009, 2);
+    addEmployee(kQm, 800, 300, kApril2009, 1);
+    addEmployee(kQm, 5000, 0, kSeptember2009, 2);
+    for (const QString &comp : {kGeneral, kQm})
+        ASSERT_EQ(run(comp).status, RunOutcome::Status::Completed);
+
+    struct Expected
+    {
+        QString serial;
+        const char *change;
+        double before, stored, replaced, heldBefore;
+    };
+    const Expected expected[] = {
+        {serialOf(kGeneral, 1), "INCREMENT", 5900, 6000, 5900, 0},
+        {serialOf(kGeneral, 2), "", 7000, 7000, 0, 6800},
+        {serialOf(kQm, 1), "RAISE", 800, 820, 800, 300},
+        {serialOf(kQm, 2), "", 5000, 5000, 0, 0},
+    };
+    for (const Expected &e : expected) {
+        SCOPED_TRACE(e.serial.toStdString());
+        const platform::Reader r = db().query(
+            QStringLiteral("select * from hr0910.hr_emp_sal_basic where emp_slno=?"), {e.serial});
+        ASSERT_EQ(r.rowCount(), 1);
+        EXPECT_EQ(r.text(QStringLiteral("comp_code")), e.serial.mid(1, 2));
+        EXPECT_EQ(r.value(QStringLiteral("emp_sal_date_from")).toDate(), kApril2010.from);
+        EXPECT_EQ(r.value(QStringLiteral("emp_sal_date_to")).toDate(), kApril2010.to);
+        EXPECT_EQ(r.text(QStringLiteral("basic_change")), QString::fromLatin1(e.change));
+        EXPECT_EQ(r.number(QStringLiteral("basic_before")), e.before);
+        EXPECT_EQ(r.number(QStringLiteral("basic_stored")), e.stored);
+        EXPECT_EQ(r.number(QStringLiteral("basic_replaced")), e.replaced);
+        EXPECT_EQ(r.number(QStringLiteral("old_bp_before")), e.heldBefore);
+    }
+}
+
+TEST_F(PayRecordTest, AnEmployeeMovedToAnotherCompanyLeavesAPeriodThatCanBeDeletedAndRunAgain)
+{
+    const QString moved = serialOf(kGeneral, 1);
+    addEmployee(kGeneral, 5900, 0, kMarch2009, 1);
+    addEmployee(kGeneral, 7000, 0, kSeptember2009, 2);
+    ASSERT_EQ(run(kGeneral).status, RunOutcome::Status::Completed);
+    ASSERT_EQ(storedBasic(moved), 6000);
+    setEmployee(QStringLiteral("comp_code"), QStringLiteral("QY"), moved);
+
+    SalaryRecords records(db());
+    EXPECT_TRUE(records.companyHasLines(kGeneral, kApril2010));
+    const DeletionOutcome deleted = deleteRun(kGeneral);
+    ASSERT_TRUE(deleted.completed) << deleted.message.toStdString();
+    EXPECT_EQ(count("hr_emp_salary"), 0);
+    EXPECT_EQ(count("hr_emp_sal_basic"), 0);
+    EXPECT_EQ(storedBasic(moved), 5900);
+    EXPECT_FALSE(records.companyHasLines(kGeneral, kApril2010));
+
+    const RunOutcome again = run(kGeneral);
+    ASSERT_EQ(again.status, RunOutcome::Status::Completed) << again.message.toStdString();
+    EXPECT_EQ(again.employeesDone, 1);
+    EXPECT_EQ(count("hr_emp_salary", QStringLiteral("emp_slno=?"), {moved}), 0);
+    EXPECT_GT(count("hr_emp_salary", QStringLiteral("emp_slno=?"), {serialOf(kGeneral, 2)}), 0);
+}
+
+TEST(PayRecordUndo, EachChangeComesBackItsOwnWay)
+{
+    struct Case
+    {
+        const char *name;
+        PayRecord record;
+        double basicNow;
+        std::optional<RestoredPay> expected;
+    };
+    PayRecord increment;
+    increment.change = BasicChange::Increment;
+    increment.before = 5950.55;
+    increment.stored = 6050.55;
+    increment.replaced = 5950.55;
+    increment.heldBefore = 700;
+    PayRecord raise = increment;
+    raise.change = BasicChange::Raise;
+    raise.before = 800;
+    raise.stored = 820;
+    raise.replaced = 800;
+    PayRecord none = increment;
+    none.change = BasicChange::None;
+    const Case cases[] = {
+        {"an increment, pay as stored", increment, 6050.55, RestoredPay{5950.55, 700}},
+        {"an increment, pay corrected since", increment, 6500, RestoredPay{6400, 700}},
+        {"a raise, pay corrected since", raise, 900, RestoredPay{800, 700}},
+        {"no change", none, 6500, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<RestoredPay> got = undone(c.record, c.basicNow);
+        ASSERT_EQ(got.has_value(), c.expected.has_value());
+        if (got) {
+            EXPECT_NEAR(got->basic, c.expected->basic, 1e-9);
+            EXPECT_EQ(got->held, c.expected->held);
+        }
+    }
+    for (BasicChange change : {BasicChange::None, BasicChange::Increment, BasicChange::Raise})
+        EXPECT_EQ(changeOf(changeCode(change)), change);
+}
