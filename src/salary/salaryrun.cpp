@@ -19,6 +19,10 @@ const QString kSelectAll = QStringLiteral("Select ") + kSelectColumns
                                             "hr_employee.comp_code=? and  emp_disable=0 and "
                                             "emp_flag=0 ");
 
+const QString kSnapshotsOfPeriod = QStringLiteral(
+    "Select 1 from hr0910.hr_emp_sal_det where emp_sal_date_from>=? and emp_sal_date_to<=? "
+    "and ");
+
 RunScope scopeOf(const RunRequest &request)
 {
     RunScope scope;
@@ -69,11 +73,23 @@ std::vector<EmployeeRow> SalaryRun::selectEmployees(const RunScope &scope)
     return rows;
 }
 
+bool SalaryRun::snapshotsLeft(const RunScope &scope)
+{
+    const platform::Params params =
+        platform::Params{scope.period.from, scope.period.to} + scope.employeeParams();
+    return !m_db
+                .query(kSnapshotsOfPeriod + scope.employeeCondition(QStringLiteral("emp_slno"))
+                           + QStringLiteral(" limit 1"),
+                       params)
+                .eof();
+}
+
 RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer)
 {
     const RunScope scope = scopeOf(request);
     SalaryRecords records(m_db);
     std::vector<EmployeeRow> employees;
+    bool staleSnapshots = true;
     try {
         // A second run of a period would pay everyone twice and raise pay again.
         if (!scope.oneEmployee() && records.companyHasLines(scope.compCode, scope.period))
@@ -86,6 +102,7 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
             return outcome(RunOutcome::Status::Completed, QString(), 0);
         if (std::optional<QString> refusal = m_rules.prepare(m_db, scope))
             return outcome(RunOutcome::Status::Refused, *refusal, 0);
+        staleSnapshots = snapshotsLeft(scope);
     } catch (const DbError &e) {
         return outcome(RunOutcome::Status::Failed, e.text(), 0);
     }
@@ -108,7 +125,8 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
             }
             // A deleted run keeps its snapshots; the new run's replaces them, so an
             // employee never has two snapshots of one period.
-            records.deleteSnapshots(row.serial, scope.period);
+            if (staleSnapshots)
+                records.deleteSnapshots(row.serial, scope.period);
             records.insertSnapshot(row, scope.period);
             const EmployeeSalary salary = m_rules.compute(m_db, scope, row);
             records.insertLines(LineOwner::of(row), scope.period, salary.lines);

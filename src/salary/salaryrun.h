@@ -59,6 +59,9 @@ public:
 private:
     // The employees a run covers, in the order the server returns them.
     std::vector<EmployeeRow> selectEmployees(const RunScope &scope);
+    // Whether any of the run's employees has a snapshot of the period (left by a deleted
+    // run or one of his own), which the run replaces employee by employee.
+    bool snapshotsLeft(const RunScope &scope);
     void writeMarkers(const RunScope &scope);
 
     platform::Db &m_db;
