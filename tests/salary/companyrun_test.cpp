@@ -113,8 +113,7 @@ protected:
 
     RunOutcome run(const RunRequest &r)
     {
-        const std::unique_ptr<RuleSet> rules = ruleSetFor(r.compCode);
-        return SalaryRun(db(), *rules).run(r);
+        return runSalary(r);
     }
 
     RunOutcome runMarch(std::optional<QString> serial = std::nullopt)

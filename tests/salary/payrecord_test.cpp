@@ -127,21 +127,12 @@ protected:
 
     RunOutcome run(const QString &comp, std::optional<QString> serial = std::nullopt)
     {
-        RunRequest r = runRequest(comp, kApril2010, std::move(serial));
-        const std::unique_ptr<RuleSet> rules = ruleSetFor(comp);
-        return SalaryRun(db(), *rules).run(r);
+        return runSalary(runRequest(comp, kApril2010, std::move(serial)));
     }
 
-    DeletionOutcome deleteRun(const QString &comp)
+    DeletionOutcome deleteApril(const QString &comp)
     {
-        DeletionRequest r;
-        r.compCode = comp;
-        r.unitCode = QStringLiteral("TVM");
-        r.userId = 1;
-        r.period = kApril2010;
-        r.today = d(2010, 5, 3);
-        const std::unique_ptr<RuleSet> rules = ruleSetFor(comp);
-        return RunDeletion(db(), rules.get()).run(r);
+        return deleteRun(comp, kApril2010, d(2010, 5, 3));
     }
 };
 
@@ -167,7 +158,7 @@ TEST_P(PayUndoTest, UndoesWhatTheRunRecorded)
         db().exec(QStringLiteral("delete from hr0910.hr_emp_sal_basic"));
 
     if (c.undo == Undo::Delete) {
-        const DeletionOutcome deleted = deleteRun(comp);
+        const DeletionOutcome deleted = deleteApril(comp);
         ASSERT_TRUE(deleted.completed) << deleted.message.toStdString();
         EXPECT_EQ(count("hr_emp_salary"), 0);
         EXPECT_EQ(count("hr_emp_sal_basic"), 0);
@@ -260,7 +251,7 @@ TEST_F(PayRecordTest, AnEmployeeMovedToAnotherCompanyLeavesAPeriodThatCanBeDelet
 
     SalaryRecords records(db());
     EXPECT_TRUE(records.companyHasLines(kGeneral, kApril2010));
-    const DeletionOutcome deleted = deleteRun(kGeneral);
+    const DeletionOutcome deleted = deleteApril(kGeneral);
     ASSERT_TRUE(deleted.completed) << deleted.message.toStdString();
     EXPECT_EQ(count("hr_emp_salary"), 0);
     EXPECT_EQ(count("hr_emp_sal_basic"), 0);

@@ -103,27 +103,15 @@ protected:
 
     RunOutcome runApril(const QString &comp = kComp)
     {
-        RunRequest r;
-        r.compCode = comp;
-        r.unitCode = QStringLiteral("TVM");
-        r.userId = 1;
-        r.period = kApril;
+        RunRequest r = runRequest(comp, kApril);
         r.today = d(2026, 5, 2);
         r.now = QTime(9, 0, 0);
-        const std::unique_ptr<RuleSet> rules = generalRules();
-        return SalaryRun(db(), *rules).run(r);
+        return runSalary(r);
     }
 
     DeletionOutcome deleteApril(const DeletionObserver &observer = {})
     {
-        DeletionRequest r;
-        r.compCode = kComp;
-        r.unitCode = QStringLiteral("TVM");
-        r.userId = 1;
-        r.period = kApril;
-        r.today = d(2026, 5, 2);
-        const std::unique_ptr<RuleSet> rules = ruleSetFor(kComp);
-        return RunDeletion(db(), rules.get()).run(r, observer);
+        return deleteRun(kComp, kApril, d(2026, 5, 2), observer);
     }
 
     // The company's employees of every kind an April run meets.
@@ -308,26 +296,15 @@ TEST_F(RunDeletionTest, EachCompanysRulesPutBackOnlyWhatTheirRunChanged)
     }
     for (const char *comp : {"QM", "QN"}) {
         SCOPED_TRACE(comp);
-        RunRequest run;
-        run.compCode = QString::fromLatin1(comp);
-        run.unitCode = QStringLiteral("TVM");
-        run.userId = 1;
-        run.period = kApril;
+        RunRequest run = runRequest(QString::fromLatin1(comp), kApril);
         run.today = d(2026, 5, 2);
-        const std::unique_ptr<RuleSet> rules = ruleSetFor(run.compCode);
-        ASSERT_EQ(SalaryRun(db(), *rules).run(run).status, RunOutcome::Status::Completed);
+        ASSERT_EQ(runSalary(run).status, RunOutcome::Status::Completed);
         for (const Row &r : rows) {
             if (r.comp == std::string(comp)) {
                 EXPECT_EQ(storedBasic(r.serial), r.raised);
             }
         }
-        DeletionRequest del;
-        del.compCode = run.compCode;
-        del.unitCode = run.unitCode;
-        del.userId = 1;
-        del.period = kApril;
-        del.today = run.today;
-        ASSERT_TRUE(RunDeletion(db(), rules.get()).run(del).completed);
+        ASSERT_TRUE(deleteRun(run.compCode, kApril, run.today).completed);
     }
     for (const Row &r : rows) {
         SCOPED_TRACE(r.serial.toStdString());

@@ -2,6 +2,7 @@
 #include "salary/salaryrun.h"
 
 #include "bench/companygenerator.h"
+#include "support/salary_builders.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -99,28 +100,15 @@ protected:
 
     RunOutcome run(const QString &comp, std::optional<QString> serial = std::nullopt)
     {
-        RunRequest r;
-        r.compCode = comp;
-        r.unitCode = QStringLiteral("TVM");
-        r.userId = 1;
-        r.period = m_period;
-        r.serial = std::move(serial);
+        RunRequest r = salarytest::runRequest(comp, m_period, std::move(serial));
         r.today = kToday;
         r.now = kNow;
-        const std::unique_ptr<RuleSet> rules = ruleSetFor(comp);
-        return SalaryRun(db(), *rules).run(r);
+        return salarytest::runSalary(r);
     }
 
     DeletionOutcome deleteRun(const QString &comp)
     {
-        DeletionRequest r;
-        r.compCode = comp;
-        r.unitCode = QStringLiteral("TVM");
-        r.userId = 1;
-        r.period = m_period;
-        r.today = kToday;
-        const std::unique_ptr<RuleSet> rules = ruleSetFor(comp);
-        return RunDeletion(db(), rules.get()).run(r);
+        return salarytest::deleteRun(comp, m_period, kToday);
     }
 
     RunResult result(const QString &comp)

@@ -279,4 +279,23 @@ salary::RunRequest runRequest(const QString &comp, const salary::Period &period,
     return r;
 }
 
+salary::RunOutcome runSalary(const salary::RunRequest &request)
+{
+    const std::unique_ptr<salary::RuleSet> rules = salary::ruleSetFor(request.compCode);
+    return salary::SalaryRun(db(), *rules).run(request);
+}
+
+salary::DeletionOutcome deleteRun(const QString &comp, const salary::Period &period,
+                                  const QDate &today, const salary::DeletionObserver &observer)
+{
+    salary::DeletionRequest r;
+    r.compCode = comp;
+    r.unitCode = QStringLiteral("TVM");
+    r.userId = 1;
+    r.period = period;
+    r.today = today;
+    const std::unique_ptr<salary::RuleSet> rules = salary::ruleSetFor(comp);
+    return salary::RunDeletion(db(), rules.get()).run(r, observer);
+}
+
 } // namespace salarytest

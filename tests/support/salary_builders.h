@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db.h"
+#include "salary/rundeletion.h"
 #include "salary/salaryrun.h"
 
 #include <QDate>
@@ -132,5 +133,14 @@ void insertPhoneShare(const QString &billNo, const QString &serial, double amoun
 // A run of the company in unit TVM by user 1, on 10 June 2026 at ten.
 salary::RunRequest runRequest(const QString &comp, const salary::Period &period,
                               std::optional<QString> serial = std::nullopt);
+
+// The run of a request under the rules of its company, on the shared connection.
+salary::RunOutcome runSalary(const salary::RunRequest &request);
+
+// The deletion of the company's run of the period in unit TVM by user 1, under the
+// company's rules.
+salary::DeletionOutcome deleteRun(const QString &comp, const salary::Period &period,
+                                  const QDate &today,
+                                  const salary::DeletionObserver &observer = {});
 
 } // namespace salarytest
