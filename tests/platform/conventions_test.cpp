@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform;
 
 namespace {
@@ -146,4 +148,64 @@ TEST(Conventions, TheHourglassShowsForTheLengthOfAScope)
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_FALSE(Hourglass::showing());
+}
+
+// Typing right after the focus arrives replaces the whole text, however the focus came:
+// a click into the box, Tab, or Enter from the box before.
+TEST(Conventions, TheWholeTextStaysSelectedHoweverTheFocusCame)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit(&window);
+    auto *amount = new QLineEdit(QStringLiteral("300"), &window);
+    layout->addWidget(before);
+    layout->addWidget(amount);
+    selectAllOnFocus(amount);
+    enterMovesAlong({before, amount});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    struct Case
+    {
+        const char *how;
+        std::function<void()> focus;
+    };
+    const Case cases[] = {
+        {"click", [&] { QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(4, 4)); }},
+        {"click at the end",
+         [&] { QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(amount->width() - 4, 4)); }},
+        {"Tab", [&] { QTest::keyClick(before, Qt::Key_Tab); }},
+        {"Enter", [&] { QTest::keyClick(before, Qt::Key_Return); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        amount->setText(QStringLiteral("300"));
+        before->setFocus();
+        ASSERT_TRUE(before->hasFocus());
+        c.focus();
+        ASSERT_TRUE(amount->hasFocus());
+        EXPECT_EQ(amount->selectedText(), QStringLiteral("300"));
+        QTest::keyClicks(amount, QStringLiteral("325"));
+        EXPECT_EQ(amount->text(), QStringLiteral("325"));
+    }
+}
+
+TEST(Conventions, AClickInABoxThatHasTheFocusStillPlacesTheCaret)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit(&window);
+    auto *amount = new QLineEdit(QStringLiteral("300"), &window);
+    layout->addWidget(before);
+    layout->addWidget(amount);
+    selectAllOnFocus(amount);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(amount->hasSelectedText());
+    QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(amount->width() - 4, 4));
+    EXPECT_FALSE(amount->hasSelectedText());
 }

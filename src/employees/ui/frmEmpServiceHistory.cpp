@@ -4,8 +4,10 @@
 #include "employees/ui/tag.h"
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/textlimit.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
@@ -82,7 +84,7 @@ void frmEmpServiceHistory::createControls()
     // The book's employee is the one handed over; the code is shown, never typed.
     TxCode->setReadOnly(true);
     TxName = textBox(this, "TxName");
-    DtEntry = new QDateEdit(this);
+    DtEntry = new platform::DateBox(this);
     DtEntry->setObjectName(QStringLiteral("DtEntry"));
     DtEntry->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     DtEntry->setCalendarPopup(true);
@@ -90,7 +92,7 @@ void frmEmpServiceHistory::createControls()
     // The serial comes from the counter, or from the entry chosen in the list.
     TxSerialNo->setReadOnly(true);
     TxComment = textBox(this, "TxComment");
-    TxComment->setMaxLength(255);
+    platform::limitToColumn(TxComment, QStringLiteral("hr_emp_ser_history.emp_comment"));
 
     CmNew = button(this, "CmNew", kNewCaption);
     CmEdit = button(this, "CmEdit", QStringLiteral("Edit - F3"));

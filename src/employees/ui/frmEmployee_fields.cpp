@@ -13,6 +13,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/numericmask.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/textlimit.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 
@@ -181,6 +182,46 @@ void frmEmployee::connectFields()
         m_addEditor->textBox(), m_dedEditor->textBox()};
     for (QLineEdit *box : selectAll)
         platform::selectAllOnFocus(box);
+
+    // The boxes whose text the save stores as typed take no more than their column holds.
+    const std::pair<QLineEdit *, const char *> stored[] = {
+        {TxEmpCodeChar, "hr_employee.emp_code_char"},
+        {TxEmpCode, "hr_employee.emp_code"},
+        {TxName, "hr_employee.emp_name"},
+        {Txemail, "hr_employee.emp_mail"},
+        {TxAlternateEMail, "hr_employee.emp_alt_mail"},
+        {TxAddress1, "hr_employee.emp_address"},
+        {TxAddress2, "hr_employee.emp_address2"},
+        {TxAddress3, "hr_employee.emp_address3"},
+        {TxPinCode, "hr_employee.emp_pin"},
+        {TxPhone, "hr_employee.emp_phone"},
+        {TxMobile, "hr_employee.emp_mobile"},
+        {TxPAddress1, "hr_employee.emp_p_address"},
+        {TxPAddress2, "hr_employee.emp_p_address2"},
+        {TxPAddress3, "hr_employee.emp_p_address3"},
+        {TxPPinCode, "hr_employee.emp_p_pin"},
+        {TxPPhone, "hr_employee.emp_p_phone"},
+        {TxPMobile, "hr_employee.emp_p_mobile"},
+        {TxFatherName, "hr_employee.emp_father_name"},
+        {TxMotherName, "hr_employee.emp_mother_name"},
+        {TxSpouse, "hr_employee.emp_spouse_name"},
+        {TxChild1, "hr_employee.emp_child1"},
+        {TxChild2, "hr_employee.emp_child2"},
+        {TxChild3, "hr_employee.emp_child3"},
+        {TxEContactname, "hr_employee.emp_e_name"},
+        {TxERelationship, "hr_employee.emp_e_relation"},
+        {TxEAddress, "hr_employee.emp_e_address"},
+        {TxEPhone, "hr_employee.emp_e_phone"},
+        {TxEMobile, "hr_employee.emp_e_mobile"},
+        {TxPanNo, "hr_employee.emp_pan"},
+        {TxPFAcNo, "hr_employee.emp_pf"},
+        {TxBankAcNo, "hr_employee.emp_bank"},
+        {TXESINo, "hr_employee.emp_esi"},
+        {TxMembershipNo, "hr_employee.emp_member_no"},
+        {TxBloodGroup, "hr_employee.emp_blood_group"},
+    };
+    for (const auto &[box, column] : stored)
+        platform::limitToColumn(box, QString::fromLatin1(column));
 
     for (QLineEdit *box :
          {TxBasicPay, TxDA, TxInterimRelief, TxPerformancAllowance, TxPFLimit, TxAdditionalPFRate})
@@ -373,7 +414,14 @@ void frmEmployee::connectGrids()
 
     CellEditor::Column qualification;
     qualification.upperCase = true;
+    qualification.storedIn = QStringLiteral("hr_emp_qual.emp_qual");
     m_qualEditor->setColumn(1, qualification);
+    CellEditor::Column year;
+    year.storedIn = QStringLiteral("hr_emp_qual.emp_year");
+    m_qualEditor->setColumn(2, year);
+    CellEditor::Column university;
+    university.storedIn = QStringLiteral("hr_emp_qual.emp_uty");
+    m_qualEditor->setColumn(3, university);
     connect(m_qualEditor, &CellEditor::keyDown, this, [this](QKeyEvent *event) {
         const int row = m_qualEditor->row();
         const int col = m_qualEditor->col();

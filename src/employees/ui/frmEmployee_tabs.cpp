@@ -5,6 +5,7 @@
 #include "employees/ui/controls.h"
 #include "employees/ui/detailgrids.h"
 #include "platform/ui/celleditor.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/flexgrid.h"
 
 #include <QButtonGroup>
@@ -33,7 +34,7 @@ constexpr int kPhotoHeight = 160;
 
 QDateEdit *datePicker(QWidget *parent, const char *name)
 {
-    auto *picker = new QDateEdit(QDate::currentDate(), parent);
+    auto *picker = new platform::DateBox(QDate::currentDate(), parent);
     picker->setObjectName(QString::fromLatin1(name));
     picker->setDisplayFormat(kDateForm);
     picker->setCalendarPopup(true);

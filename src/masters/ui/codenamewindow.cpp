@@ -3,6 +3,7 @@
 #include "masters/ui/listsheet.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/textlimit.h"
 #include "shell/session.h"
 
 #include <QFrame>
@@ -38,6 +39,8 @@ CodeNameWindow::CodeNameWindow(const CodeNameWindowConfig &config, QWidget *pare
     label1->setObjectName(QStringLiteral("Label1"));
     TxName = new QLineEdit(frame2);
     TxName->setObjectName(QStringLiteral("TxName"));
+    const masters::CodeNameConfig stored = config.store();
+    platform::limitToColumn(TxName, stored.table + QLatin1Char('.') + stored.nameColumn);
     m_list = new platform::Sheet(this);
     m_list->setObjectName(QString::fromLatin1(config.listName));
     std::vector<ListColumn> columns;

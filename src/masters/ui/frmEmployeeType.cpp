@@ -3,6 +3,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/textlimit.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
@@ -32,6 +33,7 @@ frmEmployeeType::frmEmployeeType(QWidget *parent)
     label2->setObjectName(QStringLiteral("Label2"));
     TxName = new QLineEdit(this);
     TxName->setObjectName(QStringLiteral("TxName"));
+    platform::limitToColumn(TxName, QStringLiteral("hr_emptype.emp_type_name"));
     auto *GrEmpType = new platform::FlexGrid(this);
     GrEmpType->setObjectName(QStringLiteral("GrEmpType"));
     GrEmpType->setCols(3);

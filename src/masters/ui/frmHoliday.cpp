@@ -1,8 +1,10 @@
 #include "frmHoliday.h"
 
 #include "masters/ui/listsheet.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/textlimit.h"
 #include "shell/session.h"
 
 #include <QDateEdit>
@@ -22,12 +24,13 @@ frmHoliday::frmHoliday(QWidget *parent)
     setWindowTitle(QStringLiteral("Holiday Master"));
     QWidget *title = titleLabel(this, QStringLiteral("Holiday Master"));
     TxCode = codeBox(this);
-    DtHoliday = new QDateEdit(QDate::currentDate(), this);
+    DtHoliday = new platform::DateBox(QDate::currentDate(), this);
     DtHoliday->setObjectName(QStringLiteral("DtHoliday"));
     DtHoliday->setDisplayFormat(kListDate);
     DtHoliday->setCalendarPopup(true);
     TxRemarks = new QLineEdit(this);
     TxRemarks->setObjectName(QStringLiteral("TxRemarks"));
+    platform::limitToColumn(TxRemarks, QStringLiteral("hr_holiday_master.holiday_desc"));
     FbHoliday = new platform::Sheet(this);
     FbHoliday->setObjectName(QStringLiteral("FbHoliday"));
     setUpList(

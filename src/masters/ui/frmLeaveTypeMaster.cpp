@@ -3,6 +3,7 @@
 #include "masters/ui/listsheet.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/textlimit.h"
 #include "shell/session.h"
 
 #include <QGridLayout>
@@ -23,8 +24,10 @@ frmLeaveTypeMaster::frmLeaveTypeMaster(QWidget *parent)
     TxCode = codeBox(this);
     TxName = new QLineEdit(this);
     TxName->setObjectName(QStringLiteral("TxName"));
+    platform::limitToColumn(TxName, QStringLiteral("hr_leavemaster.leave_name"));
     TxShortCode = new QLineEdit(this);
     TxShortCode->setObjectName(QStringLiteral("TxShortCode"));
+    platform::limitToColumn(TxShortCode, QStringLiteral("hr_leavemaster.leave_short_code"));
     FbLeave = new platform::Sheet(this);
     FbLeave->setObjectName(QStringLiteral("FbLeave"));
     setUpList(FbLeave, {{QStringLiteral("Leave Type"), 12000},

@@ -7,6 +7,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/textlimit.h"
 #include "platform/ui/windows.h"
 #include "shell/lookup.h"
 #include "shell/session.h"
@@ -203,6 +204,7 @@ QWidget *frmMaster::buildOtherTab()
     auto *tab = new QWidget(this);
     TxDeptCode = new QLineEdit(tab);
     TxDeptCode->setObjectName(QStringLiteral("TxDeptCode"));
+    platform::limitToColumn(TxDeptCode, QStringLiteral("hr_ot_settings.ot_dept_code"));
     TxHours = new QLineEdit(tab);
     TxHours->setObjectName(QStringLiteral("TxHours"));
     TxHours->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 #include "masters/ui/listsheet.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/textlimit.h"
 #include "shell/session.h"
 
 #include <QGridLayout>
@@ -33,6 +34,7 @@ frmOtherAllowance::frmOtherAllowance(QWidget *parent)
     TxCode = codeBox(this);
     TxName = new QLineEdit(this);
     TxName->setObjectName(QStringLiteral("TxName"));
+    platform::limitToColumn(TxName, QStringLiteral("hr_otherallowance.allowance_name"));
     auto *flagFrame = new QGroupBox(this);
     OptAdd = new QRadioButton(kAddition, flagFrame);
     OptAdd->setObjectName(QStringLiteral("OptAdd"));

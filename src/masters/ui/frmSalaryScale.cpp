@@ -7,6 +7,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/numericmask.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/textlimit.h"
 #include "platform/ui/windows.h"
 #include "shell/choice.h"
 #include "shell/procedures.h"
@@ -83,6 +84,7 @@ frmSalaryScale::frmSalaryScale(QWidget *parent)
         m_figures[size_t(i)]->setFixedWidth(56);
     }
     TxScale = centredBox(this, "TxScale");
+    platform::limitToColumn(TxScale, QStringLiteral("hr_sal_scale.scale_name"));
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     QStringList scaleHeadings = {QString(), QStringLiteral("Sl No"), QStringLiteral("Scale")};

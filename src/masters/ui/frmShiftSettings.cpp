@@ -3,6 +3,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/textlimit.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
@@ -46,6 +47,7 @@ frmShiftSettings::frmShiftSettings(QWidget *parent)
     TxSerialNo->setFrameShadow(QFrame::Sunken);
     TxShiftName = new QLineEdit(this);
     TxShiftName->setObjectName(QStringLiteral("TxShiftName"));
+    platform::limitToColumn(TxShiftName, QStringLiteral("hr_shift.shift_name"));
     TxWorkHours = new QLineEdit(this);
     TxWorkHours->setObjectName(QStringLiteral("TxWorkHours"));
     DtStartTime = timePicker(this, "DtStartTime");

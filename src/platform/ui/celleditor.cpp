@@ -1,9 +1,10 @@
 #include "celleditor.h"
 
+#include "datebox.h"
 #include "flexgrid.h"
 #include "prompts.h"
+#include "textlimit.h"
 
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ CellEditor::CellEditor(FlexGrid *grid, const QString &textName, const QString &d
     : QObject(grid)
     , m_grid(grid)
     , m_text(new QLineEdit(grid))
-    , m_date(new QDateEdit(grid))
+    , m_date(new DateBox(grid))
 {
     m_text->setObjectName(textName);
     m_text->setFrame(false);
@@ -121,6 +122,8 @@ void CellEditor::place(int row, int col)
     } else {
         m_date->hide();
         m_text->setMaxLength(32767);
+        if (!c.storedIn.isEmpty())
+            limitToColumn(m_text, c.storedIn);
         m_text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_text->setText(m_grid->textMatrix(row, col));
         m_text->show();

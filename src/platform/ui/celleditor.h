@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/datebox.h"
+
 #include <QDate>
 #include <QHash>
 #include <QObject>
@@ -8,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-class QDateEdit;
 class QKeyEvent;
 class QLineEdit;
 
@@ -42,6 +43,9 @@ public:
         bool lookup = false; // F1 asks the owner for a lookup
         bool upperCase = false;
         bool date = false; // edited with the date picker
+        // The text column the cell is saved to ("table.column"): the box takes at most
+        // as many characters as the column holds.
+        QString storedIn;
         // A refusal message for the text, or an empty text to take it.
         std::function<QString(const QString &text, int row)> check;
         // The text the cell keeps, e.g. an amount formatted "0.00".
@@ -59,7 +63,7 @@ public:
 
     FlexGrid *grid() const { return m_grid; }
     QLineEdit *textBox() const { return m_text; }
-    QDateEdit *dateBox() const { return m_date; }
+    DateBox *dateBox() const { return m_date; }
 
     void setColumn(int col, const Column &column);
     Column column(int col) const;
@@ -110,7 +114,7 @@ private:
 
     FlexGrid *m_grid;
     QLineEdit *m_text;
-    QDateEdit *m_date;
+    DateBox *m_date;
     QHash<int, Column> m_columns;
     std::function<QDate(int, int)> m_dateDefault;
     int m_numberCol = -1;

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -26,13 +27,43 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_box && event->type() == QEvent::FocusIn)
+        if (watched != m_box)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
             m_box->setSelection(0, int(m_box->text().size()));
-        return false;
+            // The press that brought the focus comes next and would put the caret
+            // where the mouse is, so typing would no longer replace the text.
+            m_pressBroughtFocus =
+                static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+            return false;
+        case QEvent::FocusOut:
+            m_pressBroughtFocus = false;
+            return false;
+        case QEvent::MouseButtonPress:
+            if (!m_pressBroughtFocus)
+                return false;
+            m_pressBroughtFocus = false;
+            m_box->setSelection(0, int(m_box->text().size()));
+            m_swallowRelease = true;
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (!m_swallowRelease)
+                return false;
+            m_swallowRelease = false;
+            return true;
+        case QEvent::MouseMove:
+            // No drag selection out of the swallowed press.
+            return m_swallowRelease;
+        default:
+            return false;
+        }
     }
 
 private:
     QLineEdit *m_box;
+    bool m_pressBroughtFocus = false;
+    bool m_swallowRelease = false;
 };
 
 class EnterChain : public QObject

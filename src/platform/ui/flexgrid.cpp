@@ -6,6 +6,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -97,6 +100,33 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
     itemAt(row, col)->setText(text);
     if (col == m_tickValueCol && row >= m_fixedRows)
         drawTick(row);
+    makeRoomFor(row, col, text);
+}
+
+void FlexGrid::makeRoomFor(int row, int col, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const bool heading = row < m_fixedRows;
+    QFont font = heading ? horizontalHeader()->font() : this->font();
+    if (heading)
+        font.setBold(true); // the heading style draws bold
+    const QFontMetrics fm(font);
+    // A heading has the header's padding and border; a cell the view's text margins.
+    const int margin = heading ? 2 * horizontalHeader()->style()->pixelMetric(
+                                     QStyle::PM_HeaderMargin, nullptr, horizontalHeader())
+                                     + 6
+                               : 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                           nullptr, this)
+                                      + 1);
+    int needs = 0;
+    for (const QString &part : text.split(QLatin1Char('\n')))
+        needs = std::max(needs, fm.horizontalAdvance(part) + margin);
+    if (needs <= m_needed.value(col))
+        return;
+    m_needed[col] = needs;
+    if (!isColumnHidden(col) && columnWidth(col) < needs)
+        setColumnWidth(col, needs);
 }
 
 void FlexGrid::setCellPicture(int row, int col, const QIcon &icon)
@@ -160,7 +190,8 @@ void FlexGrid::setColWidthTwips(int col, int twips)
         setColumnHidden(col, true);
     } else {
         setColumnHidden(col, false);
-        setColumnWidth(col, twipsToPixels(twips));
+        // Never narrower than the widest text the column has shown.
+        setColumnWidth(col, std::max(twipsToPixels(twips), m_needed.value(col)));
     }
 }
 

@@ -101,11 +101,14 @@ private:
     int fromView(int row) const { return row + m_fixedRows; }
     QTableWidgetItem *itemAt(int row, int col);
     void drawTick(int row);
+    // A column grows to show a heading or a value whole (its designed width is kept).
+    void makeRoomFor(int row, int col, const QString &text);
 
     int m_fixedRows = 1;
     Qt::Alignment m_defaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     QHash<int, Qt::Alignment> m_alignment;
     QHash<int, int> m_widthTwips;
+    QHash<int, int> m_needed; // pixels the widest text of a column needs
     bool m_autoGrow = false;
     int m_tickValueCol = -1;
     int m_tickPictureCol = -1;

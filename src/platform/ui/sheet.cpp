@@ -6,11 +6,13 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
@@ -187,6 +189,17 @@ private:
 
 namespace {
 
+// The row holds no value but the one at `col`.
+bool aloneInRow(const Worksheet &ws, int row, int col)
+{
+    const int last = ws.lastCol();
+    for (int c = 1; c <= last; ++c) {
+        if (c != col && ws.hasData(row, c))
+            return false;
+    }
+    return true;
+}
+
 // Draws a cell with its borders, and the part of a text that runs on from the left into
 // an empty cell; each cell draws only inside itself, so any repaint comes out whole.
 class SheetDelegate : public QStyledItemDelegate
@@ -232,6 +245,10 @@ private:
         for (int sc = col - 1; sc >= 1 && col - sc <= kOverflowReach; --sc) {
             if (!ws.hasData(r, sc))
                 continue;
+            // In a row of values every value stays in its column, so none reads as
+            // belonging to the next; only a title alone in its row runs on.
+            if (!aloneInRow(ws, r, sc))
+                return;
             const CellFormat &sf = ws.format(r, sc);
             if (ws.type(r, sc) != CellType::Text || sf.wrap || ws.mergeAt(r, sc)
                 || (sf.hAlign != HAlign::General && sf.hAlign != HAlign::Left) || ws.colHidden(sc))
@@ -366,7 +383,7 @@ Sheet::Sheet(QWidget *parent)
                     if (m_applying || size <= 0)
                         return;
                     const int col = m_models[size_t(pane)]->sheetCol(logical);
-                    if (twipsToPixels(worksheet().colWidthTwips(col)) != size)
+                    if (shownWidth(col) != size)
                         worksheet().setColWidthTwips(col, int(pixelsToTwips(size)));
                 });
     }
@@ -472,9 +489,58 @@ void Sheet::syncTabs()
     m_applying = false;
 }
 
+int Sheet::shownWidth(int col) const
+{
+    const int designed = twipsToPixels(m_book.active().colWidthTwips(col));
+    if (designed <= 0 || col >= int(m_fitted.size()))
+        return designed;
+    return std::max(designed, m_fitted[size_t(col)]);
+}
+
+void Sheet::fitColumns()
+{
+    const Worksheet &ws = m_book.active();
+    const int rows = ws.lastRow();
+    const int cols = std::min(ws.lastCol(), ws.maxCols());
+    m_fitted.assign(size_t(std::max(cols, 0) + 1), 0);
+    std::vector<int> room(size_t(std::max(cols, 0) + 1), 0);
+    for (int c = 1; c <= cols; ++c)
+        room[size_t(c)] = ws.colHidden(c) ? 0 : twipsToPixels(ws.colWidthTwips(c));
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    std::vector<std::optional<QFontMetrics>> metrics;
+    for (int r = 1; r <= rows; ++r) {
+        int filled = 0;
+        for (int c = 1; c <= cols && filled < 2; ++c)
+            filled += ws.hasData(r, c) ? 1 : 0;
+        if (filled < 2)
+            continue; // a title runs on over its empty neighbours
+        for (int c = 1; c <= cols; ++c) {
+            if (room[size_t(c)] <= 0 || !ws.hasData(r, c))
+                continue;
+            const int style = ws.styleAt(r, c);
+            if (style >= int(metrics.size()))
+                metrics.resize(size_t(style) + 1);
+            if (!metrics[size_t(style)])
+                metrics[size_t(style)].emplace(fontFor(style));
+            const QFontMetrics &fm = *metrics[size_t(style)];
+            const QString text = ws.text(r, c);
+            if (int(text.size()) * fm.maxWidth() + margin <= room[size_t(c)])
+                continue;
+            if (ws.format(r, c).wrap || ws.mergeAt(r, c))
+                continue;
+            const int needs = fm.horizontalAdvance(text) + margin;
+            if (needs > room[size_t(c)]) {
+                room[size_t(c)] = needs;
+                m_fitted[size_t(c)] = needs;
+            }
+        }
+    }
+}
+
 void Sheet::layOut()
 {
     m_applying = true;
+    fitColumns();
     const Worksheet &ws = m_book.active();
     const int fr = ws.frozenRows();
     const int fc = ws.frozenCols();
@@ -512,7 +578,7 @@ void Sheet::layOut()
         int width = m_headers ? headerWidth : 0;
         for (int c = 1; c <= fc; ++c) {
             if (!ws.colHidden(c))
-                width += twipsToPixels(ws.colWidthTwips(c));
+                width += shownWidth(c);
         }
         m_panes[Left]->setFixedWidth(width + 1);
         m_panes[Corner]->setFixedWidth(width + 1);
@@ -532,7 +598,7 @@ void Sheet::layOutPane(Pane pane)
         const bool hidden = ws.colHidden(col);
         view->setColumnHidden(i, hidden);
         if (!hidden)
-            view->setColumnWidth(i, twipsToPixels(ws.colWidthTwips(col)));
+            view->setColumnWidth(i, shownWidth(col));
     }
     const int rows = model->rowCount();
     QHeaderView *vh = view->verticalHeader();

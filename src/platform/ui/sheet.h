@@ -89,6 +89,10 @@ private:
 
     void workbookChanged(const Worksheet *sheet, int changes) override;
     void layOut();
+    // A column shows at least its designed width, and more where a value or heading in a
+    // row of values needs it in the sheet's fonts (the book keeps the designed width).
+    void fitColumns();
+    int shownWidth(int col) const;
     void layOutPane(Pane pane);
     void syncTabs();
     void paneCurrentChanged(Pane pane, const QModelIndex &index);
@@ -109,6 +113,7 @@ private:
     int m_row = 0;
     int m_col = 0;
     mutable std::vector<std::optional<QFont>> m_fonts;
+    std::vector<int> m_fitted; // pixels by column, 0 when the designed width does
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "windows.h"
 
+#include "fit.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
@@ -176,9 +178,17 @@ QWidget *Windows::showByName(const QString &name)
     return window;
 }
 
+QStringList Windows::registeredNames()
+{
+    QStringList names = registry().factories.keys();
+    names.sort();
+    return names;
+}
+
 void Windows::load(QWidget *window, const std::type_info &type)
 {
     Registry &r = registry();
+    fitTexts(window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     Entry e;
     e.window = window;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -43,6 +44,8 @@ public:
     // The loaded window of that name brought to the front, else a new one from its
     // factory; nullptr when neither exists.
     static QWidget *showByName(const QString &name);
+    // The names windows were registered under, sorted.
+    static QStringList registeredNames();
 
 private:
     static QWidget *findType(const std::type_info &type);

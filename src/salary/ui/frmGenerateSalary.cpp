@@ -1,5 +1,6 @@
 #include "frmGenerateSalary.h"
 
+#include "platform/ui/datebox.h"
 #include "salary/rules.h"
 #include "salary/rundeletion.h"
 #include "salary/runposting.h"
@@ -47,7 +48,7 @@ QLabel *valueLabel(QWidget *parent, const char *name)
 
 QDateEdit *datePicker(QWidget *parent, const char *name)
 {
-    auto *picker = new QDateEdit(parent);
+    auto *picker = new platform::DateBox(parent);
     picker->setObjectName(QString::fromLatin1(name));
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));

@@ -1,5 +1,6 @@
 #include "frmUserDetails.h"
 
+#include "platform/ui/textlimit.h"
 #include "unitlists.h"
 
 #include "platform/ui/conventions.h"
@@ -127,8 +128,10 @@ void frmUserDetails::buildControls()
     auto *details = new QWidget(SSTab);
     TxUserGroup = box(details, "TxUserGroup");
     TxUserName = box(details, "TxUserName");
+    platform::limitToColumn(TxUserName, QStringLiteral("tarvelo.userdetails.user_name"));
     TxPwd = box(details, "TxPwd");
     TxPwd->setEchoMode(QLineEdit::Password);
+    platform::limitToColumn(TxPwd, QStringLiteral("tarvelo.userdetails.user_password"));
     TxEmpCode = box(details, "TxEmpCode");
     TxEmpName = box(details, "TxEmpName");
     TxDesignation = box(details, "TxDesignation");

@@ -3,6 +3,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/textlimit.h"
 #include "platform/ui/units.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
@@ -56,6 +57,7 @@ frmUserGroups::frmUserGroups(QWidget *parent)
     label2->setObjectName(QStringLiteral("Label2"));
     TxName = new QLineEdit(this);
     TxName->setObjectName(QStringLiteral("TxName"));
+    platform::limitToColumn(TxName, QStringLiteral("tarvelo.usergroups.user_group_name"));
     auto *GrUser = new platform::FlexGrid(this);
     GrUser->setObjectName(QStringLiteral("GrUser"));
     GrUser->setCols(3);

@@ -1,0 +1,210 @@
+#include "screenshots.h"
+
+#include "employees/ui/frmEmployee.h"
+#include "platform/settings.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/fit.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/windows.h"
+#include "shell/session.h"
+#include "shell/startup.h"
+#include "shell/ui/frmChangeCompany.h"
+#include "shell/ui/frmLogin.h"
+#include "shell/ui/frmMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Answers every message so no dialog waits for a click, and says what was asked.
+class AnsweringPrompts : public platform::Prompts
+{
+public:
+    platform::Answer message(const QString &text, platform::Icon, platform::Buttons buttons,
+                             const QString &title) override
+    {
+        std::fprintf(stderr, "  message [%s]: %s\n", qPrintable(title), qPrintable(text));
+        switch (buttons) {
+        case platform::Buttons::Ok:
+        case platform::Buttons::OkCancel:
+            return platform::Answer::Ok;
+        default:
+            return platform::Answer::Yes;
+        }
+    }
+    std::optional<QString> saveFile(const platform::SaveRequest &) override { return {}; }
+};
+
+void settle()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 150)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void save(QWidget *widget, const QString &path)
+{
+    QWidget *shown = widget;
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(widget->parentWidget()))
+        shown = frame;
+    if (!shown->grab().save(path))
+        std::fprintf(stderr, "  could not write %s\n", qPrintable(path));
+}
+
+void report(QWidget *window)
+{
+    const auto dates = window->findChildren<QDateEdit *>();
+    for (QDateEdit *date : dates) {
+        if (!qobject_cast<platform::DateBox *>(date))
+            std::fprintf(stderr, "  date box not a DateBox: %s\n", qPrintable(date->objectName()));
+    }
+    const QStringList cut = platform::clippedTexts(window);
+    for (const QString &c : cut)
+        std::fprintf(stderr, "  CUT %s\n", qPrintable(c));
+}
+
+// A record of the window's list on show: the first data row clicked.
+void showARecord(QWidget *window)
+{
+    if (auto *employee = dynamic_cast<frmEmployee *>(window)) {
+        const QString serial = mdlTarvelo::Conn().singleValue(
+            QStringLiteral("select min(emp_slno) from hr0910.hr_employee where comp_code=? "
+                           "and unit_code=?"),
+            {mdlTarvelo::session().CompCode, mdlTarvelo::session().UnitCode});
+        if (!serial.isEmpty())
+            employee->ShowEmployee(serial);
+        return;
+    }
+    if (auto *sheet = window->findChild<platform::Sheet *>()) {
+        const int row = std::max(2, sheet->book().active().frozenRows() + 1);
+        Q_EMIT sheet->clicked(row, 1);
+        return;
+    }
+    if (auto *grid = window->findChild<platform::FlexGrid *>()) {
+        if (grid->rows() > grid->fixedRows())
+            Q_EMIT grid->clicked(grid->fixedRows(), 1);
+    }
+}
+
+bool clickFirst(QWidget *window, const QStringList &names)
+{
+    for (const QString &name : names) {
+        auto *button = window->findChild<QAbstractButton *>(name);
+        if (button && button->isVisible() && button->isEnabled()) {
+            std::fprintf(stderr, "  clicks %s\n", qPrintable(name));
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool signIn()
+{
+    auto &s = mdlTarvelo::session();
+    s.AppVersion = shell::kAppVersion;
+    s.ServerIP = platform::Settings::serverIp();
+    try {
+        mdlTarvelo::Conn().open(shell::connectionFor(s.ServerIP));
+        const auto unit = shell::workstationUnit(mdlTarvelo::Conn());
+        if (!unit) {
+            std::fprintf(stderr, "the workstation's unit is not in the unit master\n");
+            return false;
+        }
+        s.UnitCode = unit->code;
+        s.UnitName = unit->name;
+        s.UserId = QStringLiteral("1");
+        s.UserName = mdlTarvelo::Conn().singleValue(
+            QStringLiteral("select user_name from tarvelo.userdetails where user_id=?"), {1});
+        const platform::Reader company = mdlTarvelo::Conn().query(
+            QStringLiteral("select comp_code, comp_name from tarvelo.acc_companymaster "
+                           "order by comp_code"));
+        if (company.eof()) {
+            std::fprintf(stderr, "no company\n");
+            return false;
+        }
+        s.CompCode = company.text(0);
+        s.CompName = company.text(1);
+    } catch (const platform::DbError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int takeScreenshots(const QString &folder)
+{
+    QDir().mkpath(folder);
+    AnsweringPrompts prompts;
+    platform::Prompts::install(&prompts);
+    if (!signIn())
+        return 1;
+
+    {
+        frmLogin login;
+        login.show();
+        settle();
+        std::fprintf(stderr, "frmLogin\n");
+        report(&login);
+        save(&login, folder + QStringLiteral("/frmLogin-view.png"));
+    }
+    {
+        frmChangeCompany choice;
+        choice.show();
+        settle();
+        std::fprintf(stderr, "frmChangeCompany\n");
+        report(&choice);
+        save(&choice, folder + QStringLiteral("/frmChangeCompany-view.png"));
+        choice.hide();
+    }
+
+    frmMain *main = frmMain::instance();
+    main->setCaption(QStringLiteral("Tarvelo"));
+    main->showFirstTime();
+    main->showNormal();
+    main->resize(1600, 1000);
+    settle();
+    save(main, folder + QStringLiteral("/frmMain-view.png"));
+
+    const QStringList names = platform::Windows::registeredNames();
+    for (const QString &name : names) {
+        std::fprintf(stderr, "%s\n", qPrintable(name));
+        QWidget *window = platform::Windows::showByName(name);
+        if (!window) {
+            std::fprintf(stderr, "  not shown\n");
+            continue;
+        }
+        settle();
+        showARecord(window);
+        settle();
+        report(window);
+        save(window, folder + QLatin1Char('/') + name + QStringLiteral("-view.png"));
+        if (clickFirst(window, {QStringLiteral("CmEdit"), QStringLiteral("CmNew")})) {
+            settle();
+            report(window);
+            save(window, folder + QLatin1Char('/') + name + QStringLiteral("-edit.png"));
+        }
+        // Gone without a question: nothing typed is saved.
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+            delete frame;
+        else
+            delete window;
+        settle();
+    }
+    platform::Prompts::install(nullptr);
+    return 0;
+}

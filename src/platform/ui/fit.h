@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace platform {
+
+// The windows' designed sizes suit a small 8-point type; in the program's font a caption
+// can need more room. These look at what a window shows in the font it has.
+
+// What the window shows cut: one line per label, button, tick box, option, frame title,
+// tab, list heading or list cell narrower than its text ("<object>: \"<text>\" <has> <
+// <needs>"). A text alone in its list row is a title that runs on and is left out.
+QStringList clippedTexts(QWidget *window);
+
+// Grows every caption (label, button, tick box, option, frame title) that would cut its
+// text to the room the text needs, then the window when its layout needs more room than
+// the window has. Windows::show and showByName do it for every window they load.
+void fitTexts(QWidget *window);
+
+} // namespace platform
