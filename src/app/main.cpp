@@ -31,8 +31,8 @@ int main(int argc, char *argv[])
 
     // Pictures of every window for a look at them (scripts/screenshots).
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("--screenshots"))
-        return takeScreenshots(arguments.at(2));
+    if (arguments.size() >= 3 && arguments.at(1) == QStringLiteral("--screenshots"))
+        return takeScreenshots(arguments.at(2), arguments.mid(3));
 
     // Main shows the splash, which leads to the sign-in, the company choice and the
     // main window; the program ends with its last window or when a window ends it.

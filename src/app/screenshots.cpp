@@ -19,8 +19,10 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,6 +65,30 @@ void save(QWidget *widget, const QString &path)
         std::fprintf(stderr, "  could not write %s\n", qPrintable(path));
 }
 
+void report(QWidget *window);
+
+// The window's picture, and one of every further page of its tabs.
+void shoot(QWidget *window, const QString &path)
+{
+    report(window);
+    save(window, path + QStringLiteral(".png"));
+    const auto tabs = window->findChildren<QTabWidget *>();
+    for (QTabWidget *tab : tabs) {
+        const int shown = tab->currentIndex();
+        for (int i = 0; i < tab->count(); ++i) {
+            if (i == shown || !tab->isTabEnabled(i))
+                continue;
+            tab->setCurrentIndex(i);
+            settle();
+            std::fprintf(stderr, " page %s\n", qPrintable(tab->tabText(i)));
+            report(window);
+            save(window, path + QStringLiteral("-page%1.png").arg(i + 1));
+        }
+        tab->setCurrentIndex(shown);
+        settle();
+    }
+}
+
 void report(QWidget *window)
 {
     const auto dates = window->findChildren<QDateEdit *>();
@@ -89,6 +115,12 @@ void showARecord(QWidget *window)
     }
     if (auto *sheet = window->findChild<platform::Sheet *>()) {
         const int row = std::max(2, sheet->book().active().frozenRows() + 1);
+        if (sheet->book().active().lastRow() < row) {
+            // A list that shows on F5.
+            QKeyEvent show(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+            QApplication::sendEvent(sheet, &show);
+            settle();
+        }
         Q_EMIT sheet->clicked(row, 1);
         return;
     }
@@ -146,7 +178,7 @@ bool signIn()
 
 } // namespace
 
-int takeScreenshots(const QString &folder)
+int takeScreenshots(const QString &folder, const QStringList &only)
 {
     QDir().mkpath(folder);
     AnsweringPrompts prompts;
@@ -182,6 +214,8 @@ int takeScreenshots(const QString &folder)
 
     const QStringList names = platform::Windows::registeredNames();
     for (const QString &name : names) {
+        if (!only.isEmpty() && !only.contains(name))
+            continue;
         std::fprintf(stderr, "%s\n", qPrintable(name));
         QWidget *window = platform::Windows::showByName(name);
         if (!window) {
@@ -191,12 +225,10 @@ int takeScreenshots(const QString &folder)
         settle();
         showARecord(window);
         settle();
-        report(window);
-        save(window, folder + QLatin1Char('/') + name + QStringLiteral("-view.png"));
+        shoot(window, folder + QLatin1Char('/') + name + QStringLiteral("-view"));
         if (clickFirst(window, {QStringLiteral("CmEdit"), QStringLiteral("CmNew")})) {
             settle();
-            report(window);
-            save(window, folder + QLatin1Char('/') + name + QStringLiteral("-edit.png"));
+            shoot(window, folder + QLatin1Char('/') + name + QStringLiteral("-edit"));
         }
         // Gone without a question: nothing typed is saved.
         if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget()))

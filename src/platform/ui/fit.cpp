@@ -138,7 +138,9 @@ void cellsCut(QTableView *view, QStringList &out)
         return;
     const int rows = model->rowCount();
     const int cols = model->columnCount();
-    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    // The text margins on both sides and the grid line (one pixel spare for rounding).
+    const int margin =
+        view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1 + 1;
     for (int r = 0; r < rows; ++r) {
         if (view->isRowHidden(r))
             continue;
@@ -192,7 +194,9 @@ QStringList clippedTexts(QWidget *window)
         if (auto *tabs = qobject_cast<QTabBar *>(w)) {
             const int space = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
             for (int i = 0; i < tabs->count(); ++i) {
-                const int needs = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)) + space;
+                const int needs =
+                    tabs->fontMetrics().size(Qt::TextShowMnemonic, tabs->tabText(i)).width()
+                    + space;
                 if (tabs->tabRect(i).width() < needs)
                     out << line(tabs, tabs->tabText(i), tabs->tabRect(i).width(), needs);
             }
@@ -225,14 +229,27 @@ void fitTexts(QWidget *window)
             else
                 w->setMaximumWidth(need.width());
         }
-        if (laidOut(w) || w->minimumWidth() > 0)
-            w->setMinimumWidth(std::max(w->minimumWidth(), need.width()));
-        else if (w->width() < need.width())
+        // An explicit minimum replaces the widget's own minimum hint in a layout, so it
+        // is set only where it asks for more than the widget asks for anyway.
+        const int has =
+            w->minimumWidth() > 0 ? w->minimumWidth() : w->minimumSizeHint().width();
+        if (laidOut(w) || w->minimumWidth() > 0) {
+            if (has < need.width())
+                w->setMinimumWidth(need.width());
+        } else if (w->width() < need.width())
             w->resize(need.width(), w->height());
         if (need.height() > 0 && w->maximumHeight() < need.height())
             w->setMaximumHeight(need.height());
     }
-    // The window makes room for what its layout now needs.
+    // The layouts learn the new minimums from the inside out (a page of tabs not on show
+    // included), then the window makes room for what its layout now needs.
+    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
+        if (QLayout *inner = (*it)->layout()) {
+            inner->invalidate();
+            inner->activate(); // the nested layouts too
+        }
+        (*it)->updateGeometry();
+    }
     QLayout *layout = window->layout();
     if (!layout)
         return;

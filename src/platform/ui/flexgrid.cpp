@@ -103,6 +103,22 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
     makeRoomFor(row, col, text);
 }
 
+void FlexGrid::changeEvent(QEvent *event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        refit();
+}
+
+void FlexGrid::refit()
+{
+    m_needed.clear();
+    for (int c = 0; c < columnCount(); ++c) {
+        for (int r = 0; r < rows(); ++r)
+            makeRoomFor(r, c, textMatrix(r, c));
+    }
+}
+
 void FlexGrid::makeRoomFor(int row, int col, const QString &text)
 {
     if (text.isEmpty())
@@ -112,13 +128,15 @@ void FlexGrid::makeRoomFor(int row, int col, const QString &text)
     if (heading)
         font.setBold(true); // the heading style draws bold
     const QFontMetrics fm(font);
-    // A heading has the header's padding and border; a cell the view's text margins.
+    // A heading has the header's padding and border; a cell the view's text margins and
+    // its grid line; both a little to spare for rounding in the text layout.
     const int margin = heading ? 2 * horizontalHeader()->style()->pixelMetric(
                                      QStyle::PM_HeaderMargin, nullptr, horizontalHeader())
-                                     + 6
+                                     + 10
                                : 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
                                                            nullptr, this)
-                                      + 1);
+                                      + 1)
+                                     + 5;
     int needs = 0;
     for (const QString &part : text.split(QLatin1Char('\n')))
         needs = std::max(needs, fm.horizontalAdvance(part) + margin);
@@ -161,8 +179,10 @@ void FlexGrid::addItem(const QStringList &texts, int before)
 {
     const int viewRow = before < m_fixedRows ? rowCount() : std::min(toView(before), rowCount());
     insertRow(viewRow);
-    for (int c = 0; c < columnCount() && c < texts.size(); ++c)
+    for (int c = 0; c < columnCount() && c < texts.size(); ++c) {
         itemAt(fromView(viewRow), c)->setText(texts.at(c));
+        makeRoomFor(fromView(viewRow), c, texts.at(c));
+    }
 }
 
 void FlexGrid::removeItem(int row)
@@ -268,6 +288,7 @@ void FlexGrid::setHeadingStyle(const QColor &foreground, const QColor &backgroun
 void FlexGrid::setHeadingFont(const QFont &font)
 {
     horizontalHeader()->setFont(font);
+    refit();
 }
 
 void FlexGrid::setTickColumns(int valueCol, int pictureCol)

@@ -95,6 +95,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int toView(int row) const { return row - m_fixedRows; }
@@ -103,6 +104,7 @@ private:
     void drawTick(int row);
     // A column grows to show a heading or a value whole (its designed width is kept).
     void makeRoomFor(int row, int col, const QString &text);
+    void refit();
 
     int m_fixedRows = 1;
     Qt::Alignment m_defaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;

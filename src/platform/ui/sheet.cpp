@@ -506,7 +506,9 @@ void Sheet::fitColumns()
     std::vector<int> room(size_t(std::max(cols, 0) + 1), 0);
     for (int c = 1; c <= cols; ++c)
         room[size_t(c)] = ws.colHidden(c) ? 0 : twipsToPixels(ws.colWidthTwips(c));
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    // The text margins and the grid line, and a little to spare for rounding.
+    const int margin =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 5;
     std::vector<std::optional<QFontMetrics>> metrics;
     for (int r = 1; r <= rows; ++r) {
         int filled = 0;
