@@ -2,6 +2,7 @@
 
 #include "platform/db.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
@@ -58,7 +59,7 @@ EntryWindow::EntryWindow(const QString &objectName, const QString &caption, QWid
     QFont bold = LbSerialNo->font();
     bold.setBold(true);
     LbSerialNo->setFont(bold);
-    DtDate = new QDateEdit(QDate::currentDate(), this);
+    DtDate = new platform::DateBox(QDate::currentDate(), this);
     DtDate->setObjectName(QStringLiteral("DtDate"));
     DtDate->setCalendarPopup(true);
     DtDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
