@@ -7,14 +7,14 @@
 #include "salary/salaryrun.h"
 #include "shell/markers.h"
 
+#include "employees/ui/employeeboxes.h"
+
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/windows.h"
-#include "shell/employeelookup.h"
 #include "shell/rights.h"
 #include "shell/session.h"
-#include "shell/ui/frmListView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -128,13 +128,13 @@ frmGenerateSalary::frmGenerateSalary(QWidget *parent)
 
     connect(DtFrom, &QDateEdit::dateChanged, this, &frmGenerateSalary::DtFrom_Change);
     connect(DtTo, &QDateEdit::dateChanged, this, &frmGenerateSalary::showPeriodText);
-    connect(TxEmpCode, &QLineEdit::textChanged, this, &frmGenerateSalary::TxEmpCode_Change);
     connect(CmGenerate, &QPushButton::clicked, this, &frmGenerateSalary::CmGenerate_Click);
     connect(CmClose, &QPushButton::clicked, this, &frmGenerateSalary::CmClose_Click);
     connect(CmDelete, &QPushButton::clicked, this, &frmGenerateSalary::CmDelete_Click);
     connect(CmPost, &QPushButton::clicked, this, &frmGenerateSalary::CmPost_Click);
     platform::enterMovesAlong({DtFrom, DtTo, TxEmpCode});
-    platform::onKey(TxEmpCode, Qt::Key_F1, [this] { chooseEmployee(); });
+    new employees::ui::EmployeeLabelsBox(
+        TxEmpCode, {LbName, LbDesig, LbDept, LbUnit, LbCompany, LbSerialNo});
     platform::selectAllOnFocusIn(this);
 
     proposePeriod();
@@ -166,32 +166,6 @@ void frmGenerateSalary::DtFrom_Change()
 void frmGenerateSalary::showPeriodText()
 {
     TxPeriod->setText(platform::periodText(DtFrom->date(), DtTo->date()));
-}
-
-// A typed code drops the chosen employee until the lookup is used again.
-void frmGenerateSalary::TxEmpCode_Change()
-{
-    for (QLabel *label : {LbName, LbSerialNo, LbCompany, LbDept, LbDesig, LbUnit})
-        label->clear();
-}
-
-void frmGenerateSalary::chooseEmployee()
-{
-    shell::EmployeeLookup lookup;
-    lookup.compCode = mdlTarvelo::session().CompCode;
-    lookup.typed = TxEmpCode->text();
-    lookup.orderBy = QStringLiteral("concat(emp_code_char,emp_code)");
-    const shell::LookupQuery query = lookup.query();
-    const std::optional<shell::LookupRow> row = frmListView::ShowForm(query, this);
-    if (!row)
-        return;
-    TxEmpCode->setText(row->value(1));
-    LbName->setText(row->value(2));
-    LbDesig->setText(row->value(3));
-    LbDept->setText(row->value(4));
-    LbUnit->setText(row->value(5));
-    LbCompany->setText(row->value(6));
-    LbSerialNo->setText(row->value(7));
 }
 
 void frmGenerateSalary::CmGenerate_Click()

@@ -35,8 +35,6 @@ private:
     void proposePeriod();
     void DtFrom_Change();
     void showPeriodText();
-    void TxEmpCode_Change();
-    void chooseEmployee();
     void runGeneration(salary::RuleSet &rules);
     void setRunning(bool running);
     void showProgress(int done, int total);

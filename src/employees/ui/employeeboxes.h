@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+namespace employees::ui {
+
+// The employee code boxes. F1 (Shift and Ctrl too) opens the company's active employees
+// in the lookup list: every one when the box is empty, else those whose displayed code
+// or name holds the box's text. A choice puts the displayed code into the box; any
+// later edit of the box drops what the choice filled, so a chosen employee is in force
+// only while the box shows the code the lookup put there. A lookup that finds nobody
+// (or is closed without a choice) leaves the box and its companions as they were. Each
+// box empties the lookup results (HelpValue1 to HelpValue7) it used.
+
+// The box with a name box: the name goes into `name`, the serial into the code box's Tag.
+// The report windows list employees by name.
+class EmployeeBox : public QObject
+{
+public:
+    EmployeeBox(QLineEdit *code, QLineEdit *name);
+
+    void lookUp();
+    // The chosen employee's serial, "" when none is in force.
+    QString serial() const;
+
+private:
+    void edited();
+
+    QLineEdit *m_code;
+    QLineEdit *m_name;
+};
+
+// The box with the six particulars labels of the salary run and the pay slip, which list
+// employees by displayed code. The serial shows in LbSerialNo; the box's own Tag is not
+// used. The box selects its text when it gets the focus.
+struct EmployeeLabels
+{
+    QLabel *name = nullptr;
+    QLabel *designation = nullptr;
+    QLabel *department = nullptr;
+    QLabel *unit = nullptr;
+    QLabel *company = nullptr;
+    QLabel *serial = nullptr;
+};
+
+class EmployeeLabelsBox : public QObject
+{
+public:
+    EmployeeLabelsBox(QLineEdit *code, const EmployeeLabels &labels);
+
+    void lookUp();
+    // LbSerialNo: the chosen employee's serial, "" when none is in force.
+    QString serial() const;
+
+private:
+    void edited();
+
+    QLineEdit *m_code;
+    EmployeeLabels m_labels;
+};
+
+} // namespace employees::ui

@@ -1,0 +1,38 @@
+#include "reports/reportkeys.h"
+
+namespace reports {
+
+const std::array<ReportKeyRow, 7> &reportKeyTable()
+{
+    using enum KeyAction;
+    // The control statement takes F5 and makes nothing: only its Show button makes the
+    // statement. The pay slip has no window keys at all.
+    static const std::array<ReportKeyRow, 7> table{{
+        {ReportWindow::Control, QStringLiteral("frmrptControl"), NewDeduction, Swallow, Close,
+         Unload},
+        {ReportWindow::SalaryDeductions, QStringLiteral("frmrptSalaryDeductions"), NewDeduction,
+         Show, Close, Unload},
+        {ReportWindow::EmpVoucherPaymentList, QStringLiteral("frmrptEmpVoucherPaymentList"),
+         NewDeduction, Show, Close, Unload},
+        {ReportWindow::NightAllowance, QStringLiteral("frmrptNightAllowance"), NewDeduction, Show,
+         Close, Unload},
+        {ReportWindow::BankStatement, QStringLiteral("frmrptBankStatement"), PassOn, Show, Close,
+         Unload},
+        {ReportWindow::SalarySlip, QStringLiteral("frmSalarySlip"), PassOn, PassOn, PassOn,
+         PassOn},
+        {ReportWindow::PFContribution, QStringLiteral("frmrptPFContribution"), PassOn, Show, Close,
+         Unload},
+    }};
+    return table;
+}
+
+const ReportKeyRow &reportKeyRow(ReportWindow window)
+{
+    for (const ReportKeyRow &row : reportKeyTable()) {
+        if (row.window == window)
+            return row;
+    }
+    return reportKeyTable().front();
+}
+
+} // namespace reports

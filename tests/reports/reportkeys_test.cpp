@@ -1,0 +1,158 @@
+#include "reports/reportkeys.h"
+#include "reports/ui/reportwindowkeys.h"
+
+#include "platform/ui/windows.h"
+#include "support/testdb.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using reports::KeyAction;
+using reports::ReportWindow;
+
+namespace {
+
+// What a report window's keys did.
+struct Outcome
+{
+    int shows = 0;
+    int closes = 0;
+    bool unloaded = false;
+    bool newDeduction = false;
+};
+
+int deductionWindowsBuilt = 0;
+
+void registerDeductionWindow()
+{
+    platform::Windows::registerFactory(QStringLiteral("frmDeductions"), [] {
+        auto *w = new QWidget;
+        w->setObjectName(QStringLiteral("frmDeductions"));
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        auto *button = new QPushButton(QStringLiteral("New - F2"), w);
+        button->setObjectName(QStringLiteral("CmNew"));
+        ++deductionWindowsBuilt;
+        return w;
+    });
+}
+
+void unloadDeductionWindow()
+{
+    while (QWidget *w = platform::Windows::find(QStringLiteral("frmDeductions")))
+        platform::unloadWindow(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Presses one key in a box of a fresh window that carries the keys of `which`.
+Outcome press(ReportWindow which, int key)
+{
+    Outcome outcome;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *box = new QLineEdit(&window);
+    layout->addWidget(box);
+    reports::ui::installReportKeys(
+        &window, which, [&outcome] { ++outcome.shows; }, [&outcome] { ++outcome.closes; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    const int built = deductionWindowsBuilt;
+    QTest::keyClick(box, Qt::Key(key));
+    outcome.unloaded = !window.isVisible();
+    outcome.newDeduction = deductionWindowsBuilt > built;
+    unloadDeductionWindow();
+    return outcome;
+}
+
+Outcome expected(KeyAction action)
+{
+    Outcome o;
+    switch (action) {
+    case KeyAction::Show:
+        o.shows = 1;
+        break;
+    case KeyAction::Close:
+        o.closes = 1;
+        break;
+    case KeyAction::Unload:
+        o.unloaded = true;
+        break;
+    case KeyAction::NewDeduction:
+        o.newDeduction = true;
+        break;
+    case KeyAction::PassOn:
+    case KeyAction::Swallow:
+        break;
+    }
+    return o;
+}
+
+} // namespace
+
+TEST(ReportKeyTableTest, OneRowPerWindowAsTheWindowsAnswerTheirKeys)
+{
+    struct Case
+    {
+        ReportWindow window;
+        const char *name;
+        KeyAction f2, f5, f9, esc;
+    };
+    using enum KeyAction;
+    const Case cases[] = {
+        {ReportWindow::Control, "frmrptControl", NewDeduction, Swallow, Close, Unload},
+        {ReportWindow::SalaryDeductions, "frmrptSalaryDeductions", NewDeduction, Show, Close,
+         Unload},
+        {ReportWindow::EmpVoucherPaymentList, "frmrptEmpVoucherPaymentList", NewDeduction, Show,
+         Close, Unload},
+        {ReportWindow::NightAllowance, "frmrptNightAllowance", NewDeduction, Show, Close, Unload},
+        {ReportWindow::BankStatement, "frmrptBankStatement", PassOn, Show, Close, Unload},
+        {ReportWindow::SalarySlip, "frmSalarySlip", PassOn, PassOn, PassOn, PassOn},
+        {ReportWindow::PFContribution, "frmrptPFContribution", PassOn, Show, Close, Unload},
+    };
+    ASSERT_EQ(reports::reportKeyTable().size(), std::size(cases));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const reports::ReportKeyRow &row = reports::reportKeyRow(c.window);
+        EXPECT_EQ(row.name, QString::fromLatin1(c.name));
+        EXPECT_EQ(row.f2, c.f2);
+        EXPECT_EQ(row.f5, c.f5);
+        EXPECT_EQ(row.f9, c.f9);
+        EXPECT_EQ(row.esc, c.esc);
+    }
+}
+
+class ReportWindowKeysTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        registerDeductionWindow();
+    }
+};
+
+TEST_F(ReportWindowKeysTest, EachWindowAnswersTheKeysOfItsRowFromAnyBox)
+{
+    for (const reports::ReportKeyRow &row : reports::reportKeyTable()) {
+        const std::pair<int, KeyAction> keys[] = {{Qt::Key_F2, row.f2},
+                                                  {Qt::Key_F5, row.f5},
+                                                  {Qt::Key_F9, row.f9},
+                                                  {Qt::Key_Escape, row.esc}};
+        for (const auto &[key, action] : keys) {
+            SCOPED_TRACE(row.name.toStdString() + " key " + std::to_string(key));
+            const Outcome got = press(row.window, key);
+            const Outcome want = expected(action);
+            EXPECT_EQ(got.shows, want.shows);
+            EXPECT_EQ(got.closes, want.closes);
+            EXPECT_EQ(got.unloaded, want.unloaded);
+            EXPECT_EQ(got.newDeduction, want.newDeduction);
+        }
+    }
+}
