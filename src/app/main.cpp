@@ -9,6 +9,7 @@
 #include "salary/ui/frmGenerateSalary.h"
 #include "shell/ui/mdltarvelo.h"
 #include "shell/ui/userwindows.h"
+#include "slips/ui/registration.h"
 
 #include <QApplication>
 
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     salary::registerWindows();
     inputs::ui::registerWindows();
     legacy::registerWindows();
+    slips::registerWindows();
 
     // Pictures of every window for a look at them (scripts/screenshots).
     const QStringList arguments = QApplication::arguments();

@@ -9,7 +9,7 @@
 
 // The lookups behind the selection boxes of the report windows (see
 // reports/ui/selectionboxes.h for the boxes themselves). The employee lookup is
-// employees::employeeLookup.
+// shell::EmployeeLookup.
 namespace reports {
 
 // The salary periods of a company that were run in a unit ("SAL" markers), in the

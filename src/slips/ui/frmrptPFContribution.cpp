@@ -1,0 +1,166 @@
+#include "slips/ui/frmrptPFContribution.h"
+
+#include "slips/pfsheet.h"
+#include "slips/pfstatement.h"
+
+#include "employees/ui/employeeboxes.h"
+#include "platform/ui/conventions.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/sheetexport.h"
+#include "platform/ui/windows.h"
+#include "reports/ui/reportwindowkeys.h"
+#include "reports/ui/selectionboxes.h"
+#include "shell/session.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCaption = QStringLiteral("PF Contribution Statement");
+
+// A box wide enough for the sample text it is meant to hold.
+QLineEdit *textBox(QWidget *parent, const char *name, const QString &sample)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(sample) + 16);
+    return box;
+}
+
+QDateEdit *datePicker(QWidget *parent, const char *name)
+{
+    auto *picker = new QDateEdit(QDate::currentDate(), parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    return picker;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+} // namespace
+
+frmrptPFContribution::frmrptPFContribution(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmrptPFContribution"));
+    setWindowTitle(kCaption);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    TxPeriod = textBox(this, "TxPeriod", QStringLiteral("30-Sep-2026 To 30-Sep-2026"));
+    DtFrom = datePicker(this, "DtFrom");
+    DtTo = datePicker(this, "DtTo");
+    TxUnit = textBox(this, "TxUnit", QStringLiteral("THIRUVANANTHAPURAM"));
+    TxEmpCode = textBox(this, "TxEmpCode", QStringLiteral("EMP000000"));
+    TxName = textBox(this, "TxName", QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMM"));
+    TxName->setReadOnly(true);
+    CmShow = button(this, "CmShow", QStringLiteral("Show - F5"));
+    CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));
+    CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));
+    FBPF = new platform::Sheet(this);
+    FBPF->setObjectName(QStringLiteral("FBPF"));
+
+    auto *boxes = new QGridLayout;
+    boxes->addWidget(new QLabel(QStringLiteral("Salary Period"), this), 0, 0);
+    boxes->addWidget(TxPeriod, 0, 1);
+    boxes->addWidget(new QLabel(QStringLiteral("From"), this), 0, 2);
+    boxes->addWidget(DtFrom, 0, 3);
+    boxes->addWidget(new QLabel(QStringLiteral("To"), this), 0, 4);
+    boxes->addWidget(DtTo, 0, 5);
+    boxes->addWidget(new QLabel(QStringLiteral("Unit"), this), 1, 0);
+    boxes->addWidget(TxUnit, 1, 1);
+    boxes->addWidget(new QLabel(QStringLiteral("Emp Code"), this), 1, 2);
+    boxes->addWidget(TxEmpCode, 1, 3);
+    boxes->addWidget(TxName, 1, 4, 1, 2);
+    boxes->setColumnStretch(6, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton *b : {CmShow, CmExport, CmClose})
+        buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(boxes);
+    layout->addWidget(FBPF, 1);
+    layout->addLayout(buttons);
+    resize(1180, 600);
+
+    connect(CmShow, &QPushButton::clicked, this, &frmrptPFContribution::BuildPFStatement);
+    connect(CmExport, &QPushButton::clicked, this, &frmrptPFContribution::CmExport_Click);
+    connect(CmClose, &QPushButton::clicked, this, &frmrptPFContribution::CmClose_Click);
+    platform::enterMovesAlong({DtFrom, DtTo, TxUnit});
+    platform::enterMovesAlong({TxPeriod, TxUnit, TxEmpCode, CmShow});
+    new reports::ui::PeriodBox(TxPeriod, DtFrom, DtTo);
+    m_unit = new reports::ui::UnitBox(TxUnit, reports::UnitBoxKind::Unit);
+    m_employee = new employees::ui::EmployeeBox(TxEmpCode, TxName);
+    reports::ui::installReportKeys(
+        this, reports::ReportWindow::PFContribution, [this] { BuildPFStatement(); },
+        [this] { CmClose_Click(); });
+
+    const mdlTarvelo::SessionState &s = mdlTarvelo::session();
+    slips::layOutPfSheet(FBPF->worksheet(), s.CompName, s.UnitName);
+}
+
+void frmrptPFContribution::BuildPFStatement()
+{
+    const mdlTarvelo::SessionState &s = mdlTarvelo::session();
+    platform::Worksheet &sheet = FBPF->worksheet();
+    slips::writePfHeading(sheet, s.CompName, s.UnitName);
+    FBPF->setTopRow(slips::kPfFirstMemberRow);
+    if (TxPeriod->text().isEmpty()) {
+        platform::msgBox(kSelectSalaryPeriod, platform::Icon::Critical);
+        TxPeriod->setFocus();
+        return;
+    }
+
+    slips::PfRequest request;
+    request.compCode = s.CompCode;
+    request.from = DtFrom->date();
+    request.to = DtTo->date();
+    request.employeeSerial = m_employee->serial();
+    request.unitCode = m_unit->code();
+    slips::PfStatement statement;
+    try {
+        statement = slips::loadPfStatement(mdlTarvelo::Conn(), request);
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+        return;
+    }
+    if (statement.noWageHeads) {
+        platform::inform(kNoPfWageHeads);
+        return;
+    }
+    const int totalsRow = slips::writePfStatement(sheet, statement, request.to);
+    // The view follows the newest rows: the totals row stands ten rows under the top.
+    if (totalsRow > 10)
+        FBPF->setTopRow(totalsRow - 10);
+}
+
+void frmrptPFContribution::CmExport_Click()
+{
+    if (platform::Hourglass::showing())
+        return;
+    platform::Hourglass hourglass;
+    const std::optional<QString> path =
+        platform::chooseExcelFile(windowTitle() + QLatin1Char(' ') + mdlTarvelo::session().UnitCode);
+    if (!path)
+        return;
+    QString error;
+    if (!FBPF->exportXls(*path, &error))
+        platform::inform(error);
+}
+
+void frmrptPFContribution::CmClose_Click()
+{
+    platform::unloadWindow(this);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace slips {
+// Lets the main window open the slip and statement windows by name.
+void registerWindows();
+} // namespace slips
