@@ -8,6 +8,9 @@
 #include "support/doubles.h"
 #include "support/testdb.h"
 
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -200,14 +203,24 @@ TEST_F(YearlyCreditTest, AFailurePartWayLeavesEveryBalanceAndShowsTheServerText)
     expectBalances(true);
 }
 
-TEST_F(YearlyCreditTest, TheMenuOpensTheWindowByItsName)
+TEST_F(YearlyCreditTest, TheMenuOpensTheWindowByItsNameWhereTheAreaPlacesIt)
 {
+    QMainWindow main;
+    auto *area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(800, 600);
+    main.show();
+    platform::Windows::setArea(area);
     attendance::registerWindows();
     QWidget *w = platform::Windows::showByName(QStringLiteral("frmUpdateLeave"));
     ASSERT_NE(w, nullptr);
     EXPECT_NE(qobject_cast<frmUpdateLeave *>(w), nullptr);
     EXPECT_EQ(w->findChildren<QPushButton *>().size(), 1);
+    // Not centred: the area's first child goes to its top left corner.
+    ASSERT_NE(area->activeSubWindow(), nullptr);
+    EXPECT_EQ(area->activeSubWindow()->pos(), QPoint(0, 0));
     platform::unloadWindow(w);
+    platform::Windows::setArea(nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "attendance/yearlycredit.h"
 
 #include "platform/ui/prompts.h"
+#include "platform/ui/windows.h"
 #include "shell/rights.h"
 #include "shell/session.h"
 
@@ -19,6 +20,8 @@ frmUpdateLeave::frmUpdateLeave(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmUpdateLeave"));
     setWindowTitle(kCaption);
+    // The window has nothing to do when it loads, not even centre itself.
+    setProperty(platform::kNotCentred, true);
 
     CmUpdateLeave = new QPushButton(kCaption, this);
     CmUpdateLeave->setObjectName(QStringLiteral("CmUpdateLeave"));

@@ -207,7 +207,8 @@ void Windows::load(QWidget *window, const std::type_info &type)
         e.framed = true;
     }
     r.entries.push_back(e);
-    centerInArea(window);
+    if (!window->property(kNotCentred).toBool())
+        centerInArea(window);
     if (e.frame)
         e.frame->show();
     else

@@ -53,6 +53,10 @@ private:
     static void bringToFront(QWidget *window);
 };
 
+// A window whose loading does not centre it sets this property to true: the MDI area then
+// places it as it places any new child.
+inline constexpr char kNotCentred[] = "notCentred";
+
 // Unloads a window: closes its MDI child frame when it has one, else the window.
 void unloadWindow(QWidget *window);
 
