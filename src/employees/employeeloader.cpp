@@ -63,8 +63,9 @@ QString amount(const Reader &r, const char *field)
 
 } // namespace
 
-EmployeeLoader::EmployeeLoader(Db &db)
+EmployeeLoader::EmployeeLoader(Db &db, QString mobileProvider)
     : m_db(db)
+    , m_mobileProvider(std::move(mobileProvider))
 {
 }
 
@@ -72,7 +73,7 @@ static const QString kShiftNameSql =
     QStringLiteral("select shift_name from hr_shift where shift_code=?");
 static const QString kCompanyMobileSql = QStringLiteral(
     "Select tel_no from tarvelo.acc_telnomaster where tel_sub_code=?"
-    " and tel_provider_code='PSPTVM0000012' and tel_service_code='PSRTVM0000001'"
+    " and tel_provider_code=? and tel_service_code='PSRTVM0000001'"
     " and tel_status=0");
 
 std::optional<LoadedEmployee> EmployeeLoader::LoadEmployee(const QString &serial,
@@ -182,7 +183,7 @@ std::optional<LoadedEmployee> EmployeeLoader::LoadEmployee(const QString &serial
         const QVariant exit = r.value(QStringLiteral("emp_doe"));
         e.exitDate = exit.isNull() ? QDate() : exit.toDate();
     } else {
-        e.companyMobile = m_db.singleValue(kCompanyMobileSql, {e.serial.trimmed()});
+        e.companyMobile = m_db.singleValue(kCompanyMobileSql, {e.serial.trimmed(), m_mobileProvider});
     }
 
     readDetails(e);

@@ -8,6 +8,9 @@
 
 namespace employees {
 
+// The provider of the company mobile numbers in the employee form.
+inline const QString kFormMobileProvider = QStringLiteral("PSPTVM0000012");
+
 struct LoadedEmployee
 {
     EmployeeRecord record;
@@ -21,7 +24,9 @@ struct LoadedEmployee
 class EmployeeLoader
 {
 public:
-    explicit EmployeeLoader(platform::Db &db);
+    // `mobileProvider` is the provider whose register holds the company mobile numbers
+    // the window shows (the employee form's by default).
+    explicit EmployeeLoader(platform::Db &db, QString mobileProvider = kFormMobileProvider);
 
     // Nothing when no employee has the serial. `today` fills the dates the row lacks
     // and gives the age.
@@ -31,6 +36,7 @@ private:
     void readDetails(EmployeeRecord &record);
 
     platform::Db &m_db;
+    QString m_mobileProvider;
 };
 
 } // namespace employees

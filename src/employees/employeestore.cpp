@@ -550,8 +550,10 @@ static const QString kEmployeeExistsSql =
     QStringLiteral("Select count(*) from hr_employee where emp_slno=?");
 static const QString kDiscontinueSql = QStringLiteral(
     "Update hr_employee set emp_disable=1, emp_doe = ?  where emp_slno=?");
+static const QString kDisableSql =
+    QStringLiteral("Update hr_employee set emp_disable=1 where emp_slno=?");
 
-SaveResult EmployeeStore::discontinue(const QString &serial, const QDate &exitDate)
+SaveResult EmployeeStore::discontinue(const QString &serial, std::optional<QDate> exitDate)
 {
     if (!shell::rights::allowed(Right::DiscontinueEmployee, userNumber()))
         return refused(notAllowed(kNotAllowedToDiscontinue));
@@ -561,7 +563,13 @@ SaveResult EmployeeStore::discontinue(const QString &serial, const QDate &exitDa
         Transaction t(m_db);
         if (singleValue(kEmployeeExistsSql, {slno}).toInt() == 0)
             return refused(Problem{kNoSuchEmployee, Tone::Information, QString(), -1, QString()});
-        exec(kDiscontinueSql, {dateValue(exitDate), slno});
+        if (exitDate) {
+            exec(kDiscontinueSql, {dateValue(*exitDate), slno});
+        } else if (exec(kDisableSql, {slno}) != 1) {
+            // Only the flag changes, so no changed row means someone set it before.
+            return refused(
+                Problem{kAlreadyDiscontinued, Tone::Information, QString(), -1, QString()});
+        }
         t.commit();
         result.saved = true;
     } catch (const DbError &e) {

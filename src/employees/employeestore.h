@@ -70,8 +70,9 @@ public:
     // Why the shown employee cannot be edited from the current unit; nothing when it can.
     std::optional<Problem> editRefusal(const QString &serial);
 
-    // Marks the employee discontinued with the exit date.
-    SaveResult discontinue(const QString &serial, const QDate &exitDate);
+    // Marks the employee discontinued with the exit date, or without one (the flag
+    // alone: an employee discontinued already is then left as it is and reported).
+    SaveResult discontinue(const QString &serial, std::optional<QDate> exitDate);
 
 private:
     QDateTime now() const { return m_clock(); }

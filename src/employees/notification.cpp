@@ -6,7 +6,8 @@
 
 namespace employees {
 
-std::optional<QUrl> notificationUrl(const EmployeeRecord &record, const QString &server)
+std::optional<QUrl> notificationUrl(const EmployeeRecord &record, const QString &server,
+                                    const QString &page)
 {
     const QUrl base(server.trimmed());
     const QString scheme = base.scheme().toLower();
@@ -33,7 +34,7 @@ std::optional<QUrl> notificationUrl(const EmployeeRecord &record, const QString 
     }
     QUrl url = base.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment
                              | QUrl::RemoveUserInfo);
-    url.setPath(QStringLiteral("/quillpath/jemail.php"));
+    url.setPath(QStringLiteral("/quillpath/") + page);
     url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
     return url;
 }

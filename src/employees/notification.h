@@ -8,14 +8,19 @@
 
 namespace employees {
 
-// The page that announces a new employee: the notification server's "jemail.php"
-// under "quillpath", with the keys empcode, empname, unit, dept, des, email and ph in
+// The pages of the notification server: a new employee, a discontinued employee.
+inline const QString kNewEmployeePage = QStringLiteral("jemail.php");
+inline const QString kDiscontinuedPage = QStringLiteral("pemail.php");
+
+// The notification server's `page` under "quillpath" (by default the announcement of
+// a new employee), with the keys empcode, empname, unit, dept, des, email and ph in
 // that order. Only the scheme and host of `server` are used. The values are
 // percent-encoded, so a name with "&", "#" or "+" reaches the page as typed.
 // Nothing when the server is not an http or https address.
-std::optional<QUrl> notificationUrl(const EmployeeRecord &record, const QString &server);
+std::optional<QUrl> notificationUrl(const EmployeeRecord &record, const QString &server,
+                                    const QString &page = kNewEmployeePage);
 
-// The same for the notification server of the settings.
+// The new employee's page on the notification server of the settings.
 std::optional<QUrl> notificationUrl(const EmployeeRecord &record);
 
 } // namespace employees

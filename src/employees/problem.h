@@ -50,6 +50,8 @@ inline const QString kNoStoredEmployee =
 // Said at Edit, before anything is typed that the save would have to refuse.
 inline const QString kOtherUnitEdit = QStringLiteral(
     "This employee was entered in another unit and can be changed there only.   ");
+inline const QString kAlreadyDiscontinued =
+    QStringLiteral("Nothing was saved: this employee is discontinued already.   ");
 inline const QString kOtherUnitEmployee = QStringLiteral(
     "Nothing was saved: this employee was entered in another unit and can be changed there "
     "only.   ");

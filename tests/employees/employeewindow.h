@@ -21,6 +21,12 @@
 class EmployeeWindowTest : public DbTest
 {
 protected:
+    // The employee form by default; the older employee window's tests name theirs.
+    explicit EmployeeWindowTest(QString window = QStringLiteral("frmEmployee"))
+        : m_name(std::move(window))
+    {
+    }
+
     void SetUp() override
     {
         DbTest::SetUp();
@@ -35,7 +41,7 @@ protected:
     {
         closeWindow();
         mdlTarvelo::session().PassCode = serial;
-        m_window = platform::Windows::showByName(QStringLiteral("frmEmployee"));
+        m_window = platform::Windows::showByName(m_name);
         EXPECT_NE(m_window, nullptr);
         if (!m_window)
             return nullptr;
@@ -46,7 +52,8 @@ protected:
     }
     void closeWindow()
     {
-        for (const char *name : {"frmEmployee", "frmEmpServiceHistory", "Enrollment"}) {
+        for (const char *name :
+             {"frmEmployee", "frmEmployee2", "frmEmpServiceHistory", "Enrollment"}) {
             while (QWidget *w = platform::Windows::find(QString::fromLatin1(name)))
                 platform::unloadWindow(w);
         }
@@ -54,7 +61,7 @@ protected:
         for (int round = 0; round < 3; ++round)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    bool loaded() const { return platform::Windows::find(QStringLiteral("frmEmployee")); }
+    bool loaded() const { return platform::Windows::find(m_name); }
 
     template <class T = QWidget>
     T *control(const char *name) const
@@ -105,4 +112,5 @@ protected:
     testsupport::PromptsDouble prompts;
     testsupport::DesktopDouble desktop;
     QWidget *m_window = nullptr;
+    QString m_name;
 };

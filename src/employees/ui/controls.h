@@ -1,9 +1,19 @@
 #pragma once
 
+#include "platform/ui/datebox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+
+#include <initializer_list>
 
 // The employee windows' controls, named as the tests and the key handling find them.
 namespace employees::ui {
@@ -33,6 +43,68 @@ inline QLabel *buddyLabel(QWidget *parent, const QString &text, QWidget *buddy)
     auto *l = new QLabel(text, parent);
     l->setBuddy(buddy);
     return l;
+}
+
+inline QDateEdit *datePicker(QWidget *parent, const char *name)
+{
+    auto *picker = new platform::DateBox(QDate::currentDate(), parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    picker->setCalendarPopup(true);
+    picker->setFixedWidth(110);
+    return picker;
+}
+
+inline QCheckBox *tick(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+inline QComboBox *list(QWidget *parent, const char *name)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFixedWidth(150);
+    return box;
+}
+
+inline QGroupBox *frame(QWidget *parent, const char *name, const QString &title)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+inline QLabel *label(QWidget *parent, const char *name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+// One row of a form: a caption and its controls side by side.
+inline void addRow(QGridLayout *grid, int row, int col, const QString &caption,
+                   std::initializer_list<QWidget *> controls, bool stretchLast = false)
+{
+    QWidget *parent = grid->parentWidget();
+    grid->addWidget(new QLabel(caption, parent), row, col);
+    auto *line = new QHBoxLayout;
+    line->setSpacing(4);
+    for (QWidget *c : controls)
+        line->addWidget(c);
+    if (!stretchLast)
+        line->addStretch();
+    grid->addLayout(line, row, col + 1);
+}
+
+inline QGridLayout *formGrid(QWidget *parent)
+{
+    auto *grid = new QGridLayout(parent);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(5);
+    return grid;
 }
 
 } // namespace employees::ui

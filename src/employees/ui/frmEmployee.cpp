@@ -3,7 +3,7 @@
 #include "employees/employeecheck.h"
 #include "employees/employeestore.h"
 #include "employees/ui/detailgrids.h"
-#include "employees/ui/photoupload.h"
+#include "employees/ui/employeewindow.h"
 #include "employees/ui/tag.h"
 #include "platform/db.h"
 #include "platform/format.h"
@@ -329,45 +329,27 @@ void frmEmployee::CmDiscontinue_Click()
 
 void frmEmployee::CmEnrollFP_Click()
 {
-    if (TxName->text().isEmpty())
-        return;
-    QWidget *window = platform::Windows::showByName(kEnrollmentWindow);
-    if (!window)
-        return;
-    if (auto *code = window->findChild<QLineEdit *>(QStringLiteral("TxCode")))
-        code->setText(TxCode->text());
-    if (auto *name = window->findChild<QLineEdit *>(QStringLiteral("TxName")))
-        name->setText(TxName->text());
+    if (!TxName->text().isEmpty())
+        employees::ui::showEnrollment(TxCode->text(), TxName->text());
 }
 
 void frmEmployee::CmServiceBook_Click()
 {
-    // The service book joins the program later; until then the button opens nothing.
-    QWidget *book = platform::Windows::showByName(kServiceBookWindow);
-    if (!book)
-        return;
-    QMetaObject::invokeMethod(book, "SetForm", Qt::DirectConnection,
-                              Q_ARG(QString, TxCode->text()), Q_ARG(QString, TxName->text()),
-                              Q_ARG(QString, TxEmpCodeChar->text() + TxEmpCode->text()));
+    employees::ui::showServiceBook(TxCode->text(), TxName->text(),
+                                   TxEmpCodeChar->text() + TxEmpCode->text());
 }
 
 void frmEmployee::CmUploadImage_Click()
 {
-    using employees::ui::PhotoStore;
-    const QString path = employees::ui::PhotoFileDialog::instance().openImage(this);
-    if (path.isEmpty())
+    const auto upload = employees::ui::uploadPhoto(this, TxCode->text());
+    if (!upload)
         return;
-    const PhotoStore::Picked picked = PhotoStore::read(path);
-    if (picked.problem) {
-        showProblem(*picked.problem);
-        return;
-    }
-    if (const auto problem = PhotoStore::store(TxCode->text(), picked.bytes)) {
-        showProblem(*problem);
+    if (upload->problem) {
+        showProblem(*upload->problem);
         return;
     }
     // A photo is uploaded once per opening of the form, as the load allows it.
-    m_photo = picked.bytes;
+    m_photo = upload->bytes;
     showPhoto(m_photo);
     CmUploadImage->setEnabled(false);
 }
@@ -389,23 +371,10 @@ void frmEmployee::copyCommunicationAddress()
 
 void frmEmployee::showProblem(const Problem &problem)
 {
-    const Icon icon = problem.tone == Tone::Critical ? Icon::Critical : Icon::Information;
-    platform::msgBox(problem.text, icon, Buttons::Ok, problem.title);
-    if (problem.tab >= 0)
-        SSTab1->setCurrentIndex(problem.tab);
-    if (!problem.focus.isEmpty()) {
-        if (auto *control = findChild<QWidget *>(problem.focus))
-            focusOn(control);
-    }
+    employees::ui::showProblem(SSTab1, problem);
 }
 
 void frmEmployee::focusOn(QWidget *control)
 {
-    for (int tab = 0; tab < SSTab1->count(); ++tab) {
-        if (SSTab1->widget(tab)->isAncestorOf(control)) {
-            SSTab1->setCurrentIndex(tab);
-            break;
-        }
-    }
-    control->setFocus(Qt::OtherFocusReason);
+    employees::ui::focusOn(SSTab1, control);
 }

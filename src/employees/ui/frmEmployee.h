@@ -55,8 +55,6 @@ public:
     // The discontinuation ends edit mode; typed changes must not vanish with it.
     inline static const QString kUnsavedChanges = QStringLiteral(
         "Please Save or Cancel your changes before you Discontinue this Employee.   ");
-    inline static const QString kServiceBookWindow = QStringLiteral("frmEmpServiceHistory");
-    inline static const QString kEnrollmentWindow = QStringLiteral("Enrollment");
 
 public Q_SLOTS:
     // Cancel: view mode; the boxes keep what they show.

@@ -22,77 +22,21 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using employees::ui::addRow;
 using employees::ui::button;
+using employees::ui::datePicker;
+using employees::ui::formGrid;
+using employees::ui::frame;
+using employees::ui::label;
+using employees::ui::list;
 using employees::ui::textBox;
+using employees::ui::tick;
 
 namespace {
 
-const QString kDateForm = QStringLiteral("dd-MM-yyyy");
 // The photo frame: a passport photo's proportions.
 constexpr int kPhotoWidth = 132;
 constexpr int kPhotoHeight = 160;
-
-QDateEdit *datePicker(QWidget *parent, const char *name)
-{
-    auto *picker = new platform::DateBox(QDate::currentDate(), parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setDisplayFormat(kDateForm);
-    picker->setCalendarPopup(true);
-    picker->setFixedWidth(110);
-    return picker;
-}
-
-QCheckBox *tick(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-QComboBox *list(QWidget *parent, const char *name)
-{
-    auto *box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFixedWidth(150);
-    return box;
-}
-
-QGroupBox *frame(QWidget *parent, const char *name, const QString &title)
-{
-    auto *box = new QGroupBox(title, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-QLabel *label(QWidget *parent, const char *name)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-// One row of a form: a caption and its controls side by side.
-void addRow(QGridLayout *grid, int row, int col, const QString &caption,
-            std::initializer_list<QWidget *> controls, bool stretchLast = false)
-{
-    QWidget *parent = grid->parentWidget();
-    grid->addWidget(new QLabel(caption, parent), row, col);
-    auto *line = new QHBoxLayout;
-    line->setSpacing(4);
-    for (QWidget *c : controls)
-        line->addWidget(c);
-    if (!stretchLast)
-        line->addStretch();
-    grid->addLayout(line, row, col + 1);
-}
-
-QGridLayout *formGrid(QWidget *parent)
-{
-    auto *grid = new QGridLayout(parent);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(5);
-    return grid;
-}
 
 } // namespace
 

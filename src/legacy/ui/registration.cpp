@@ -1,12 +1,14 @@
 #include "registration.h"
 
+#include "legacy/ui/frmEmployee2.h"
 #include "platform/ui/windows.h"
 
 namespace legacy {
 
 void registerWindows()
 {
-    // The older employee window joins here once it is built over EmployeeSaves.
+    platform::Windows::registerFactory(QStringLiteral("frmEmployee2"),
+                                       [] { return new frmEmployee2(); });
 }
 
 } // namespace legacy

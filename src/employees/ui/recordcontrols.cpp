@@ -1,0 +1,417 @@
+#include "recordcontrols.h"
+
+#include "employees/problem.h"
+#include "employees/ui/detailgrids.h"
+#include "employees/ui/tag.h"
+#include "platform/ui/flexgrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace employees::ui {
+
+namespace {
+
+template <class T>
+T *find(const QWidget &window, const char *name)
+{
+    T *control = window.findChild<T *>(QString::fromLatin1(name));
+    Q_ASSERT_X(control, "employee record", name);
+    return control;
+}
+
+// The record's controls of one window.
+class RecordControls
+{
+public:
+    explicit RecordControls(const QWidget &window);
+    EmployeeRecord read() const;
+    void show(const EmployeeRecord &r, bool numberGrids) const;
+
+private:
+    QComboBox *CbCategory;
+    QCheckBox *ChAddPFFlag;
+    QCheckBox *ChEmpEsiFlag;
+    QCheckBox *ChEmplrEsiFlag;
+    QRadioButton *ChFri;
+    QCheckBox *ChLWFund;
+    QRadioButton *ChMon;
+    QCheckBox *ChPF;
+    QCheckBox *ChPension;
+    QRadioButton *ChSat;
+    QRadioButton *ChSun;
+    QRadioButton *ChThurs;
+    QRadioButton *ChTue;
+    QRadioButton *ChWed;
+    QCheckBox *ChWelfare;
+    QComboBox *CmGender;
+    QComboBox *CmMStatus;
+    QDateEdit *DtDob;
+    QDateEdit *DtDoj;
+    QDateEdit *DtScale;
+    platform::FlexGrid *GrAdditions;
+    platform::FlexGrid *GrDeductions;
+    platform::FlexGrid *GrQual;
+    QLabel *LbCard;
+    QLabel *LbStatus;
+    QLineEdit *TXESINo;
+    QLineEdit *TxAdditionalPFRate;
+    QLineEdit *TxAddress1;
+    QLineEdit *TxAddress2;
+    QLineEdit *TxAddress3;
+    QLineEdit *TxAge;
+    QLineEdit *TxAlternateEMail;
+    QLineEdit *TxBankAcNo;
+    QLineEdit *TxBasicPay;
+    QLineEdit *TxBloodGroup;
+    QLineEdit *TxCasual;
+    QLineEdit *TxChild1;
+    QLineEdit *TxChild2;
+    QLineEdit *TxChild3;
+    QLineEdit *TxClass;
+    QLineEdit *TxCode;
+    QLineEdit *TxCompCode;
+    QLineEdit *TxCompName;
+    QLabel *TxCug;
+    QLineEdit *TxDA;
+    QLineEdit *TxDeptCode;
+    QLineEdit *TxDeptName;
+    QLineEdit *TxDesigCode;
+    QLineEdit *TxDesigName;
+    QLineEdit *TxEAddress;
+    QLineEdit *TxEContactname;
+    QLineEdit *TxEMobile;
+    QLineEdit *TxEPhone;
+    QLineEdit *TxERelationship;
+    QLineEdit *TxEarned;
+    QLineEdit *TxEmpCode;
+    QLineEdit *TxEmpCodeChar;
+    QLineEdit *TxEmpType;
+    QLineEdit *TxFatherName;
+    QLineEdit *TxGroup;
+    QLineEdit *TxInterimRelief;
+    QLineEdit *TxMembershipNo;
+    QLineEdit *TxMobile;
+    QLineEdit *TxMotherName;
+    QLineEdit *TxName;
+    QLineEdit *TxPAddress1;
+    QLineEdit *TxPAddress2;
+    QLineEdit *TxPAddress3;
+    QLineEdit *TxPFAcNo;
+    QLineEdit *TxPFLimit;
+    QLineEdit *TxPMobile;
+    QLineEdit *TxPPhone;
+    QLineEdit *TxPPinCode;
+    QLineEdit *TxPanNo;
+    QLineEdit *TxPerformancAllowance;
+    QLineEdit *TxPhone;
+    QLineEdit *TxPinCode;
+    QLineEdit *TxProductCode;
+    QLineEdit *TxSalaryScale;
+    QLineEdit *TxSpouse;
+    QLineEdit *TxUnitCode;
+    QLineEdit *TxUnitName;
+    QLineEdit *TxWorkTime;
+    QLineEdit *Txemail;
+};
+
+RecordControls::RecordControls(const QWidget &window)
+    : CbCategory(find<QComboBox>(window, "CbCategory"))
+    , ChAddPFFlag(find<QCheckBox>(window, "ChAddPFFlag"))
+    , ChEmpEsiFlag(find<QCheckBox>(window, "ChEmpEsiFlag"))
+    , ChEmplrEsiFlag(find<QCheckBox>(window, "ChEmplrEsiFlag"))
+    , ChFri(find<QRadioButton>(window, "ChFri"))
+    , ChLWFund(find<QCheckBox>(window, "ChLWFund"))
+    , ChMon(find<QRadioButton>(window, "ChMon"))
+    , ChPF(find<QCheckBox>(window, "ChPF"))
+    , ChPension(find<QCheckBox>(window, "ChPension"))
+    , ChSat(find<QRadioButton>(window, "ChSat"))
+    , ChSun(find<QRadioButton>(window, "ChSun"))
+    , ChThurs(find<QRadioButton>(window, "ChThurs"))
+    , ChTue(find<QRadioButton>(window, "ChTue"))
+    , ChWed(find<QRadioButton>(window, "ChWed"))
+    , ChWelfare(find<QCheckBox>(window, "ChWelfare"))
+    , CmGender(find<QComboBox>(window, "CmGender"))
+    , CmMStatus(find<QComboBox>(window, "CmMStatus"))
+    , DtDob(find<QDateEdit>(window, "DtDob"))
+    , DtDoj(find<QDateEdit>(window, "DtDoj"))
+    , DtScale(find<QDateEdit>(window, "DtScale"))
+    , GrAdditions(find<platform::FlexGrid>(window, "GrAdditions"))
+    , GrDeductions(find<platform::FlexGrid>(window, "GrDeductions"))
+    , GrQual(find<platform::FlexGrid>(window, "GrQual"))
+    , LbCard(find<QLabel>(window, "LbCard"))
+    , LbStatus(find<QLabel>(window, "LbStatus"))
+    , TXESINo(find<QLineEdit>(window, "TXESINo"))
+    , TxAdditionalPFRate(find<QLineEdit>(window, "TxAdditionalPFRate"))
+    , TxAddress1(find<QLineEdit>(window, "TxAddress1"))
+    , TxAddress2(find<QLineEdit>(window, "TxAddress2"))
+    , TxAddress3(find<QLineEdit>(window, "TxAddress3"))
+    , TxAge(find<QLineEdit>(window, "TxAge"))
+    , TxAlternateEMail(find<QLineEdit>(window, "TxAlternateEMail"))
+    , TxBankAcNo(find<QLineEdit>(window, "TxBankAcNo"))
+    , TxBasicPay(find<QLineEdit>(window, "TxBasicPay"))
+    , TxBloodGroup(find<QLineEdit>(window, "TxBloodGroup"))
+    , TxCasual(find<QLineEdit>(window, "TxCasual"))
+    , TxChild1(find<QLineEdit>(window, "TxChild1"))
+    , TxChild2(find<QLineEdit>(window, "TxChild2"))
+    , TxChild3(find<QLineEdit>(window, "TxChild3"))
+    , TxClass(find<QLineEdit>(window, "TxClass"))
+    , TxCode(find<QLineEdit>(window, "TxCode"))
+    , TxCompCode(find<QLineEdit>(window, "TxCompCode"))
+    , TxCompName(find<QLineEdit>(window, "TxCompName"))
+    , TxCug(find<QLabel>(window, "TxCug"))
+    , TxDA(find<QLineEdit>(window, "TxDA"))
+    , TxDeptCode(find<QLineEdit>(window, "TxDeptCode"))
+    , TxDeptName(find<QLineEdit>(window, "TxDeptName"))
+    , TxDesigCode(find<QLineEdit>(window, "TxDesigCode"))
+    , TxDesigName(find<QLineEdit>(window, "TxDesigName"))
+    , TxEAddress(find<QLineEdit>(window, "TxEAddress"))
+    , TxEContactname(find<QLineEdit>(window, "TxEContactname"))
+    , TxEMobile(find<QLineEdit>(window, "TxEMobile"))
+    , TxEPhone(find<QLineEdit>(window, "TxEPhone"))
+    , TxERelationship(find<QLineEdit>(window, "TxERelationship"))
+    , TxEarned(find<QLineEdit>(window, "TxEarned"))
+    , TxEmpCode(find<QLineEdit>(window, "TxEmpCode"))
+    , TxEmpCodeChar(find<QLineEdit>(window, "TxEmpCodeChar"))
+    , TxEmpType(find<QLineEdit>(window, "TxEmpType"))
+    , TxFatherName(find<QLineEdit>(window, "TxFatherName"))
+    , TxGroup(find<QLineEdit>(window, "TxGroup"))
+    , TxInterimRelief(find<QLineEdit>(window, "TxInterimRelief"))
+    , TxMembershipNo(find<QLineEdit>(window, "TxMembershipNo"))
+    , TxMobile(find<QLineEdit>(window, "TxMobile"))
+    , TxMotherName(find<QLineEdit>(window, "TxMotherName"))
+    , TxName(find<QLineEdit>(window, "TxName"))
+    , TxPAddress1(find<QLineEdit>(window, "TxPAddress1"))
+    , TxPAddress2(find<QLineEdit>(window, "TxPAddress2"))
+    , TxPAddress3(find<QLineEdit>(window, "TxPAddress3"))
+    , TxPFAcNo(find<QLineEdit>(window, "TxPFAcNo"))
+    , TxPFLimit(find<QLineEdit>(window, "TxPFLimit"))
+    , TxPMobile(find<QLineEdit>(window, "TxPMobile"))
+    , TxPPhone(find<QLineEdit>(window, "TxPPhone"))
+    , TxPPinCode(find<QLineEdit>(window, "TxPPinCode"))
+    , TxPanNo(find<QLineEdit>(window, "TxPanNo"))
+    , TxPerformancAllowance(find<QLineEdit>(window, "TxPerformancAllowance"))
+    , TxPhone(find<QLineEdit>(window, "TxPhone"))
+    , TxPinCode(find<QLineEdit>(window, "TxPinCode"))
+    , TxProductCode(find<QLineEdit>(window, "TxProductCode"))
+    , TxSalaryScale(find<QLineEdit>(window, "TxSalaryScale"))
+    , TxSpouse(find<QLineEdit>(window, "TxSpouse"))
+    , TxUnitCode(find<QLineEdit>(window, "TxUnitCode"))
+    , TxUnitName(find<QLineEdit>(window, "TxUnitName"))
+    , TxWorkTime(find<QLineEdit>(window, "TxWorkTime"))
+    , Txemail(find<QLineEdit>(window, "Txemail"))
+{
+}
+
+EmployeeRecord RecordControls::read() const
+{
+    EmployeeRecord r;
+    r.serial = TxCode->text();
+    r.codeChar = TxEmpCodeChar->text();
+    r.code = TxEmpCode->text();
+    r.name = TxName->text();
+    r.deptCode = TxDeptCode->text();
+    r.deptName = TxDeptName->text();
+    r.desigCode = TxDesigCode->text();
+    r.desigName = TxDesigName->text();
+    r.typeCode = Tag(TxEmpType);
+    r.typeName = TxEmpType->text();
+    r.classCode = Tag(TxClass);
+    r.className = TxClass->text();
+    r.groupCode = Tag(TxGroup);
+    r.groupName = TxGroup->text();
+    r.category = CbCategory->currentIndex();
+    r.gender = CmGender->currentIndex();
+    r.bloodGroup = TxBloodGroup->text();
+    r.dob = DtDob->date();
+    r.age = TxAge->text();
+    r.doj = DtDoj->date();
+    r.unitCode = TxUnitCode->text();
+    r.unitName = TxUnitName->text();
+    r.compCode = TxCompCode->text();
+    r.compName = TxCompName->text();
+    r.productCode = Tag(TxProductCode);
+    r.productName = TxProductCode->text();
+    r.workTimeCode = Tag(TxWorkTime);
+    r.workTimeName = TxWorkTime->text();
+    r.scaleCode = Tag(TxSalaryScale);
+    r.scaleName = TxSalaryScale->text();
+    r.scaleDate = DtScale->date();
+    r.email = Txemail->text();
+    r.altEmail = TxAlternateEMail->text();
+
+    r.discontinued = LbStatus->text() == employees::kDiscontinuedStatus;
+    r.cardNo = LbCard->text();
+    r.companyMobile = TxCug->text();
+
+    r.address1 = TxAddress1->text();
+    r.address2 = TxAddress2->text();
+    r.address3 = TxAddress3->text();
+    r.pin = TxPinCode->text();
+    r.phone = TxPhone->text();
+    r.mobile = TxMobile->text();
+    r.pAddress1 = TxPAddress1->text();
+    r.pAddress2 = TxPAddress2->text();
+    r.pAddress3 = TxPAddress3->text();
+    r.pPin = TxPPinCode->text();
+    r.pPhone = TxPPhone->text();
+    r.pMobile = TxPMobile->text();
+    r.eName = TxEContactname->text();
+    r.eRelation = TxERelationship->text();
+    r.eAddress = TxEAddress->text();
+    r.ePhone = TxEPhone->text();
+    r.eMobile = TxEMobile->text();
+    r.maritalStatus = CmMStatus->currentIndex();
+    r.fatherName = TxFatherName->text();
+    r.motherName = TxMotherName->text();
+    r.spouse = TxSpouse->text();
+    r.child1 = TxChild1->text();
+    r.child2 = TxChild2->text();
+    r.child3 = TxChild3->text();
+
+    r.qualifications = employees::ui::qualificationsOf(GrQual);
+
+    r.pan = TxPanNo->text();
+    r.pfAccount = TxPFAcNo->text();
+    r.bankAccount = TxBankAcNo->text();
+    r.esiNo = TXESINo->text();
+    r.pf = ChPF->isChecked();
+    r.pension = ChPension->isChecked();
+    r.pfLimit = TxPFLimit->text();
+    r.basicPay = TxBasicPay->text();
+    r.da = TxDA->text();
+    r.interimRelief = TxInterimRelief->text();
+    r.performanceAllowance = TxPerformancAllowance->text();
+    r.additions = employees::ui::itemsOf(GrAdditions);
+    r.employeeEsi = ChEmpEsiFlag->isChecked();
+    r.employerEsi = ChEmplrEsiFlag->isChecked();
+    r.additionalPf = ChAddPFFlag->isChecked();
+    r.additionalPfRate = TxAdditionalPFRate->text();
+    r.welfareFund = ChWelfare->isChecked();
+    r.lwFund = ChLWFund->isChecked();
+    r.deductions = employees::ui::itemsOf(GrDeductions);
+    r.earned = TxEarned->text();
+    r.casual = TxCasual->text();
+    r.membershipNo = TxMembershipNo->text();
+    const QRadioButton *days[] = {ChSun, ChMon, ChTue, ChWed, ChThurs, ChFri, ChSat};
+    r.offDay = 0;
+    for (int d = 0; d < 7; ++d) {
+        if (days[d]->isChecked()) {
+            r.offDay = d + 1;
+            break;
+        }
+    }
+    return r;
+}
+
+void RecordControls::show(const EmployeeRecord &r, bool numberGrids) const
+{
+    TxCode->setText(r.serial);
+    TxEmpCodeChar->setText(r.codeChar);
+    TxEmpCode->setText(r.code);
+    TxName->setText(r.name);
+    // A code's own change empties its name, so the code goes first.
+    TxDeptCode->setText(r.deptCode);
+    TxDeptName->setText(r.deptName);
+    TxDesigCode->setText(r.desigCode);
+    TxDesigName->setText(r.desigName);
+    TxUnitCode->setText(r.unitCode);
+    TxUnitName->setText(r.unitName);
+    TxCompCode->setText(r.compCode);
+    TxCompName->setText(r.compName);
+    setTag(TxEmpType, r.typeCode);
+    TxEmpType->setText(r.typeName);
+    setTag(TxClass, r.classCode);
+    TxClass->setText(r.className);
+    setTag(TxGroup, r.groupCode);
+    TxGroup->setText(r.groupName);
+    CbCategory->setCurrentIndex(r.category);
+    CmGender->setCurrentIndex(r.gender);
+    TxBloodGroup->setText(r.bloodGroup);
+    setTag(TxBloodGroup, QString());
+    DtDob->setDate(r.dob);
+    TxAge->setText(r.age);
+    DtDoj->setDate(r.doj);
+    setTag(TxProductCode, r.productCode);
+    TxProductCode->setText(r.productName);
+    setTag(TxWorkTime, r.workTimeCode);
+    TxWorkTime->setText(r.workTimeName);
+    // The scale's change moves the scale date, so the date comes after it.
+    setTag(TxSalaryScale, r.scaleCode);
+    TxSalaryScale->setText(r.scaleName);
+    DtScale->setDate(r.scaleDate);
+    Txemail->setText(r.email);
+    TxAlternateEMail->setText(r.altEmail);
+    LbCard->setText(r.cardNo);
+
+    TxAddress1->setText(r.address1);
+    TxAddress2->setText(r.address2);
+    TxAddress3->setText(r.address3);
+    TxPinCode->setText(r.pin);
+    TxPhone->setText(r.phone);
+    TxMobile->setText(r.mobile);
+    TxPAddress1->setText(r.pAddress1);
+    TxPAddress2->setText(r.pAddress2);
+    TxPAddress3->setText(r.pAddress3);
+    TxPPinCode->setText(r.pPin);
+    TxPPhone->setText(r.pPhone);
+    TxPMobile->setText(r.pMobile);
+    TxEContactname->setText(r.eName);
+    TxERelationship->setText(r.eRelation);
+    TxEAddress->setText(r.eAddress);
+    TxEPhone->setText(r.ePhone);
+    TxEMobile->setText(r.eMobile);
+    CmMStatus->setCurrentIndex(r.maritalStatus);
+    TxFatherName->setText(r.fatherName);
+    TxMotherName->setText(r.motherName);
+    TxSpouse->setText(r.spouse);
+    TxChild1->setText(r.child1);
+    TxChild2->setText(r.child2);
+    TxChild3->setText(r.child3);
+
+    employees::ui::showQualifications(GrQual, r.qualifications, numberGrids);
+
+    TxPanNo->setText(r.pan);
+    TxPFAcNo->setText(r.pfAccount);
+    TxBankAcNo->setText(r.bankAccount);
+    TXESINo->setText(r.esiNo);
+    ChPension->setChecked(r.pension);
+    ChPF->setChecked(r.pf);
+    TxPFLimit->setText(r.pfLimit);
+    ChEmpEsiFlag->setChecked(r.employeeEsi);
+    ChEmplrEsiFlag->setChecked(r.employerEsi);
+    ChAddPFFlag->setChecked(r.additionalPf);
+    TxAdditionalPFRate->setText(r.additionalPfRate);
+    TxDA->setText(r.da);
+    TxBasicPay->setText(r.basicPay);
+    TxPerformancAllowance->setText(r.performanceAllowance);
+    TxInterimRelief->setText(r.interimRelief);
+    TxMembershipNo->setText(r.membershipNo);
+    ChWelfare->setChecked(r.welfareFund);
+    ChLWFund->setChecked(r.lwFund);
+    TxCasual->setText(r.casual);
+    TxEarned->setText(r.earned);
+    QRadioButton *days[] = {ChSun, ChMon, ChTue, ChWed, ChThurs, ChFri, ChSat};
+    if (r.offDay >= 1 && r.offDay <= 7)
+        days[r.offDay - 1]->setChecked(true);
+    employees::ui::showItems(GrAdditions, r.additions, numberGrids);
+    employees::ui::showItems(GrDeductions, r.deductions, numberGrids);
+}
+
+} // namespace
+
+EmployeeRecord readRecord(const QWidget &window)
+{
+    return RecordControls(window).read();
+}
+
+void showRecord(QWidget &window, const EmployeeRecord &record, bool numberGrids)
+{
+    RecordControls(window).show(record, numberGrids);
+}
+
+} // namespace employees::ui

@@ -1,0 +1,406 @@
+// The controls of the older employee window and how its four tabs lay them out.
+
+#include "frmEmployee2.h"
+
+#include "employees/ui/controls.h"
+#include "platform/ui/flexgrid.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using employees::ui::addRow;
+using employees::ui::button;
+using employees::ui::datePicker;
+using employees::ui::formGrid;
+using employees::ui::frame;
+using employees::ui::label;
+using employees::ui::list;
+using employees::ui::textBox;
+using employees::ui::tick;
+
+namespace {
+
+// The photo frame: a passport photo's proportions.
+constexpr int kPhotoWidth = 132;
+constexpr int kPhotoHeight = 160;
+
+// An amount with its currency after it.
+QWidget *rupees(QLineEdit *box)
+{
+    auto *line = new QWidget;
+    auto *layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(box);
+    layout->addWidget(new QLabel(QStringLiteral("Rs"), line));
+    return line;
+}
+
+} // namespace
+
+void frmEmployee2::createControls()
+{
+    Lb = new QLabel(QStringLiteral("Employee Master"), this);
+    Lb->setObjectName(QStringLiteral("Lb"));
+    QFont titleFont(QStringLiteral("Times New Roman"), 14);
+    titleFont.setBold(true);
+    Lb->setFont(titleFont);
+    Lb->setStyleSheet(QStringLiteral("color: navy;"));
+    Lb->setAlignment(Qt::AlignCenter);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    CmNew = button(Frame1, "CmNew", kNewCaption);
+    CmEdit = button(Frame1, "CmEdit", QStringLiteral("Edit - F3"));
+    CmDiscontinue = button(Frame1, "CmDiscontinue", QStringLiteral("Discontinue - F6"));
+    CmServiceBook = button(Frame1, "CmServiceBook", QStringLiteral("Service Book -  F7"));
+    CmCancel = button(Frame1, "CmCancel", QStringLiteral("Cancel - F8"));
+    CmClose = button(Frame1, "CmClose", QStringLiteral("Close - F9"));
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+
+    // "Employee Details"
+    TxCode = textBox(this, "TxCode", 140);
+    TxEmpCodeChar = textBox(this, "TxEmpCodeChar", 50);
+    TxEmpCode = textBox(this, "TxEmpCode", 86);
+    TxName = textBox(this, "TxName");
+    TxDeptCode = textBox(this, "TxDeptCode", 110);
+    TxDeptName = textBox(this, "TxDeptName");
+    TxDesigCode = textBox(this, "TxDesigCode", 110);
+    TxDesigName = textBox(this, "TxDesigName");
+    TxUnitCode = textBox(this, "TxUnitCode", 110);
+    TxUnitName = textBox(this, "TxUnitName");
+    TxCompCode = textBox(this, "TxCompCode", 110);
+    TxCompName = textBox(this, "TxCompName");
+    TxEmpType = textBox(this, "TxEmpType", 220);
+    TxClass = textBox(this, "TxClass", 220);
+    TxGroup = textBox(this, "TxGroup", 220);
+    TxBloodGroup = textBox(this, "TxBloodGroup", 150);
+    TxSalaryScale = textBox(this, "TxSalaryScale");
+    DtScale = datePicker(this, "DtScale");
+    TxWorkTime = textBox(this, "TxWorkTime");
+    TxProductCode = textBox(this, "TxProductCode");
+    CbCategory = list(this, "CbCategory");
+    CmGender = list(this, "CmGender");
+    DtDob = datePicker(this, "DtDob");
+    DtDoj = datePicker(this, "DtDoj");
+    TxAge = textBox(this, "TxAge", 44);
+    Txemail = textBox(this, "Txemail");
+    TxAlternateEMail = textBox(this, "TxAlternateEMail");
+    // The serial names the employee every save and the discontinuation change, and the
+    // lookups fill the codes and names: none of them takes typing. The designation's
+    // code box takes the text its lookup searches for.
+    for (QLineEdit *locked : {TxCode, TxDeptCode, TxDeptName, TxDesigName, TxUnitCode,
+                              TxUnitName, TxCompCode, TxCompName, TxEmpType, TxClass, TxGroup,
+                              TxBloodGroup, TxSalaryScale, TxWorkTime, TxProductCode, TxAge})
+        locked->setReadOnly(true);
+    LbStatus = label(this, "LbStatus");
+    LbStatus->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    LbStatus->setAlignment(Qt::AlignCenter);
+    TxCug = label(this, "TxCug");
+    TxCug->setAlignment(Qt::AlignCenter);
+    TxCug->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    LbCard = label(this, "LbCard");
+    LbCard->setAlignment(Qt::AlignCenter);
+    Picture1 = label(this, "Picture1");
+    Picture2 = label(this, "Picture2");
+    Picture2->setFixedSize(kPhotoWidth, kPhotoHeight);
+    Picture2->setFrameShape(QFrame::Box);
+    CmUploadImage = button(this, "CmUploadImage", QStringLiteral("Upload Image"));
+    CmEnrollFP = button(this, "CmEnrollFP", QStringLiteral("Enroll Fingure Print"));
+    CmUpdate = button(this, "CmUpdate", QStringLiteral("Enroll"));
+    // The fingerprint reader's place on the form; the attendance station reads prints.
+    CZKEM1 = label(this, "CZKEM1");
+
+    // "Personal Details"
+    TxAddress1 = textBox(this, "TxAddress1");
+    TxAddress2 = textBox(this, "TxAddress2");
+    TxAddress3 = textBox(this, "TxAddress3");
+    TxPinCode = textBox(this, "TxPinCode", 100);
+    TxPhone = textBox(this, "TxPhone", 160);
+    TxMobile = textBox(this, "TxMobile", 160);
+    TxPAddress1 = textBox(this, "TxPAddress1");
+    TxPAddress2 = textBox(this, "TxPAddress2");
+    TxPAddress3 = textBox(this, "TxPAddress3");
+    TxPPinCode = textBox(this, "TxPPinCode", 100);
+    TxPPhone = textBox(this, "TxPPhone", 160);
+    TxPMobile = textBox(this, "TxPMobile", 160);
+    TxEContactname = textBox(this, "TxEContactname");
+    TxERelationship = textBox(this, "TxERelationship", 160);
+    TxEAddress = textBox(this, "TxEAddress");
+    TxEPhone = textBox(this, "TxEPhone", 160);
+    TxEMobile = textBox(this, "TxEMobile", 160);
+    CmMStatus = list(this, "CmMStatus");
+    TxFatherName = textBox(this, "TxFatherName");
+    TxMotherName = textBox(this, "TxMotherName");
+    TxSpouse = textBox(this, "TxSpouse");
+    TxChild1 = textBox(this, "TxChild1");
+    TxChild2 = textBox(this, "TxChild2");
+    TxChild3 = textBox(this, "TxChild3");
+
+    // "Educational Qualifications"
+    GrQual = new platform::FlexGrid(this);
+    GrQual->setObjectName(QStringLiteral("GrQual"));
+
+    // "Other Details"
+    TxPanNo = textBox(this, "TxPanNo", 170);
+    TxPFAcNo = textBox(this, "TxPFAcNo", 170);
+    TxBankAcNo = textBox(this, "TxBankAcNo", 170);
+    TXESINo = textBox(this, "TXESINo", 170);
+    ChPF = tick(this, "ChPF", employees::kPfCaption);
+    ChPension = tick(this, "ChPension", employees::kPensionCaption);
+    TxPFLimit = textBox(this, "TxPFLimit", 100);
+    ChAddPFFlag = tick(this, "ChAddPFFlag", employees::kAdditionalPfCaption);
+    TxAdditionalPFRate = textBox(this, "TxAdditionalPFRate", 70);
+    ChEmpEsiFlag = tick(this, "ChEmpEsiFlag", employees::kEmployeeEsiCaption);
+    ChEmplrEsiFlag = tick(this, "ChEmplrEsiFlag", employees::kEmployerEsiCaption);
+    ChWelfare = tick(this, "ChWelfare", employees::kWelfareFundCaption);
+    ChLWFund = tick(this, "ChLWFund", employees::kLwFundCaption);
+    GrDeductions = new platform::FlexGrid(this);
+    GrDeductions->setObjectName(QStringLiteral("GrDeductions"));
+    TxBasicPay = textBox(this, "TxBasicPay", 100);
+    TxDA = textBox(this, "TxDA", 100);
+    TxInterimRelief = textBox(this, "TxInterimRelief", 100);
+    TxPerformancAllowance = textBox(this, "TxPerformancAllowance", 100);
+    GrAdditions = new platform::FlexGrid(this);
+    GrAdditions->setObjectName(QStringLiteral("GrAdditions"));
+    const auto option = [this](const char *name, const QString &caption) {
+        auto *o = new QRadioButton(caption, this);
+        o->setObjectName(QString::fromLatin1(name));
+        return o;
+    };
+    ChMon = option("ChMon", QStringLiteral("MON"));
+    ChTue = option("ChTue", QStringLiteral("TUE"));
+    ChWed = option("ChWed", QStringLiteral("WED"));
+    ChThurs = option("ChThurs", QStringLiteral("THU"));
+    ChFri = option("ChFri", QStringLiteral("FRI"));
+    ChSat = option("ChSat", QStringLiteral("SAT"));
+    ChSun = option("ChSun", QStringLiteral("SUN"));
+    auto *days = new QButtonGroup(this);
+    for (QRadioButton *o : {ChMon, ChTue, ChWed, ChThurs, ChFri, ChSat, ChSun})
+        days->addButton(o);
+    TxMembershipNo = textBox(this, "TxMembershipNo", 150);
+    TxCasual = textBox(this, "TxCasual", 70);
+    TxEarned = textBox(this, "TxEarned", 70);
+
+    for (QLineEdit *amount :
+         {TxBasicPay, TxDA, TxAdditionalPFRate, TxPFLimit, TxCasual, TxEarned, TxAge})
+        amount->setAlignment(Qt::AlignRight);
+}
+
+QWidget *frmEmployee2::employeeDetailsTab()
+{
+    auto *page = new QWidget;
+    Frame2 = frame(page, "Frame2", QString());
+    auto *grid = formGrid(Frame2);
+    grid->setVerticalSpacing(9);
+    int row = 0;
+    addRow(grid, row++, 0, QStringLiteral("Serial No"), {TxCode});
+    addRow(grid, row++, 0, QStringLiteral("Employee Code"), {TxEmpCodeChar, TxEmpCode});
+    addRow(grid, row++, 0, QStringLiteral("Employee Name"), {TxName}, true);
+    addRow(grid, row++, 0, QStringLiteral("Department"), {TxDeptCode, TxDeptName}, true);
+    addRow(grid, row++, 0, QStringLiteral("Designation"), {TxDesigCode, TxDesigName}, true);
+    addRow(grid, row++, 0, QStringLiteral("Unit"), {TxUnitCode, TxUnitName}, true);
+    addRow(grid, row++, 0, QStringLiteral("Company"), {TxCompCode, TxCompName}, true);
+    addRow(grid, row++, 0, QStringLiteral("Type"), {TxEmpType});
+    addRow(grid, row++, 0, QStringLiteral("Class"), {TxClass});
+    addRow(grid, row++, 0, QStringLiteral("Group"), {TxGroup});
+    addRow(grid, row++, 0, QStringLiteral("Category"), {CbCategory});
+
+    row = 0;
+    addRow(grid, row++, 3, QStringLiteral("Gender"), {CmGender});
+    addRow(grid, row++, 3, QStringLiteral("Blood Group"), {TxBloodGroup});
+    addRow(grid, row++, 3, QStringLiteral("Salary Scale"), {TxSalaryScale}, true);
+    addRow(grid, row++, 3, QStringLiteral("Scale Date"), {DtScale});
+    addRow(grid, row++, 3, QStringLiteral("Work Time"), {TxWorkTime}, true);
+    addRow(grid, row++, 3, employees::kProductCaption, {TxProductCode}, true);
+    auto *age = new QLabel(QStringLiteral("Age"), Frame2);
+    addRow(grid, row++, 3, QStringLiteral("D.O.B"), {DtDob, age, TxAge});
+    addRow(grid, row++, 3, QStringLiteral("D.O.J"), {DtDoj});
+    addRow(grid, row++, 3, QStringLiteral("E-Mail"), {Txemail}, true);
+    addRow(grid, row++, 3, QStringLiteral("Alternate E-mail"), {TxAlternateEMail}, true);
+    row = std::max(row, 11);
+    grid->setRowStretch(row, 1);
+    grid->setColumnMinimumWidth(2, 14);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
+
+    auto *photo = new QVBoxLayout;
+    photo->setSpacing(6);
+    photo->addWidget(Picture2, 0, Qt::AlignHCenter);
+    photo->addWidget(CmUploadImage);
+    photo->addWidget(CmEnrollFP);
+    photo->addWidget(CmUpdate);
+    photo->addSpacing(10);
+    photo->addWidget(LbStatus);
+    photo->addWidget(TxCug);
+    photo->addWidget(LbCard);
+    photo->addStretch();
+    Picture1->hide();
+    CZKEM1->hide();
+    grid->addLayout(photo, 0, 6, row, 1);
+    grid->setColumnMinimumWidth(5, 14);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(Frame2);
+    return page;
+}
+
+QWidget *frmEmployee2::personalDetailsTab()
+{
+    auto *page = new QWidget;
+    const auto address = [](QGroupBox *box, QLineEdit *a1, QLineEdit *a2, QLineEdit *a3,
+                            QLineEdit *phone, QLineEdit *mobile, QLineEdit *pin) {
+        auto *grid = formGrid(box);
+        addRow(grid, 0, 0, QStringLiteral("Address1"), {a1}, true);
+        addRow(grid, 1, 0, QStringLiteral("Address2"), {a2}, true);
+        addRow(grid, 2, 0, QStringLiteral("Address3"), {a3}, true);
+        addRow(grid, 3, 0, QStringLiteral("Phone"), {phone});
+        addRow(grid, 4, 0, QStringLiteral("Mobile"), {mobile});
+        addRow(grid, 5, 0, QStringLiteral("PIN Code"), {pin});
+        grid->setRowStretch(6, 1);
+    };
+    Frame3 = frame(page, "Frame3", QStringLiteral("Address For Communication"));
+    address(Frame3, TxAddress1, TxAddress2, TxAddress3, TxPhone, TxMobile, TxPinCode);
+    Frame4 = frame(page, "Frame4", QStringLiteral("Permenant Address"));
+    address(Frame4, TxPAddress1, TxPAddress2, TxPAddress3, TxPPhone, TxPMobile, TxPPinCode);
+
+    Frame5 = frame(page, "Frame5", QStringLiteral("Emergency Contact"));
+    auto *emergency = formGrid(Frame5);
+    addRow(emergency, 0, 0, QStringLiteral("Name"), {TxEContactname}, true);
+    addRow(emergency, 1, 0, QStringLiteral("Relationship"), {TxERelationship});
+    addRow(emergency, 2, 0, QStringLiteral("Address"), {TxEAddress}, true);
+    addRow(emergency, 3, 0, QStringLiteral("Phone"), {TxEPhone});
+    addRow(emergency, 4, 0, QStringLiteral("Mobile"), {TxEMobile});
+    emergency->setRowStretch(5, 1);
+
+    Frame6 = frame(page, "Frame6", QStringLiteral("Other Details"));
+    auto *family = formGrid(Frame6);
+    addRow(family, 0, 0, QStringLiteral("Marital Status"), {CmMStatus});
+    addRow(family, 1, 0, QStringLiteral("Father's Name"), {TxFatherName}, true);
+    addRow(family, 2, 0, QStringLiteral("Mother's Name"), {TxMotherName}, true);
+    addRow(family, 3, 0, QStringLiteral("Spouse"), {TxSpouse}, true);
+    addRow(family, 4, 0, QStringLiteral("Child 1"), {TxChild1}, true);
+    addRow(family, 5, 0, QStringLiteral("Child 2"), {TxChild2}, true);
+    addRow(family, 6, 0, QStringLiteral("Child 3"), {TxChild3}, true);
+    family->setRowStretch(7, 1);
+
+    auto *layout = new QGridLayout(page);
+    layout->addWidget(Frame3, 0, 0);
+    layout->addWidget(Frame4, 0, 1);
+    layout->addWidget(Frame5, 1, 0);
+    layout->addWidget(Frame6, 1, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+    return page;
+}
+
+QWidget *frmEmployee2::qualificationsTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(GrQual, 1, Qt::AlignLeft);
+    return page;
+}
+
+QWidget *frmEmployee2::otherDetailsTab()
+{
+    auto *page = new QWidget;
+
+    auto *numbers = new QGridLayout;
+    numbers->setHorizontalSpacing(8);
+    addRow(numbers, 0, 0, QStringLiteral("Pan No"), {TxPanNo});
+    addRow(numbers, 1, 0, QStringLiteral("P F A/C No"), {TxPFAcNo});
+    addRow(numbers, 0, 2, QStringLiteral("Bank A/C No"), {TxBankAcNo});
+    addRow(numbers, 1, 2, QStringLiteral("E S I No"), {TXESINo});
+    TxPFLimit->setToolTip(QStringLiteral("PF Limit"));
+    auto *pf = new QHBoxLayout;
+    pf->addWidget(ChPF);
+    pf->addWidget(TxPFLimit);
+    pf->addStretch();
+    numbers->addLayout(pf, 0, 4);
+    numbers->addWidget(ChPension, 1, 4);
+    numbers->setColumnStretch(5, 1);
+
+    Frame8 = frame(page, "Frame8", QStringLiteral("Salary Addition Details"));
+    auto *pay = new QGridLayout;
+    addRow(pay, 0, 0, QStringLiteral("Basic Pay"), {rupees(TxBasicPay)});
+    addRow(pay, 0, 2, QStringLiteral("D.A"), {rupees(TxDA)});
+    addRow(pay, 1, 0, QStringLiteral("Interim Relief"), {rupees(TxInterimRelief)});
+    addRow(pay, 1, 2, QStringLiteral("Performance Incentive"), {rupees(TxPerformancAllowance)});
+    auto *additions = new QVBoxLayout(Frame8);
+    additions->addLayout(pay);
+    additions->addWidget(GrAdditions, 1, Qt::AlignLeft);
+
+    Frame7 = frame(page, "Frame7", QStringLiteral("Salary Deduction Details"));
+    auto *flags = new QGridLayout;
+    flags->setVerticalSpacing(4);
+    flags->addWidget(ChEmpEsiFlag, 0, 0);
+    flags->addWidget(ChEmplrEsiFlag, 1, 0);
+    auto *addPf = new QHBoxLayout;
+    addPf->addWidget(ChAddPFFlag);
+    addPf->addWidget(TxAdditionalPFRate);
+    addPf->addWidget(new QLabel(QStringLiteral("%"), Frame7));
+    addPf->addStretch();
+    flags->addLayout(addPf, 0, 1);
+    auto *funds = new QHBoxLayout;
+    funds->addWidget(ChWelfare);
+    funds->addSpacing(12);
+    funds->addWidget(ChLWFund);
+    funds->addStretch();
+    flags->addLayout(funds, 1, 1);
+    auto *deductions = new QVBoxLayout(Frame7);
+    deductions->addLayout(flags);
+    deductions->addWidget(GrDeductions, 1, Qt::AlignLeft);
+
+    Frame9 = frame(page, "Frame9", QStringLiteral("Weekly Off Settings"));
+    auto *week = new QHBoxLayout(Frame9);
+    for (QRadioButton *o : {ChMon, ChTue, ChWed, ChThurs, ChFri, ChSat, ChSun})
+        week->addWidget(o);
+    Frame10 = frame(page, "Frame10", employees::kSocietyCaption);
+    auto *society = new QHBoxLayout(Frame10);
+    society->addWidget(new QLabel(QStringLiteral("Membership No"), Frame10));
+    society->addWidget(TxMembershipNo);
+    Frame11 = frame(page, "Frame11", QStringLiteral("Leave Credits"));
+    auto *leave = new QHBoxLayout(Frame11);
+    leave->addWidget(new QLabel(QStringLiteral("Casual Credit"), Frame11));
+    leave->addWidget(TxCasual);
+    leave->addSpacing(10);
+    leave->addWidget(new QLabel(QStringLiteral("Earned Credits"), Frame11));
+    leave->addWidget(TxEarned);
+
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(Frame8, 1);
+    middle->addWidget(Frame7, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(Frame9, 1);
+    bottom->addWidget(Frame10);
+    bottom->addWidget(Frame11);
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(numbers);
+    layout->addLayout(middle, 1);
+    layout->addLayout(bottom);
+    return page;
+}
+
+void frmEmployee2::layOut()
+{
+    auto *buttons = new QHBoxLayout(Frame1);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton *b : {CmNew, CmEdit, CmDiscontinue, CmServiceBook, CmCancel, CmClose})
+        buttons->addWidget(b);
+
+    SSTab1->addTab(employeeDetailsTab(), QStringLiteral("Employee Details"));
+    SSTab1->addTab(personalDetailsTab(), QStringLiteral("Personal Details"));
+    SSTab1->addTab(qualificationsTab(), QStringLiteral("Educational Qualifications"));
+    SSTab1->addTab(otherDetailsTab(), QStringLiteral("Other Details"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Lb);
+    layout->addWidget(SSTab1, 1);
+    layout->addWidget(Frame1);
+    resize(1010, 640);
+}
