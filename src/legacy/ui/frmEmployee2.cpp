@@ -211,11 +211,8 @@ void frmEmployee2::FormLoad()
 
     // Shown once the load finds a number.
     TxCug->hide();
-    // The serial, the name boxes and the leave credits wait for the mode switch; so does
-    // Discontinue, which needs a stored employee.
-    CmDiscontinue->setEnabled(false);
-    TxCasual->setEnabled(false);
-    TxEarned->setEnabled(false);
+    // The window opens as in view mode: nothing is typed until New or Edit.
+    SetEditMode(false);
 
     const QString serial = mdlTarvelo::session().PassCode;
     if (!serial.isEmpty())
