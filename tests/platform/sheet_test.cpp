@@ -199,28 +199,34 @@ TEST_F(SheetWidget, SeveralSheetsShowAsTabs)
     EXPECT_FALSE(tabs->isVisible());
 }
 
-TEST_F(SheetWidget, LongTextRunsOnOverEmptyNeighboursOnly)
+TEST_F(SheetWidget, OnlyATitleAloneInItsRowRunsOnOverEmptyNeighbours)
 {
     struct Case
     {
         const char *name;
         bool neighbourFilled;
+        bool valueFurtherOn;
         bool inkInNeighbour;
     };
     const Case cases[] = {
-        {"an empty neighbour shows the text", false, true},
-        {"a filled neighbour stops it", true, false},
+        {"a title alone in its row runs on", false, false, true},
+        {"a filled neighbour stops it", true, false, false},
+        {"in a row of values a value stays in its column", false, true, false},
     };
+    const QString text(40, QLatin1Char('W'));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Worksheet &ws = sheet.worksheet();
         ws.clearRange(CellRange{1, 1, 5, 5});
         ws.setColWidthChars(1, 5);
-        ws.setText(2, 1, QString(40, QLatin1Char('W')));
+        ws.setText(2, 1, text);
         if (c.neighbourFilled)
             ws.setNumber(2, 2, 1); // right-aligned, so the left of the cell stays blank
+        if (c.valueFurtherOn)
+            ws.setText(2, 3, QStringLiteral("13/00007"));
         ws.setFill(CellRange::cell(2, 2), Rgb{255, 255, 255});
         sheet.refresh();
+        EXPECT_EQ(sheet.runOnFrom(2, 2), c.inkInNeighbour ? 1 : 0);
         const QRect cell = sheet.cellRect(2, 2);
         const QImage image = sheet.grab(QRect(cell.left() + 2, cell.top() + 2,
                                               cell.width() / 3, cell.height() - 4))
@@ -231,5 +237,10 @@ TEST_F(SheetWidget, LongTextRunsOnOverEmptyNeighboursOnly)
                 ink = qGray(image.pixel(x, y)) < 128;
         }
         EXPECT_EQ(ink, c.inkInNeighbour);
+        if (!c.inkInNeighbour) {
+            // The value is not lost: its column shows it whole.
+            const int needs = QFontMetrics(sheet.font()).horizontalAdvance(text);
+            EXPECT_GE(sheet.cellRect(2, 1).width(), needs * 8 / 10);
+        }
     }
 }

@@ -360,3 +360,19 @@ TEST_F(UserGroupStoreTest, TheUserWindowsOpenByNameOnceEach)
     }
     EXPECT_TRUE(prompts.shown.empty());
 }
+
+TEST_F(UserGroupsWindowTest, ANameFilledToItsColumnsWidthIsStoredWhole)
+{
+    const int width = testdb::serverColumnWidth(QStringLiteral("tarvelo.usergroups.user_group_name"));
+    ASSERT_GT(width, 0);
+    EXPECT_EQ(name->maxLength(), width);
+    key(Qt::Key_F2);
+    QString text;
+    for (int i = 0; i < width + 10; ++i)
+        text += QLatin1Char(char('a' + i % 26));
+    typeName(text);
+    EXPECT_EQ(name->text(), text.left(width));
+    key(Qt::Key_F5);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(groupsNamed(text.left(width), QStringLiteral("TVM")), 1);
+}

@@ -441,6 +441,16 @@ TEST_F(UserDetailsWindowTest, OpensWithTheUnitsUsersAndEveryUnitAvailable)
     EXPECT_TRUE(codes(assigned).isEmpty());
     EXPECT_EQ(box("TxPwd")->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(box("TxUserName")->isEnabled());
+    // The name and password take no more than their columns hold.
+    const std::pair<const char *, const char *> limited[] = {
+        {"TxUserName", "tarvelo.userdetails.user_name"},
+        {"TxPwd", "tarvelo.userdetails.user_password"}};
+    for (const auto &[name, column] : limited) {
+        SCOPED_TRACE(name);
+        const int width = testdb::serverColumnWidth(QString::fromLatin1(column));
+        ASSERT_GT(width, 0);
+        EXPECT_EQ(box(name)->maxLength(), width);
+    }
 }
 
 TEST_F(UserDetailsWindowTest, ANewUserIsCreatedWithEverythingEntered)

@@ -99,6 +99,21 @@ FailingStatements::~FailingStatements()
     connect().exec(kDropFailing);
 }
 
+int serverColumnWidth(const QString &column)
+{
+    QStringList parts = column.split(QLatin1Char('.'));
+    if (parts.size() == 2)
+        parts.prepend(QStringLiteral("hr0910"));
+    if (parts.size() != 3)
+        return 0;
+    return platform::Db::shared()
+        .singleValue(QStringLiteral("select character_maximum_length from "
+                                    "information_schema.columns where table_schema=? and "
+                                    "table_name=? and column_name=?"),
+                     {parts.at(0), parts.at(1), parts.at(2)})
+        .toInt();
+}
+
 } // namespace testdb
 
 void DbTest::SetUp()

@@ -37,6 +37,10 @@ public:
     FailingStatements &operator=(const FailingStatements &) = delete;
 };
 
+// The width of a text column as the server describes it ("table.column" in hr0910, or
+// "schema.table.column"), read apart from the program's own lookup; 0 when unknown.
+int serverColumnWidth(const QString &column);
+
 } // namespace testdb
 
 // A test over the real database: every table back to its seeded rows, a fresh session

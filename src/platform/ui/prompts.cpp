@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace platform {
 
@@ -82,8 +85,17 @@ bool confirm(const QString &text, Buttons buttons)
 Answer WidgetPrompts::message(const QString &text, Icon icon, Buttons buttons,
                               const QString &title)
 {
-    QMessageBox box(toQt(icon), title.isEmpty() ? defaultTitle() : title, text, toQt(buttons),
-                    QApplication::activeWindow());
+    const QString caption = title.isEmpty() ? defaultTitle() : title;
+    QMessageBox box(toQt(icon), caption, text, toQt(buttons), QApplication::activeWindow());
+    // A short message would make a box too narrow for its title in the title bar, which
+    // also holds the window's icon and buttons.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        const int width = QFontMetrics(bold).horizontalAdvance(caption) + 140;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;

@@ -200,6 +200,27 @@ bool aloneInRow(const Worksheet &ws, int row, int col)
     return true;
 }
 
+// The column whose text may run on into the empty cell (row, col), 0 when none: the
+// nearest value to its left, when it is a left-aligned text alone in its row (a title).
+// In a row of values every value stays in its column, so none reads as belonging to the
+// next.
+int runOnSource(const Worksheet &ws, int row, int col)
+{
+    if (ws.hasData(row, col))
+        return 0;
+    for (int sc = col - 1; sc >= 1 && col - sc <= kOverflowReach; --sc) {
+        if (!ws.hasData(row, sc))
+            continue;
+        const CellFormat &sf = ws.format(row, sc);
+        if (!aloneInRow(ws, row, sc) || ws.type(row, sc) != CellType::Text || sf.wrap
+            || ws.mergeAt(row, sc) || (sf.hAlign != HAlign::General && sf.hAlign != HAlign::Left)
+            || ws.colHidden(sc))
+            return 0;
+        return sc;
+    }
+    return 0;
+}
+
 // Draws a cell with its borders, and the part of a text that runs on from the left into
 // an empty cell; each cell draws only inside itself, so any repaint comes out whole.
 class SheetDelegate : public QStyledItemDelegate
@@ -242,40 +263,31 @@ private:
         if (!view)
             return;
         const int col = model.sheetCol(index.column());
-        for (int sc = col - 1; sc >= 1 && col - sc <= kOverflowReach; --sc) {
-            if (!ws.hasData(r, sc))
-                continue;
-            // In a row of values every value stays in its column, so none reads as
-            // belonging to the next; only a title alone in its row runs on.
-            if (!aloneInRow(ws, r, sc))
-                return;
-            const CellFormat &sf = ws.format(r, sc);
-            if (ws.type(r, sc) != CellType::Text || sf.wrap || ws.mergeAt(r, sc)
-                || (sf.hAlign != HAlign::General && sf.hAlign != HAlign::Left) || ws.colHidden(sc))
-                return;
-            const Sheet *sheet = model.owner();
-            const QRect inSheet = sheet->cellRect(r, sc);
-            if (inSheet.isEmpty())
-                return;
-            const QPoint origin = view->viewport()->mapFrom(sheet, inSheet.topLeft());
-            const QFont font = model.fontFor(ws.styleAt(r, sc));
-            const QString text = ws.text(r, sc);
-            const int margin =
-                view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-            const int left = origin.x() + margin;
-            const int right = left + QFontMetrics(font).horizontalAdvance(text);
-            if (right <= option.rect.left())
-                return;
-            painter->save();
-            painter->setClipRect(option.rect);
-            painter->setFont(font);
-            painter->setPen(sf.textColor == Rgb{} ? option.palette.color(QPalette::Text)
-                                                  : toColor(sf.textColor));
-            const QRect textRect(left, option.rect.top(), right - left + 1, option.rect.height());
-            painter->drawText(textRect, int(Qt::AlignLeft | verticalOf(sf)), text);
-            painter->restore();
+        const int sc = runOnSource(ws, r, col);
+        if (sc == 0)
             return;
-        }
+        const CellFormat &sf = ws.format(r, sc);
+        const Sheet *sheet = model.owner();
+        const QRect inSheet = sheet->cellRect(r, sc);
+        if (inSheet.isEmpty())
+            return;
+        const QPoint origin = view->viewport()->mapFrom(sheet, inSheet.topLeft());
+        const QFont font = model.fontFor(ws.styleAt(r, sc));
+        const QString text = ws.text(r, sc);
+        const int margin =
+            view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int left = origin.x() + margin;
+        const int right = left + QFontMetrics(font).horizontalAdvance(text);
+        if (right <= option.rect.left())
+            return;
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->setFont(font);
+        painter->setPen(sf.textColor == Rgb{} ? option.palette.color(QPalette::Text)
+                                              : toColor(sf.textColor));
+        const QRect textRect(left, option.rect.top(), right - left + 1, option.rect.height());
+        painter->drawText(textRect, int(Qt::AlignLeft | verticalOf(sf)), text);
+        painter->restore();
     }
 
     static void paintBorders(QPainter *painter, const QRect &rect, const Borders &b)
@@ -487,6 +499,11 @@ void Sheet::syncTabs()
     m_tabs->setCurrentIndex(m_book.activeSheet());
     m_tabs->setVisible(m_book.sheetCount() > 1);
     m_applying = false;
+}
+
+int Sheet::runOnFrom(int row, int col) const
+{
+    return runOnSource(m_book.active(), row, col);
 }
 
 int Sheet::shownWidth(int col) const

@@ -74,6 +74,10 @@ public:
     // Brings the view up to date with the book now.
     void refresh();
 
+    // The column whose text runs on into the empty cell, 0 when none. Only a text alone in
+    // its row (a title) runs on; in a row of values each value stays in its column.
+    int runOnFrom(int row, int col) const;
+
     // The pixel rectangle of a cell in this widget's coordinates (empty when not shown).
     QRect cellRect(int row, int col) const;
 
