@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTabWidget>
 
@@ -101,6 +102,22 @@ void report(QWidget *window)
         std::fprintf(stderr, "  CUT %s\n", qPrintable(c));
 }
 
+// A mouse click at a point of a widget, given to the child there as the mouse gives it.
+void clickAt(QWidget *widget, const QPoint &at)
+{
+    QWidget *target = widget->childAt(at);
+    if (!target)
+        target = widget;
+    const QPoint local = target->mapFrom(widget, at);
+    const QPointF global = target->mapToGlobal(QPointF(local));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(local), global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+}
+
 // A record of the window's list on show: the first data row clicked.
 void showARecord(QWidget *window)
 {
@@ -121,12 +138,19 @@ void showARecord(QWidget *window)
             QApplication::sendEvent(sheet, &show);
             settle();
         }
-        Q_EMIT sheet->clicked(row, 1);
+        const QRect cell = sheet->cellRect(row, 1);
+        if (!cell.isEmpty())
+            clickAt(sheet, cell.center());
         return;
     }
     if (auto *grid = window->findChild<platform::FlexGrid *>()) {
-        if (grid->rows() > grid->fixedRows())
-            Q_EMIT grid->clicked(grid->fixedRows(), 1);
+        if (grid->rows() > grid->fixedRows()) {
+            int col = 0;
+            while (col < grid->cols() && grid->isColumnHidden(col))
+                ++col;
+            const QRect cell = grid->visualRect(grid->model()->index(0, col));
+            clickAt(grid->viewport(), cell.center());
+        }
     }
 }
 
