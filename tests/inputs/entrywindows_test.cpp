@@ -143,7 +143,14 @@ TEST_F(EntryWindowTest, NewShowsTheSerialAndSaveStoresTheChosenEmployeeAndHead)
         open(m);
         EXPECT_FALSE(entering());
         EXPECT_FALSE(box("TxEmpCode")->isEnabled());
+        const auto buttonsEnabled = [this] {
+            return std::vector<bool>{button("CmEdit")->isEnabled(),
+                                     button("CmCancel")->isEnabled(),
+                                     button("CmClose")->isEnabled()};
+        };
+        EXPECT_EQ(buttonsEnabled(), (std::vector<bool>{true, false, true}));
         startAnilEntry(m);
+        EXPECT_EQ(buttonsEnabled(), (std::vector<bool>{false, true, false}));
         EXPECT_EQ(box("LbSerialNo")->text(), m.kind.firstSerial);
         EXPECT_EQ(box("TxName")->text(), QStringLiteral("ANIL KUMAR"));
         EXPECT_EQ(box("TxCompany")->text(), QStringLiteral("QM DAILY"));
@@ -417,7 +424,7 @@ TEST_F(EntryWindowTest, KeysMoveAlongTheEntryAndClearWhatNoLongerHolds)
 
         // Typing in the head code: the deduction forgets the name, the voucher keeps it.
         QTest::keyClick(box(m.headBox), Qt::Key_End);
-        QTest::keyClicks(box(m.headBox), QStringLiteral("9"));
+        QTest::keyClick(box(m.headBox), Qt::Key_Backspace);
         EXPECT_EQ(box(m.headNameBox)->text().isEmpty(), m.typingClearsHeadName);
         QTest::keyClick(box(m.headBox), Qt::Key_Delete);
         EXPECT_TRUE(box(m.headBox)->text().isEmpty());
@@ -428,6 +435,10 @@ TEST_F(EntryWindowTest, KeysMoveAlongTheEntryAndClearWhatNoLongerHolds)
         for (const char *name : {"TxSlNo", "TxName", "TxDept", "TxDesignation", "TxUnit",
                                  "TxCompany"})
             EXPECT_TRUE(box(name)->text().isEmpty()) << name;
+
+        // A box takes no more than its column stores.
+        type("TxRemarks", QString(300, QLatin1Char('r')));
+        EXPECT_EQ(box("TxRemarks")->text().size(), 255);
 
         // The amount takes no minus and at most two decimals.
         type("TxAmount", QStringLiteral("-12.345"));

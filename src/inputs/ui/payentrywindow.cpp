@@ -4,6 +4,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/numericmask.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/textlimit.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 
@@ -27,12 +28,20 @@ PayEntryWindow::PayEntryWindow(const Setup &setup, QWidget *parent)
     m_headCode = typedBox(this, setup.headCode);
     m_headName = typedBox(this, setup.headName);
     TxRemarks = typedBox(this, "TxRemarks");
-    TxRemarks->setMaxLength(255);
     TxAmount = typedBox(this, "TxAmount");
     QFont bold = TxAmount->font();
     bold.setBold(true);
     TxAmount->setFont(bold);
     platform::NumericMask::amount(TxAmount);
+    // What a box shows is what the entry stores.
+    const PayEntryColumns &stored = setup.kind.columns;
+    const auto limit = [&stored](QLineEdit *box, const QString &column) {
+        platform::limitToColumn(box, stored.table + QLatin1Char('.') + column);
+    };
+    limit(TxEmpCode, stored.employeeCode);
+    limit(TxSlNo, stored.employeeSerial);
+    limit(m_headCode, stored.head);
+    limit(TxRemarks, stored.remarks);
 
     layOut(QStringLiteral("Date"), {},
            {{setup.headLabel, m_headCode, QString(), m_headName},

@@ -9,7 +9,8 @@ namespace inputs::ui {
 
 // The entry windows of one amount of one pay head (deductions, voucher payments): the
 // pay-head code and name boxes with their lookup, the remarks and the amount below the
-// employee, and a `PayEntryStore` of the window's kind behind the hooks.
+// employee, and a `PayEntryStore` of the window's kind behind the hooks. A member only
+// fills in its `Setup`: the constructor builds the window and runs its Load.
 class PayEntryWindow : public EntryWindow
 {
     Q_OBJECT
