@@ -1,78 +1,14 @@
 #include "benchoptions.h"
 #include "floorbenchmark.h"
+#include "wholerun.h"
 
 #include "platform/db.h"
-#include "salary/rules.h"
-#include "salary/salaryrun.h"
-#include "shell/session.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-
-#include <memory>
 
 using namespace bench;
 
 namespace {
-
-struct RunOutcome
-{
-    bool available = false;
-    QString note;       // why there is no figure
-    double seconds = 0; // the run of every company, from first statement to last commit
-};
-
-// The whole-company salary run of the period, every company in turn (QM, QN, QVR),
-// as the salary window starts it for all employees: the session of the company (unit
-// TVM, user 1), its rule set, and the run on the program's one connection. Only the
-// runs are timed, together; the caller counts what they wrote.
-RunOutcome runSalary(platform::Db &db, const Period &period)
-{
-    RunOutcome outcome;
-    QElapsedTimer timer;
-    timer.start();
-    for (const QString &comp : {QStringLiteral("QM"), QStringLiteral("QN"),
-                                QStringLiteral("QVR")}) {
-        mdlTarvelo::SessionState &s = mdlTarvelo::session();
-        s.UnitCode = QStringLiteral("TVM");
-        s.CompCode = comp;
-        s.UserId = QStringLiteral("1");
-
-        salary::RunRequest request;
-        request.compCode = s.CompCode;
-        request.unitCode = s.UnitCode;
-        request.userId = s.userIdNumber();
-        request.period = {period.first, period.last, period.text()};
-        request.today = QDate::currentDate();
-        request.now = QTime::currentTime();
-
-        const std::unique_ptr<salary::RuleSet> rules = salary::ruleSetFor(comp);
-        if (!rules) {
-            outcome.note = QStringLiteral("run not available: no rules for company %1").arg(comp);
-            return outcome;
-        }
-        const salary::RunOutcome done = salary::SalaryRun(db, *rules).run(request);
-        if (done.status != salary::RunOutcome::Status::Completed) {
-            outcome.note = QStringLiteral("run of company %1 stopped after %2 employees: %3")
-                               .arg(comp)
-                               .arg(done.employeesDone)
-                               .arg(done.message.trimmed());
-            return outcome;
-        }
-    }
-    outcome.seconds = double(timer.nsecsElapsed()) / 1e9;
-    outcome.available = true;
-    return outcome;
-}
-
-qint64 linesOfPeriod(platform::Db &db, const Period &period)
-{
-    return db
-        .singleValue(QStringLiteral("SELECT COUNT(*) FROM hr0910.hr_emp_salary "
-                                    "WHERE emp_sal_date_from = ? AND emp_sal_date_to = ?"),
-                     {period.first, period.last})
-        .toLongLong();
-}
 
 qint64 snapshotsOfPeriod(platform::Db &db, const Period &period)
 {

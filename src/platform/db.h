@@ -120,4 +120,7 @@ private:
     bool m_done = false;
 };
 
+// "?,?,?": the placeholders of an "in" list of `count` values.
+QString placeholders(qsizetype count);
+
 } // namespace platform

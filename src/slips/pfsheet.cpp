@@ -70,17 +70,21 @@ void memberLook(platform::Worksheet &sheet, int first, int last)
     });
 }
 
-// An amount cell: empty when the member has no such amount.
-void amountText(platform::Worksheet &sheet, int r, int col, std::optional<double> amount)
+// An amount as its "0.00" cell shows it: the text (empty when there is no amount) and
+// the number read back from it (0 for an empty cell).
+struct Shown
 {
-    if (amount)
-        sheet.setText(r, col, platform::formatAmount(*amount));
-}
+    QString text;
+    double value = 0;
+};
 
-// What a "0.00" cell shows, read back as a number (0 for an empty cell).
-double shown(std::optional<double> amount)
+Shown shown(std::optional<double> amount)
 {
-    return amount ? platform::Val(platform::formatAmount(*amount)) : 0;
+    if (!amount)
+        return {};
+    QString text = platform::formatAmount(*amount);
+    const double value = platform::Val(text);
+    return {std::move(text), value};
 }
 
 struct Totals
@@ -149,17 +153,20 @@ int writePfStatement(platform::Worksheet &sheet, const PfStatement &statement,
         sheet.setNumber(r, 5, m.wages);
         totals.wages += m.wages;
 
-        amountText(sheet, r, 6, m.employeeContribution);
-        amountText(sheet, r, 9, m.additionalContribution);
-        amountText(sheet, r, 8, m.pension);
+        const Shown employee = shown(m.employeeContribution);
+        const Shown additional = shown(m.additionalContribution);
+        const Shown pension = shown(m.pension);
+        sheet.setText(r, 6, employee.text);
+        sheet.setText(r, 8, pension.text);
+        sheet.setText(r, 9, additional.text);
         totals.employee += m.employeeContribution.value_or(0);
         totals.additional += m.additionalContribution.value_or(0);
-        totals.pension += shown(m.pension);
+        totals.pension += pension.value;
 
-        const double employer = shown(m.employeeContribution) - shown(m.pension);
+        const double employer = employee.value - pension.value;
         sheet.setText(r, 7, platform::formatAmount(employer));
         totals.employer += employer;
-        const double total = shown(m.employeeContribution) + shown(m.additionalContribution);
+        const double total = employee.value + additional.value;
         sheet.setText(r, 10, platform::formatAmount(total));
         totals.total += total;
     }

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace slips {
 
 namespace {
@@ -15,21 +17,16 @@ const QStringList kFixedWageHeads{QStringLiteral("OTH0000000001"), QStringLitera
 const QString kFlaggedWageHeads =
     QStringLiteral("Select allowance_code from hr_otherallowance where allowance_pf_flag=1");
 
-const QString kMembers = QStringLiteral(
-    "SELECT hr_emp_salary.comp_code,hr_emp_salary.emp_code,hr_emp_salary.emp_slno,emp_name,emp_pf,"
-    "emp_pension,sum(emp_sal_dr) as tot_amt FROM hr_emp_salary Inner join hr_employee on "
-    "hr_employee.emp_slno=hr_emp_salary.emp_slno and emp_pf_flag=1 where (emp_sal_date_from>=? "
-    "and emp_sal_date_to<=?) and emp_sal_type in (%1) and hr_employee.comp_code=? ");
-const QString kMembersOrder = QStringLiteral(
-    " group by hr_emp_salary.emp_slno order by hr_emp_salary.emp_code,hr_emp_salary.unit_code");
-
-// The E.C and additional PF lines of every member at once, rather than a statement per
-// member: the same employees, the same period.
-const QString kContributions = QStringLiteral(
-    "Select hr_emp_salary.emp_slno,emp_sal_type,emp_sal_cr from hr_emp_salary Inner join "
+// The period's PF wage lines and PF deduction lines of the company's PF members, in one
+// statement: each member's wages, E.C and additional contribution are summed here. (One
+// statement per member, or one for the members and one for their deductions, costs the
+// server the same lines two or more times over.)
+const QString kLines = QStringLiteral(
+    "SELECT hr_emp_salary.emp_code,hr_emp_salary.unit_code,hr_emp_salary.emp_slno,emp_name,"
+    "emp_pf,emp_pension,emp_sal_type,emp_sal_dr,emp_sal_cr FROM hr_emp_salary Inner join "
     "hr_employee on hr_employee.emp_slno=hr_emp_salary.emp_slno and emp_pf_flag=1 where "
-    "(emp_sal_date_from>=? and emp_sal_date_to<=?) and emp_sal_type in "
-    "('OTH0000000014','OTH0000000013') and hr_employee.comp_code=? ");
+    "(emp_sal_date_from>=? and emp_sal_date_to<=?) and emp_sal_type in (%1) and "
+    "hr_employee.comp_code=? ");
 
 const QString kOneEmployee = QStringLiteral(" and hr_emp_salary.emp_slno=?");
 const QString kOneUnit = QStringLiteral(" and emp_unit_code=?");
@@ -39,25 +36,7 @@ bool newerRules(const QDate &firstDay)
     return firstDay >= kPfChangeOver;
 }
 
-QStringList wageHeads(platform::Db &db, const PfRequest &request)
-{
-    if (request.compCode == kQm || !newerRules(request.from))
-        return kFixedWageHeads;
-    QStringList heads;
-    for (platform::Reader r = db.query(kFlaggedWageHeads); !r.eof(); r.next())
-        heads << r.text(0);
-    return heads;
-}
-
-QString placeholders(qsizetype count)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QLatin1Char(','));
-}
-
-// The employee and unit conditions, as both statements add them.
+// The employee and unit conditions.
 void addChoices(const PfRequest &request, QString &sql, platform::Params &params)
 {
     if (!request.employeeSerial.isEmpty()) {
@@ -70,33 +49,39 @@ void addChoices(const PfRequest &request, QString &sql, platform::Params &params
     }
 }
 
-struct Contributions
-{
-    std::optional<double> employee;
-    std::optional<double> additional;
-};
-
 void add(std::optional<double> &sum, double amount)
 {
     sum = sum.value_or(0) + amount;
 }
 
-QHash<QString, Contributions> contributions(platform::Db &db, const PfRequest &request)
+// A member as its lines come in; the code and unit are those of its first wage line.
+struct Sums
 {
-    QString sql = kContributions;
-    platform::Params params{platform::sqlDate(request.from), platform::sqlDate(request.to),
-                            request.compCode};
-    addChoices(request, sql, params);
-    QHash<QString, Contributions> bySerial;
-    for (platform::Reader r = db.query(sql, params); !r.eof(); r.next()) {
-        Contributions &c = bySerial[r.text(0)];
-        add(r.text(1) == kEmployeePf ? c.employee : c.additional,
-            r.number(QStringLiteral("emp_sal_cr")));
-    }
-    return bySerial;
+    PfMember member;
+    QString unitCode;
+    bool paid = false; // has a PF wage line
+};
+
+// Members by their employee code as text, then by the unit of their lines.
+bool before(const Sums &a, const Sums &b)
+{
+    const int byCode = QString::compare(a.member.empCode, b.member.empCode, Qt::CaseInsensitive);
+    if (byCode != 0)
+        return byCode < 0;
+    return QString::compare(a.unitCode, b.unitCode, Qt::CaseInsensitive) < 0;
 }
 
 } // namespace
+
+QStringList pfWageHeads(platform::Db &db, const QString &compCode, const QDate &firstDay)
+{
+    if (compCode == kQm || !newerRules(firstDay))
+        return kFixedWageHeads;
+    QStringList heads;
+    for (platform::Reader r = db.query(kFlaggedWageHeads); !r.eof(); r.next())
+        heads << r.text(0);
+    return heads;
+}
 
 double pfWages(double wages, const QString &compCode, const QDate &firstDay)
 {
@@ -115,34 +100,65 @@ double pensionShare(double wages, const QDate &firstDay)
 PfStatement loadPfStatement(platform::Db &db, const PfRequest &request)
 {
     PfStatement statement;
-    const QStringList heads = wageHeads(db, request);
-    if (heads.isEmpty()) {
+    const QStringList wageHeads = pfWageHeads(db, request.compCode, request.from);
+    if (wageHeads.isEmpty()) {
         statement.noWageHeads = true;
         return statement;
     }
-    QString sql = kMembers.arg(placeholders(heads.size()));
+    QStringList heads = wageHeads;
+    for (const QString &pf : {kEmployeePf, kAdditionalPf}) {
+        if (!heads.contains(pf))
+            heads << pf;
+    }
+    QString sql = kLines.arg(platform::placeholders(heads.size()));
     platform::Params params{platform::sqlDate(request.from), platform::sqlDate(request.to)};
     for (const QString &head : heads)
         params << head;
     params << request.compCode;
     addChoices(request, sql, params);
-    sql += kMembersOrder;
 
-    const QHash<QString, Contributions> lines = contributions(db, request);
+    std::vector<Sums> members;
+    QHash<QString, size_t> bySerial;
     platform::Reader r = db.query(sql, params);
-    statement.members.reserve(size_t(r.rowCount()));
+    const int codeField = 0, unitField = 1, serialField = 2, nameField = 3, pfField = 4,
+              pensionField = 5, typeField = 6, drField = 7, crField = 8;
     for (; !r.eof(); r.next()) {
-        PfMember m;
-        m.serial = r.text(QStringLiteral("emp_slno"));
-        m.pfAccount = r.text(QStringLiteral("emp_pf"));
-        m.empCode = r.text(QStringLiteral("emp_code"));
-        m.name = r.text(QStringLiteral("emp_name"));
-        m.wagesBeforeCeiling = r.number(QStringLiteral("tot_amt"));
+        const QString serial = r.text(serialField);
+        auto found = bySerial.constFind(serial);
+        if (found == bySerial.constEnd()) {
+            found = bySerial.insert(serial, members.size());
+            Sums sums;
+            sums.member.serial = serial;
+            sums.member.name = r.text(nameField);
+            sums.member.pfAccount = r.text(pfField);
+            if (r.value(pensionField).toInt() == 1)
+                sums.member.pension = 0;
+            members.push_back(std::move(sums));
+        }
+        Sums &sums = members[*found];
+        const QString type = r.text(typeField);
+        if (wageHeads.contains(type)) {
+            if (!sums.paid) {
+                sums.member.empCode = r.text(codeField);
+                sums.unitCode = r.text(unitField);
+                sums.paid = true;
+            }
+            sums.member.wagesBeforeCeiling += r.value(drField).toDouble();
+        }
+        if (type == kEmployeePf)
+            add(sums.member.employeeContribution, r.value(crField).toDouble());
+        else if (type == kAdditionalPf)
+            add(sums.member.additionalContribution, r.value(crField).toDouble());
+    }
+
+    // Only an employee with a PF wage line is a member.
+    std::erase_if(members, [](const Sums &s) { return !s.paid; });
+    std::stable_sort(members.begin(), members.end(), before);
+    statement.members.reserve(members.size());
+    for (Sums &sums : members) {
+        PfMember &m = sums.member;
         m.wages = pfWages(m.wagesBeforeCeiling, request.compCode, request.from);
-        const Contributions c = lines.value(m.serial);
-        m.employeeContribution = c.employee;
-        m.additionalContribution = c.additional;
-        if (r.integer(QStringLiteral("emp_pension")) == 1)
+        if (m.pension)
             m.pension = pensionShare(m.wagesBeforeCeiling, request.from);
         statement.members.push_back(std::move(m));
     }

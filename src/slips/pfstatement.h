@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -60,6 +61,12 @@ struct PfStatement
     bool noWageHeads = false;
     std::vector<PfMember> members; // by employee code (as text), then the lines' unit
 };
+
+// The pay heads whose earnings are PF wages for a company and first day: basic pay,
+// consolidated pay and DA for QM and before the change-over, else the heads the pay-head
+// master flags (in the server's order; none when no head is flagged). Throws
+// platform::DbError.
+QStringList pfWageHeads(platform::Db &db, const QString &compCode, const QDate &firstDay);
 
 // The statement's members with their amounts. Throws platform::DbError.
 PfStatement loadPfStatement(platform::Db &db, const PfRequest &request);

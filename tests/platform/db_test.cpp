@@ -78,3 +78,14 @@ TEST_F(DbTest, SessionUsesLenientModeAndUtf8)
               QStringLiteral("utf8mb4"));
     EXPECT_EQ(db().singleValue(QStringLiteral("select database()")), QStringLiteral("hr0910"));
 }
+
+TEST_F(DbTest, InListPlaceholdersBindOneValueEach)
+{
+    EXPECT_EQ(platform::placeholders(0), QString());
+    EXPECT_EQ(platform::placeholders(3), QStringLiteral("?,?,?"));
+    const QVariant found = db().singleValue(
+        QStringLiteral("select count(*) from hr0910.hr_emptype where emp_type_code in (%1)")
+            .arg(platform::placeholders(2)),
+        {QStringLiteral("EMPT000000001"), QStringLiteral("EMPT000000002'")});
+    EXPECT_EQ(found.toInt(), 1);
+}

@@ -1,0 +1,155 @@
+// Times the PF contribution statement of a whole company against the floor the database
+// sets for it: the bare SELECT of the same salary lines (the members' PF wage lines and
+// their E.C and additional PF lines). The statement is built as the window builds it:
+// the members and amounts read, then written into a Sheet and shown. Runs on the offscreen
+// platform unless QT_QPA_PLATFORM says otherwise.
+#include "benchoptions.h"
+#include "floorbenchmark.h"
+#include "wholerun.h"
+
+#include "platform/db.h"
+#include "platform/format.h"
+#include "platform/ui/sheet.h"
+#include "slips/pfsheet.h"
+#include "slips/pfstatement.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <vector>
+
+using namespace bench;
+
+namespace {
+
+const QString kLines = QStringLiteral(
+    "SELECT hr_emp_salary.emp_slno,hr_emp_salary.emp_code,emp_sal_type,emp_sal_dr,emp_sal_cr "
+    "FROM hr_emp_salary Inner join hr_employee on hr_employee.emp_slno=hr_emp_salary.emp_slno "
+    "and emp_pf_flag=1 where (emp_sal_date_from>=? and emp_sal_date_to<=?) and emp_sal_type in "
+    "(%1) and hr_employee.comp_code=?");
+
+struct Timing
+{
+    qint64 rows = 0; // lines read (floor) or members listed (statement)
+    double seconds = 0;
+};
+
+// The floor: the lines the statement reads, in one statement, every row fetched.
+Timing bareSelect(platform::Db &db, const QString &comp, const Period &period)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QStringList heads = slips::pfWageHeads(db, comp, period.first);
+    heads << slips::kEmployeePf << slips::kAdditionalPf;
+    platform::Params params{platform::sqlDate(period.first), platform::sqlDate(period.last)};
+    for (const QString &head : heads)
+        params << head;
+    params << comp;
+    const platform::Reader r = db.query(kLines.arg(platform::placeholders(heads.size())), params);
+    return {r.rowCount(), double(timer.nsecsElapsed()) / 1e9};
+}
+
+// The statement into a sheet on screen, as the Show button makes it in the window that
+// its Load laid out.
+Timing statement(platform::Db &db, const QString &comp, const Period &period)
+{
+    platform::Sheet sheet;
+    slips::layOutPfSheet(sheet.worksheet(), comp, QStringLiteral("TVM"));
+    sheet.refresh();
+    QElapsedTimer timer;
+    timer.start();
+    slips::writePfHeading(sheet.worksheet(), comp, QStringLiteral("TVM"));
+    const slips::PfStatement s =
+        slips::loadPfStatement(db, {comp, period.first, period.last, QString(), QString()});
+    const int totals = slips::writePfStatement(sheet.worksheet(), s, period.last);
+    sheet.setTopRow(std::max(1, totals - 10));
+    sheet.refresh();
+    return {qint64(s.members.size()), double(timer.nsecsElapsed()) / 1e9};
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("report_bench"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Times the PF contribution statement of each company for one month against the bare "
+        "SELECT of the salary lines it reads. When the month has no salary lines, the "
+        "whole-company salary run makes them first and they are removed at the end."));
+    parser.addHelpOption();
+    addCommonOptions(parser);
+    parser.addOption({QStringLiteral("runs"), QStringLiteral("Timed runs of each (default 5)."),
+                      QStringLiteral("n"), QStringLiteral("5")});
+    parser.process(app);
+
+    const std::optional<Period> period = periodFrom(parser);
+    const std::optional<platform::ConnectionParams> server = connectionFrom(parser);
+    const std::optional<qint64> runs = positiveOption(parser, QStringLiteral("runs"));
+    if (!period || !server || !runs)
+        return 2;
+
+    try {
+        platform::Db &db = platform::Db::shared();
+        db.open(*server);
+        say(QStringLiteral("PF statement benchmark on %1, period %2")
+                .arg(serverName(*server), period->text()));
+        const bool madeLines = linesOfPeriod(db, *period) == 0;
+        if (madeLines) {
+            const RunOutcome run = runSalary(db, *period);
+            if (!run.available) {
+                complain(QStringLiteral("No salary lines to report on: %1").arg(run.note));
+                return 1;
+            }
+            say(QStringLiteral("salary run made %1 lines in %2 s")
+                    .arg(grouped(linesOfPeriod(db, *period)), fixed(run.seconds, 2)));
+        }
+
+        double floorTotal = 0;
+        double buildTotal = 0;
+        for (const QString &comp : {QStringLiteral("QM"), QStringLiteral("QN"),
+                                    QStringLiteral("QVR")}) {
+            std::vector<double> floors;
+            std::vector<double> builds;
+            Timing lines;
+            Timing members;
+            for (qint64 i = 0; i < *runs; ++i) {
+                lines = bareSelect(db, comp, *period);
+                floors.push_back(lines.seconds);
+                members = statement(db, comp, *period);
+                builds.push_back(members.seconds);
+            }
+            const double f = median(floors);
+            const double b = median(builds);
+            floorTotal += f;
+            buildTotal += b;
+            say(QStringLiteral("%1: %2 members from %3 lines; statement %4 s, floor %5 s, "
+                               "ratio %6")
+                    .arg(comp, grouped(members.rows), grouped(lines.rows), fixed(b, 3),
+                         fixed(f, 3), fixed(f > 0 ? b / f : 0, 2)));
+        }
+        say(QStringLiteral("all companies (medians of %1 runs): statement %2 s, floor %3 s, "
+                           "ratio %4 (target at most 3)")
+                .arg(*runs)
+                .arg(fixed(buildTotal, 3), fixed(floorTotal, 3),
+                     fixed(floorTotal > 0 ? buildTotal / floorTotal : 0, 2)));
+        say(QStringLiteral("peak memory: %1 MB").arg(fixed(peakMemoryMb(), 1)));
+        if (madeLines)
+            clearPeriod(db, *period);
+    } catch (const platform::DbError &e) {
+        complain(QStringLiteral("The benchmark stopped: %1").arg(e.text()));
+        return 1;
+    }
+    return 0;
+}

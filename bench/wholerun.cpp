@@ -1,0 +1,61 @@
+#include "wholerun.h"
+
+#include "salary/rules.h"
+#include "salary/salaryrun.h"
+#include "shell/session.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+namespace bench {
+
+RunOutcome runSalary(platform::Db &db, const Period &period)
+{
+    RunOutcome outcome;
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &comp : {QStringLiteral("QM"), QStringLiteral("QN"),
+                                QStringLiteral("QVR")}) {
+        mdlTarvelo::SessionState &s = mdlTarvelo::session();
+        s.UnitCode = QStringLiteral("TVM");
+        s.CompCode = comp;
+        s.UserId = QStringLiteral("1");
+
+        salary::RunRequest request;
+        request.compCode = s.CompCode;
+        request.unitCode = s.UnitCode;
+        request.userId = s.userIdNumber();
+        request.period = {period.first, period.last, period.text()};
+        request.today = QDate::currentDate();
+        request.now = QTime::currentTime();
+
+        const std::unique_ptr<salary::RuleSet> rules = salary::ruleSetFor(comp);
+        if (!rules) {
+            outcome.note = QStringLiteral("run not available: no rules for company %1").arg(comp);
+            return outcome;
+        }
+        const salary::RunOutcome done = salary::SalaryRun(db, *rules).run(request);
+        if (done.status != salary::RunOutcome::Status::Completed) {
+            outcome.note = QStringLiteral("run of company %1 stopped after %2 employees: %3")
+                               .arg(comp)
+                               .arg(done.employeesDone)
+                               .arg(done.message.trimmed());
+            return outcome;
+        }
+    }
+    outcome.seconds = double(timer.nsecsElapsed()) / 1e9;
+    outcome.available = true;
+    return outcome;
+}
+
+qint64 linesOfPeriod(platform::Db &db, const Period &period)
+{
+    return db
+        .singleValue(QStringLiteral("SELECT COUNT(*) FROM hr0910.hr_emp_salary "
+                                    "WHERE emp_sal_date_from = ? AND emp_sal_date_to = ?"),
+                     {period.first, period.last})
+        .toLongLong();
+}
+
+} // namespace bench

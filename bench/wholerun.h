@@ -1,0 +1,27 @@
+#pragma once
+
+#include "benchoptions.h"
+
+#include "platform/db.h"
+
+#include <QString>
+
+namespace bench {
+
+struct RunOutcome
+{
+    bool available = false;
+    QString note;       // why there is no figure
+    double seconds = 0; // the run of every company, from first statement to last commit
+};
+
+// The whole-company salary run of the period, every company in turn (QM, QN, QVR),
+// as the salary window starts it for all employees: the session of the company (unit
+// TVM, user 1), its rule set, and the run on the program's one connection. Only the
+// runs are timed, together; the caller counts what they wrote.
+RunOutcome runSalary(platform::Db &db, const Period &period);
+
+// The salary lines of the period, of every company.
+qint64 linesOfPeriod(platform::Db &db, const Period &period);
+
+} // namespace bench
