@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace inputs {
 
 // Whether the serial and the displayed code name one active employee (neither disabled nor
@@ -12,5 +14,10 @@ namespace inputs {
 // another employee's code, is never stored.
 bool isChosenEmployee(platform::Db &db, const QString &compCode, const QString &serial,
                       const QString &code);
+
+// The unit of posting of that employee, read as the row is saved, so that an entry never
+// takes the unit of an employee chosen before; nothing when they are not such an employee.
+std::optional<QString> chosenEmployeeUnit(platform::Db &db, const QString &compCode,
+                                          const QString &serial, const QString &code);
 
 } // namespace inputs

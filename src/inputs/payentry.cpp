@@ -13,7 +13,7 @@ const PayEntryKind kDeductions{
      QStringLiteral("sal_ded_remarks"), QStringLiteral("sal_ded_amount"),
      QStringLiteral("EMPD_")},
     {QStringLiteral("allowance_flag=1  and allowance_sys_flag=0"),
-     QStringLiteral("Salary Deduction"), QStringLiteral("Salary Deductions")},
+     QStringLiteral("Salary Deduction"), QStringLiteral("Salary Deductions"), QString()},
     MarkerDay::Included,
 };
 
@@ -24,8 +24,40 @@ const PayEntryKind kVoucherPayments{
      QStringLiteral("sal_add_remarks"), QStringLiteral("sal_add_amount"),
      QStringLiteral("EMPA_")},
     {QStringLiteral("allowance_flag=0  and allowance_sys_flag=1 and allowance_visible=1"),
-     QStringLiteral("Salary Additions"), QStringLiteral("Salary Additions")},
+     QStringLiteral("Salary Additions"), QStringLiteral("Salary Additions"), QString()},
     MarkerDay::Included,
+};
+
+const PayEntryKind kAdditions{
+    .columns = {QStringLiteral("hr_sal_additions"), QStringLiteral("sal_add_slno"),
+                QStringLiteral("sal_add_date"), QStringLiteral("sal_add_emp_slno"),
+                QStringLiteral("sal_add_emp_code"), QStringLiteral("sal_add_code"),
+                QStringLiteral("sal_add_remarks"), QStringLiteral("sal_add_amount"),
+                QStringLiteral("EMPA_")},
+    .heads = {QStringLiteral("allowance_flag=0  and allowance_sys_flag=0"),
+              QStringLiteral("Salary Additions"), QStringLiteral("Salary Additions"),
+              // The voucher payments of the table are changed here too.
+              QStringLiteral("allowance_flag=0")},
+    .insertFrom = MarkerDay::Excluded,
+    .rowUnit = RowUnit::Keyed,
+    .editScope = EditScope::AnyUnit,
+    .updateWritesHead = false,
+    .amountRequired = false,
+};
+
+const PayEntryKind kBonus{
+    .columns = {QStringLiteral("hr_emp_bonus"), QStringLiteral("bonus_code"),
+                QStringLiteral("emp_date"), QStringLiteral("emp_slno"),
+                QStringLiteral("emp_code"), QStringLiteral("emp_allowance_code"), QString(),
+                QStringLiteral("emp_bonus"), QStringLiteral("EMPB_")},
+    .heads = {QStringLiteral("allowance_flag=0 and allowance_code in "
+                             "('OTH0000000041','OTH0000000042')  and allowance_sys_flag=0"),
+              QStringLiteral("Salary Additions"), QStringLiteral("Salary Additions"), QString()},
+    .insertFrom = MarkerDay::Excluded,
+    .rowUnit = RowUnit::Employee,
+    .editScope = EditScope::AnyUnit,
+    .updateWritesHead = true,
+    .amountRequired = true,
 };
 
 namespace {
@@ -39,14 +71,45 @@ const QString kHeadOfKind = QStringLiteral(
 // The statements of a table, named by the columns of its kind: {table}, {serial} ...
 QString statement(const PayEntryColumns &c, QString sql)
 {
-    return sql.replace(QStringLiteral("{table}"), c.table)
+    // {remarks} is the entry table's remarks column, or '' for a table that keeps none.
+    return sql
+        .replace(QStringLiteral("{remarks}"), c.remarks.isEmpty()
+                                                  ? QStringLiteral("''")
+                                                  : QStringLiteral("{table}.") + c.remarks)
+        .replace(QStringLiteral("{table}"), c.table)
         .replace(QStringLiteral("{serial}"), c.serial)
         .replace(QStringLiteral("{date}"), c.date)
         .replace(QStringLiteral("{empSerial}"), c.employeeSerial)
         .replace(QStringLiteral("{empCode}"), c.employeeCode)
         .replace(QStringLiteral("{head}"), c.head)
-        .replace(QStringLiteral("{remarks}"), c.remarks)
         .replace(QStringLiteral("{amount}"), c.amount);
+}
+
+// A column of the row with the value it takes.
+struct Assignment
+{
+    QString column;
+    QVariant value;
+};
+
+QString insertStatement(const QString &table, const QList<Assignment> &row)
+{
+    QStringList columns;
+    QStringList marks;
+    for (const Assignment &a : row) {
+        columns << a.column;
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("Insert into %1 (%2) values (%3)")
+        .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
+
+platform::Params valuesOf(const QList<Assignment> &row)
+{
+    platform::Params values;
+    for (const Assignment &a : row)
+        values << a.value;
+    return values;
 }
 
 // Blanks around a stored serial or head must not hide an entry from the test.
@@ -55,22 +118,22 @@ const QString kDuplicate = QStringLiteral(
 const QString kOnOrAfter = QStringLiteral(" and {date}>=?");
 const QString kAfter = QStringLiteral(" and {date}>?");
 const QString kOtherEntry = QStringLiteral(" and {serial}<>?");
-const QString kInsert = QStringLiteral(
-    "Insert into {table} (unit_code,comp_code,{serial},{date},{empSerial},{empCode},{head},"
-    "{remarks},{amount},created_by,created_date,created_time) values (?,?,?,?,?,?,?,?,?,?,?,?)");
-const QString kEditable =
-    QStringLiteral("Select {serial} from {table} where {serial}=? and unit_code=? for update");
-const QString kUpdate = QStringLiteral(
-    "Update {table} set {empSerial}=?,{empCode}=?,{amount}=?,{remarks}=? where {serial}=? and "
-    "unit_code=?");
+const QString kEditable = QStringLiteral("Select {serial} from {table} where {serial}=?");
+const QString kInUnit = QStringLiteral(" and unit_code=?");
+const QString kLockRow = QStringLiteral(" for update");
+const QString kUpdate = QStringLiteral("Update {table} set %1 where {serial}=?");
+// The entry's columns are named with their table: the bonus table shares names with the
+// employee row.
 const QString kLoad = QStringLiteral(
-    "Select {serial},{date},{empCode},emp_name,emp_slno,dept_name,desig_name,unit_name,"
-    "comp_name,{head},allowance_name,{amount},{remarks} from {table} inner join hr_employee on "
-    "emp_slno={empSerial} inner join hr_otherallowance on allowance_code={head} Left Outer "
-    "Join hr_designation on desig_code=emp_desig_code Left Outer Join hr_department on "
+    "Select {table}.{serial},{table}.{date},{table}.{empCode},emp_name,hr_employee.emp_slno,"
+    "dept_name,desig_name,unit_name,comp_name,{table}.{head},allowance_name,{table}.{amount},"
+    "{remarks} from {table} inner join hr_employee on hr_employee.emp_slno={table}.{empSerial} "
+    "inner join hr_otherallowance on allowance_code={table}.{head} Left Outer Join "
+    "hr_designation on desig_code=emp_desig_code Left Outer Join hr_department on "
     "dept_code=emp_dept_code Left Outer Join tarvelo.unitmaster on "
     "unitmaster.unit_code=hr_employee.emp_unit_code Left Outer Join tarvelo.acc_companymaster "
-    "on acc_companymaster.comp_code=hr_employee.comp_code where {serial}=? order by {serial}");
+    "on acc_companymaster.comp_code=hr_employee.comp_code where {table}.{serial}=? order by "
+    "{table}.{serial}");
 
 // The duplicate test from a "SAL" day on; no marker yet means every entry counts.
 masters::RowQuery duplicateQuery(const PayEntryColumns &c, const PayEntry &entry,
@@ -114,13 +177,20 @@ shell::LookupQuery PayEntryStore::headLookup() const
 
 EntryProblem PayEntryStore::check(const PayEntry &entry) const
 {
+    return check(entry, m_kind.heads.condition);
+}
+
+EntryProblem PayEntryStore::check(const PayEntry &entry, const QString &headCondition) const
+{
     if (entry.employeeCode.trimmed().isEmpty())
         return EntryProblem::NoEmployee;
     if (entry.head.trimmed().isEmpty())
         return EntryProblem::NoHead;
+    if (m_kind.amountRequired && entry.amount == 0)
+        return EntryProblem::NoAmount;
     if (!isChosenEmployee(m_db, m_session.CompCode, entry.employeeSerial, entry.employeeCode))
         return EntryProblem::EmployeeNotChosen;
-    if (m_db.query(kHeadOfKind.arg(m_kind.heads.condition), {entry.head.trimmed()}).eof())
+    if (m_db.query(kHeadOfKind.arg(headCondition), {entry.head.trimmed()}).eof())
         return EntryProblem::HeadNotOfKind;
     return EntryProblem::None;
 }
@@ -138,13 +208,22 @@ EntrySave PayEntryStore::insert(const PayEntry &entry)
                 masters::insertUnderNextCode(
                     m_db, counterId(), duplicate,
                     [&](const QString &serial, const masters::AuditStamp &stamp) {
-                        m_db.exec(statement(c, kInsert),
-                                  {m_session.UnitCode, m_session.CompCode, serial, entry.date,
-                                   masters::upperTrimmed(entry.employeeSerial),
-                                   masters::nonNull(entry.employeeCode.trimmed()),
-                                   masters::nonNull(entry.head.trimmed()),
-                                   masters::nonNull(entry.remarks.trimmed()), entry.amount,
-                                   m_session.userIdNumber(), stamp.date, stamp.time});
+                        QList<Assignment> row = {
+                            {QStringLiteral("unit_code"), rowUnit(entry)},
+                            {QStringLiteral("comp_code"), m_session.CompCode},
+                            {c.serial, serial},
+                            {c.date, entry.date},
+                            {c.employeeSerial, masters::upperTrimmed(entry.employeeSerial)},
+                            {c.employeeCode, masters::nonNull(entry.employeeCode.trimmed())},
+                            {c.head, masters::upperTrimmed(entry.head)},
+                            {c.amount, entry.amount},
+                            {QStringLiteral("created_by"), m_session.userIdNumber()},
+                            {QStringLiteral("created_date"), stamp.date},
+                            {QStringLiteral("created_time"), stamp.time}};
+                        if (!c.remarks.isEmpty())
+                            row << Assignment{c.remarks,
+                                              masters::nonNull(entry.remarks.trimmed())};
+                        m_db.exec(insertStatement(c.table, row), valuesOf(row));
                     })};
     } catch (const platform::DbError &e) {
         return {EntryProblem::None, {masters::Outcome::Failed, {}, e.text()}};
@@ -154,27 +233,54 @@ EntrySave PayEntryStore::insert(const PayEntry &entry)
 EntrySave PayEntryStore::update(const PayEntry &entry)
 {
     try {
-        if (const EntryProblem problem = check(entry); problem != EntryProblem::None)
+        const QString &editHeads = m_kind.heads.editCondition.isEmpty()
+                                       ? m_kind.heads.condition
+                                       : m_kind.heads.editCondition;
+        if (const EntryProblem problem = check(entry, editHeads); problem != EntryProblem::None)
             return {problem, {}};
         const PayEntryColumns &c = m_kind.columns;
         const QString serial = masters::nonNull(entry.serial.trimmed());
         // An edit measures from the latest salary run of any company.
         const QDate from = shell::latestMarkerOfAll(m_db, QStringLiteral("SAL"));
-        const masters::RowQuery editable{statement(c, kEditable), {serial, m_session.UnitCode}};
+        QString where;
+        platform::Params key{serial};
+        if (m_kind.editScope == EditScope::CurrentUnit) {
+            where = kInUnit;
+            key << m_session.UnitCode;
+        }
+        const masters::RowQuery editable{statement(c, kEditable + where + kLockRow), key};
         const masters::RowQuery duplicate =
             duplicateQuery(c, entry, m_session.CompCode, from, MarkerDay::Included, serial);
+        QList<Assignment> change = {
+            {c.employeeSerial, masters::nonNull(entry.employeeSerial.trimmed())},
+            {c.employeeCode, masters::nonNull(entry.employeeCode.trimmed())}};
+        if (m_kind.updateWritesHead)
+            change << Assignment{c.head, masters::nonNull(entry.head.trimmed())};
+        change << Assignment{c.amount, entry.amount};
+        if (!c.remarks.isEmpty())
+            change << Assignment{c.remarks, masters::nonNull(entry.remarks.trimmed())};
+        QStringList sets;
+        for (const Assignment &a : std::as_const(change))
+            sets << a.column + QStringLiteral("=?");
+        const QString update =
+            statement(c, kUpdate.arg(sets.join(QLatin1Char(',')))) + where;
         return {EntryProblem::None,
                 masters::updateExistingRow(
                     m_db, serial, editable, duplicate, [&](const masters::AuditStamp &) {
-                        m_db.exec(statement(c, kUpdate),
-                                  {masters::nonNull(entry.employeeSerial.trimmed()),
-                                   masters::nonNull(entry.employeeCode.trimmed()), entry.amount,
-                                   masters::nonNull(entry.remarks.trimmed()), serial,
-                                   m_session.UnitCode});
+                        m_db.exec(update, valuesOf(change) + key);
                     })};
     } catch (const platform::DbError &e) {
         return {EntryProblem::None, {masters::Outcome::Failed, {}, e.text()}};
     }
+}
+
+QString PayEntryStore::rowUnit(const PayEntry &entry) const
+{
+    if (m_kind.rowUnit == RowUnit::Keyed)
+        return m_session.UnitCode;
+    return masters::nonNull(chosenEmployeeUnit(m_db, m_session.CompCode, entry.employeeSerial,
+                                               entry.employeeCode)
+                                .value_or(QString()));
 }
 
 std::optional<ShownPayEntry> PayEntryStore::load(const QString &serial) const

@@ -22,7 +22,7 @@ struct PayEntryColumns
     QString employeeSerial;
     QString employeeCode;
     QString head;
-    QString remarks;
+    QString remarks; // empty: the table keeps no remarks
     QString amount;
     QString counterPrefix; // the counter row is prefix + company + "_" + unit
 };
@@ -33,17 +33,30 @@ struct PayHeads
     QString condition; // on hr_otherallowance, e.g. "allowance_flag=1  and allowance_sys_flag=0"
     QString caption;   // the lookup's caption
     QString heading;   // the heading of the lookup's name column
+    // The heads an edit accepts, when it takes others than the lookup lists (an edit that
+    // keeps the stored head also takes the heads of the entries of another kind it shows).
+    QString editCondition;
 };
 
 // Whether the day of the company's latest "SAL" marker still belongs to the period in
 // which the insert allows one entry per employee and pay head.
 enum class MarkerDay { Included, Excluded };
 
+// The unit a new row carries: the one it was keyed in, or the employee's unit of posting.
+enum class RowUnit { Keyed, Employee };
+
+// The stored entries an edit may change: those keyed in the current unit, or any.
+enum class EditScope { CurrentUnit, AnyUnit };
+
 struct PayEntryKind
 {
     PayEntryColumns columns;
     PayHeads heads;
     MarkerDay insertFrom = MarkerDay::Included;
+    RowUnit rowUnit = RowUnit::Keyed;
+    EditScope editScope = EditScope::CurrentUnit;
+    bool updateWritesHead = false;
+    bool amountRequired = false; // an amount of 0 is refused
 };
 
 // One-off deductions (hr_sal_deductions, counter "EMPD_").
@@ -51,6 +64,14 @@ extern const PayEntryKind kDeductions;
 // Voucher payments: additions of the voucher heads (hr_sal_additions, counter "EMPA_",
 // shared with the ordinary additions).
 extern const PayEntryKind kVoucherPayments;
+// Salary additions: the same table and counter as the voucher payments, the ordinary
+// addition heads. An edit, from any unit, keeps the head, so it also changes the voucher
+// payments the voucher list opens in the addition window.
+extern const PayEntryKind kAdditions;
+// Bonus and festival allowance (hr_emp_bonus, counter "EMPB_"): the two heads
+// OTH0000000041 and OTH0000000042, no remarks, never an amount of 0; the row carries the
+// employee's unit, and an edit, from any unit, may change the head.
+extern const PayEntryKind kBonus;
 
 // An entry as the window holds it. Texts are taken as typed; the store trims them.
 struct PayEntry
@@ -82,6 +103,7 @@ enum class EntryProblem {
     None,
     NoEmployee,        // the employee code is empty
     NoHead,            // the pay-head code is empty
+    NoAmount,          // the amount is 0 where the kind needs one
     EmployeeNotChosen, // serial and code are not an active employee of the company
     HeadNotOfKind,     // the pay head is not one of this kind's heads
 };
@@ -99,8 +121,9 @@ struct EntrySave
 // The insert allows one entry per employee and pay head of the company from the day of
 // its latest "SAL" marker on (every entry when the company has none), takes the serial
 // from the counter under its row lock and writes row and counter in one transaction. The
-// update changes only the employee, the amount and the remarks of an entry of the current
-// unit; an entry of another unit, or a serial that names no entry, is NothingSaved.
+// update changes only the employee, the amount and the remarks (and the head where the
+// kind says so) of an entry within the kind's edit scope; an entry outside it, or a serial
+// that names no entry, is NothingSaved.
 class PayEntryStore
 {
 public:
@@ -110,6 +133,8 @@ public:
     QString counterId() const;
     shell::LookupQuery headLookup() const;
 
+    // What keeps the entry from an insert; an update checks the head against the heads
+    // an edit accepts.
     EntryProblem check(const PayEntry &entry) const;
     EntrySave insert(const PayEntry &entry);
     EntrySave update(const PayEntry &entry);
@@ -118,6 +143,10 @@ public:
     std::optional<ShownPayEntry> load(const QString &serial) const;
 
 private:
+    EntryProblem check(const PayEntry &entry, const QString &headCondition) const;
+    // The unit a new row carries.
+    QString rowUnit(const PayEntry &entry) const;
+
     platform::Db &m_db;
     const mdlTarvelo::SessionState &m_session;
     const PayEntryKind &m_kind;

@@ -1,5 +1,7 @@
 #include "shell/markers.h"
 
+#include "shell/procedures.h"
+
 namespace shell {
 
 namespace {
@@ -35,6 +37,17 @@ QDate latestMarker(platform::Db &db, const QString &entryType, const QString &co
                    const QString &unitCode)
 {
     return firstDate(db.query(kLatestOfUnit, {unitCode, compCode, entryType}));
+}
+
+QDate firstOpenDayAfterMarker(platform::Db &db, const QString &entryType,
+                              const QString &compCode, const QString &unitCode,
+                              const QDate &today)
+{
+    const QDate latest = latestMarker(db, entryType, compCode, unitCode);
+    QDate day = (latest.isValid() ? latest : today).addDays(1);
+    while (mdlTarvelo::IsHoliday(day, QString()))
+        day = day.addDays(1);
+    return day;
 }
 
 } // namespace shell

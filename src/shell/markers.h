@@ -20,4 +20,11 @@ QDate latestMarkerOfAll(platform::Db &db, const QString &entryType);
 QDate latestMarker(platform::Db &db, const QString &entryType, const QString &compCode,
                    const QString &unitCode);
 
+// The first day after the latest marker of a type of one unit and company (after `today`
+// when there is none yet) that is not a holiday (IsHoliday): the day on which the next
+// entries of that kind are made.
+QDate firstOpenDayAfterMarker(platform::Db &db, const QString &entryType,
+                              const QString &compCode, const QString &unitCode,
+                              const QDate &today);
+
 } // namespace shell

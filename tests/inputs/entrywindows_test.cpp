@@ -1,22 +1,11 @@
+#include "entrywindowtest.h"
 #include "inputs/ui/entrywindow.h"
 #include "inputs/ui/frmDeductions.h"
 #include "inputs/ui/frmVoucherPayment.h"
-#include "inputs/ui/registration.h"
-#include "inputstest.h"
-#include "masters/ui/recordbuttons.h"
-#include "platform/ui/windows.h"
 #include "shell/procedures.h"
-#include "shell/session.h"
 #include "shell/ui/procedures_ui.h"
-#include "support/doubles.h"
-#include "support/listlookup.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDateEdit>
-#include <QLineEdit>
 #include <QMetaObject>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,99 +37,25 @@ const std::vector<Member> &members()
          frmDeductions::kNotADeductionHead, frmDeductions::kDuplicate, false, true},
         {it::kinds().at(1), QStringLiteral("frmVoucherPayment"), "TxAdditionCode", "TxAddition",
          QStringLiteral("HON"), frmVoucherPayment::kAdditionMissing,
-         frmVoucherPayment::kNotAVoucherHead, frmVoucherPayment::kSameEntry, true, false},
+         frmVoucherPayment::kNoListedAdditionType, frmVoucherPayment::kSameEntry, true, false},
     };
     return all;
 }
 
-class EntryWindowTest : public DbTest
+class EntryWindowTest : public EntryWindowFixture
 {
 public:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        it::addOrganisation();
-        inputs::ui::registerWindows();
-    }
-    void TearDown() override
-    {
-        closeWindow();
-        it::allowInserts();
-    }
-
-    QWidget *open(const Member &m, const QString &passCode = QString())
-    {
-        closeWindow();
-        mdlTarvelo::session().PassCode = passCode;
-        m_window = platform::Windows::showByName(m.window);
-        EXPECT_NE(m_window, nullptr);
-        m_name = m.window;
-        activate();
-        return m_window;
-    }
-    void activate()
-    {
-        QApplication::setActiveWindow(m_window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window));
-    }
-    void closeWindow()
-    {
-        for (const Member &m : members()) {
-            while (QWidget *w = platform::Windows::find(m.window))
-                platform::unloadWindow(w);
-        }
-        m_window = nullptr;
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QLineEdit *box(const char *name) const
-    {
-        auto *b = m_window->findChild<QLineEdit *>(QString::fromLatin1(name));
-        EXPECT_NE(b, nullptr) << name;
-        return b;
-    }
-    QAbstractButton *button(const char *name) const
-    {
-        return m_window->findChild<QAbstractButton *>(QString::fromLatin1(name));
-    }
-    QDateEdit *datePicker() const
-    {
-        return m_window->findChild<QDateEdit *>(QStringLiteral("DtDate"));
-    }
-    void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    void type(const char *name, const QString &text)
-    {
-        box(name)->setFocus();
-        box(name)->clear();
-        QTest::keyClicks(box(name), text);
-    }
-    bool entering() const { return button("CmNew")->text() == masters::ui::kSaveCaption; }
-
-    // New, then Anil and the member's head from their lookups and an amount.
     void startAnilEntry(const Member &m)
     {
-        click("CmNew");
-        chooseAnil();
-        ASSERT_TRUE(testsupport::lookUpWithF1(m_window, box(m.headBox), m.headSearch));
-        type("TxAmount", QStringLiteral("250.75"));
+        EntryWindowFixture::startAnilEntry(m.headBox, m.headSearch);
     }
-    void chooseAnil()
-    {
-        ASSERT_TRUE(testsupport::lookUpWithF1(m_window, box("TxEmpCode"), QStringLiteral("ANIL")));
-        ASSERT_EQ(box("TxSlNo")->text(), it::kAnil);
-    }
-
-    testsupport::PromptsDouble prompts;
-    QWidget *m_window = nullptr;
-    QString m_name;
 };
 
 TEST_F(EntryWindowTest, NewShowsTheSerialAndSaveStoresTheChosenEmployeeAndHead)
 {
     for (const Member &m : members()) {
         SCOPED_TRACE(m.window.toStdString());
-        open(m);
+        open(m.window);
         EXPECT_FALSE(entering());
         EXPECT_FALSE(box("TxEmpCode")->isEnabled());
         const auto buttonsEnabled = [this] {
@@ -207,7 +122,7 @@ TEST_F(EntryWindowTest, SaveRefusesAnEntryThatIsNotWhole)
     for (const Member &m : members()) {
         for (const Case &c : cases) {
             SCOPED_TRACE(m.window.toStdString() + ": " + c.what);
-            open(m);
+            open(m.window);
             prompts.shown.clear();
             click("CmNew");
             c.fill(*this, m);
@@ -229,7 +144,7 @@ TEST_F(EntryWindowTest, ADuplicateOrAFailedSaveKeepsTheEntryAndWritesNothing)
         SCOPED_TRACE(m.window.toStdString());
         it::addEntry(m.kind, QStringLiteral("OLD1"), QStringLiteral("CRP"), QStringLiteral("QM"),
                      QDate(2026, 5, 1), it::kAnil, m.kind.head);
-        open(m);
+        open(m.window);
         startAnilEntry(m);
         box("TxRemarks")->setFocus();
         prompts.shown.clear();
@@ -265,7 +180,7 @@ TEST_F(EntryWindowTest, AnEditThatMatchesNoEntryOfThisUnitSaysNothingWasSaved)
                      QDate(2026, 5, 1), it::kAnil, m.kind.head);
 
         // An entry of another unit, handed over by a list.
-        open(m, QStringLiteral("CRP1"));
+        open(m.window, QStringLiteral("CRP1"));
         EXPECT_EQ(box("LbSerialNo")->text(), QStringLiteral("CRP1"));
         click("CmEdit");
         EXPECT_FALSE(datePicker()->isEnabled());
@@ -298,7 +213,7 @@ TEST_F(EntryWindowTest, AnEditOfAnEntryOfThisUnitChangesItInPlace)
         SCOPED_TRACE(m.window.toStdString());
         it::addEntry(m.kind, QStringLiteral("TVM1"), QStringLiteral("TVM"), QStringLiteral("QM"),
                      QDate(2026, 5, 1), it::kBindu, m.kind.head);
-        open(m, QStringLiteral("TVM1"));
+        open(m.window, QStringLiteral("TVM1"));
         EXPECT_EQ(box("TxAmount")->text(), QStringLiteral("100.00"));
         EXPECT_EQ(datePicker()->date(), QDate(2026, 5, 1));
         click("CmEdit");
@@ -359,7 +274,7 @@ TEST_F(EntryWindowTest, SetFormStartsANewEntryOnTheDay)
 {
     for (const Member &m : members()) {
         SCOPED_TRACE(m.window.toStdString());
-        open(m);
+        open(m.window);
         QMetaObject::invokeMethod(m_window, "SetForm", Qt::DirectConnection,
                                   Q_ARG(QDate, QDate(2026, 6, 15)));
         EXPECT_TRUE(entering());
@@ -384,7 +299,7 @@ TEST_F(EntryWindowTest, NewWithoutACounterRowShowsTheMessageAndSaveStoresNothing
         SCOPED_TRACE(m.window.toStdString());
         db().exec(QStringLiteral("delete from hr0910.numbersetup where no_id=?"),
                   {m.kind.counter});
-        open(m);
+        open(m.window);
         prompts.shown.clear();
         startAnilEntry(m);
         ASSERT_FALSE(prompts.shown.empty());
@@ -402,7 +317,7 @@ TEST_F(EntryWindowTest, KeysMoveAlongTheEntryAndClearWhatNoLongerHolds)
 {
     for (const Member &m : members()) {
         SCOPED_TRACE(m.window.toStdString());
-        open(m);
+        open(m.window);
         click("CmNew");
         // Enter in the code box waits for an employee.
         box("TxEmpCode")->setFocus();

@@ -146,6 +146,36 @@ inline void refuseInserts(const Kind &k)
         throw platform::DbError(q.lastError().text());
 }
 
+// The same for any kind of entry, by the columns of the kind (remarks where it keeps them).
+inline void addEntryOf(const inputs::PayEntryKind &kind, const QString &serial,
+                       const QString &unit, const QString &comp, const QDate &day,
+                       const QString &employee, const QString &head, double amount = 100)
+{
+    const inputs::PayEntryColumns &c = kind.columns;
+    QString columns = QStringList{QStringLiteral("unit_code"), QStringLiteral("comp_code"),
+                                  c.serial, c.date, c.employeeSerial, c.employeeCode, c.head,
+                                  c.amount}
+                          .join(QLatin1Char(','));
+    QString values = QStringLiteral("?,?,?,?,?,'E0001',?,?");
+    if (!c.remarks.isEmpty()) {
+        columns += QLatin1Char(',') + c.remarks;
+        values += QStringLiteral(",'stored'");
+    }
+    platform::Db::shared().exec(
+        QStringLiteral("insert into hr0910.%1 (%2) values (%3)").arg(c.table, columns, values),
+        {unit, comp, serial, day, employee, head, amount});
+}
+
+// One column of the entry of a kind with that serial, as text.
+inline QString columnOfKind(const inputs::PayEntryKind &kind, const QString &serial,
+                            const QString &column)
+{
+    return platform::Db::shared().singleValue(QStringLiteral("select %1 from hr0910.%2 where %3=?")
+                                                  .arg(column, kind.columns.table,
+                                                       kind.columns.serial),
+                                              {serial});
+}
+
 inline void allowInserts()
 {
     QSqlQuery q(platform::Db::shared().handle());

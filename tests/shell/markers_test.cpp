@@ -59,3 +59,36 @@ TEST_F(MarkersTest, LatestOfUnitKeepsToThatUnit)
                                      QStringLiteral("CRP"))
                      .isValid());
 }
+
+TEST_F(MarkersTest, FirstOpenDayFollowsTheUnitsLatestMarkerPastHolidays)
+{
+    struct Case
+    {
+        const char *what;
+        QString unit;
+        QList<QDate> holidays;
+        QDate expected;
+    };
+    const QDate today(2010, 8, 10);
+    const Case cases[] = {
+        {"the day after the marker", QStringLiteral("TVM"), {}, QDate(2010, 5, 13)},
+        {"holidays after the marker skipped", QStringLiteral("TVM"),
+         {QDate(2010, 5, 13), QDate(2010, 5, 14)}, QDate(2010, 5, 15)},
+        {"no marker of the unit: the day after today", QStringLiteral("CRP"), {},
+         QDate(2010, 8, 11)},
+        {"no marker, tomorrow a holiday", QStringLiteral("CRP"), {QDate(2010, 8, 11)},
+         QDate(2010, 8, 12)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(QStringLiteral("delete from hr0910.hr_holiday_master"));
+        int n = 0;
+        for (const QDate &day : c.holidays)
+            db().exec(QStringLiteral("insert into hr0910.hr_holiday_master (comp_code,"
+                                     "holiday_code,holiday_date) values ('QY',?,?)"),
+                      {QStringLiteral("H%1").arg(++n), day});
+        EXPECT_EQ(shell::firstOpenDayAfterMarker(db(), QStringLiteral("ADD"), QStringLiteral("QX"),
+                                                 c.unit, today),
+                  c.expected);
+    }
+}

@@ -46,10 +46,11 @@ QLineEdit *typedBox(QWidget *parent, const char *name)
     return box;
 }
 
-EntryWindow::EntryWindow(const QString &objectName, const QString &caption, QWidget *parent)
+EntryWindow::EntryWindow(const QString &objectName, const QString &caption, QWidget *parent,
+                         const QString &heading)
     : QWidget(parent)
     , m_buttons(this)
-    , m_caption(caption)
+    , m_heading(heading.isEmpty() ? caption : heading)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -119,7 +120,7 @@ void EntryWindow::layOut(const QString &dateLabel, const QList<Row> &afterName,
     grid->setColumnStretch(3, 1);
 
     auto *page = new QVBoxLayout(this);
-    page->addWidget(masters::ui::titleLabel(this, m_caption));
+    page->addWidget(masters::ui::titleLabel(this, m_heading));
     page->addLayout(grid);
     page->addWidget(m_buttons.frame);
 }
@@ -142,7 +143,7 @@ void EntryWindow::SetEditMode(bool editing)
     for (QWidget *box : {TxEmpCode, TxName, TxSlNo, TxDept, TxDesignation, TxUnit, TxCompany})
         box->setEnabled(editing);
     for (QWidget *box : std::as_const(m_entryBoxes))
-        box->setEnabled(editing);
+        box->setEnabled(editing && !(m_editFlag && m_newEntryOnlyBoxes.contains(box)));
     m_buttons.setEntering(editing);
 }
 
@@ -151,11 +152,8 @@ void EntryWindow::CmNew_Click()
     if (!entering()) {
         m_editFlag = false;
         ClearFields();
-        try {
-            LbSerialNo->setText(mdlTarvelo::GetNumberSetup(counterId()));
-        } catch (const platform::DbError &e) {
-            platform::inform(e.text());
-        }
+        showingErrors([this] { DtDate->setDate(newEntryDay(DtDate->date())); });
+        showingErrors([this] { LbSerialNo->setText(mdlTarvelo::GetNumberSetup(counterId())); });
         SetEditMode(true);
         TxEmpCode->setFocus();
         return;
@@ -175,6 +173,8 @@ void EntryWindow::SetForm(const QDate &day)
 
 void EntryWindow::CmEdit_Click()
 {
+    if (m_editNeedsSerial && LbSerialNo->text().trimmed().isEmpty())
+        return;
     m_editFlag = true;
     SetEditMode(true);
     // Kept from the original behaviour: the date of a stored entry never changes, and the
@@ -201,8 +201,13 @@ void EntryWindow::ShowEntry(const QString &serial)
 
 void EntryWindow::loadShowingErrors(const QString &serial)
 {
+    showingErrors([&] { LoadRecord(serial); });
+}
+
+void EntryWindow::showingErrors(const std::function<void()> &step)
+{
     try {
-        LoadRecord(serial);
+        step();
     } catch (const platform::DbError &e) {
         platform::inform(e.text());
     }

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QDateEdit;
 class QGridLayout;
 class QLineEdit;
@@ -23,7 +25,8 @@ namespace inputs::ui {
 //   `TxDesignation`, `TxUnit`, `TxCompany`, the title label and the buttons `CmNew`,
 //   `CmEdit`, `CmCancel`, `CmClose` (`buttons()`);
 // - view mode and entry mode (`SetEditMode`) and the edit state (`editFlag()`): New clears
-//   the boxes, shows the counter's next serial and ends the edit state; Save runs
+//   the boxes, takes the day of the new entry (`newEntryDay`), shows the counter's next
+//   serial and ends the edit state; Save runs
 //   `UpdateRecord` while the edit state is on, else `InsertRecord`, and returns to view
 //   mode when it saved; Edit turns the edit state on and disables the date picker until
 //   the window closes; Cancel only returns to view mode; Close unloads;
@@ -87,7 +90,9 @@ protected:
         QWidget *box2;
     };
 
-    EntryWindow(const QString &objectName, const QString &caption, QWidget *parent);
+    // `heading` is the title across the top when it differs from the caption.
+    EntryWindow(const QString &objectName, const QString &caption, QWidget *parent,
+                const QString &heading = QString());
 
     // Title, "Serial No" and the date, the employee's code and serial, name, `afterName`,
     // department, designation, unit, company, `afterCompany`, then the buttons.
@@ -95,8 +100,12 @@ protected:
                 const QList<Row> &afterCompany);
     // The boxes enabled exactly in entry mode, besides the employee boxes.
     void setEntryBoxes(const QList<QWidget *> &boxes) { m_entryBoxes = boxes; }
+    // Of those, the boxes an edit leaves disabled: what the edit never stores.
+    void setNewEntryOnlyBoxes(const QList<QWidget *> &boxes) { m_newEntryOnlyBoxes = boxes; }
     // Enter in the employee code box moves here once an employee is shown.
     void setAfterEmployee(QWidget *box) { m_afterEmployee = box; }
+    // Edit does nothing while the serial box is empty.
+    void setEditNeedsSerial(bool needsSerial) { m_editNeedsSerial = needsSerial; }
     void FormLoad();
 
     void SetEditMode(bool editing);
@@ -110,6 +119,8 @@ protected:
                 QWidget *duplicateFocus = nullptr);
 
     virtual QString counterId() const = 0;
+    // New: the day of the new entry, given the day the picker shows.
+    virtual QDate newEntryDay(const QDate &shown) const { return shown; }
     // New: every box but the serial box and the date picker.
     virtual void ClearFields() = 0;
     // Load: as ClearFields unless a member keeps something.
@@ -137,12 +148,16 @@ private:
     void CmEdit_Click();
     void lookUpEmployee();
     void loadShowingErrors(const QString &serial);
+    // Runs a step that reads the database; a server error is shown and the window goes on.
+    static void showingErrors(const std::function<void()> &step);
 
     masters::ui::RecordButtons m_buttons;
-    QString m_caption;
+    QString m_heading;
     QList<QWidget *> m_entryBoxes;
+    QList<QWidget *> m_newEntryOnlyBoxes;
     QWidget *m_afterEmployee = nullptr;
     bool m_editFlag = false;
+    bool m_editNeedsSerial = false;
 };
 
 // A locked box: enabled and focusable in entry mode, but it takes no typing.

@@ -8,7 +8,7 @@ frmVoucherPayment::frmVoucherPayment(QWidget *parent)
                       .headCode = "TxAdditionCode",
                       .headName = "TxAddition",
                       .headMissing = kAdditionMissing,
-                      .headNotOfKind = kNotAVoucherHead,
+                      .headNotOfKind = kNoListedAdditionType,
                       .insertDuplicate = kSameEntry,
                       .updateDuplicate = kEditDuplicate,
                       .insertDuplicateFocusesEmployee = true,

@@ -11,12 +11,4 @@ class frmVoucherPayment : public inputs::ui::PayEntryWindow
 
 public:
     explicit frmVoucherPayment(QWidget *parent = nullptr);
-
-    inline static const QString kAdditionMissing =
-        QStringLiteral("Please Select the Addition Type.   ");
-    inline static const QString kSameEntry = QStringLiteral("The Same Entry Already Exists.   ");
-    inline static const QString kEditDuplicate =
-        QStringLiteral("Entry For this Employee Already Exists.   ");
-    inline static const QString kNotAVoucherHead = QStringLiteral(
-        "Please choose the Addition Type from the list (F1 in Addition Type).   ");
 };

@@ -18,16 +18,28 @@ namespace {
 
 const QString kZeroAmount = QStringLiteral("0.00");
 
+// The controls of a list that the window has (a kind without remarks has no remarks box).
+QList<QWidget *> present(const QList<QWidget *> &controls)
+{
+    QList<QWidget *> there;
+    for (QWidget *control : controls) {
+        if (control)
+            there << control;
+    }
+    return there;
+}
+
 } // namespace
 
 PayEntryWindow::PayEntryWindow(const Setup &setup, QWidget *parent)
-    : EntryWindow(setup.objectName, setup.caption, parent)
+    : EntryWindow(setup.objectName, setup.caption, parent, setup.heading)
     , m_setup(setup)
     , m_store(platform::Db::shared(), mdlTarvelo::session(), setup.kind)
 {
     m_headCode = typedBox(this, setup.headCode);
     m_headName = typedBox(this, setup.headName);
-    TxRemarks = typedBox(this, "TxRemarks");
+    if (!setup.kind.columns.remarks.isEmpty())
+        TxRemarks = typedBox(this, "TxRemarks");
     TxAmount = typedBox(this, "TxAmount");
     QFont bold = TxAmount->font();
     bold.setBold(true);
@@ -41,13 +53,18 @@ PayEntryWindow::PayEntryWindow(const Setup &setup, QWidget *parent)
     limit(TxEmpCode, stored.employeeCode);
     limit(TxSlNo, stored.employeeSerial);
     limit(m_headCode, stored.head);
-    limit(TxRemarks, stored.remarks);
+    if (TxRemarks)
+        limit(TxRemarks, stored.remarks);
 
-    layOut(QStringLiteral("Date"), {},
-           {{setup.headLabel, m_headCode, QString(), m_headName},
-            {QStringLiteral("Remarks"), TxRemarks},
-            {QString(), nullptr, QStringLiteral("Amount"), TxAmount}});
-    setEntryBoxes({m_headCode, m_headName, TxAmount, TxRemarks});
+    QList<Row> belowCompany = {{setup.headLabel, m_headCode, QString(), m_headName}};
+    if (TxRemarks)
+        belowCompany << Row{QStringLiteral("Remarks"), TxRemarks};
+    belowCompany << Row{QString(), nullptr, QStringLiteral("Amount"), TxAmount};
+    layOut(QStringLiteral("Date"), {}, belowCompany);
+    setEntryBoxes(present({m_headCode, m_headName, TxAmount, TxRemarks}));
+    if (setup.headKeptInEdit)
+        setNewEntryOnlyBoxes({m_headCode, m_headName});
+    setEditNeedsSerial(setup.editNeedsSerial);
     setAfterEmployee(m_headCode);
     setTabOrder(setup.serialAndDateFirst);
 
@@ -58,9 +75,11 @@ PayEntryWindow::PayEntryWindow(const Setup &setup, QWidget *parent)
     });
     if (setup.typingClearsHeadName)
         connect(m_headCode, &QLineEdit::textChanged, m_headName, &QLineEdit::clear);
-    platform::enterMovesAlong({m_headCode, TxRemarks, TxAmount, buttons().cmNew});
-    for (QLineEdit *box : {m_headCode, TxRemarks, TxAmount})
-        platform::selectAllOnFocus(box);
+    platform::enterMovesAlong(present({m_headCode, TxRemarks, TxAmount, buttons().cmNew}));
+    for (QLineEdit *box : {m_headCode, TxRemarks, TxAmount}) {
+        if (box)
+            platform::selectAllOnFocus(box);
+    }
 
     FormLoad();
 }
@@ -81,7 +100,8 @@ void PayEntryWindow::ResetFields()
 void PayEntryWindow::ClearFields()
 {
     ResetFields();
-    TxRemarks->clear();
+    if (TxRemarks)
+        TxRemarks->clear();
 }
 
 PayEntry PayEntryWindow::entry() const
@@ -92,7 +112,8 @@ PayEntry PayEntryWindow::entry() const
     e.employeeSerial = TxSlNo->text();
     e.employeeCode = TxEmpCode->text();
     e.head = m_headCode->text();
-    e.remarks = TxRemarks->text();
+    if (TxRemarks)
+        e.remarks = TxRemarks->text();
     e.amount = platform::Val(TxAmount->text());
     return e;
 }
@@ -121,6 +142,10 @@ bool PayEntryWindow::showSave(const EntrySave &save, const QString &duplicate,
     case EntryProblem::NoHead:
         platform::refuse(m_setup.headMissing);
         m_headCode->setFocus();
+        return false;
+    case EntryProblem::NoAmount:
+        platform::refuse(m_setup.amountMissing);
+        TxAmount->setFocus();
         return false;
     case EntryProblem::EmployeeNotChosen:
         platform::refuse(kEmployeeNotChosen);
@@ -151,7 +176,8 @@ bool PayEntryWindow::LoadRecord(const QString &serial)
     m_headCode->setText(shown->entry.head);
     m_headName->setText(shown->headName);
     TxAmount->setText(platform::formatAmount(shown->entry.amount));
-    TxRemarks->setText(shown->entry.remarks);
+    if (TxRemarks)
+        TxRemarks->setText(shown->entry.remarks);
     return true;
 }
 
@@ -170,9 +196,9 @@ void PayEntryWindow::lookUpHead()
 void PayEntryWindow::setTabOrder(bool serialAndDateFirst)
 {
     const auto &b = buttons();
-    QList<QWidget *> order = {TxEmpCode, TxSlNo,     TxName,     TxDept,    TxDesignation,
-                              TxUnit,    TxCompany,  m_headCode, m_headName, TxRemarks,
-                              TxAmount,  b.cmNew,    b.cmEdit};
+    QList<QWidget *> order = present({TxEmpCode, TxSlNo, TxName, TxDept, TxDesignation, TxUnit,
+                                      TxCompany, m_headCode, m_headName, TxRemarks, TxAmount,
+                                      b.cmNew, b.cmEdit});
     if (serialAndDateFirst) {
         order = QList<QWidget *>{LbSerialNo, DtDate} + order + QList<QWidget *>{b.cmClose, b.cmCancel};
     } else {

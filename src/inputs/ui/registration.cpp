@@ -1,5 +1,7 @@
 #include "registration.h"
 
+#include "inputs/ui/frmAdditions.h"
+#include "inputs/ui/frmBonusFA.h"
 #include "inputs/ui/frmDeductions.h"
 #include "inputs/ui/frmVoucherPayment.h"
 #include "platform/ui/windows.h"
@@ -21,6 +23,8 @@ void registerWindows()
     // showByName loads what the factory builds; no menu item opens these windows.
     registerWindow<frmDeductions>("frmDeductions");
     registerWindow<frmVoucherPayment>("frmVoucherPayment");
+    registerWindow<frmAdditions>("frmAdditions");
+    registerWindow<frmBonusFA>("frmBonusFA");
 }
 
 } // namespace inputs::ui
