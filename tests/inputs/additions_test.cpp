@@ -1,6 +1,5 @@
 #include "inputs/payentry.h"
 #include "inputstest.h"
-#include "shell/procedures.h"
 #include "shell/session.h"
 
 #include <gtest/gtest.h>
@@ -60,17 +59,7 @@ protected:
     {
         return PayEntryStore(db(), mdlTarvelo::session(), m.kind);
     }
-    static PayEntry anilEntry(const Member &m)
-    {
-        PayEntry e;
-        e.date = QDate(2026, 5, 20);
-        e.employeeSerial = it::kAnil;
-        e.employeeCode = QStringLiteral("E0001");
-        e.head = m.head;
-        e.remarks = QStringLiteral("  May  ");
-        e.amount = 1250.5;
-        return e;
-    }
+    static PayEntry anilEntry(const Member &m) { return it::anilEntry(m.head); }
     static QString column(const Member &m, const QString &serial, const QString &name)
     {
         return it::columnOfKind(m.kind, serial, name);
@@ -85,20 +74,19 @@ protected:
     }
 };
 
-TEST_F(AdditionStoreTest, InsertStoresTheEntryWithItsUnitUnderTheCounter)
+TEST_F(AdditionStoreTest, TheBonusRowCarriesTheEmployeesUnitTheAdditionTheUnitKeyedIn)
 {
     struct Case
     {
         const char *what;
         QString employee;
         QString code;
-        QString unitOfAddition; // the row's unit
+        QString unitOfAddition;
         QString unitOfBonus;
     };
     const Case cases[] = {
         {"employee of this unit", it::kAnil, QStringLiteral("E0001"), QStringLiteral("TVM"),
          QStringLiteral("TVM")},
-        // The bonus row carries the employee's unit of posting, the addition the unit keyed in.
         {"employee of unit CRP entered in TVM", it::kBindu, QStringLiteral("E0002"),
          QStringLiteral("TVM"), QStringLiteral("CRP")},
     };
@@ -106,8 +94,6 @@ TEST_F(AdditionStoreTest, InsertStoresTheEntryWithItsUnitUnderTheCounter)
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(m.name) + ": " + c.what);
             clear(m);
-            db().exec(QStringLiteral("update hr0910.numbersetup set no_value=? where no_id=?"),
-                      {m.firstSerial, m.counter});
             PayEntry e = anilEntry(m);
             e.employeeSerial = c.employee.toLower() + QStringLiteral(" ");
             e.employeeCode = c.code;
@@ -115,21 +101,15 @@ TEST_F(AdditionStoreTest, InsertStoresTheEntryWithItsUnitUnderTheCounter)
             e.remarks = QStringLiteral(" O'Brien \"x\" ");
             const inputs::EntrySave saved = store(m).insert(e);
             ASSERT_TRUE(saved.saved()) << saved.result.error.toStdString();
-            EXPECT_EQ(saved.result.code, m.firstSerial);
-            EXPECT_EQ(it::counterOf(m.counter), mdlTarvelo::IncrementCode(m.firstSerial));
+            const QString serial = saved.result.code;
             const inputs::PayEntryColumns &k = m.kind.columns;
-            EXPECT_EQ(column(m, m.firstSerial, QStringLiteral("unit_code")),
+            EXPECT_EQ(column(m, serial, QStringLiteral("unit_code")),
                       isBonus(m) ? c.unitOfBonus : c.unitOfAddition);
-            EXPECT_EQ(column(m, m.firstSerial, QStringLiteral("comp_code")), "QM");
-            EXPECT_EQ(column(m, m.firstSerial, k.date), "2026-05-20");
-            EXPECT_EQ(column(m, m.firstSerial, k.employeeSerial), c.employee);
-            EXPECT_EQ(column(m, m.firstSerial, k.employeeCode), c.code);
-            EXPECT_EQ(column(m, m.firstSerial, k.head), m.head);
-            EXPECT_EQ(column(m, m.firstSerial, k.amount), "1250.5");
-            EXPECT_EQ(column(m, m.firstSerial, QStringLiteral("created_by")), "1");
+            EXPECT_EQ(column(m, serial, k.employeeSerial), c.employee);
+            EXPECT_EQ(column(m, serial, k.head), m.head);
             // The addition keeps the remarks of a new entry, quotes and all.
             if (!isBonus(m)) {
-                EXPECT_EQ(column(m, m.firstSerial, k.remarks), "O'Brien \"x\"");
+                EXPECT_EQ(column(m, serial, k.remarks), "O'Brien \"x\"");
             }
         }
     }
@@ -214,43 +194,6 @@ TEST_F(AdditionStoreTest, AnAmountOf0IsAnAdditionButNoBonus)
     }
 }
 
-TEST_F(AdditionStoreTest, OneEntryPerEmployeeAndHeadAfterTheCompanysLatestSalaryRun)
-{
-    struct Case
-    {
-        const char *what;
-        QDate marker; // of company QM, in unit CRP (invalid: none)
-        QString comp; // of the stored entry
-        QDate day;    // of the stored entry
-        bool otherHead;
-        bool refused;
-    };
-    const QDate run(2026, 4, 30);
-    const Case cases[] = {
-        {"same head after the latest run", run, "QM", run.addDays(3), false, true},
-        {"same head in another company", run, "QN", run.addDays(3), false, false},
-        {"another head", run, "QM", run.addDays(3), true, false},
-        {"same head on the run's day", run, "QM", run, false, false},
-        {"same head before the run", run, "QM", run.addDays(-5), false, false},
-        {"no run yet: every entry of the company counts", {}, "QM", QDate(2001, 1, 1), false,
-         true},
-    };
-    for (const Member &m : members()) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(std::string(m.name) + ": " + c.what);
-            db().exec(QStringLiteral("delete from hr0910.hr_finalize"));
-            clear(m);
-            if (c.marker.isValid())
-                it::addMarker(QStringLiteral("CRP"), QStringLiteral("QM"), c.marker);
-            it::addEntryOf(m.kind, QStringLiteral("OLD1"), QStringLiteral("TVM"), c.comp, c.day,
-                           it::kAnil, c.otherHead ? m.otherHead : m.head);
-            const inputs::EntrySave saved = store(m).insert(anilEntry(m));
-            EXPECT_EQ(saved.result.outcome, c.refused ? Outcome::Duplicate : Outcome::Saved);
-            EXPECT_EQ(entries(m), c.refused ? 1 : 2);
-        }
-    }
-}
-
 TEST_F(AdditionStoreTest, AnEditWritesItsColumnsAndKeepsTheRestFromAnyUnit)
 {
     for (const Member &m : members()) {
@@ -308,96 +251,6 @@ TEST_F(AdditionStoreTest, TheAdditionEditAlsoChangesAVoucherPayment)
     // A deduction head is no head of this table.
     e.head = it::kDeductionHead;
     EXPECT_EQ(store(m).update(e).problem, EntryProblem::HeadNotOfKind);
-}
-
-TEST_F(AdditionStoreTest, AnEditCollidesFromTheLatestRunOfAnyCompanyOn)
-{
-    struct Case
-    {
-        const char *what;
-        QDate otherDay; // Bindu's other entry of the head
-        bool refused;
-    };
-    // QM's own run is long past; QN's run on 30 June bounds the edit.
-    const Case cases[] = {
-        {"other entry on the latest run's day", QDate(2026, 6, 30), true},
-        {"other entry after it", QDate(2026, 7, 9), true},
-        {"other entry before it", QDate(2026, 6, 29), false},
-    };
-    it::addMarker(QStringLiteral("TVM"), QStringLiteral("QM"), QDate(2026, 1, 31));
-    it::addMarker(QStringLiteral("TVM"), QStringLiteral("QN"), QDate(2026, 6, 30));
-    for (const Member &m : members()) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(std::string(m.name) + ": " + c.what);
-            clear(m);
-            it::addEntryOf(m.kind, QStringLiteral("MINE"), QStringLiteral("TVM"),
-                           QStringLiteral("QM"), QDate(2026, 7, 2), it::kAnil, m.head);
-            it::addEntryOf(m.kind, QStringLiteral("OTHER"), QStringLiteral("TVM"),
-                           QStringLiteral("QM"), c.otherDay, it::kBindu, m.head);
-            PayEntry e = anilEntry(m);
-            e.serial = QStringLiteral("MINE");
-            e.employeeSerial = it::kBindu;
-            e.employeeCode = QStringLiteral("E0002");
-            EXPECT_EQ(store(m).update(e).result.outcome,
-                      c.refused ? Outcome::Duplicate : Outcome::Saved);
-            EXPECT_EQ(column(m, "MINE", m.kind.columns.employeeSerial),
-                      c.refused ? it::kAnil : it::kBindu);
-        }
-    }
-}
-
-TEST_F(AdditionStoreTest, EveryInsertTakesItsOwnSerialAndAFailureLeavesNothing)
-{
-    for (const Member &m : members()) {
-        SCOPED_TRACE(m.name);
-        PayEntry first = anilEntry(m);
-        PayEntry second = anilEntry(m);
-        second.employeeSerial = it::kBindu;
-        second.employeeCode = QStringLiteral("E0002");
-        // Both were started from the same shown serial.
-        first.serial = second.serial = m.firstSerial;
-        const inputs::EntrySave a = store(m).insert(first);
-        const inputs::EntrySave b = store(m).insert(second);
-        ASSERT_TRUE(a.saved() && b.saved());
-        EXPECT_EQ(a.result.code, m.firstSerial);
-        EXPECT_EQ(b.result.code, mdlTarvelo::IncrementCode(m.firstSerial));
-        const QString counterAfter = it::counterOf(m.counter);
-
-        clear(m);
-        {
-            testdb::FailingStatements failing(QStringLiteral("hr0910.") + m.kind.columns.table);
-            const inputs::EntrySave failed = store(m).insert(anilEntry(m));
-            EXPECT_EQ(failed.result.outcome, Outcome::Failed);
-            EXPECT_NE(failed.result.error.indexOf(QStringLiteral("forced failure")), -1);
-        }
-        EXPECT_EQ(entries(m), 0);
-        EXPECT_EQ(it::counterOf(m.counter), counterAfter);
-
-        db().exec(QStringLiteral("delete from hr0910.numbersetup where no_id=?"), {m.counter});
-        EXPECT_EQ(store(m).insert(anilEntry(m)).result.outcome, Outcome::CounterMissing);
-        EXPECT_EQ(entries(m), 0);
-    }
-}
-
-TEST_F(AdditionStoreTest, LoadShowsTheEntryOfAnyUnitWithItsNames)
-{
-    for (const Member &m : members()) {
-        SCOPED_TRACE(m.name);
-        it::addEntryOf(m.kind, QStringLiteral("QNENTRY"), QStringLiteral("CRP"),
-                       QStringLiteral("QN"), QDate(2026, 5, 2), it::kOther, m.head, 12.5);
-        const auto shown = store(m).load(QStringLiteral(" QNENTRY "));
-        ASSERT_TRUE(shown.has_value());
-        EXPECT_EQ(shown->entry.serial, "QNENTRY");
-        EXPECT_EQ(shown->entry.date, QDate(2026, 5, 2));
-        EXPECT_EQ(shown->entry.employeeSerial, it::kOther);
-        EXPECT_EQ(shown->employeeName, "DEVI");
-        EXPECT_EQ(shown->unit, "HEAD OFFICE");
-        EXPECT_EQ(shown->entry.head, m.head);
-        EXPECT_FALSE(shown->headName.isEmpty());
-        EXPECT_EQ(shown->entry.amount, 12.5);
-        EXPECT_EQ(shown->entry.remarks, isBonus(m) ? QString() : QStringLiteral("stored"));
-        EXPECT_FALSE(store(m).load(QStringLiteral("NOSUCH")).has_value());
-    }
 }
 
 TEST_F(AdditionStoreTest, EachHeadLookupListsOnlyItsHeads)

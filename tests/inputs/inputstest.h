@@ -76,19 +76,20 @@ inline void addOrganisation()
     platform::Db::shared().exec(QStringLiteral("delete from hr0910.hr_finalize"));
 }
 
-// The two kinds of pay-head entry with what the tests need to know of each.
+// The kinds of pay-head entry with what the tests need to know of each.
 struct Kind
 {
     const char *name;
     const inputs::PayEntryKind &kind;
     QString table;
     QString serialColumn;
-    QString prefix; // of the columns: "sal_ded_" or "sal_add_"
+    QString prefix; // of the columns: "sal_ded_" or "sal_add_"; "" for the bonus
     QString head;   // a head of the kind
     QString counter;
     QString firstSerial; // the seeded counter value for QM and TVM
 };
 
+// The deductions and the voucher payments: the kinds whose edit keeps to the current unit.
 inline const std::vector<Kind> &kinds()
 {
     static const std::vector<Kind> all = {
@@ -102,51 +103,43 @@ inline const std::vector<Kind> &kinds()
     return all;
 }
 
+// Every kind: the above, the salary additions and the bonus.
+inline const std::vector<Kind> &allKinds()
+{
+    static const std::vector<Kind> all = [] {
+        std::vector<Kind> k = kinds();
+        k.push_back({"additions", inputs::kAdditions, QStringLiteral("hr0910.hr_sal_additions"),
+                     QStringLiteral("sal_add_slno"), QStringLiteral("sal_add_"), kAdditionHead,
+                     QStringLiteral("EMPA_QM_TVM"), QStringLiteral("AQMTVM0000001")});
+        k.push_back({"bonus", inputs::kBonus, QStringLiteral("hr0910.hr_emp_bonus"),
+                     QStringLiteral("bonus_code"), QString(), QStringLiteral("OTH0000000041"),
+                     QStringLiteral("EMPB_QM_TVM"), QStringLiteral("BQMTVM0000001")});
+        return k;
+    }();
+    return all;
+}
+
+// Anil's entry of the head on 20 May 2026, remarks with blanks around them.
+inline inputs::PayEntry anilEntry(const QString &head)
+{
+    inputs::PayEntry e;
+    e.date = QDate(2026, 5, 20);
+    e.employeeSerial = kAnil;
+    e.employeeCode = QStringLiteral("E0001");
+    e.head = head;
+    e.remarks = QStringLiteral("  May  ");
+    e.amount = 1250.5;
+    return e;
+}
+
 inline QString counterOf(const QString &id)
 {
     return platform::Db::shared().singleValue(
         QStringLiteral("select no_value from hr0910.numbersetup where no_id=?"), {id});
 }
 
-// An entry written straight into the kind's table, as another window or unit left it.
-inline void addEntry(const Kind &k, const QString &serial, const QString &unit,
-                     const QString &comp, const QDate &day, const QString &employee,
-                     const QString &head, double amount = 100)
-{
-    platform::Db::shared().exec(
-        QStringLiteral("insert into %1 (unit_code,comp_code,%2slno,%2date,%2emp_slno,%2emp_code,"
-                       "%2code,%2amount,%2remarks) values (?,?,?,?,?,'E0001',?,?,'stored')")
-            .arg(k.table, k.prefix),
-        {unit, comp, serial, day, employee, head, amount});
-}
-
-inline int entries(const Kind &k)
-{
-    return testdb::count(k.table);
-}
-
-// One column of the entry with that serial, as text.
-inline QString columnOf(const Kind &k, const QString &serial, const QString &column)
-{
-    return platform::Db::shared().singleValue(
-        QStringLiteral("select %1 from %2 where %3=?").arg(column, k.table, k.serialColumn),
-        {serial});
-}
-
-// Makes every insert into the table fail with a server error until dropped.
-inline void refuseInserts(const Kind &k)
-{
-    QSqlQuery q(platform::Db::shared().handle());
-    q.exec(QStringLiteral("drop trigger if exists hr0910.test_refuse_entry"));
-    // Trigger bodies cannot be prepared, so this one goes as plain text.
-    if (!q.exec(QStringLiteral("create trigger hr0910.test_refuse_entry before insert on %1 for "
-                               "each row signal sqlstate '45000' set message_text = 'entry "
-                               "refused by the test'")
-                    .arg(k.table)))
-        throw platform::DbError(q.lastError().text());
-}
-
-// The same for any kind of entry, by the columns of the kind (remarks where it keeps them).
+// An entry written straight into the kind's table, as another window or unit left it
+// (remarks where the kind keeps them).
 inline void addEntryOf(const inputs::PayEntryKind &kind, const QString &serial,
                        const QString &unit, const QString &comp, const QDate &day,
                        const QString &employee, const QString &head, double amount = 100)
@@ -174,6 +167,49 @@ inline QString columnOfKind(const inputs::PayEntryKind &kind, const QString &ser
                                                   .arg(column, kind.columns.table,
                                                        kind.columns.serial),
                                               {serial});
+}
+
+inline void addEntry(const Kind &k, const QString &serial, const QString &unit,
+                     const QString &comp, const QDate &day, const QString &employee,
+                     const QString &head, double amount = 100)
+{
+    addEntryOf(k.kind, serial, unit, comp, day, employee, head, amount);
+}
+
+// The kind's table empty and its counter back to the first serial: the voucher payments
+// and the additions share both.
+inline void startKind(const Kind &k)
+{
+    platform::Db::shared().exec(QStringLiteral("delete from %1").arg(k.table));
+    platform::Db::shared().exec(
+        QStringLiteral("update hr0910.numbersetup set no_value=? where no_id=?"),
+        {k.firstSerial, k.counter});
+}
+
+inline int entries(const Kind &k)
+{
+    return testdb::count(k.table);
+}
+
+// One column of the entry with that serial, as text.
+inline QString columnOf(const Kind &k, const QString &serial, const QString &column)
+{
+    return platform::Db::shared().singleValue(
+        QStringLiteral("select %1 from %2 where %3=?").arg(column, k.table, k.serialColumn),
+        {serial});
+}
+
+// Makes every insert into the table fail with a server error until dropped.
+inline void refuseInserts(const Kind &k)
+{
+    QSqlQuery q(platform::Db::shared().handle());
+    q.exec(QStringLiteral("drop trigger if exists hr0910.test_refuse_entry"));
+    // Trigger bodies cannot be prepared, so this one goes as plain text.
+    if (!q.exec(QStringLiteral("create trigger hr0910.test_refuse_entry before insert on %1 for "
+                               "each row signal sqlstate '45000' set message_text = 'entry "
+                               "refused by the test'")
+                    .arg(k.table)))
+        throw platform::DbError(q.lastError().text());
 }
 
 inline void allowInserts()

@@ -28,23 +28,14 @@ protected:
     {
         return PayEntryStore(db(), mdlTarvelo::session(), k.kind);
     }
-    static PayEntry anilEntry(const it::Kind &k)
-    {
-        PayEntry e;
-        e.date = QDate(2026, 5, 20);
-        e.employeeSerial = it::kAnil;
-        e.employeeCode = QStringLiteral("E0001");
-        e.head = k.head;
-        e.remarks = QStringLiteral("  May  ");
-        e.amount = 1250.5;
-        return e;
-    }
+    static PayEntry anilEntry(const it::Kind &k) { return it::anilEntry(k.head); }
 };
 
 TEST_F(PayEntryStoreTest, InsertStoresTheEntryUnderTheCounterAndAdvancesItOnce)
 {
-    for (const it::Kind &k : it::kinds()) {
+    for (const it::Kind &k : it::allKinds()) {
         SCOPED_TRACE(k.name);
+        it::startKind(k);
         PayEntry e = anilEntry(k);
         e.employeeSerial = QStringLiteral(" eqmtvm0000001 ");
         const inputs::EntrySave saved = store(k).insert(e);
@@ -55,16 +46,19 @@ TEST_F(PayEntryStoreTest, InsertStoresTheEntryUnderTheCounterAndAdvancesItOnce)
             QStringLiteral("select * from %1").arg(k.table));
         ASSERT_EQ(rows.size(), 1u);
         const auto &row = rows.front();
-        const std::string p = k.prefix.toStdString();
+        const auto at = [&row](const QString &column) { return row.at(column.toStdString()); };
+        const inputs::PayEntryColumns &c = k.kind.columns;
         EXPECT_EQ(row.at("unit_code"), "TVM");
         EXPECT_EQ(row.at("comp_code"), "QM");
-        EXPECT_EQ(row.at(p + "slno"), k.firstSerial.toStdString());
-        EXPECT_EQ(row.at(p + "date"), "2026-05-20");
-        EXPECT_EQ(row.at(p + "emp_slno"), it::kAnil.toStdString());
-        EXPECT_EQ(row.at(p + "emp_code"), "E0001");
-        EXPECT_EQ(row.at(p + "code"), k.head.toStdString());
-        EXPECT_EQ(row.at(p + "remarks"), "May");
-        EXPECT_EQ(row.at(p + "amount"), "1250.5");
+        EXPECT_EQ(at(c.serial), k.firstSerial.toStdString());
+        EXPECT_EQ(at(c.date), "2026-05-20");
+        EXPECT_EQ(at(c.employeeSerial), it::kAnil.toStdString());
+        EXPECT_EQ(at(c.employeeCode), "E0001");
+        EXPECT_EQ(at(c.head), k.head.toStdString());
+        if (!c.remarks.isEmpty()) {
+            EXPECT_EQ(at(c.remarks), "May");
+        }
+        EXPECT_EQ(at(c.amount), "1250.5");
         EXPECT_EQ(row.at("created_by"), "1");
         EXPECT_EQ(row.at("created_date").size(), 10u);
     }
@@ -144,10 +138,12 @@ TEST_F(PayEntryStoreTest, OneEntryPerEmployeeAndHeadFromTheLatestSalaryRunOn)
         QString comp;
         QDate day;
         bool blanksTyped;   // around the new entry's employee serial and pay head
-        bool refused;
+        bool refused;       // the marker's own day aside
+        QString head = {};  // of the stored entry, when not the kind's
     };
     const QDate run(2026, 4, 30);
     const Case cases[] = {
+        // Refused by the kinds that count the marker's own day in.
         {"entry on the marker's day", run, {}, "TVM", "QM", run, false, true},
         {"entry after the marker", run, {}, "TVM", "QM", run.addDays(9), false, true},
         {"entry before the marker", run, {}, "TVM", "QM", run.addDays(-1), false, false},
@@ -156,9 +152,11 @@ TEST_F(PayEntryStoreTest, OneEntryPerEmployeeAndHeadFromTheLatestSalaryRunOn)
         {"entry of another unit of the company", run, {}, "CRP", "QM", run, false, true},
         {"entry of another company", run, {}, "TVM", "QN", run, false, false},
         {"no marker yet: any entry counts", {}, {}, "TVM", "QM", QDate(2001, 1, 1), false, true},
-        {"blanks typed around serial and head", run, {}, "TVM", "QM", run, true, true},
+        {"blanks typed around serial and head", run, {}, "TVM", "QM", run.addDays(1), true, true},
+        {"entry of another head", run, {}, "TVM", "QM", run.addDays(1), false, false,
+         QStringLiteral("OTH0000000001")},
     };
-    for (const it::Kind &k : it::kinds()) {
+    for (const it::Kind &k : it::allKinds()) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(k.name) + ": " + c.what);
             db().exec(QStringLiteral("delete from hr0910.hr_finalize"));
@@ -167,24 +165,28 @@ TEST_F(PayEntryStoreTest, OneEntryPerEmployeeAndHeadFromTheLatestSalaryRunOn)
                 it::addMarker(QStringLiteral("CRP"), QStringLiteral("QM"), c.marker);
             if (c.otherMarker.isValid())
                 it::addMarker(QStringLiteral("TVM"), QStringLiteral("QN"), c.otherMarker);
-            it::addEntry(k, QStringLiteral("OLD1"), c.unit, c.comp, c.day, it::kAnil, k.head);
+            it::addEntry(k, QStringLiteral("OLD1"), c.unit, c.comp, c.day, it::kAnil,
+                         c.head.isEmpty() ? k.head : c.head);
             PayEntry e = anilEntry(k);
             if (c.blanksTyped) {
                 e.employeeSerial = QStringLiteral("  ") + e.employeeSerial + QStringLiteral(" ");
                 e.head = QStringLiteral(" ") + e.head + QStringLiteral("  ");
             }
+            const bool refused = c.refused && !(c.day == c.marker &&
+                                                k.kind.insertFrom == inputs::MarkerDay::Excluded);
             const inputs::EntrySave saved = store(k).insert(e);
             EXPECT_EQ(saved.problem, EntryProblem::None);
-            EXPECT_EQ(saved.result.outcome, c.refused ? Outcome::Duplicate : Outcome::Saved);
-            EXPECT_EQ(it::entries(k), c.refused ? 1 : 2);
+            EXPECT_EQ(saved.result.outcome, refused ? Outcome::Duplicate : Outcome::Saved);
+            EXPECT_EQ(it::entries(k), refused ? 1 : 2);
         }
     }
 }
 
 TEST_F(PayEntryStoreTest, EveryInsertTakesItsOwnSerialAndAFailureLeavesNothing)
 {
-    for (const it::Kind &k : it::kinds()) {
+    for (const it::Kind &k : it::allKinds()) {
         SCOPED_TRACE(k.name);
+        it::startKind(k);
         PayEntry first = anilEntry(k);
         PayEntry second = anilEntry(k);
         second.employeeSerial = it::kBindu;
@@ -214,8 +216,9 @@ TEST_F(PayEntryStoreTest, EveryInsertTakesItsOwnSerialAndAFailureLeavesNothing)
 
 TEST_F(PayEntryStoreTest, AMissingCounterRowStoresNothing)
 {
-    for (const it::Kind &k : it::kinds()) {
+    for (const it::Kind &k : it::allKinds()) {
         SCOPED_TRACE(k.name);
+        it::startKind(k);
         db().exec(QStringLiteral("delete from hr0910.numbersetup where no_id=?"), {k.counter});
         EXPECT_EQ(store(k).insert(anilEntry(k)).result.outcome, Outcome::CounterMissing);
         EXPECT_EQ(it::entries(k), 0);
@@ -268,11 +271,12 @@ TEST_F(PayEntryStoreTest, UpdateCollidesWithAnotherEntryFromTheLatestRunOfAnyCom
     // QM's own run is long past; QN's run on 30 June bounds the edit.
     const Case cases[] = {
         {"other entry on the latest run's day", QDate(2026, 6, 30), true},
+        {"other entry after it", QDate(2026, 7, 9), true},
         {"other entry before it", QDate(2026, 6, 29), false},
     };
     it::addMarker(QStringLiteral("TVM"), QStringLiteral("QM"), QDate(2026, 1, 31));
     it::addMarker(QStringLiteral("TVM"), QStringLiteral("QN"), QDate(2026, 6, 30));
-    for (const it::Kind &k : it::kinds()) {
+    for (const it::Kind &k : it::allKinds()) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(k.name) + ": " + c.what);
             db().exec(QStringLiteral("delete from %1").arg(k.table));
@@ -296,8 +300,9 @@ TEST_F(PayEntryStoreTest, UpdateCollidesWithAnotherEntryFromTheLatestRunOfAnyCom
 
 TEST_F(PayEntryStoreTest, LoadFindsAnEntryOfAnyCompanyWithItsNames)
 {
-    for (const it::Kind &k : it::kinds()) {
+    for (const it::Kind &k : it::allKinds()) {
         SCOPED_TRACE(k.name);
+        it::startKind(k);
         it::addEntry(k, QStringLiteral("QNENTRY"), QStringLiteral("CRP"), QStringLiteral("QN"),
                      QDate(2026, 5, 2), it::kOther, k.head, 12.5);
         const auto shown = store(k).load(QStringLiteral(" QNENTRY "));
@@ -313,7 +318,8 @@ TEST_F(PayEntryStoreTest, LoadFindsAnEntryOfAnyCompanyWithItsNames)
         EXPECT_EQ(shown->entry.head, k.head);
         EXPECT_FALSE(shown->headName.isEmpty());
         EXPECT_EQ(shown->entry.amount, 12.5);
-        EXPECT_EQ(shown->entry.remarks, "stored");
+        EXPECT_EQ(shown->entry.remarks,
+                  k.kind.columns.remarks.isEmpty() ? QString() : QStringLiteral("stored"));
         EXPECT_FALSE(store(k).load(QStringLiteral("NOSUCH")).has_value());
     }
 }

@@ -5,22 +5,18 @@
 #include "shell/session.h"
 
 frmBonusFA::frmBonusFA(QWidget *parent)
-    : PayEntryWindow({.objectName = QStringLiteral("frmBonusFA"),
-                      .caption = QStringLiteral("Bonus + Festival Allowance"),
-                      .heading = QStringLiteral("Bonus & Festival Allowance"),
-                      .kind = inputs::kBonus,
-                      .headLabel = QStringLiteral("Addition Type"),
-                      .headCode = "TxAdditionCode",
-                      .headName = "TxAddition",
-                      .headMissing = kTypeMissing,
-                      .headNotOfKind = kNoListedAdditionType,
-                      .amountMissing = kAmountMissing,
-                      .insertDuplicate = kSameEntry,
-                      .updateDuplicate = kEditDuplicate,
-                      .insertDuplicateFocusesEmployee = true,
-                      .typingClearsHeadName = false,
-                      .editNeedsSerial = true},
-                     parent)
+    : PayEntryWindow(
+          [] {
+              Setup setup = additionTypeSetup(QStringLiteral("frmBonusFA"),
+                                              QStringLiteral("Bonus + Festival Allowance"),
+                                              inputs::kBonus);
+              setup.heading = QStringLiteral("Bonus & Festival Allowance");
+              setup.headMissing = kTypeMissing;
+              setup.amountMissing = kAmountMissing;
+              setup.editNeedsSerial = true;
+              return setup;
+          }(),
+          parent)
 {}
 
 QDate frmBonusFA::newEntryDay(const QDate &) const

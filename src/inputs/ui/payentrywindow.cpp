@@ -84,6 +84,24 @@ PayEntryWindow::PayEntryWindow(const Setup &setup, QWidget *parent)
     FormLoad();
 }
 
+PayEntryWindow::Setup PayEntryWindow::additionTypeSetup(const QString &objectName,
+                                                        const QString &caption,
+                                                        const PayEntryKind &kind)
+{
+    return {.objectName = objectName,
+            .caption = caption,
+            .kind = kind,
+            .headLabel = QStringLiteral("Addition Type"),
+            .headCode = "TxAdditionCode",
+            .headName = "TxAddition",
+            .headMissing = kAdditionMissing,
+            .headNotOfKind = kNoListedAdditionType,
+            .insertDuplicate = kSameEntry,
+            .updateDuplicate = kEditDuplicate,
+            .insertDuplicateFocusesEmployee = true,
+            .typingClearsHeadName = false};
+}
+
 QString PayEntryWindow::counterId() const
 {
     return m_store.counterId();

@@ -50,6 +50,12 @@ protected:
 
     PayEntryWindow(const Setup &setup, QWidget *parent);
 
+    // The windows whose pay-head row is the "Addition Type" (`TxAdditionCode`, `TxAddition`):
+    // their texts, the focus on the employee after a taken entry, and a typed code that
+    // leaves the name of the head chosen before.
+    static Setup additionTypeSetup(const QString &objectName, const QString &caption,
+                                   const PayEntryKind &kind);
+
     QString counterId() const override;
     void ClearFields() override;
     void ResetFields() override;
