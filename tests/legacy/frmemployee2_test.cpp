@@ -1,10 +1,12 @@
 #include "../employees/photouploadtest.h"
 
 #include "employees/ui/employeelistwindows.h"
+#include "employees/ui/employeewindow.h"
 #include "employees/ui/recordcontrols.h"
 #include "legacy/ui/registration.h"
 #include "platform/format.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/textlimit.h"
 #include "support/testdb.h"
 
 #include <QCheckBox>
@@ -449,6 +451,88 @@ TEST_F(OlderEmployeeWindowTest, DiscontinuedMeanwhileSaysNothingWasSavedAndOpens
               (QStringList{employees::kDisableQuestion, employees::kAlreadyDiscontinued}));
     EXPECT_TRUE(desktop.opened.isEmpty());
     EXPECT_EQ(control<QLabel>("LbStatus")->text(), QString());
+}
+
+TEST_F(OlderEmployeeWindowTest, FailedDiscontinuationShowsTheServersTextAndOpensNoPage)
+{
+    open(m_serial);
+    {
+        testdb::FailingStatements failing(QStringLiteral("hr_employee"),
+                                          QStringLiteral("update"));
+        prompts.answers = {Answer::Ok};
+        click("CmDiscontinue");
+    }
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_FALSE(prompts.shown[1].text.isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_EQ(employeeRow(m_serial).at("emp_disable"), "0");
+    EXPECT_EQ(control<QLabel>("LbStatus")->text(), QString());
+    EXPECT_TRUE(button("CmDiscontinue")->isEnabled());
+}
+
+TEST_F(OlderEmployeeWindowTest, EditOfAnEmptyWindowSavesNothing)
+{
+    open();
+    press(Qt::Key_F3);
+    EmployeeRecord e = sampleEmployee();
+    e.code = QStringLiteral("0077");
+    employees::ui::showRecord(*m_window, e, true);
+    press(Qt::Key_F5);
+    EXPECT_EQ(prompts.texts(), QStringList{employees::kNoSuchEmployee});
+    EXPECT_EQ(employees(), 1);
+    EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
+}
+
+TEST_F(OlderEmployeeWindowTest, EnterMovesFromTheSmallHandlersControls)
+{
+    struct Case
+    {
+        const char *from;
+        std::function<void()> arrange;
+        const char *to;
+        int tab;
+    };
+    const auto tick = [this](const char *name, bool on) {
+        control<QCheckBox>(name)->setChecked(on);
+    };
+    const Case cases[] = {
+        {"CbCategory", [] {}, "TxAddress1", 1},
+        {"CmMStatus", [] {}, "TxFatherName", 1},
+        {"DtDob", [] {}, "DtDoj", 0},
+        {"DtDoj", [] {}, "TxProductCode", 0},
+        {"ChPension", [] {}, "TxPFAcNo", 3},
+        {"ChPF", [] {}, "TxBankAcNo", 3},
+        {"ChAddPFFlag", [&] { tick("ChAddPFFlag", true); }, "TxAdditionalPFRate", 3},
+        {"ChAddPFFlag", [&] { tick("ChAddPFFlag", false); }, "ChEmpEsiFlag", 3},
+        {"ChEmpEsiFlag", [&] { tick("ChEmpEsiFlag", true); }, "TxBasicPay", 3},
+        {"ChEmpEsiFlag", [&] { tick("ChEmpEsiFlag", false); }, "TxInterimRelief", 3},
+    };
+    open(m_serial);
+    press(Qt::Key_F3);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        c.arrange();
+        QWidget *from = control(c.from);
+        employees::ui::focusOn(control<QTabWidget>("SSTab1"), from);
+        press(Qt::Key_Return);
+        EXPECT_EQ(focused(), QString::fromLatin1(c.to));
+        EXPECT_EQ(tab(), c.tab);
+    }
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    // The employer's share follows the employee's at the key.
+    EXPECT_FALSE(control<QCheckBox>("ChEmplrEsiFlag")->isChecked());
+}
+
+TEST_F(OlderEmployeeWindowTest, TypedBoxesHoldNoMoreThanTheirColumns)
+{
+    open(m_serial);
+    press(Qt::Key_F3);
+    for (const char *name : {"TxName", "TxAddress1", "TxPanNo", "TxMembershipNo"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(platform::storedIn(box(name)).isEmpty());
+        EXPECT_GT(box(name)->maxLength(), 0);
+        EXPECT_LT(box(name)->maxLength(), 1000);
+    }
 }
 
 TEST_F(OlderEmployeeWindowTest, UploadStoresTheJpegByteForByteAndShowsItNextTime)

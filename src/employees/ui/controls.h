@@ -18,6 +18,16 @@
 // The employee windows' controls, named as the tests and the key handling find them.
 namespace employees::ui {
 
+// A control of a window, found by its object name; windows that share a layout or a
+// record find each other's controls by the names both give them.
+template <class T>
+T *named(const QWidget &window, const char *name)
+{
+    T *control = window.findChild<T *>(QString::fromLatin1(name));
+    Q_ASSERT_X(control, "employee window", name);
+    return control;
+}
+
 // A width of 0 leaves the box to the layout.
 inline QLineEdit *textBox(QWidget *parent, const char *name, int width = 0)
 {

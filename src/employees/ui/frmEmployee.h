@@ -71,7 +71,6 @@ private:
     // Construction.
     void createControls();
     QWidget *employeeDetailsTab();
-    QWidget *personalDetailsTab();
     QWidget *qualificationsTab();
     QWidget *otherDetailsTab();
     void layOut();
@@ -170,9 +169,6 @@ private:
 
     // "Personal Details"
     QGroupBox *Frame3 = nullptr;
-    QGroupBox *Frame4 = nullptr;
-    QGroupBox *Frame5 = nullptr;
-    QGroupBox *Frame6 = nullptr;
     QLineEdit *TxAddress1 = nullptr;
     QLineEdit *TxAddress2 = nullptr;
     QLineEdit *TxAddress3 = nullptr;

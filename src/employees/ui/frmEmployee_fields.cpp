@@ -6,6 +6,7 @@
 
 #include "employees/ui/detailgrids.h"
 #include "employees/ui/employeelookups.h"
+#include "employees/ui/recordcontrols.h"
 #include "employees/ui/tag.h"
 #include "platform/format.h"
 #include "platform/ui/celleditor.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/numericmask.h"
 #include "platform/ui/prompts.h"
-#include "platform/ui/textlimit.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 
@@ -183,45 +183,7 @@ void frmEmployee::connectFields()
     for (QLineEdit *box : selectAll)
         platform::selectAllOnFocus(box);
 
-    // The boxes whose text the save stores as typed take no more than their column holds.
-    const std::pair<QLineEdit *, const char *> stored[] = {
-        {TxEmpCodeChar, "hr_employee.emp_code_char"},
-        {TxEmpCode, "hr_employee.emp_code"},
-        {TxName, "hr_employee.emp_name"},
-        {Txemail, "hr_employee.emp_mail"},
-        {TxAlternateEMail, "hr_employee.emp_alt_mail"},
-        {TxAddress1, "hr_employee.emp_address"},
-        {TxAddress2, "hr_employee.emp_address2"},
-        {TxAddress3, "hr_employee.emp_address3"},
-        {TxPinCode, "hr_employee.emp_pin"},
-        {TxPhone, "hr_employee.emp_phone"},
-        {TxMobile, "hr_employee.emp_mobile"},
-        {TxPAddress1, "hr_employee.emp_p_address"},
-        {TxPAddress2, "hr_employee.emp_p_address2"},
-        {TxPAddress3, "hr_employee.emp_p_address3"},
-        {TxPPinCode, "hr_employee.emp_p_pin"},
-        {TxPPhone, "hr_employee.emp_p_phone"},
-        {TxPMobile, "hr_employee.emp_p_mobile"},
-        {TxFatherName, "hr_employee.emp_father_name"},
-        {TxMotherName, "hr_employee.emp_mother_name"},
-        {TxSpouse, "hr_employee.emp_spouse_name"},
-        {TxChild1, "hr_employee.emp_child1"},
-        {TxChild2, "hr_employee.emp_child2"},
-        {TxChild3, "hr_employee.emp_child3"},
-        {TxEContactname, "hr_employee.emp_e_name"},
-        {TxERelationship, "hr_employee.emp_e_relation"},
-        {TxEAddress, "hr_employee.emp_e_address"},
-        {TxEPhone, "hr_employee.emp_e_phone"},
-        {TxEMobile, "hr_employee.emp_e_mobile"},
-        {TxPanNo, "hr_employee.emp_pan"},
-        {TxPFAcNo, "hr_employee.emp_pf"},
-        {TxBankAcNo, "hr_employee.emp_bank"},
-        {TXESINo, "hr_employee.emp_esi"},
-        {TxMembershipNo, "hr_employee.emp_member_no"},
-        {TxBloodGroup, "hr_employee.emp_blood_group"},
-    };
-    for (const auto &[box, column] : stored)
-        platform::limitToColumn(box, QString::fromLatin1(column));
+    employees::ui::limitToColumns(*this);
 
     for (QLineEdit *box :
          {TxBasicPay, TxDA, TxInterimRelief, TxPerformancAllowance, TxPFLimit, TxAdditionalPFRate})

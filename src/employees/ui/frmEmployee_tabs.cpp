@@ -4,6 +4,7 @@
 
 #include "employees/ui/controls.h"
 #include "employees/ui/detailgrids.h"
+#include "employees/ui/employeetabs.h"
 #include "platform/ui/celleditor.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/flexgrid.h"
@@ -256,55 +257,6 @@ QWidget *frmEmployee::employeeDetailsTab()
     return page;
 }
 
-QWidget *frmEmployee::personalDetailsTab()
-{
-    auto *page = new QWidget;
-    const auto address = [](QGroupBox *box, QLineEdit *a1, QLineEdit *a2, QLineEdit *a3,
-                            QLineEdit *pin, QLineEdit *phone, QLineEdit *mobile) {
-        auto *grid = formGrid(box);
-        addRow(grid, 0, 0, QStringLiteral("Address1"), {a1}, true);
-        addRow(grid, 1, 0, QStringLiteral("Address2"), {a2}, true);
-        addRow(grid, 2, 0, QStringLiteral("Address3"), {a3}, true);
-        addRow(grid, 3, 0, QStringLiteral("PIN Code"), {pin});
-        addRow(grid, 4, 0, QStringLiteral("Phone"), {phone});
-        addRow(grid, 5, 0, QStringLiteral("Mobile"), {mobile});
-        grid->setRowStretch(6, 1);
-    };
-    Frame3 = frame(page, "Frame3", QStringLiteral("Address For Communication"));
-    address(Frame3, TxAddress1, TxAddress2, TxAddress3, TxPinCode, TxPhone, TxMobile);
-    Frame4 = frame(page, "Frame4", QStringLiteral("Permenant Address"));
-    address(Frame4, TxPAddress1, TxPAddress2, TxPAddress3, TxPPinCode, TxPPhone, TxPMobile);
-
-    Frame5 = frame(page, "Frame5", QStringLiteral("Emergency Contact"));
-    auto *emergency = formGrid(Frame5);
-    addRow(emergency, 0, 0, QStringLiteral("Name"), {TxEContactname}, true);
-    addRow(emergency, 1, 0, QStringLiteral("Relationship"), {TxERelationship});
-    addRow(emergency, 2, 0, QStringLiteral("Address"), {TxEAddress}, true);
-    addRow(emergency, 3, 0, QStringLiteral("Phone"), {TxEPhone});
-    addRow(emergency, 4, 0, QStringLiteral("Mobile"), {TxEMobile});
-    emergency->setRowStretch(5, 1);
-
-    Frame6 = frame(page, "Frame6", QStringLiteral("Other Details"));
-    auto *family = formGrid(Frame6);
-    addRow(family, 0, 0, QStringLiteral("Marital Status"), {CmMStatus});
-    addRow(family, 1, 0, QStringLiteral("Father's Name"), {TxFatherName}, true);
-    addRow(family, 2, 0, QStringLiteral("Mother's Name"), {TxMotherName}, true);
-    addRow(family, 3, 0, QStringLiteral("Spouse"), {TxSpouse}, true);
-    addRow(family, 4, 0, QStringLiteral("Child 1"), {TxChild1}, true);
-    addRow(family, 5, 0, QStringLiteral("Child 2"), {TxChild2}, true);
-    addRow(family, 6, 0, QStringLiteral("Child 3"), {TxChild3}, true);
-    family->setRowStretch(7, 1);
-
-    auto *layout = new QGridLayout(page);
-    layout->addWidget(Frame3, 0, 0);
-    layout->addWidget(Frame4, 0, 1);
-    layout->addWidget(Frame5, 1, 0);
-    layout->addWidget(Frame6, 1, 1);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
-    return page;
-}
-
 QWidget *frmEmployee::qualificationsTab()
 {
     auto *page = new QWidget;
@@ -400,7 +352,8 @@ void frmEmployee::layOut()
         buttons->addWidget(b);
 
     SSTab1->addTab(employeeDetailsTab(), QStringLiteral("Employee Details"));
-    SSTab1->addTab(personalDetailsTab(), QStringLiteral("Personal Details"));
+    SSTab1->addTab(employees::ui::personalDetailsPage(*this), QStringLiteral("Personal Details"));
+    Frame3 = findChild<QGroupBox *>(QStringLiteral("Frame3"));
     SSTab1->addTab(qualificationsTab(), QStringLiteral("Educational Qualifications"));
     SSTab1->addTab(otherDetailsTab(), QStringLiteral("Other Details"));
 

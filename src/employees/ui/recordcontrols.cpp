@@ -1,9 +1,11 @@
 #include "recordcontrols.h"
 
 #include "employees/problem.h"
+#include "employees/ui/controls.h"
 #include "employees/ui/detailgrids.h"
 #include "employees/ui/tag.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/textlimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,14 +17,6 @@
 namespace employees::ui {
 
 namespace {
-
-template <class T>
-T *find(const QWidget &window, const char *name)
-{
-    T *control = window.findChild<T *>(QString::fromLatin1(name));
-    Q_ASSERT_X(control, "employee record", name);
-    return control;
-}
 
 // The record's controls of one window.
 class RecordControls
@@ -120,90 +114,90 @@ private:
 };
 
 RecordControls::RecordControls(const QWidget &window)
-    : CbCategory(find<QComboBox>(window, "CbCategory"))
-    , ChAddPFFlag(find<QCheckBox>(window, "ChAddPFFlag"))
-    , ChEmpEsiFlag(find<QCheckBox>(window, "ChEmpEsiFlag"))
-    , ChEmplrEsiFlag(find<QCheckBox>(window, "ChEmplrEsiFlag"))
-    , ChFri(find<QRadioButton>(window, "ChFri"))
-    , ChLWFund(find<QCheckBox>(window, "ChLWFund"))
-    , ChMon(find<QRadioButton>(window, "ChMon"))
-    , ChPF(find<QCheckBox>(window, "ChPF"))
-    , ChPension(find<QCheckBox>(window, "ChPension"))
-    , ChSat(find<QRadioButton>(window, "ChSat"))
-    , ChSun(find<QRadioButton>(window, "ChSun"))
-    , ChThurs(find<QRadioButton>(window, "ChThurs"))
-    , ChTue(find<QRadioButton>(window, "ChTue"))
-    , ChWed(find<QRadioButton>(window, "ChWed"))
-    , ChWelfare(find<QCheckBox>(window, "ChWelfare"))
-    , CmGender(find<QComboBox>(window, "CmGender"))
-    , CmMStatus(find<QComboBox>(window, "CmMStatus"))
-    , DtDob(find<QDateEdit>(window, "DtDob"))
-    , DtDoj(find<QDateEdit>(window, "DtDoj"))
-    , DtScale(find<QDateEdit>(window, "DtScale"))
-    , GrAdditions(find<platform::FlexGrid>(window, "GrAdditions"))
-    , GrDeductions(find<platform::FlexGrid>(window, "GrDeductions"))
-    , GrQual(find<platform::FlexGrid>(window, "GrQual"))
-    , LbCard(find<QLabel>(window, "LbCard"))
-    , LbStatus(find<QLabel>(window, "LbStatus"))
-    , TXESINo(find<QLineEdit>(window, "TXESINo"))
-    , TxAdditionalPFRate(find<QLineEdit>(window, "TxAdditionalPFRate"))
-    , TxAddress1(find<QLineEdit>(window, "TxAddress1"))
-    , TxAddress2(find<QLineEdit>(window, "TxAddress2"))
-    , TxAddress3(find<QLineEdit>(window, "TxAddress3"))
-    , TxAge(find<QLineEdit>(window, "TxAge"))
-    , TxAlternateEMail(find<QLineEdit>(window, "TxAlternateEMail"))
-    , TxBankAcNo(find<QLineEdit>(window, "TxBankAcNo"))
-    , TxBasicPay(find<QLineEdit>(window, "TxBasicPay"))
-    , TxBloodGroup(find<QLineEdit>(window, "TxBloodGroup"))
-    , TxCasual(find<QLineEdit>(window, "TxCasual"))
-    , TxChild1(find<QLineEdit>(window, "TxChild1"))
-    , TxChild2(find<QLineEdit>(window, "TxChild2"))
-    , TxChild3(find<QLineEdit>(window, "TxChild3"))
-    , TxClass(find<QLineEdit>(window, "TxClass"))
-    , TxCode(find<QLineEdit>(window, "TxCode"))
-    , TxCompCode(find<QLineEdit>(window, "TxCompCode"))
-    , TxCompName(find<QLineEdit>(window, "TxCompName"))
-    , TxCug(find<QLabel>(window, "TxCug"))
-    , TxDA(find<QLineEdit>(window, "TxDA"))
-    , TxDeptCode(find<QLineEdit>(window, "TxDeptCode"))
-    , TxDeptName(find<QLineEdit>(window, "TxDeptName"))
-    , TxDesigCode(find<QLineEdit>(window, "TxDesigCode"))
-    , TxDesigName(find<QLineEdit>(window, "TxDesigName"))
-    , TxEAddress(find<QLineEdit>(window, "TxEAddress"))
-    , TxEContactname(find<QLineEdit>(window, "TxEContactname"))
-    , TxEMobile(find<QLineEdit>(window, "TxEMobile"))
-    , TxEPhone(find<QLineEdit>(window, "TxEPhone"))
-    , TxERelationship(find<QLineEdit>(window, "TxERelationship"))
-    , TxEarned(find<QLineEdit>(window, "TxEarned"))
-    , TxEmpCode(find<QLineEdit>(window, "TxEmpCode"))
-    , TxEmpCodeChar(find<QLineEdit>(window, "TxEmpCodeChar"))
-    , TxEmpType(find<QLineEdit>(window, "TxEmpType"))
-    , TxFatherName(find<QLineEdit>(window, "TxFatherName"))
-    , TxGroup(find<QLineEdit>(window, "TxGroup"))
-    , TxInterimRelief(find<QLineEdit>(window, "TxInterimRelief"))
-    , TxMembershipNo(find<QLineEdit>(window, "TxMembershipNo"))
-    , TxMobile(find<QLineEdit>(window, "TxMobile"))
-    , TxMotherName(find<QLineEdit>(window, "TxMotherName"))
-    , TxName(find<QLineEdit>(window, "TxName"))
-    , TxPAddress1(find<QLineEdit>(window, "TxPAddress1"))
-    , TxPAddress2(find<QLineEdit>(window, "TxPAddress2"))
-    , TxPAddress3(find<QLineEdit>(window, "TxPAddress3"))
-    , TxPFAcNo(find<QLineEdit>(window, "TxPFAcNo"))
-    , TxPFLimit(find<QLineEdit>(window, "TxPFLimit"))
-    , TxPMobile(find<QLineEdit>(window, "TxPMobile"))
-    , TxPPhone(find<QLineEdit>(window, "TxPPhone"))
-    , TxPPinCode(find<QLineEdit>(window, "TxPPinCode"))
-    , TxPanNo(find<QLineEdit>(window, "TxPanNo"))
-    , TxPerformancAllowance(find<QLineEdit>(window, "TxPerformancAllowance"))
-    , TxPhone(find<QLineEdit>(window, "TxPhone"))
-    , TxPinCode(find<QLineEdit>(window, "TxPinCode"))
-    , TxProductCode(find<QLineEdit>(window, "TxProductCode"))
-    , TxSalaryScale(find<QLineEdit>(window, "TxSalaryScale"))
-    , TxSpouse(find<QLineEdit>(window, "TxSpouse"))
-    , TxUnitCode(find<QLineEdit>(window, "TxUnitCode"))
-    , TxUnitName(find<QLineEdit>(window, "TxUnitName"))
-    , TxWorkTime(find<QLineEdit>(window, "TxWorkTime"))
-    , Txemail(find<QLineEdit>(window, "Txemail"))
+    : CbCategory(named<QComboBox>(window, "CbCategory"))
+    , ChAddPFFlag(named<QCheckBox>(window, "ChAddPFFlag"))
+    , ChEmpEsiFlag(named<QCheckBox>(window, "ChEmpEsiFlag"))
+    , ChEmplrEsiFlag(named<QCheckBox>(window, "ChEmplrEsiFlag"))
+    , ChFri(named<QRadioButton>(window, "ChFri"))
+    , ChLWFund(named<QCheckBox>(window, "ChLWFund"))
+    , ChMon(named<QRadioButton>(window, "ChMon"))
+    , ChPF(named<QCheckBox>(window, "ChPF"))
+    , ChPension(named<QCheckBox>(window, "ChPension"))
+    , ChSat(named<QRadioButton>(window, "ChSat"))
+    , ChSun(named<QRadioButton>(window, "ChSun"))
+    , ChThurs(named<QRadioButton>(window, "ChThurs"))
+    , ChTue(named<QRadioButton>(window, "ChTue"))
+    , ChWed(named<QRadioButton>(window, "ChWed"))
+    , ChWelfare(named<QCheckBox>(window, "ChWelfare"))
+    , CmGender(named<QComboBox>(window, "CmGender"))
+    , CmMStatus(named<QComboBox>(window, "CmMStatus"))
+    , DtDob(named<QDateEdit>(window, "DtDob"))
+    , DtDoj(named<QDateEdit>(window, "DtDoj"))
+    , DtScale(named<QDateEdit>(window, "DtScale"))
+    , GrAdditions(named<platform::FlexGrid>(window, "GrAdditions"))
+    , GrDeductions(named<platform::FlexGrid>(window, "GrDeductions"))
+    , GrQual(named<platform::FlexGrid>(window, "GrQual"))
+    , LbCard(named<QLabel>(window, "LbCard"))
+    , LbStatus(named<QLabel>(window, "LbStatus"))
+    , TXESINo(named<QLineEdit>(window, "TXESINo"))
+    , TxAdditionalPFRate(named<QLineEdit>(window, "TxAdditionalPFRate"))
+    , TxAddress1(named<QLineEdit>(window, "TxAddress1"))
+    , TxAddress2(named<QLineEdit>(window, "TxAddress2"))
+    , TxAddress3(named<QLineEdit>(window, "TxAddress3"))
+    , TxAge(named<QLineEdit>(window, "TxAge"))
+    , TxAlternateEMail(named<QLineEdit>(window, "TxAlternateEMail"))
+    , TxBankAcNo(named<QLineEdit>(window, "TxBankAcNo"))
+    , TxBasicPay(named<QLineEdit>(window, "TxBasicPay"))
+    , TxBloodGroup(named<QLineEdit>(window, "TxBloodGroup"))
+    , TxCasual(named<QLineEdit>(window, "TxCasual"))
+    , TxChild1(named<QLineEdit>(window, "TxChild1"))
+    , TxChild2(named<QLineEdit>(window, "TxChild2"))
+    , TxChild3(named<QLineEdit>(window, "TxChild3"))
+    , TxClass(named<QLineEdit>(window, "TxClass"))
+    , TxCode(named<QLineEdit>(window, "TxCode"))
+    , TxCompCode(named<QLineEdit>(window, "TxCompCode"))
+    , TxCompName(named<QLineEdit>(window, "TxCompName"))
+    , TxCug(named<QLabel>(window, "TxCug"))
+    , TxDA(named<QLineEdit>(window, "TxDA"))
+    , TxDeptCode(named<QLineEdit>(window, "TxDeptCode"))
+    , TxDeptName(named<QLineEdit>(window, "TxDeptName"))
+    , TxDesigCode(named<QLineEdit>(window, "TxDesigCode"))
+    , TxDesigName(named<QLineEdit>(window, "TxDesigName"))
+    , TxEAddress(named<QLineEdit>(window, "TxEAddress"))
+    , TxEContactname(named<QLineEdit>(window, "TxEContactname"))
+    , TxEMobile(named<QLineEdit>(window, "TxEMobile"))
+    , TxEPhone(named<QLineEdit>(window, "TxEPhone"))
+    , TxERelationship(named<QLineEdit>(window, "TxERelationship"))
+    , TxEarned(named<QLineEdit>(window, "TxEarned"))
+    , TxEmpCode(named<QLineEdit>(window, "TxEmpCode"))
+    , TxEmpCodeChar(named<QLineEdit>(window, "TxEmpCodeChar"))
+    , TxEmpType(named<QLineEdit>(window, "TxEmpType"))
+    , TxFatherName(named<QLineEdit>(window, "TxFatherName"))
+    , TxGroup(named<QLineEdit>(window, "TxGroup"))
+    , TxInterimRelief(named<QLineEdit>(window, "TxInterimRelief"))
+    , TxMembershipNo(named<QLineEdit>(window, "TxMembershipNo"))
+    , TxMobile(named<QLineEdit>(window, "TxMobile"))
+    , TxMotherName(named<QLineEdit>(window, "TxMotherName"))
+    , TxName(named<QLineEdit>(window, "TxName"))
+    , TxPAddress1(named<QLineEdit>(window, "TxPAddress1"))
+    , TxPAddress2(named<QLineEdit>(window, "TxPAddress2"))
+    , TxPAddress3(named<QLineEdit>(window, "TxPAddress3"))
+    , TxPFAcNo(named<QLineEdit>(window, "TxPFAcNo"))
+    , TxPFLimit(named<QLineEdit>(window, "TxPFLimit"))
+    , TxPMobile(named<QLineEdit>(window, "TxPMobile"))
+    , TxPPhone(named<QLineEdit>(window, "TxPPhone"))
+    , TxPPinCode(named<QLineEdit>(window, "TxPPinCode"))
+    , TxPanNo(named<QLineEdit>(window, "TxPanNo"))
+    , TxPerformancAllowance(named<QLineEdit>(window, "TxPerformancAllowance"))
+    , TxPhone(named<QLineEdit>(window, "TxPhone"))
+    , TxPinCode(named<QLineEdit>(window, "TxPinCode"))
+    , TxProductCode(named<QLineEdit>(window, "TxProductCode"))
+    , TxSalaryScale(named<QLineEdit>(window, "TxSalaryScale"))
+    , TxSpouse(named<QLineEdit>(window, "TxSpouse"))
+    , TxUnitCode(named<QLineEdit>(window, "TxUnitCode"))
+    , TxUnitName(named<QLineEdit>(window, "TxUnitName"))
+    , TxWorkTime(named<QLineEdit>(window, "TxWorkTime"))
+    , Txemail(named<QLineEdit>(window, "Txemail"))
 {
 }
 
@@ -412,6 +406,49 @@ EmployeeRecord readRecord(const QWidget &window)
 void showRecord(QWidget &window, const EmployeeRecord &record, bool numberGrids)
 {
     RecordControls(window).show(record, numberGrids);
+}
+
+void limitToColumns(QWidget &window)
+{
+    const std::pair<const char *, const char *> stored[] = {
+        {"TxEmpCodeChar", "hr_employee.emp_code_char"},
+        {"TxEmpCode", "hr_employee.emp_code"},
+        {"TxName", "hr_employee.emp_name"},
+        {"Txemail", "hr_employee.emp_mail"},
+        {"TxAlternateEMail", "hr_employee.emp_alt_mail"},
+        {"TxAddress1", "hr_employee.emp_address"},
+        {"TxAddress2", "hr_employee.emp_address2"},
+        {"TxAddress3", "hr_employee.emp_address3"},
+        {"TxPinCode", "hr_employee.emp_pin"},
+        {"TxPhone", "hr_employee.emp_phone"},
+        {"TxMobile", "hr_employee.emp_mobile"},
+        {"TxPAddress1", "hr_employee.emp_p_address"},
+        {"TxPAddress2", "hr_employee.emp_p_address2"},
+        {"TxPAddress3", "hr_employee.emp_p_address3"},
+        {"TxPPinCode", "hr_employee.emp_p_pin"},
+        {"TxPPhone", "hr_employee.emp_p_phone"},
+        {"TxPMobile", "hr_employee.emp_p_mobile"},
+        {"TxFatherName", "hr_employee.emp_father_name"},
+        {"TxMotherName", "hr_employee.emp_mother_name"},
+        {"TxSpouse", "hr_employee.emp_spouse_name"},
+        {"TxChild1", "hr_employee.emp_child1"},
+        {"TxChild2", "hr_employee.emp_child2"},
+        {"TxChild3", "hr_employee.emp_child3"},
+        {"TxEContactname", "hr_employee.emp_e_name"},
+        {"TxERelationship", "hr_employee.emp_e_relation"},
+        {"TxEAddress", "hr_employee.emp_e_address"},
+        {"TxEPhone", "hr_employee.emp_e_phone"},
+        {"TxEMobile", "hr_employee.emp_e_mobile"},
+        {"TxPanNo", "hr_employee.emp_pan"},
+        {"TxPFAcNo", "hr_employee.emp_pf"},
+        {"TxBankAcNo", "hr_employee.emp_bank"},
+        {"TXESINo", "hr_employee.emp_esi"},
+        {"TxMembershipNo", "hr_employee.emp_member_no"},
+        {"TxBloodGroup", "hr_employee.emp_blood_group"},
+    };
+    for (const auto &[box, column] : stored) {
+        platform::limitToColumn(named<QLineEdit>(window, box), QString::fromLatin1(column));
+    }
 }
 
 } // namespace employees::ui

@@ -18,4 +18,7 @@ EmployeeRecord readRecord(const QWidget &window);
 // than 1 to 7 leaves the day buttons as they are.
 void showRecord(QWidget &window, const EmployeeRecord &record, bool numberGrids);
 
+// The boxes whose text the save stores as typed take no more than their column holds.
+void limitToColumns(QWidget &window);
+
 } // namespace employees::ui

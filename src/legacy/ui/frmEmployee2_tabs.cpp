@@ -3,6 +3,8 @@
 #include "frmEmployee2.h"
 
 #include "employees/ui/controls.h"
+#include "employees/ui/employeetabs.h"
+#include "employees/ui/recordcontrols.h"
 #include "platform/ui/flexgrid.h"
 
 #include <QButtonGroup>
@@ -189,6 +191,7 @@ void frmEmployee2::createControls()
     for (QLineEdit *amount :
          {TxBasicPay, TxDA, TxAdditionalPFRate, TxPFLimit, TxCasual, TxEarned, TxAge})
         amount->setAlignment(Qt::AlignRight);
+    employees::ui::limitToColumns(*this);
 }
 
 QWidget *frmEmployee2::employeeDetailsTab()
@@ -246,55 +249,6 @@ QWidget *frmEmployee2::employeeDetailsTab()
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(Frame2);
-    return page;
-}
-
-QWidget *frmEmployee2::personalDetailsTab()
-{
-    auto *page = new QWidget;
-    const auto address = [](QGroupBox *box, QLineEdit *a1, QLineEdit *a2, QLineEdit *a3,
-                            QLineEdit *phone, QLineEdit *mobile, QLineEdit *pin) {
-        auto *grid = formGrid(box);
-        addRow(grid, 0, 0, QStringLiteral("Address1"), {a1}, true);
-        addRow(grid, 1, 0, QStringLiteral("Address2"), {a2}, true);
-        addRow(grid, 2, 0, QStringLiteral("Address3"), {a3}, true);
-        addRow(grid, 3, 0, QStringLiteral("Phone"), {phone});
-        addRow(grid, 4, 0, QStringLiteral("Mobile"), {mobile});
-        addRow(grid, 5, 0, QStringLiteral("PIN Code"), {pin});
-        grid->setRowStretch(6, 1);
-    };
-    Frame3 = frame(page, "Frame3", QStringLiteral("Address For Communication"));
-    address(Frame3, TxAddress1, TxAddress2, TxAddress3, TxPhone, TxMobile, TxPinCode);
-    Frame4 = frame(page, "Frame4", QStringLiteral("Permenant Address"));
-    address(Frame4, TxPAddress1, TxPAddress2, TxPAddress3, TxPPhone, TxPMobile, TxPPinCode);
-
-    Frame5 = frame(page, "Frame5", QStringLiteral("Emergency Contact"));
-    auto *emergency = formGrid(Frame5);
-    addRow(emergency, 0, 0, QStringLiteral("Name"), {TxEContactname}, true);
-    addRow(emergency, 1, 0, QStringLiteral("Relationship"), {TxERelationship});
-    addRow(emergency, 2, 0, QStringLiteral("Address"), {TxEAddress}, true);
-    addRow(emergency, 3, 0, QStringLiteral("Phone"), {TxEPhone});
-    addRow(emergency, 4, 0, QStringLiteral("Mobile"), {TxEMobile});
-    emergency->setRowStretch(5, 1);
-
-    Frame6 = frame(page, "Frame6", QStringLiteral("Other Details"));
-    auto *family = formGrid(Frame6);
-    addRow(family, 0, 0, QStringLiteral("Marital Status"), {CmMStatus});
-    addRow(family, 1, 0, QStringLiteral("Father's Name"), {TxFatherName}, true);
-    addRow(family, 2, 0, QStringLiteral("Mother's Name"), {TxMotherName}, true);
-    addRow(family, 3, 0, QStringLiteral("Spouse"), {TxSpouse}, true);
-    addRow(family, 4, 0, QStringLiteral("Child 1"), {TxChild1}, true);
-    addRow(family, 5, 0, QStringLiteral("Child 2"), {TxChild2}, true);
-    addRow(family, 6, 0, QStringLiteral("Child 3"), {TxChild3}, true);
-    family->setRowStretch(7, 1);
-
-    auto *layout = new QGridLayout(page);
-    layout->addWidget(Frame3, 0, 0);
-    layout->addWidget(Frame4, 0, 1);
-    layout->addWidget(Frame5, 1, 0);
-    layout->addWidget(Frame6, 1, 1);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
     return page;
 }
 
@@ -394,7 +348,8 @@ void frmEmployee2::layOut()
         buttons->addWidget(b);
 
     SSTab1->addTab(employeeDetailsTab(), QStringLiteral("Employee Details"));
-    SSTab1->addTab(personalDetailsTab(), QStringLiteral("Personal Details"));
+    SSTab1->addTab(employees::ui::personalDetailsPage(*this), QStringLiteral("Personal Details"));
+    Frame3 = findChild<QGroupBox *>(QStringLiteral("Frame3"));
     SSTab1->addTab(qualificationsTab(), QStringLiteral("Educational Qualifications"));
     SSTab1->addTab(otherDetailsTab(), QStringLiteral("Other Details"));
 
