@@ -167,6 +167,20 @@ bool clickFirst(QWidget *window, const QStringList &names)
     return false;
 }
 
+const QStringList kOpenOnEmployee = {QStringLiteral("frmEmployee"),
+                                     QStringLiteral("frmEmployee2")};
+
+QString firstEmployee()
+{
+    try {
+        return mdlTarvelo::Conn().singleValue(
+            QStringLiteral("select min(emp_slno) from hr_employee where comp_code=?"),
+            {mdlTarvelo::session().CompCode});
+    } catch (const platform::DbError &) {
+        return QString();
+    }
+}
+
 bool signIn()
 {
     auto &s = mdlTarvelo::session();
@@ -241,6 +255,9 @@ int takeScreenshots(const QString &folder, const QStringList &only)
         if (!only.isEmpty() && !only.contains(name))
             continue;
         std::fprintf(stderr, "%s\n", qPrintable(name));
+        // The employee windows open on the employee named in PassCode.
+        mdlTarvelo::session().PassCode =
+            kOpenOnEmployee.contains(name) ? firstEmployee() : QString();
         QWidget *window = platform::Windows::showByName(name);
         if (!window) {
             std::fprintf(stderr, "  not shown\n");
