@@ -2,12 +2,36 @@
 
 #include "employees/ui/controls.h"
 
+#include "platform/ui/flexgrid.h"
+
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace employees::ui {
+
+namespace {
+
+// An amount box with its unit after it, when the window shows units.
+QWidget *withUnit(QLineEdit *box, const QString &unit, AmountUnits units)
+{
+    if (units == AmountUnits::Hidden)
+        return box;
+    auto *line = new QWidget;
+    auto *layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(box);
+    layout->addWidget(new QLabel(unit, line));
+    return line;
+}
+
+} // namespace
 
 QWidget *personalDetailsPage(QWidget &window)
 {
@@ -80,6 +104,71 @@ QWidget *personalDetailsPage(QWidget &window)
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
     return page;
+}
+
+QLayout *statutoryNumbers(QWidget &window)
+{
+    auto *TxPFLimit = named<QLineEdit>(window, "TxPFLimit");
+    auto *numbers = new QGridLayout;
+    numbers->setHorizontalSpacing(8);
+    addRow(numbers, 0, 0, QStringLiteral("Pan No"), {named<QLineEdit>(window, "TxPanNo")});
+    addRow(numbers, 1, 0, QStringLiteral("P F A/C No"), {named<QLineEdit>(window, "TxPFAcNo")});
+    addRow(numbers, 0, 2, QStringLiteral("Bank A/C No"),
+           {named<QLineEdit>(window, "TxBankAcNo")});
+    addRow(numbers, 1, 2, QStringLiteral("E S I No"), {named<QLineEdit>(window, "TXESINo")});
+    TxPFLimit->setToolTip(QStringLiteral("PF Limit"));
+    auto *pf = new QHBoxLayout;
+    pf->addWidget(named<QCheckBox>(window, "ChPF"));
+    pf->addWidget(TxPFLimit);
+    pf->addStretch();
+    numbers->addLayout(pf, 0, 4);
+    numbers->addWidget(named<QCheckBox>(window, "ChPension"), 1, 4);
+    numbers->setColumnStretch(5, 1);
+    return numbers;
+}
+
+QGroupBox *additionsFrame(QWidget &window, AmountUnits units)
+{
+    const QString rs = QStringLiteral("Rs");
+    const auto amount = [&](const char *name) {
+        return withUnit(named<QLineEdit>(window, name), rs, units);
+    };
+    auto *Frame8 = frame(nullptr, "Frame8", QStringLiteral("Salary Addition Details"));
+    auto *pay = new QGridLayout;
+    addRow(pay, 0, 0, QStringLiteral("Basic Pay"), {amount("TxBasicPay")});
+    addRow(pay, 0, 2, QStringLiteral("D.A"), {amount("TxDA")});
+    addRow(pay, 1, 0, QStringLiteral("Interim Relief"), {amount("TxInterimRelief")});
+    addRow(pay, 1, 2, QStringLiteral("Performance Incentive"),
+           {amount("TxPerformancAllowance")});
+    auto *additions = new QVBoxLayout(Frame8);
+    additions->addLayout(pay);
+    additions->addWidget(named<platform::FlexGrid>(window, "GrAdditions"), 1, Qt::AlignLeft);
+    return Frame8;
+}
+
+QGroupBox *deductionsFrame(QWidget &window, AmountUnits units)
+{
+    auto *Frame7 = frame(nullptr, "Frame7", QStringLiteral("Salary Deduction Details"));
+    auto *flags = new QGridLayout;
+    flags->setVerticalSpacing(4);
+    flags->addWidget(named<QCheckBox>(window, "ChEmpEsiFlag"), 0, 0);
+    flags->addWidget(named<QCheckBox>(window, "ChEmplrEsiFlag"), 1, 0);
+    auto *addPf = new QHBoxLayout;
+    addPf->addWidget(named<QCheckBox>(window, "ChAddPFFlag"));
+    addPf->addWidget(withUnit(named<QLineEdit>(window, "TxAdditionalPFRate"),
+                              QStringLiteral("%"), units));
+    addPf->addStretch();
+    flags->addLayout(addPf, 0, 1);
+    auto *funds = new QHBoxLayout;
+    funds->addWidget(named<QCheckBox>(window, "ChWelfare"));
+    funds->addSpacing(12);
+    funds->addWidget(named<QCheckBox>(window, "ChLWFund"));
+    funds->addStretch();
+    flags->addLayout(funds, 1, 1);
+    auto *deductions = new QVBoxLayout(Frame7);
+    deductions->addLayout(flags);
+    deductions->addWidget(named<platform::FlexGrid>(window, "GrDeductions"), 1, Qt::AlignLeft);
+    return Frame7;
 }
 
 } // namespace employees::ui

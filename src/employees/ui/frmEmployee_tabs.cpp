@@ -268,51 +268,9 @@ QWidget *frmEmployee::qualificationsTab()
 QWidget *frmEmployee::otherDetailsTab()
 {
     auto *page = new QWidget;
-
-    auto *numbers = new QGridLayout;
-    numbers->setHorizontalSpacing(8);
-    addRow(numbers, 0, 0, QStringLiteral("Pan No"), {TxPanNo});
-    addRow(numbers, 1, 0, QStringLiteral("P F A/C No"), {TxPFAcNo});
-    addRow(numbers, 0, 2, QStringLiteral("Bank A/C No"), {TxBankAcNo});
-    addRow(numbers, 1, 2, QStringLiteral("E S I No"), {TXESINo});
-    TxPFLimit->setToolTip(QStringLiteral("PF Limit"));
-    auto *pf = new QHBoxLayout;
-    pf->addWidget(ChPF);
-    pf->addWidget(TxPFLimit);
-    pf->addStretch();
-    numbers->addLayout(pf, 0, 4);
-    numbers->addWidget(ChPension, 1, 4);
-    numbers->setColumnStretch(5, 1);
-
-    Frame8 = frame(page, "Frame8", QStringLiteral("Salary Addition Details"));
-    auto *pay = new QGridLayout;
-    addRow(pay, 0, 0, QStringLiteral("Basic Pay"), {TxBasicPay});
-    addRow(pay, 0, 2, QStringLiteral("D.A"), {TxDA});
-    addRow(pay, 1, 0, QStringLiteral("Interim Relief"), {TxInterimRelief});
-    addRow(pay, 1, 2, QStringLiteral("Performance Incentive"), {TxPerformancAllowance});
-    auto *additions = new QVBoxLayout(Frame8);
-    additions->addLayout(pay);
-    additions->addWidget(GrAdditions, 1, Qt::AlignLeft);
-
-    Frame7 = frame(page, "Frame7", QStringLiteral("Salary Deduction Details"));
-    auto *flags = new QGridLayout;
-    flags->setVerticalSpacing(4);
-    flags->addWidget(ChEmpEsiFlag, 0, 0);
-    flags->addWidget(ChEmplrEsiFlag, 1, 0);
-    auto *addPf = new QHBoxLayout;
-    addPf->addWidget(ChAddPFFlag);
-    addPf->addWidget(TxAdditionalPFRate);
-    addPf->addStretch();
-    flags->addLayout(addPf, 0, 1);
-    auto *funds = new QHBoxLayout;
-    funds->addWidget(ChWelfare);
-    funds->addSpacing(12);
-    funds->addWidget(ChLWFund);
-    funds->addStretch();
-    flags->addLayout(funds, 1, 1);
-    auto *deductions = new QVBoxLayout(Frame7);
-    deductions->addLayout(flags);
-    deductions->addWidget(GrDeductions, 1, Qt::AlignLeft);
+    QLayout *numbers = employees::ui::statutoryNumbers(*this);
+    Frame8 = employees::ui::additionsFrame(*this, employees::ui::AmountUnits::Hidden);
+    Frame7 = employees::ui::deductionsFrame(*this, employees::ui::AmountUnits::Hidden);
 
     Frame11 = frame(page, "Frame11", QStringLiteral("Leave Credits"));
     auto *leave = new QHBoxLayout(Frame11);

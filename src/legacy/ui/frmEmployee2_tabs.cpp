@@ -28,18 +28,6 @@ namespace {
 constexpr int kPhotoWidth = 132;
 constexpr int kPhotoHeight = 160;
 
-// An amount with its currency after it.
-QWidget *rupees(QLineEdit *box)
-{
-    auto *line = new QWidget;
-    auto *layout = new QHBoxLayout(line);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(box);
-    layout->addWidget(new QLabel(QStringLiteral("Rs"), line));
-    return line;
-}
-
 } // namespace
 
 void frmEmployee2::createControls()
@@ -263,52 +251,9 @@ QWidget *frmEmployee2::qualificationsTab()
 QWidget *frmEmployee2::otherDetailsTab()
 {
     auto *page = new QWidget;
-
-    auto *numbers = new QGridLayout;
-    numbers->setHorizontalSpacing(8);
-    addRow(numbers, 0, 0, QStringLiteral("Pan No"), {TxPanNo});
-    addRow(numbers, 1, 0, QStringLiteral("P F A/C No"), {TxPFAcNo});
-    addRow(numbers, 0, 2, QStringLiteral("Bank A/C No"), {TxBankAcNo});
-    addRow(numbers, 1, 2, QStringLiteral("E S I No"), {TXESINo});
-    TxPFLimit->setToolTip(QStringLiteral("PF Limit"));
-    auto *pf = new QHBoxLayout;
-    pf->addWidget(ChPF);
-    pf->addWidget(TxPFLimit);
-    pf->addStretch();
-    numbers->addLayout(pf, 0, 4);
-    numbers->addWidget(ChPension, 1, 4);
-    numbers->setColumnStretch(5, 1);
-
-    Frame8 = frame(page, "Frame8", QStringLiteral("Salary Addition Details"));
-    auto *pay = new QGridLayout;
-    addRow(pay, 0, 0, QStringLiteral("Basic Pay"), {rupees(TxBasicPay)});
-    addRow(pay, 0, 2, QStringLiteral("D.A"), {rupees(TxDA)});
-    addRow(pay, 1, 0, QStringLiteral("Interim Relief"), {rupees(TxInterimRelief)});
-    addRow(pay, 1, 2, QStringLiteral("Performance Incentive"), {rupees(TxPerformancAllowance)});
-    auto *additions = new QVBoxLayout(Frame8);
-    additions->addLayout(pay);
-    additions->addWidget(GrAdditions, 1, Qt::AlignLeft);
-
-    Frame7 = frame(page, "Frame7", QStringLiteral("Salary Deduction Details"));
-    auto *flags = new QGridLayout;
-    flags->setVerticalSpacing(4);
-    flags->addWidget(ChEmpEsiFlag, 0, 0);
-    flags->addWidget(ChEmplrEsiFlag, 1, 0);
-    auto *addPf = new QHBoxLayout;
-    addPf->addWidget(ChAddPFFlag);
-    addPf->addWidget(TxAdditionalPFRate);
-    addPf->addWidget(new QLabel(QStringLiteral("%"), Frame7));
-    addPf->addStretch();
-    flags->addLayout(addPf, 0, 1);
-    auto *funds = new QHBoxLayout;
-    funds->addWidget(ChWelfare);
-    funds->addSpacing(12);
-    funds->addWidget(ChLWFund);
-    funds->addStretch();
-    flags->addLayout(funds, 1, 1);
-    auto *deductions = new QVBoxLayout(Frame7);
-    deductions->addLayout(flags);
-    deductions->addWidget(GrDeductions, 1, Qt::AlignLeft);
+    QLayout *numbers = employees::ui::statutoryNumbers(*this);
+    Frame8 = employees::ui::additionsFrame(*this, employees::ui::AmountUnits::Shown);
+    Frame7 = employees::ui::deductionsFrame(*this, employees::ui::AmountUnits::Shown);
 
     Frame9 = frame(page, "Frame9", QStringLiteral("Weekly Off Settings"));
     auto *week = new QHBoxLayout(Frame9);
