@@ -1,0 +1,80 @@
+#include "reports/ticklists.h"
+
+namespace reports {
+
+namespace {
+
+const QString kCompanies = QStringLiteral(
+    "Select comp_code,comp_name  from tarvelo.acc_companymaster  Order by comp_priority");
+const QString kDepartments =
+    QStringLiteral("Select dept_code,dept_name  from hr0910.hr_department  Order by dept_name");
+const QString kEmployeeTypes =
+    QStringLiteral("Select emp_type_code,emp_type_name from hr_emptype order by emp_type_name");
+const QString kDesignations =
+    QStringLiteral("Select desig_code,desig_name  from hr0910.hr_designation  Order by desig_name");
+
+TickEntries entries(platform::Db &db, const QString &sql)
+{
+    const platform::Reader r = db.query(sql);
+    TickEntries out;
+    out.reserve(size_t(r.rowCount()));
+    for (const QVariantList &row : r.rows())
+        out.push_back({row.value(0).toString(), row.value(1).toString()});
+    return out;
+}
+
+} // namespace
+
+TickEntries unitTicks(platform::Db &db, const QString &userId)
+{
+    return shell::unitChoices(db, userId);
+}
+
+TickEntries companyTicks(platform::Db &db)
+{
+    return entries(db, kCompanies);
+}
+
+TickEntries departmentTicks(platform::Db &db)
+{
+    return entries(db, kDepartments);
+}
+
+TickEntries designationTicks(platform::Db &db)
+{
+    return entries(db, kDesignations);
+}
+
+TickEntries employeeTypeTicks(platform::Db &db)
+{
+    return entries(db, kEmployeeTypes);
+}
+
+SqlCondition &SqlCondition::operator+=(const SqlCondition &other)
+{
+    sql += other.sql;
+    params += other.params;
+    return *this;
+}
+
+SqlCondition inCondition(const QString &column, const QStringList &codes)
+{
+    if (codes.isEmpty())
+        return {};
+    SqlCondition c;
+    QStringList marks;
+    for (const QString &code : codes) {
+        marks << QStringLiteral("?");
+        c.params << code;
+    }
+    c.sql = QStringLiteral(" and ") + column + QStringLiteral(" in (")
+            + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    return c;
+}
+
+QStringList unitsInForce(const QStringList &ticked, const QStringList &permitted)
+{
+    return ticked.isEmpty() ? permitted : ticked;
+}
+
+} // namespace reports

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/db.h"
+#include "shell/choice.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// What the tick lists of the report windows hold, and how their ticks narrow a report
+// (the lists themselves are reports::ui::TickGrid).
+namespace reports {
+
+// The entries of one tick list, code and name, in the list's order.
+using TickEntries = std::vector<shell::CodeName>;
+
+// The units the user may enter (shell::unitChoices): units open to the application, by
+// priority. A user with no unit-access row gets an empty list.
+TickEntries unitTicks(platform::Db &db, const QString &userId);
+// Every company by priority.
+TickEntries companyTicks(platform::Db &db);
+// Every department, designation and employee type, by name.
+TickEntries departmentTicks(platform::Db &db);
+TickEntries designationTicks(platform::Db &db);
+TickEntries employeeTypeTicks(platform::Db &db);
+
+// A piece of a where clause with its bound values.
+struct SqlCondition
+{
+    QString sql;
+    platform::Params params;
+    bool isEmpty() const { return sql.isEmpty(); }
+    SqlCondition &operator+=(const SqlCondition &other);
+};
+
+// " and <column> in (?,?,...)" with one placeholder per code, in the codes' order; no
+// condition at all when there is no code.
+SqlCondition inCondition(const QString &column, const QStringList &codes);
+
+// The units a report covers: the ticked ones, or, when none is ticked, every unit the
+// user may enter (never every unit). Empty only for a user who may enter no unit.
+QStringList unitsInForce(const QStringList &ticked, const QStringList &permitted);
+
+} // namespace reports

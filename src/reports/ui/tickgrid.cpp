@@ -1,0 +1,145 @@
+#include "reports/ui/tickgrid.h"
+
+#include "platform/ui/conventions.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/units.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace reports::ui {
+
+namespace {
+
+constexpr int kCodeCol = 0;
+constexpr int kNameCol = 1;
+constexpr int kStateCol = 2;
+
+} // namespace
+
+TickGrid::TickGrid(const TickGridSetup &setup, TickSwitch &tickSwitch, QWidget *parent)
+    : QFrame(parent)
+    , m_switch(tickSwitch)
+    , m_kind(setup.selectAll)
+{
+    setObjectName(setup.frameName);
+    m_grid = new platform::FlexGrid(this);
+    m_grid->setObjectName(setup.gridName);
+    m_grid->setCols(3);
+    m_grid->setFixedRows(1);
+    m_grid->setColWidthTwips(kCodeCol, 0);
+    m_grid->setColWidthTwips(kNameCol, kNameTwips);
+    m_grid->setColWidthTwips(kStateCol, 0);
+    m_grid->setTextMatrix(0, kNameCol, setup.heading);
+    m_grid->setTickColumns(kStateCol, kNameCol);
+    m_grid->setTickToggle(setup.toggle);
+    m_grid->horizontalHeader()->setStretchLastSection(false);
+    m_grid->clearRows(kLeastRows);
+
+    // As many rows in view as the list is meant to show, and the name column whole.
+    m_grid->settle();
+    const int frame = 2 * m_grid->frameWidth();
+    m_grid->setFixedHeight(m_grid->horizontalHeader()->sizeHint().height()
+                           + setup.visibleRows * m_grid->verticalHeader()->defaultSectionSize()
+                           + frame);
+    m_grid->setMinimumWidth(m_grid->columnWidth(kNameCol) + frame
+                            + m_grid->verticalScrollBar()->sizeHint().width());
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    m_selectAll = new QPushButton(this);
+    m_selectAll->setObjectName(setup.buttonName);
+    const int side = m_grid->horizontalHeader()->sizeHint().height();
+    m_selectAll->setFixedSize(side, side);
+    m_selectAll->setToolTip(m_kind == SelectAll::Invert ? QStringLiteral("Invert the ticks")
+                                                        : QStringLiteral("Tick or untick all"));
+
+    auto *layout = new QGridLayout(this);
+    int row = 0;
+    if (!setup.searchName.isEmpty()) {
+        m_search = new QLineEdit(this);
+        m_search->setObjectName(setup.searchName);
+        layout->addWidget(m_search, row++, 0);
+        connect(m_search, &QLineEdit::textChanged, this, &TickGrid::search);
+        platform::onKey(m_search, Qt::Key_Down, [this] { m_grid->setFocus(); });
+    }
+    layout->addWidget(m_grid, row, 0);
+    layout->addWidget(m_selectAll, row, 1, Qt::AlignTop);
+    layout->setRowStretch(row + 1, 1);
+
+    connect(m_selectAll, &QPushButton::clicked, this, &TickGrid::pressSelectAll);
+}
+
+bool TickGrid::load(const std::function<TickEntries()> &loader)
+{
+    try {
+        fill(loader());
+        return true;
+    } catch (const platform::DbError &e) {
+        fill({});
+        platform::inform(e.text());
+        return false;
+    }
+}
+
+void TickGrid::fill(const TickEntries &entries)
+{
+    m_grid->clearRows(1);
+    m_grid->clearRows(kLeastRows);
+    int i = 1;
+    for (const shell::CodeName &entry : entries) {
+        m_grid->growTo(i);
+        m_grid->setTextMatrix(i, kCodeCol, entry.code);
+        m_grid->setTextMatrix(i, kNameCol, entry.name);
+        m_grid->setTextMatrix(i, kStateCol, QStringLiteral("0"));
+        ++i;
+    }
+    m_grid->drawTicks();
+}
+
+QStringList TickGrid::tickedCodes() const
+{
+    return m_grid->tickedTexts(kCodeCol);
+}
+
+QStringList TickGrid::codes() const
+{
+    QStringList out;
+    for (int r = 1; r < m_grid->rows(); ++r) {
+        if (!m_grid->isSpareRow(r))
+            out << m_grid->textMatrix(r, kCodeCol);
+    }
+    return out;
+}
+
+void TickGrid::pressSelectAll()
+{
+    const bool on = m_switch.flip();
+    if (m_kind == SelectAll::Invert)
+        m_grid->invertTicks();
+    else
+        m_grid->setAllTicks(on);
+}
+
+void TickGrid::search(const QString &text)
+{
+    int found = 1;
+    if (!text.isEmpty()) {
+        found = -1;
+        const QString wanted = text.toUpper();
+        for (int r = 1; r < m_grid->rows() && found < 0; ++r) {
+            if (!m_grid->isSpareRow(r)
+                && m_grid->textMatrix(r, kNameCol).toUpper().startsWith(wanted))
+                found = r;
+        }
+        if (found < 0)
+            return;
+    }
+    m_grid->setTopRow(found);
+    m_grid->setCurrentCell(found, kNameCol);
+    m_grid->selectRow(found - 1);
+}
+
+} // namespace reports::ui

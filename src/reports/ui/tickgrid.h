@@ -1,0 +1,109 @@
+#pragma once
+
+#include "reports/ticklists.h"
+
+#include "platform/ui/flexgrid.h"
+
+#include <QFrame>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+
+// The tick lists of the report windows: a report narrows itself to the ticked codes of
+// each list, and a list with nothing ticked does not narrow it at all.
+//
+// A TickGrid is a frame holding
+// - the list, a platform::FlexGrid of three columns: the code (hidden), the name (with
+//   the tick picture beside it: image 12 of the shared image list for a ticked row,
+//   13 for one not ticked) and the state (hidden: "0" ticked, "1" not, empty in the
+//   spare rows under the last entry). Row 0 is the heading. It shows `visibleRows` rows
+//   and grows with its entries (25 rows at the least);
+// - a small select-all button without caption beside the top of the list;
+// - optionally a search box above the list: typing moves to the first entry whose name
+//   begins with the text (any case), clearing it moves back to the first row, Down
+//   moves into the list. The search never filters and never changes a tick.
+//
+// Ticks: a fill ticks every entry. A double-click toggles a row, or, for a list made with
+// TickToggle::ClickOrEnter, a click or Enter. The select-all button either inverts the
+// list (SelectAll::Invert) or sets every entry to the window's switch (SelectAll::BySwitch);
+// both kinds flip the switch first. The switch (TickSwitch) is one per window, shared by
+// every list of the window, off when the window opens.
+//
+// Typical use in a window:
+//     TickSwitch m_switch;
+//     auto *units = new TickGrid({"FrProduct", "GrUnit", "Units", "CmSelectAllUnit", 18},
+//                                m_switch, page);
+//     units->load([] { return reports::unitTicks(mdlTarvelo::Conn(), userId); });
+//     ... reports::inCondition("hr_employee.emp_unit_code", units->tickedCodes())
+namespace reports::ui {
+
+// The window-wide select-all switch.
+class TickSwitch
+{
+public:
+    // Flips the switch and returns its new value.
+    bool flip()
+    {
+        m_on = !m_on;
+        return m_on;
+    }
+    bool isOn() const { return m_on; }
+
+private:
+    bool m_on = false;
+};
+
+enum class SelectAll { BySwitch, Invert };
+
+struct TickGridSetup
+{
+    QString frameName;   // the frame's object name
+    QString gridName;    // the list's object name
+    QString heading;     // row 0 of the list
+    QString buttonName;  // the select-all button's object name
+    int visibleRows = 15;
+    SelectAll selectAll = SelectAll::BySwitch;
+    platform::FlexGrid::TickToggle toggle = platform::FlexGrid::TickToggle::DoubleClick;
+    QString searchName{}; // the search box's object name; empty: no search box
+};
+
+class TickGrid : public QFrame
+{
+public:
+    static constexpr int kNameTwips = 2950;
+    static constexpr int kLeastRows = 25;
+
+    TickGrid(const TickGridSetup &setup, TickSwitch &tickSwitch, QWidget *parent = nullptr);
+
+    platform::FlexGrid *grid() const { return m_grid; }
+    QPushButton *selectAllButton() const { return m_selectAll; }
+    QLineEdit *searchBox() const { return m_search; }
+
+    // Fills the list from `loader`, every entry ticked. A loader that fails is reported
+    // with the server's text and leaves the list empty; the answer is then false.
+    bool load(const std::function<TickEntries()> &loader);
+    void fill(const TickEntries &entries);
+
+    // The codes of the ticked entries, in list order.
+    QStringList tickedCodes() const;
+    // The codes of every entry, in list order.
+    QStringList codes() const;
+
+    // What the select-all button does.
+    void pressSelectAll();
+    // What a change of the search box's text does.
+    void search(const QString &text);
+
+private:
+    platform::FlexGrid *m_grid = nullptr;
+    QPushButton *m_selectAll = nullptr;
+    QLineEdit *m_search = nullptr;
+    TickSwitch &m_switch;
+    SelectAll m_kind;
+};
+
+} // namespace reports::ui

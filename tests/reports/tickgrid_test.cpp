@@ -1,0 +1,261 @@
+#include "reports/ui/tickgrid.h"
+
+#include "platform/ui/imagelist.h"
+#include "support/doubles.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using platform::FlexGrid;
+using reports::ui::SelectAll;
+using reports::ui::TickGrid;
+using reports::ui::TickGridSetup;
+using reports::ui::TickSwitch;
+
+namespace {
+
+const QString k0 = QStringLiteral("0");
+const QString k1 = QStringLiteral("1");
+
+reports::TickEntries entries(int count)
+{
+    reports::TickEntries out;
+    for (int i = 1; i <= count; ++i)
+        out.push_back({QStringLiteral("C%1").arg(i), QStringLiteral("NAME %1").arg(i)});
+    return out;
+}
+
+// A window's worth of lists sharing one switch, as the report windows hold them.
+class TickGridTest : public ::testing::Test
+{
+protected:
+    TickGrid *make(const TickGridSetup &setup, const reports::TickEntries &rows)
+    {
+        auto *list = new TickGrid(setup, tickSwitch, &window);
+        list->fill(rows);
+        return list;
+    }
+
+    TickGrid *unitList(const reports::TickEntries &rows = entries(3))
+    {
+        return make({QStringLiteral("FrProduct"), QStringLiteral("GrUnit"), QStringLiteral("Units"),
+                     QStringLiteral("CmSelectAllUnit"), 18},
+                    rows);
+    }
+
+    TickGrid *companyList(const reports::TickEntries &rows = entries(4))
+    {
+        return make({QStringLiteral("Frame2"), QStringLiteral("GrCompany"),
+                     QStringLiteral("Company"), QStringLiteral("CmSelectAllCompany"), 14,
+                     SelectAll::Invert},
+                    rows);
+    }
+
+    TickGrid *designationList(const reports::TickEntries &rows)
+    {
+        return make({QStringLiteral("Frame4"), QStringLiteral("GrDesignation"),
+                     QStringLiteral("Designation"), QStringLiteral("CmSelectAllDesig"), 15,
+                     SelectAll::BySwitch, FlexGrid::TickToggle::ClickOrEnter,
+                     QStringLiteral("TxDesignationSearch")},
+                    rows);
+    }
+
+    void showWindow()
+    {
+        window.resize(400, 700);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    static QStringList states(const TickGrid *list)
+    {
+        QStringList out;
+        for (int r = 1; r < list->grid()->rows() && !list->grid()->isSpareRow(r); ++r)
+            out << list->grid()->textMatrix(r, 2);
+        return out;
+    }
+
+    static QImage picture(const TickGrid *list, int row)
+    {
+        const QTableWidgetItem *it = list->grid()->item(row - 1, 1);
+        return it ? it->icon().pixmap(16, 16).toImage() : QImage();
+    }
+
+    static QPoint cellCenter(const TickGrid *list, int row)
+    {
+        return list->grid()->visualRect(list->grid()->model()->index(row - 1, 1)).center();
+    }
+
+    TickSwitch tickSwitch;
+    QWidget window;
+};
+
+} // namespace
+
+TEST_F(TickGridTest, AFillTicksEveryEntryWithItsPictureAndLeavesSpareRowsBare)
+{
+    TickGrid *list = unitList();
+    FlexGrid *grid = list->grid();
+    EXPECT_EQ(list->objectName(), QStringLiteral("FrProduct"));
+    EXPECT_EQ(grid->objectName(), QStringLiteral("GrUnit"));
+    EXPECT_EQ(list->selectAllButton()->objectName(), QStringLiteral("CmSelectAllUnit"));
+    EXPECT_TRUE(list->selectAllButton()->text().isEmpty());
+    EXPECT_EQ(list->searchBox(), nullptr);
+    EXPECT_EQ(grid->textMatrix(0, 1), QStringLiteral("Units"));
+    EXPECT_TRUE(grid->isColumnHidden(0));
+    EXPECT_TRUE(grid->isColumnHidden(2));
+    EXPECT_EQ(grid->rows(), TickGrid::kLeastRows);
+    EXPECT_EQ(states(list), (QStringList{k0, k0, k0}));
+    const QImage ticked =
+        platform::ImageList::image(platform::ImageList::kChosen).pixmap(16, 16).toImage();
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(picture(list, r), ticked) << r;
+    EXPECT_TRUE(picture(list, 4).isNull());
+    EXPECT_EQ(list->tickedCodes(),
+              (QStringList{QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3")}));
+
+    // A list grows past its least rows with its entries, and a refill starts afresh.
+    list->fill(entries(30));
+    EXPECT_EQ(grid->rows(), 31);
+    EXPECT_EQ(list->tickedCodes().size(), 30);
+    list->fill(entries(2));
+    EXPECT_EQ(grid->rows(), TickGrid::kLeastRows);
+    EXPECT_EQ(list->codes(), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+}
+
+TEST_F(TickGridTest, ADoubleClickTogglesAndASpareRowStaysBare)
+{
+    TickGrid *list = unitList();
+    showWindow();
+    QWidget *view = list->grid()->viewport();
+    struct Step
+    {
+        const char *name;
+        int row;
+        bool doubleClick;
+        QStringList states;
+    };
+    const Step steps[] = {
+        {"single click only moves", 2, false, {"0", "0", "0"}},
+        {"double-click unticks", 2, true, {"0", "1", "0"}},
+        {"double-click again ticks", 2, true, {"0", "0", "0"}},
+        {"spare row", 5, true, {"0", "0", "0"}},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.name);
+        if (s.doubleClick)
+            QTest::mouseDClick(view, Qt::LeftButton, {}, cellCenter(list, s.row));
+        else
+            QTest::mouseClick(view, Qt::LeftButton, {}, cellCenter(list, s.row));
+        EXPECT_EQ(states(list), s.states);
+        EXPECT_TRUE(list->grid()->textMatrix(5, 2).isEmpty());
+    }
+}
+
+TEST_F(TickGridTest, TheDesignationListTogglesOnAClickAndOnEnter)
+{
+    TickGrid *list = designationList(entries(3));
+    showWindow();
+    FlexGrid *grid = list->grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCenter(list, 2));
+    EXPECT_EQ(states(list), (QStringList{k0, k1, k0}));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(states(list), (QStringList{k0, k0, k0}));
+    QTest::keyClick(grid, Qt::Key_A);
+    EXPECT_EQ(list->tickedCodes().size(), 3);
+}
+
+TEST_F(TickGridTest, CompanySelectAllInvertsTheList)
+{
+    TickGrid *list = companyList();
+    list->grid()->toggleTick(2);
+    list->grid()->toggleTick(4);
+    QTest::mouseClick(list->selectAllButton(), Qt::LeftButton);
+    EXPECT_EQ(states(list), (QStringList{k1, k0, k1, k0}));
+    EXPECT_TRUE(tickSwitch.isOn());
+}
+
+TEST_F(TickGridTest, TheOtherSelectAllButtonsFollowOneWindowWideSwitch)
+{
+    struct Case
+    {
+        const char *name;
+        int companyPressesFirst;
+        std::vector<bool> allTickedAfterEachPress;
+    };
+    const Case cases[] = {
+        {"fresh window: all, none, all", 0, {true, false, true}},
+        {"after a company press: none first", 1, {false, true}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        tickSwitch = TickSwitch();
+        TickGrid *units = unitList();
+        TickGrid *companies = companyList();
+        for (int i = 0; i < c.companyPressesFirst; ++i)
+            companies->pressSelectAll();
+        for (bool all : c.allTickedAfterEachPress) {
+            QTest::mouseClick(units->selectAllButton(), Qt::LeftButton);
+            EXPECT_EQ(units->tickedCodes().size(), all ? 3 : 0);
+        }
+        delete units;
+        delete companies;
+    }
+}
+
+TEST_F(TickGridTest, TheDesignationSearchMovesToTheFirstNameBeginningWithTheText)
+{
+    reports::TickEntries rows;
+    for (const char *name : {"ACCOUNTANT", "CLERK", "EDITOR", "EDP OPERATOR", "MANAGER", "PEON",
+                             "REPORTER", "SUB EDITOR", "TYPIST", "WATCHMAN", "A", "B", "C", "D",
+                             "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q"})
+        rows.push_back({QString::fromLatin1(name).left(3), QString::fromLatin1(name)});
+    TickGrid *list = designationList(rows);
+    showWindow();
+    QLineEdit *search = list->searchBox();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->objectName(), QStringLiteral("TxDesignationSearch"));
+    struct Case
+    {
+        const char *text;
+        int current;
+    };
+    const Case cases[] = {{"ED", 3}, {"edp", 4}, {"wAtC", 10}, {"XYZ", 10}, {"", 1}, {"q", 27}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        search->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(list->grid()->row(), c.current);
+        if (c.current > 1 && c.current < 20) {
+            EXPECT_EQ(list->grid()->topRow(), c.current);
+        }
+    }
+    EXPECT_EQ(list->tickedCodes().size(), int(rows.size()));
+
+    // Down moves into the list, where Enter toggles the current designation.
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Down);
+    EXPECT_TRUE(list->grid()->hasFocus());
+    QTest::keyClick(list->grid(), Qt::Key_Return);
+    EXPECT_FALSE(list->grid()->isTicked(list->grid()->row()));
+}
+
+TEST_F(TickGridTest, AFailedLoaderIsReportedAndLeavesTheListEmpty)
+{
+    TickGrid *list = unitList();
+    testsupport::PromptsDouble prompts;
+    const bool loaded = list->load([]() -> reports::TickEntries {
+        throw platform::DbError(QStringLiteral("Table 'tarvelo.unitaccess' doesn't exist"));
+    });
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("Table 'tarvelo.unitaccess' doesn't exist")});
+    EXPECT_TRUE(list->codes().isEmpty());
+    EXPECT_EQ(list->grid()->rows(), TickGrid::kLeastRows);
+}
