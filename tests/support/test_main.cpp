@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
-// Every test process gets settings of its own and the offscreen platform.
+// Every test process gets settings and a data folder of its own and the offscreen platform.
 int main(int argc, char **argv)
 {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
