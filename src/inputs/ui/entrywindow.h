@@ -26,10 +26,11 @@ namespace inputs::ui {
 //   `CmEdit`, `CmCancel`, `CmClose` (`buttons()`);
 // - view mode and entry mode (`SetEditMode`) and the edit state (`editFlag()`): New clears
 //   the boxes, takes the day of the new entry (`newEntryDay`), shows the counter's next
-//   serial and ends the edit state; Save runs
-//   `UpdateRecord` while the edit state is on, else `InsertRecord`, and returns to view
-//   mode when it saved; Edit turns the edit state on and disables the date picker until
-//   the window closes; Cancel only returns to view mode; Close unloads;
+//   serial and ends the edit state; Save runs `UpdateRecord` while the edit state is on,
+//   else `InsertRecord`, and returns to view mode when it saved; Edit turns the edit state
+//   on (unless it needs a serial and none is shown) and disables the date picker until the
+//   window closes, and the boxes of `setNewEntryOnlyBoxes` with it; Cancel only returns to
+//   view mode; Close unloads;
 // - the public procedures the lists and reports call: `SetForm(day)`, `CmNew_Click`,
 //   `CmCancel_Click`, and `ShowEntry(serial)` for an entry chosen while the window is open;
 // - Load (`FormLoad`, which members call last in their constructor): view mode, the boxes
