@@ -87,6 +87,27 @@ TEST_F(EntryWindowTest, NewShowsTheSerialAndSaveStoresTheChosenEmployeeAndHead)
     }
 }
 
+TEST_F(EntryWindowTest, RemarksTakeAsManyCharactersAsTheirColumnHoldsAndAreStoredWhole)
+{
+    for (const Member &m : members()) {
+        SCOPED_TRACE(m.window.toStdString());
+        open(m.window);
+        const int width = testdb::serverColumnWidth(m.kind.table + QLatin1Char('.') + m.kind.prefix
+                                                    + QStringLiteral("remarks"));
+        ASSERT_GT(width, 0);
+        EXPECT_EQ(box("TxRemarks")->maxLength(), width);
+        startAnilEntry(m);
+        QString text;
+        for (int i = 0; i < width + 20; ++i)
+            text += QLatin1Char(char('A' + i % 26));
+        box("TxRemarks")->setText(text);
+        click("CmNew");
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(it::columnOf(m.kind, m.kind.firstSerial, m.kind.prefix + "remarks"),
+                  text.left(width));
+    }
+}
+
 TEST_F(EntryWindowTest, SaveRefusesAnEntryThatIsNotWhole)
 {
     struct Case
