@@ -1,8 +1,10 @@
 // Times the PF contribution statement of a whole company against the floor the database
 // sets for it: the bare SELECT of the same salary lines (the members' PF wage lines and
 // their E.C and additional PF lines). The statement is built as the window builds it:
-// the members and amounts read, then written into a Sheet and shown. Runs on the offscreen
-// platform unless QT_QPA_PLATFORM says otherwise.
+// the members and amounts read, then written into a Sheet and shown. Then the control
+// statement of the month with every unit ticked, into a Sheet, against the bare SELECT of
+// the month's lines grouped by pay head. Runs on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
 #include "benchoptions.h"
 #include "floorbenchmark.h"
 #include "wholerun.h"
@@ -10,6 +12,7 @@
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/ui/sheet.h"
+#include "reports/inputs/controltotals.h"
 #include "slips/pfsheet.h"
 #include "slips/pfstatement.h"
 
@@ -66,6 +69,40 @@ Timing statement(platform::Db &db, const QString &comp, const Period &period)
     sheet.setTopRow(std::max(1, totals - 10));
     sheet.refresh();
     return {qint64(s.members.size()), double(timer.nsecsElapsed()) / 1e9};
+}
+
+const QString kControlLines = QStringLiteral(
+    "Select emp_sal_type,sum(emp_sal_dr-emp_sal_cr) from hr_emp_salary where "
+    "emp_sal_date_from>=? and emp_sal_date_to<=? group by emp_sal_type");
+
+// The control statement's floor: the month's lines summed by pay head, nothing joined.
+Timing controlFloor(platform::Db &db, const Period &period)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const platform::Reader r = db.query(
+        kControlLines, {platform::sqlDate(period.first), platform::sqlDate(period.last)});
+    return {r.rowCount(), double(timer.nsecsElapsed()) / 1e9};
+}
+
+// The control statement with every unit ticked, into a sheet on screen, as its Show
+// makes it.
+Timing controlStatement(platform::Db &db, const Period &period, const QStringList &units)
+{
+    platform::Sheet sheet;
+    reports::inputs::setUpControlSheet(sheet.worksheet(), QString(), QString());
+    sheet.refresh();
+    QElapsedTimer timer;
+    timer.start();
+    reports::inputs::ControlRequest request;
+    request.from = period.first;
+    request.to = period.last;
+    request.permittedUnits = units;
+    const std::vector<reports::inputs::ControlTotal> totals =
+        reports::inputs::loadControlTotals(db, request);
+    reports::inputs::writeControlStatement(sheet.worksheet(), period.first, period.last, totals);
+    sheet.refresh();
+    return {qint64(totals.size()), double(timer.nsecsElapsed()) / 1e9};
 }
 
 double median(std::vector<double> values)
@@ -144,6 +181,26 @@ int main(int argc, char *argv[])
                 .arg(*runs)
                 .arg(fixed(buildTotal, 3), fixed(floorTotal, 3),
                      fixed(floorTotal > 0 ? buildTotal / floorTotal : 0, 2)));
+        QStringList units;
+        const platform::Reader unitRows =
+            db.query(QStringLiteral("Select unit_code from tarvelo.unitmaster"));
+        for (const QVariantList &row : unitRows.rows())
+            units << row.value(0).toString();
+        std::vector<double> controlFloors;
+        std::vector<double> controlBuilds;
+        Timing heads;
+        for (qint64 i = 0; i < *runs; ++i) {
+            controlFloors.push_back(controlFloor(db, *period).seconds);
+            heads = controlStatement(db, *period, units);
+            controlBuilds.push_back(heads.seconds);
+        }
+        const double cf = median(controlFloors);
+        const double cb = median(controlBuilds);
+        say(QStringLiteral("control statement (medians of %1 runs): %2 pay heads; statement "
+                           "%3 s, floor %4 s, ratio %5 (target at most 2)")
+                .arg(*runs)
+                .arg(grouped(heads.rows), fixed(cb, 3), fixed(cf, 3),
+                     fixed(cf > 0 ? cb / cf : 0, 2)));
         say(QStringLiteral("peak memory: %1 MB").arg(fixed(peakMemoryMb(), 1)));
         if (madeLines)
             clearPeriod(db, *period);

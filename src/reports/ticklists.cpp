@@ -62,13 +62,10 @@ SqlCondition inCondition(const QString &column, const QStringList &codes)
     if (codes.isEmpty())
         return {};
     SqlCondition c;
-    QStringList marks;
-    for (const QString &code : codes) {
-        marks << QStringLiteral("?");
+    for (const QString &code : codes)
         c.params << code;
-    }
     c.sql = QStringLiteral(" and ") + column + QStringLiteral(" in (")
-            + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+            + platform::placeholders(codes.size()) + QLatin1Char(')');
     return c;
 }
 

@@ -36,7 +36,8 @@ TickGrid::TickGrid(const TickGridSetup &setup, TickSwitch &tickSwitch, QWidget *
     m_grid->setTextMatrix(0, kNameCol, setup.heading);
     m_grid->setTickColumns(kStateCol, kNameCol);
     m_grid->setTickToggle(setup.toggle);
-    m_grid->horizontalHeader()->setStretchLastSection(false);
+    // The names take the list's whole width; the hidden columns take none.
+    m_grid->horizontalHeader()->setSectionResizeMode(kNameCol, QHeaderView::Stretch);
     m_grid->clearRows(kLeastRows);
 
     // As many rows in view as the list is meant to show, and the name column whole.

@@ -10,6 +10,7 @@
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
 #include "platform/ui/windows.h"
+#include "reports/ui/reportcontrols.h"
 #include "reports/ui/reportwindowkeys.h"
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
@@ -26,32 +27,11 @@ namespace {
 
 const QString kCaption = QStringLiteral("PF Contribution Statement");
 
-// A box wide enough for the sample text it is meant to hold.
-QLineEdit *textBox(QWidget *parent, const char *name, const QString &sample)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(sample) + 16);
-    return box;
-}
-
-QDateEdit *datePicker(QWidget *parent, const char *name)
-{
-    auto *picker = new platform::DateBox(QDate::currentDate(), parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    return picker;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 } // namespace
+
+using reports::ui::button;
+using reports::ui::datePicker;
+using reports::ui::sampleBox;
 
 frmrptPFContribution::frmrptPFContribution(QWidget *parent)
     : QWidget(parent)
@@ -60,12 +40,12 @@ frmrptPFContribution::frmrptPFContribution(QWidget *parent)
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    TxPeriod = textBox(this, "TxPeriod", QStringLiteral("30-Sep-2026 To 30-Sep-2026"));
+    TxPeriod = sampleBox(this, "TxPeriod", QStringLiteral("30-Sep-2026 To 30-Sep-2026"));
     DtFrom = datePicker(this, "DtFrom");
     DtTo = datePicker(this, "DtTo");
-    TxUnit = textBox(this, "TxUnit", QStringLiteral("THIRUVANANTHAPURAM"));
-    TxEmpCode = textBox(this, "TxEmpCode", QStringLiteral("EMP000000"));
-    TxName = textBox(this, "TxName", QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMM"));
+    TxUnit = sampleBox(this, "TxUnit", QStringLiteral("THIRUVANANTHAPURAM"));
+    TxEmpCode = sampleBox(this, "TxEmpCode", QStringLiteral("EMP000000"));
+    TxName = sampleBox(this, "TxName", QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMM"));
     TxName->setReadOnly(true);
     CmShow = button(this, "CmShow", QStringLiteral("Show - F5"));
     CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));

@@ -1,0 +1,200 @@
+#include "reports/inputs/ui/frmrptControl.h"
+
+#include "reports/inputs/controltotals.h"
+
+#include "employees/ui/employeeboxes.h"
+#include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/sheetexport.h"
+#include "platform/ui/windows.h"
+#include "reports/ui/reportcontrols.h"
+#include "reports/ui/reportwindowkeys.h"
+#include "reports/ui/selectionboxes.h"
+#include "shell/session.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using reports::ui::SelectAll;
+using reports::ui::TickGrid;
+using reports::ui::TickGridSetup;
+using Toggle = platform::FlexGrid::TickToggle;
+using reports::ui::button;
+using reports::ui::datePicker;
+using reports::ui::sampleBox;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Control");
+
+} // namespace
+
+frmrptControl::frmrptControl(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmrptControl"));
+    setWindowTitle(kCaption);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    TxPeriod = sampleBox(this, "TxPeriod", QStringLiteral("30-Sep-2026 To 30-Sep-2026"));
+    DtFrom = datePicker(this, "DtFrom");
+    DtTo = datePicker(this, "DtTo");
+    TxEmpCode = sampleBox(this, "TxEmpCode", QStringLiteral("EMP000000"));
+    TxName = sampleBox(this, "TxName", QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMM"));
+    TxName->setReadOnly(true);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setUsesScrollButtons(false); // every tab in view
+    const struct
+    {
+        TickGrid **list;
+        const char *tab;
+        TickGridSetup setup;
+    } lists[] = {
+        {&m_units, "Unit",
+         {QStringLiteral("FrProduct"), QStringLiteral("GrUnit"), QStringLiteral("Units"),
+          QStringLiteral("CmSelectAllUnit"), 18}},
+        {&m_companies, "Company",
+         {QStringLiteral("Frame2"), QStringLiteral("GrCompany"), QStringLiteral("Company"),
+          QStringLiteral("CmSelectAllCompany"), 14, SelectAll::Invert}},
+        {&m_departments, "Dept",
+         {QStringLiteral("Frame3"), QStringLiteral("GrDepartment"), QStringLiteral("Department"),
+          QStringLiteral("CmSelectAllDept"), 15, SelectAll::Invert}},
+        {&m_designations, "Designation",
+         {QStringLiteral("Frame4"), QStringLiteral("GrDesignation"), QStringLiteral("Designation"),
+          QStringLiteral("CmSelectAllDesig"), 15, SelectAll::BySwitch, Toggle::ClickOrEnter,
+          QStringLiteral("TxDesignationSearch")}},
+        {&m_types, "Type",
+         {QStringLiteral("Frame5"), QStringLiteral("GrType"), QStringLiteral("Employee Type"),
+          QStringLiteral("CmSelectAllType"), 7}},
+    };
+    for (const auto &l : lists) {
+        auto *page = new QWidget(SSTab1);
+        auto *pageLayout = new QVBoxLayout(page);
+        *l.list = new TickGrid(l.setup, m_switch, page);
+        pageLayout->addWidget(*l.list);
+        SSTab1->addTab(page, QString::fromLatin1(l.tab));
+    }
+    CmShow = button(this, "CmShow", QStringLiteral("Show - F5"));
+    CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));
+    CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));
+    FbSalary = new platform::Sheet(this);
+    FbSalary->setObjectName(QStringLiteral("FbSalary"));
+
+    auto *boxes = new QGridLayout;
+    boxes->addWidget(new QLabel(QStringLiteral("Salary Period"), this), 0, 0);
+    boxes->addWidget(TxPeriod, 0, 1);
+    boxes->addWidget(new QLabel(QStringLiteral("From"), this), 0, 2);
+    boxes->addWidget(DtFrom, 0, 3);
+    boxes->addWidget(new QLabel(QStringLiteral("To"), this), 0, 4);
+    boxes->addWidget(DtTo, 0, 5);
+    boxes->addWidget(new QLabel(QStringLiteral("Employee Code"), this), 1, 0);
+    boxes->addWidget(TxEmpCode, 1, 1);
+    boxes->addWidget(TxName, 1, 2, 1, 4);
+    boxes->setColumnStretch(6, 1);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(SSTab1, 0, Qt::AlignTop);
+    middle->addWidget(FbSalary, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton *b : {CmShow, CmExport, CmClose})
+        buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(boxes);
+    layout->addLayout(middle, 1);
+    layout->addLayout(buttons);
+    resize(1000, 640);
+
+    connect(CmShow, &QPushButton::clicked, this, &frmrptControl::CmShow_Click);
+    connect(CmExport, &QPushButton::clicked, this, &frmrptControl::CmExport_Click);
+    connect(CmClose, &QPushButton::clicked, this, &frmrptControl::CmClose_Click);
+    platform::enterMovesAlong({DtFrom, DtTo});
+    platform::enterMovesAlong({TxPeriod, CmShow});
+    platform::enterMovesAlong({TxEmpCode, CmShow});
+    new reports::ui::PeriodBox(TxPeriod, DtFrom, DtTo);
+    m_employee = new employees::ui::EmployeeBox(TxEmpCode, TxName);
+    reports::ui::installReportKeys(
+        this, reports::ReportWindow::Control, [this] { CmShow_Click(); },
+        [this] { CmClose_Click(); });
+
+    SetupSheet(QString(), QString());
+    LoadUnits();
+    LoadCompanies();
+    LoadDepartments();
+    LoadDesignations();
+    LoadEmpTypes();
+    SetupSheet(QString(), QString());
+}
+
+void frmrptControl::LoadUnits()
+{
+    m_units->load([] {
+        return reports::unitTicks(mdlTarvelo::Conn(), mdlTarvelo::session().UserId);
+    });
+}
+
+void frmrptControl::LoadCompanies()
+{
+    m_companies->load([] { return reports::companyTicks(mdlTarvelo::Conn()); });
+}
+
+void frmrptControl::LoadDepartments()
+{
+    m_departments->load([] { return reports::departmentTicks(mdlTarvelo::Conn()); });
+}
+
+void frmrptControl::LoadDesignations()
+{
+    m_designations->load([] { return reports::designationTicks(mdlTarvelo::Conn()); });
+}
+
+void frmrptControl::LoadEmpTypes()
+{
+    m_types->load([] { return reports::employeeTypeTicks(mdlTarvelo::Conn()); });
+}
+
+void frmrptControl::SetupSheet(const QString &title, const QString &subtitle)
+{
+    reports::inputs::setUpControlSheet(FbSalary->worksheet(), title, subtitle);
+}
+
+void frmrptControl::CmShow_Click()
+{
+    reports::inputs::ControlRequest request;
+    request.from = DtFrom->date();
+    request.to = DtTo->date();
+    request.units = m_units->tickedCodes();
+    request.permittedUnits = m_units->codes();
+    request.companies = m_companies->tickedCodes();
+    request.departments = m_departments->tickedCodes();
+    request.designations = m_designations->tickedCodes();
+    request.types = m_types->tickedCodes();
+    request.employeeSerial = m_employee->serial();
+    std::vector<reports::inputs::ControlTotal> totals;
+    try {
+        totals = reports::inputs::loadControlTotals(mdlTarvelo::Conn(), request);
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+        return;
+    }
+    reports::inputs::writeControlStatement(FbSalary->worksheet(), request.from, request.to,
+                                           totals);
+    platform::msgBox(kControlCompleted, platform::Icon::None);
+}
+
+void frmrptControl::CmExport_Click()
+{
+    platform::ExportSheet(*FbSalary, windowTitle(), windowTitle(), false);
+}
+
+void frmrptControl::CmClose_Click()
+{
+    platform::unloadWindow(this);
+}

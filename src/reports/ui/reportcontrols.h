@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/ui/datebox.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+// The controls every report window makes, each under its object name.
+namespace reports::ui {
+
+// A box wide enough for the sample text it is meant to hold.
+inline QLineEdit *sampleBox(QWidget *parent, const char *name, const QString &sample)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(sample) + 16);
+    return box;
+}
+
+// A date picker ("dd-MM-yyyy", with its calendar) set to today.
+inline platform::DateBox *datePicker(QWidget *parent, const char *name)
+{
+    auto *picker = new platform::DateBox(QDate::currentDate(), parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    return picker;
+}
+
+inline QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+} // namespace reports::ui
