@@ -64,17 +64,24 @@ std::optional<Problem> checkEmployee(const EmployeeRecord &r)
          "Please Select the Employee Marital Status.   ", Tone::Critical, 1, "CmMStatus"},
         {[](const EmployeeRecord &e) { return e.groupCode.isEmpty(); },
          "Please Select Group.   ", Tone::Critical, 0, "TxGroup"},
-        {[](const EmployeeRecord &e) { return itemWithoutCode(e.additions); },
-         nullptr, Tone::Critical, 3, "GrAdditions"},
-        {[](const EmployeeRecord &e) { return itemWithoutCode(e.deductions); },
-         nullptr, Tone::Critical, 3, "GrDeductions"},
     };
     for (const Test &t : tests) {
         if (t.fails(r)) {
-            return Problem{t.text ? QString::fromLatin1(t.text) : kItemWithoutPayHead, t.tone,
-                           QString(), t.tab, QString::fromLatin1(t.focus)};
+            return Problem{QString::fromLatin1(t.text), t.tone, QString(), t.tab,
+                           QString::fromLatin1(t.focus)};
         }
     }
+    return checkPayHeads(r);
+}
+
+std::optional<Problem> checkPayHeads(const EmployeeRecord &r)
+{
+    if (itemWithoutCode(r.additions))
+        return Problem{kItemWithoutPayHead, Tone::Critical, QString(), 3,
+                       QStringLiteral("GrAdditions")};
+    if (itemWithoutCode(r.deductions))
+        return Problem{kItemWithoutPayHead, Tone::Critical, QString(), 3,
+                       QStringLiteral("GrDeductions")};
     return std::nullopt;
 }
 

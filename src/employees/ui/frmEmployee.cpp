@@ -65,9 +65,6 @@ frmEmployee::frmEmployee(QWidget *parent)
 
     connectButtons();
     connectFields();
-    connectEnterChain();
-    connectLookups();
-    connectGrids();
 
     FormLoad();
 }

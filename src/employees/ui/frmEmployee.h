@@ -2,6 +2,7 @@
 
 #include "employees/employeerecord.h"
 #include "employees/problem.h"
+#include "employees/ui/employeeentry.h"
 
 #include <QDate>
 #include <QWidget>
@@ -37,21 +38,16 @@ public:
 
     inline static const QString kNewCaption = QStringLiteral("New - F2");
     inline static const QString kSaveCaption = QStringLiteral("Save - F5");
-    inline static const QString kNameMissing =
-        QStringLiteral("Please Enter the Employee's Name.   ");
-    inline static const QString kDepartmentMissing = QStringLiteral("Please Select Department.   ");
-    inline static const QString kDesignationMissing =
-        QStringLiteral("Please Select The Designation.   ");
-    inline static const QString kBloodGroupMissing =
-        QStringLiteral("Please Enter the Blood Group.   ");
-    inline static const QString kUnitMissing = QStringLiteral("Please Select the Unit.   ");
-    inline static const QString kGenderMissing = QStringLiteral("Please Select Gender.  ");
-    inline static const QString kDetailsMissing =
-        QStringLiteral("Please Enter the Details Properly.   ");
+    inline static const QString kNameMissing = employees::ui::kNameMissing;
+    inline static const QString kDepartmentMissing = employees::ui::kDepartmentMissing;
+    inline static const QString kDesignationMissing = employees::ui::kDesignationMissing;
+    inline static const QString kBloodGroupMissing = employees::ui::kBloodGroupMissing;
+    inline static const QString kUnitMissing = employees::ui::kUnitMissing;
+    inline static const QString kGenderMissing = employees::ui::kGenderMissing;
+    inline static const QString kDetailsMissing = employees::ui::kDetailsMissing;
     inline static const QString kAddressQuestion = QStringLiteral(
         "Do you want to make Communication Address as Permenant Address... ");
-    inline static const QString kEndDateQuestion =
-        QStringLiteral("Do You Want to Set the End Date. ");
+    inline static const QString kEndDateQuestion = employees::ui::kEndDateQuestion;
     // The discontinuation ends edit mode; typed changes must not vanish with it.
     inline static const QString kUnsavedChanges = QStringLiteral(
         "Please Save or Cancel your changes before you Discontinue this Employee.   ");
@@ -76,9 +72,6 @@ private:
     void layOut();
     void connectButtons();
     void connectFields();
-    void connectEnterChain();
-    void connectLookups();
-    void connectGrids();
     void FormLoad();
 
     // The record in the controls, and back.

@@ -1,6 +1,8 @@
 #include "frmEmployee2.h"
 
+#include "employees/employeecheck.h"
 #include "employees/ui/detailgrids.h"
+#include "employees/ui/employeeentry.h"
 #include "employees/ui/employeewindow.h"
 #include "employees/ui/recordcontrols.h"
 #include "employees/ui/tag.h"
@@ -8,6 +10,7 @@
 #include "legacy/employeesaves.h"
 #include "platform/db.h"
 #include "platform/format.h"
+#include "platform/ui/celleditor.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/flexgrid.h"
@@ -43,57 +46,7 @@ using shell::rights::Right;
 
 namespace {
 
-enum Tab { kDetailsTab = 0, kPersonalTab = 1 };
-
-bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// Calls `action` with every key a control receives, before the control acts on it; the
-// key goes on unless the action swallows it by returning true.
-class KeyWatch : public QObject
-{
-public:
-    KeyWatch(QWidget *control, std::function<bool(int key)> action)
-        : QObject(control)
-        , m_action(std::move(action))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress)
-            return m_action(static_cast<QKeyEvent *>(event)->key());
-        if (event->type() == QEvent::MouseButtonDblClick && m_onDoubleClick)
-            m_onDoubleClick();
-        return false;
-    }
-
-public:
-    std::function<void()> m_onDoubleClick;
-
-private:
-    std::function<bool(int)> m_action;
-};
-
-void onEnter(QWidget *control, std::function<void()> action)
-{
-    new KeyWatch(control, [action = std::move(action)](int key) {
-        if (!isEnter(key))
-            return false;
-        action();
-        return true;
-    });
-}
-
-void onDoubleClick(QWidget *control, std::function<void()> action)
-{
-    auto *watch = new KeyWatch(control, [](int) { return false; });
-    watch->m_onDoubleClick = std::move(action);
-}
+enum Tab { kDetailsTab = 0, kPersonalTab = 1, kQualificationsTab = 2, kOtherTab = 3 };
 
 Problem problem(const QString &text, Tone tone, const char *focus, int tab = -1)
 {
@@ -141,45 +94,24 @@ void frmEmployee2::connectButtons()
 
 void frmEmployee2::connectSmallHandlers()
 {
-    onEnter(CbCategory, [this] {
-        SSTab1->setCurrentIndex(kPersonalTab);
-        focusOn(TxAddress1);
-    });
-    // Enter on the gender list moves on, and comes back with the reminder when no
-    // gender is chosen.
-    onEnter(CmGender, [this] {
-        focusOn(TxBloodGroup);
-        if (CmGender->currentIndex() < 0) {
-            platform::msgBox(kGenderMissing, Icon::Critical);
-            focusOn(CmGender);
-        }
-    });
-    onEnter(CmMStatus, [this] { focusOn(TxFatherName); });
-    onEnter(DtDob, [this] { focusOn(DtDoj); });
-    onEnter(DtDoj, [this] { focusOn(TxProductCode); });
-    onEnter(ChPension, [this] { focusOn(TxPFAcNo); });
-    onEnter(ChPF, [this] { focusOn(TxBankAcNo); });
+    employees::ui::EntryHooks hooks;
+    hooks.focusOn = [this](QWidget *control) { focusOn(control); };
+    hooks.copyAddress = [this] { copyCommunicationAddress(); };
+    hooks.placeQualificationEditor = [this](int row, int col) {
+        PlaceQualificationEditor(row, col);
+    };
+    hooks.placeAdditionEditor = [this](int row, int col) { PlaceAdditionEditor(row, col); };
+    hooks.editScaleCode = &m_editScaleCode;
+    hooks.editScaleDate = &m_editScaleDate;
+    // Any key in the work-time box reminds of an empty unit too.
+    hooks.workTimeNeedsUnit = true;
+    employees::ui::EmployeeEntry entry(*this, m_qualEditor, m_addEditor, m_dedEditor, hooks);
+    entry.connectFields();
+    entry.connectEnterChain();
+    entry.connectLookups();
+    entry.connectGrids();
 
-    connect(ChAddPFFlag, &QCheckBox::clicked, this, [this](bool ticked) {
-        TxAdditionalPFRate->setEnabled(ticked);
-        if (ticked)
-            TxAdditionalPFRate->setText(platform::formatAmount(0));
-    });
-    onEnter(ChAddPFFlag, [this] {
-        focusOn(ChAddPFFlag->isChecked() ? static_cast<QWidget *>(TxAdditionalPFRate)
-                                         : ChEmpEsiFlag);
-    });
-    // The employer's ESI share follows the employee's, by click or by any key.
-    connect(ChEmpEsiFlag, &QCheckBox::clicked, ChEmplrEsiFlag, &QCheckBox::setChecked);
-    new KeyWatch(ChEmpEsiFlag, [this](int key) {
-        ChEmplrEsiFlag->setChecked(ChEmpEsiFlag->isChecked());
-        if (!isEnter(key))
-            return false;
-        focusOn(ChEmpEsiFlag->isChecked() ? TxBasicPay : TxInterimRelief);
-        return true;
-    });
-
-    onDoubleClick(Frame3, [this] { copyCommunicationAddress(); });
+    employees::ui::onDoubleClick(Frame3, [this] { copyCommunicationAddress(); });
 }
 
 void frmEmployee2::setUpGrids()
@@ -187,11 +119,41 @@ void frmEmployee2::setUpGrids()
     employees::ui::setUpQualificationGrid(GrQual);
     employees::ui::setUpItemGrid(GrAdditions, employees::kAdditionHeadings, 2750);
     employees::ui::setUpItemGrid(GrDeductions, employees::kDeductionHeadings, 2550);
+    for (platform::CellEditor *editor : {m_qualEditor, m_addEditor, m_dedEditor})
+        employees::ui::fitEditorToGrid(editor);
     // The designed rows: 19 qualifications and 9 items of each kind, more as loaded.
     employees::ui::showQualifications(GrQual, {}, false);
     GrQual->setRows(employees::ui::kQualificationRows - 1);
     employees::ui::showItems(GrAdditions, {}, false);
     employees::ui::showItems(GrDeductions, {}, false);
+}
+
+void frmEmployee2::PlaceQualificationEditor(int row, int col)
+{
+    SSTab1->setCurrentIndex(kQualificationsTab);
+    m_qualEditor->place(row, col);
+}
+
+void frmEmployee2::PlaceAdditionEditor(int row, int col)
+{
+    SSTab1->setCurrentIndex(kOtherTab);
+    m_addEditor->place(row, col);
+}
+
+void frmEmployee2::PlaceDeductionEditor(int row, int col)
+{
+    SSTab1->setCurrentIndex(kOtherTab);
+    m_dedEditor->place(row, col);
+}
+
+void frmEmployee2::NumberAdditionRows()
+{
+    employees::ui::numberRows(GrAdditions);
+}
+
+void frmEmployee2::NumberQualificationRows()
+{
+    employees::ui::numberRows(GrQual);
 }
 
 void frmEmployee2::FormLoad()
@@ -205,7 +167,7 @@ void frmEmployee2::FormLoad()
     CmEnrollFP->setEnabled(false);
     CmUploadImage->setEnabled(false);
     SSTab1->setCurrentIndex(kDetailsTab);
-    employees::ui::numberRows(GrAdditions);
+    NumberAdditionRows();
     CbCategory->addItems(employees::kCategoryItems);
     CbCategory->setCurrentIndex(-1);
 
@@ -320,6 +282,10 @@ void frmEmployee2::SetEditMode(bool editing)
     CmClose->setEnabled(!editing);
     CmCancel->setEnabled(editing);
     CmNew->setText(editing ? kSaveCaption : kNewCaption);
+
+    // A click on a grid opens its editor only while a record is entered or edited.
+    for (platform::CellEditor *editor : {m_qualEditor, m_addEditor, m_dedEditor})
+        editor->setEditing(editing);
 }
 
 bool frmEmployee2::entering() const
@@ -389,7 +355,7 @@ std::optional<Problem> frmEmployee2::checkEntry() const
         return problem(kCategoryMissing, Tone::Critical, "CbCategory");
     if (Tag(TxGroup).isEmpty())
         return problem(kGroupMissing, Tone::Critical, "TxGroup");
-    return std::nullopt;
+    return employees::checkPayHeads(record());
 }
 
 void frmEmployee2::save()

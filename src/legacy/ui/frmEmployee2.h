@@ -2,6 +2,7 @@
 
 #include "employees/employeerecord.h"
 #include "employees/problem.h"
+#include "employees/ui/employeeentry.h"
 
 #include <QDate>
 #include <QWidget>
@@ -19,6 +20,7 @@ class QRadioButton;
 class QTabWidget;
 
 namespace platform {
+class CellEditor;
 class FlexGrid;
 }
 
@@ -49,7 +51,7 @@ public:
     inline static const QString kCategoryMissing =
         QStringLiteral("Please Select the Employee Category.   ");
     inline static const QString kGroupMissing = QStringLiteral("Please Select Group.   ");
-    inline static const QString kGenderMissing = QStringLiteral("Please Select Gender.  ");
+    inline static const QString kGenderMissing = employees::ui::kGenderMissing;
     inline static const QString kAddressQuestion = QStringLiteral(
         "Do you want to make Communication Address as Permenant Address... ");
     // The employee type whose employees need a class.
@@ -74,6 +76,14 @@ private:
     void connectSmallHandlers();
     void setUpGrids();
     void FormLoad();
+
+    // The detail grids: the editor over the cell at (row, col), switching to the grid's
+    // tab, and the Sl No columns.
+    void PlaceQualificationEditor(int row, int col);
+    void PlaceAdditionEditor(int row, int col);
+    void PlaceDeductionEditor(int row, int col);
+    void NumberAdditionRows();
+    void NumberQualificationRows();
 
     // The record in the controls, and back.
     employees::EmployeeRecord record() const;
@@ -187,6 +197,7 @@ private:
 
     // "Educational Qualifications"
     platform::FlexGrid *GrQual = nullptr;
+    platform::CellEditor *m_qualEditor = nullptr; // TxMove
 
     // "Other Details"
     QLineEdit *TxPanNo = nullptr;
@@ -204,12 +215,14 @@ private:
     QCheckBox *ChWelfare = nullptr;
     QCheckBox *ChLWFund = nullptr;
     platform::FlexGrid *GrDeductions = nullptr;
+    platform::CellEditor *m_dedEditor = nullptr; // TxDedMove, DtMove
     QGroupBox *Frame8 = nullptr;
     QLineEdit *TxBasicPay = nullptr;
     QLineEdit *TxDA = nullptr;
     QLineEdit *TxInterimRelief = nullptr;
     QLineEdit *TxPerformancAllowance = nullptr;
     platform::FlexGrid *GrAdditions = nullptr;
+    platform::CellEditor *m_addEditor = nullptr; // TxAddMove, DTAddMove
     QGroupBox *Frame9 = nullptr;
     QRadioButton *ChMon = nullptr;
     QRadioButton *ChTue = nullptr;

@@ -5,6 +5,7 @@
 #include "employees/ui/controls.h"
 #include "employees/ui/employeetabs.h"
 #include "employees/ui/recordcontrols.h"
+#include "platform/ui/celleditor.h"
 #include "platform/ui/flexgrid.h"
 
 #include <QButtonGroup>
@@ -134,6 +135,7 @@ void frmEmployee2::createControls()
     // "Educational Qualifications"
     GrQual = new platform::FlexGrid(this);
     GrQual->setObjectName(QStringLiteral("GrQual"));
+    m_qualEditor = new platform::CellEditor(GrQual, QStringLiteral("TxMove"));
 
     // "Other Details"
     TxPanNo = textBox(this, "TxPanNo", 170);
@@ -151,12 +153,16 @@ void frmEmployee2::createControls()
     ChLWFund = tick(this, "ChLWFund", employees::kLwFundCaption);
     GrDeductions = new platform::FlexGrid(this);
     GrDeductions->setObjectName(QStringLiteral("GrDeductions"));
+    m_dedEditor = new platform::CellEditor(GrDeductions, QStringLiteral("TxDedMove"),
+                                           QStringLiteral("DtMove"));
     TxBasicPay = textBox(this, "TxBasicPay", 100);
     TxDA = textBox(this, "TxDA", 100);
     TxInterimRelief = textBox(this, "TxInterimRelief", 100);
     TxPerformancAllowance = textBox(this, "TxPerformancAllowance", 100);
     GrAdditions = new platform::FlexGrid(this);
     GrAdditions->setObjectName(QStringLiteral("GrAdditions"));
+    m_addEditor = new platform::CellEditor(GrAdditions, QStringLiteral("TxAddMove"),
+                                           QStringLiteral("DTAddMove"));
     const auto option = [this](const char *name, const QString &caption) {
         auto *o = new QRadioButton(caption, this);
         o->setObjectName(QString::fromLatin1(name));
