@@ -1,4 +1,4 @@
-#include "employeewindow.h"
+#include "gridtest.h"
 
 #include "employees/problem.h"
 #include "platform/format.h"
@@ -7,49 +7,6 @@
 using namespace employeebuilders;
 using platform::Answer;
 using platform::FlexGrid;
-
-namespace {
-
-QStringList column(const FlexGrid *grid, int col)
-{
-    QStringList texts;
-    for (int r = 1; r < grid->rows(); ++r)
-        texts << grid->textMatrix(r, col);
-    return texts;
-}
-
-QStringList numbers(int last)
-{
-    QStringList n;
-    for (int r = 1; r <= last; ++r)
-        n << QString::number(r);
-    return n;
-}
-
-// The list's first entries, padded with empty rows to the grid's length.
-QStringList padded(QStringList entries, int rows)
-{
-    while (entries.size() < rows - 1)
-        entries << QString();
-    return entries;
-}
-
-} // namespace
-
-class EmployeeGridTest : public EmployeeWindowTest
-{
-protected:
-    FlexGrid *grid(const char *name) const { return control<FlexGrid>(name); }
-
-    void clickCell(FlexGrid *g, int row, int col)
-    {
-        g->settle();
-        const QRect r = g->cellRect(row, col);
-        ASSERT_FALSE(r.isEmpty());
-        const QPoint at = g->viewport()->mapFrom(g, r.center());
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
-    }
-};
 
 TEST_F(EmployeeGridTest, AdditionEditorTakesPayHeadsAmountsAndEndDates)
 {
@@ -238,4 +195,9 @@ TEST_F(EmployeeGridTest, GridsGrowToHoldEveryStoredItem)
     EXPECT_EQ(grid("GrQual")->textMatrix(23, 1), QStringLiteral("COURSE 23"));
     EXPECT_EQ(grid("GrAdditions")->rows(), 13);
     EXPECT_EQ(grid("GrAdditions")->textMatrix(12, 0), QStringLiteral("12"));
+}
+
+TEST_F(EmployeeGridTest, CorrectingAnAmountKeepsTheEndDateUnlessYesSetsAnother)
+{
+    checkEndDates();
 }

@@ -138,8 +138,7 @@ private:
     std::function<void()> m_lookup;
 };
 
-// Every key in another box reminds of an empty unit box too, after the box's own
-// handling of the key (installed before it, so it runs after).
+// Every key in another box reminds of an empty unit box too.
 class UnitReminder : public QObject
 {
 public:
@@ -383,9 +382,6 @@ void EmployeeEntry::connectLookups()
     QLineEdit *unitName = find<QLineEdit>("TxUnitName");
     QLineEdit *designation = find<QLineEdit>("TxDesigCode");
     QLineEdit *workTime = find<QLineEdit>("TxWorkTime");
-    // Installed first, so that the reminder follows the box's own handling of the key.
-    if (m_hooks.workTimeNeedsUnit)
-        new UnitReminder(workTime, unitCode);
     const CodeLookup lookups[] = {
         {find<QLineEdit>("TxCompCode"), companyLookup, find<QLineEdit>("TxCompName"), false},
         {find<QLineEdit>("TxDeptCode"), departmentLookup, find<QLineEdit>("TxDeptName"), false},
@@ -431,6 +427,10 @@ void EmployeeEntry::connectLookups()
     }
     new UnitKeys(unitCode, unitName,
                  [run, unitCode, unitName] { run({unitCode, unitLookup, unitName, true}); });
+    // The work-time box's keys leave the unit as it is, so the reminder may come first;
+    // installed last, it sees the keys that the box's F1 and Delete swallow.
+    if (m_hooks.workTimeNeedsUnit)
+        new UnitReminder(workTime, unitCode);
 }
 
 void EmployeeEntry::connectGrids()

@@ -1,0 +1,369 @@
+#include "../employees/gridtest.h"
+
+#include "legacy/ui/registration.h"
+#include "platform/settings.h"
+
+#include <functional>
+
+using platform::Icon;
+using Row = std::map<std::string, std::string>;
+
+// The older employee window typed into by keyboard: its Enter order, lookups and grids.
+class OlderEntryTest : public EmployeeGridTest
+{
+protected:
+    OlderEntryTest()
+        : EmployeeGridTest(QStringLiteral("frmEmployee2"))
+    {
+    }
+    void SetUp() override
+    {
+        EmployeeGridTest::SetUp();
+        legacy::registerWindows();
+        useSession(QStringLiteral("QM"), QStringLiteral("TVM"), QStringLiteral("1"));
+        platform::Settings::setValue(QStringLiteral("Web"), QStringLiteral("NotificationServer"),
+                                     QStringLiteral("http://notify.example.org"));
+    }
+
+    // The pay head chosen with F1 in the focused editor, its amount, and No at the end date.
+    void payHead(const QString &search, const QString &amount)
+    {
+        ASSERT_TRUE(lookUp(search));
+        enter(amount);
+        prompts.answers = {Answer::No};
+        enter();
+    }
+};
+
+TEST_F(OlderEntryTest, NewEmployeeEnteredAlongTheEnterChainKeepsEveryGridRowInOrder)
+{
+    open();
+    press(Qt::Key_F2);
+    ASSERT_EQ(focused(), QStringLiteral("TxEmpCodeChar"));
+    enter("e");
+    enter("0009");
+    enter("anil kumar");
+    ASSERT_TRUE(lookUp("EDIT"));
+    enter();
+    ASSERT_TRUE(lookUp("SUB"));
+    enter();
+    ASSERT_TRUE(lookUp("HEAD"));
+    enter();
+    ASSERT_TRUE(lookUp("QM"));
+    enter();
+    ASSERT_TRUE(lookUp("CLASS"));
+    enter();
+    ASSERT_TRUE(lookUp("PERM"));
+    enter();
+    ASSERT_TRUE(lookUp("JOUR"));
+    enter();
+    ASSERT_EQ(focused(), QStringLiteral("CmGender"));
+    press(Qt::Key_Down);
+    enter();
+    ASSERT_TRUE(lookUp("O+"));
+    enter();
+    enter("anil@example.org");
+    enter();
+    ASSERT_TRUE(lookUp("10000"));
+    enter();
+    ASSERT_TRUE(lookUp("GEN"));
+    enter();
+    ASSERT_EQ(focused(), QStringLiteral("DtDob"));
+    enter();
+    enter();
+    ASSERT_TRUE(lookUp("THE"));
+    enter();
+    ASSERT_EQ(focused(), QStringLiteral("CbCategory"));
+    press(Qt::Key_Down);
+    enter();
+
+    ASSERT_EQ(tab(), 1);
+    for (const char *typed : {"tc 12/345", "market road", "kochi", "682001", "0484 2345678"})
+        enter(QString::fromLatin1(typed));
+    enter("9847000001"); // the address copy: OK
+    ASSERT_EQ(focused(), QStringLiteral("CmMStatus"));
+    press(Qt::Key_Down);
+    enter();
+    for (const char *typed : {"Krishnan", "Devi", "Lakshmi", "", "", "", "Lakshmi", "Wife",
+                              "house 7", "", ""})
+        enter(QString::fromLatin1(typed));
+
+    ASSERT_EQ(tab(), 2);
+    ASSERT_EQ(focused(), QStringLiteral("TxMove"));
+    for (const char *typed : {"b.a", "2011", "Kerala", "m.a", "2013", "Calicut", "phd", "2019",
+                              "Delhi"})
+        enter(QString::fromLatin1(typed));
+    enter();
+    ASSERT_EQ(tab(), 3);
+    ASSERT_EQ(focused(), QStringLiteral("TxPanNo"));
+    for (int i = 0; i < 7; ++i)
+        enter();
+    ASSERT_EQ(focused(), QStringLiteral("ChEmpEsiFlag"));
+    enter();
+    ASSERT_EQ(focused(), QStringLiteral("TxInterimRelief"));
+    enter();
+    enter();
+    ASSERT_EQ(focused(), QStringLiteral("TxAddMove"));
+    payHead("CONV", "250");
+    payHead("NIGHT", "100");
+    clickCell(grid("GrDeductions"), 1, 1);
+    ASSERT_EQ(focused(), QStringLiteral("TxDedMove"));
+    payHead("TELE", "40");
+    prompts.shown.clear();
+    press(Qt::Key_F5);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    ASSERT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"));
+
+    open(text("TxCode"));
+    EXPECT_EQ(column(grid("GrQual"), 1).mid(0, 4),
+              (QStringList{"B.A", "M.A", "PHD", QString()}));
+    EXPECT_EQ(column(grid("GrQual"), 3).mid(0, 3), (QStringList{"Kerala", "Calicut", "Delhi"}));
+    EXPECT_EQ(column(grid("GrAdditions"), 1).mid(0, 3),
+              (QStringList{"CONVEYANCE ALLOWANCE", "NIGHT ALLOWANCE", QString()}));
+    EXPECT_EQ(column(grid("GrAdditions"), 2).mid(0, 2), (QStringList{"250.00", "100.00"}));
+    EXPECT_EQ(column(grid("GrAdditions"), 4).mid(0, 2),
+              (QStringList{"OTH0000000006", "OTH0000000012"}));
+    EXPECT_EQ(column(grid("GrDeductions"), 1).mid(0, 2),
+              (QStringList{"TELEPHONE RECOVERY", QString()}));
+    EXPECT_EQ(column(grid("GrDeductions"), 2).mid(0, 1), QStringList{"40.00"});
+}
+
+TEST_F(OlderEntryTest, EachCheckOfTheEnterChainShowsItsMessageAndKeepsTheFocus)
+{
+    struct Case
+    {
+        const char *box;
+        QString message;
+        Icon icon;
+        const char *next; // where Enter goes once the box is filled
+        std::function<void()> fill;
+    };
+    const Case cases[] = {
+        {"TxName", "Please Enter the Employee's Name.   ", Icon::Information, "TxDeptCode",
+         [this] { box("TxName")->setText(QStringLiteral("Bindu")); }},
+        {"TxDeptCode", "Please Select Department.   ", Icon::Critical, "TxDesigCode",
+         [this] { box("TxDeptName")->setText(QStringLiteral("EDITORIAL")); }},
+        {"TxDesigCode", "Please Select The Designation.   ", Icon::Critical, "TxUnitCode",
+         [this] { box("TxDesigName")->setText(QStringLiteral("SUB EDITOR")); }},
+        {"CmGender", "Please Select Gender.  ", Icon::Critical, "TxBloodGroup",
+         [this] { control<QComboBox>("CmGender")->setCurrentIndex(1); }},
+        {"TxBloodGroup", "Please Enter the Blood Group.   ", Icon::Information, "Txemail",
+         [this] { box("TxBloodGroup")->setText(QStringLiteral("B+VE")); }},
+    };
+    open();
+    press(Qt::Key_F2);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        control(c.box)->setFocus();
+        prompts.shown.clear();
+        press(Qt::Key_Return);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].text, c.message);
+        EXPECT_EQ(prompts.shown[0].icon, c.icon);
+        EXPECT_EQ(focused(), QString::fromLatin1(c.box));
+        c.fill();
+        control(c.box)->setFocus();
+        press(Qt::Key_Return);
+        EXPECT_EQ(focused(), QString::fromLatin1(c.next));
+    }
+}
+
+TEST_F(OlderEntryTest, ShiftDeleteRemovesOnlyTheRowAndRenumbers)
+{
+    struct Case
+    {
+        const char *grid;
+        const char *editor;
+        QStringList left;
+    };
+    employees::EmployeeRecord e = sampleEmployee();
+    e.qualifications = {{"B.A", "2011", "X"}, {"M.A", "2013", "Y"}, {"PHD", "2019", "Z"}};
+    e.additions = {e.additions.front(), e.additions.front(), e.additions.front()};
+    e.additions[0].amount = QStringLiteral("1.00");
+    e.additions[1].amount = QStringLiteral("2.00");
+    e.additions[2].amount = QStringLiteral("3.00");
+    const Case cases[] = {
+        {"GrQual", "TxMove", {"B.A", "PHD"}},
+        {"GrAdditions", "TxAddMove", {"CONVEYANCE ALLOWANCE", "CONVEYANCE ALLOWANCE"}},
+    };
+    open(storeEmployee(e));
+    press(Qt::Key_F3);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.grid);
+        FlexGrid *g = grid(c.grid);
+        control<QTabWidget>("SSTab1")->setCurrentIndex(QString::fromLatin1(c.grid) == "GrQual" ? 2 : 3);
+        clickCell(g, 2, 1);
+        ASSERT_EQ(focused(), QString::fromLatin1(c.editor));
+        press(Qt::Key_Delete, Qt::ShiftModifier);
+        EXPECT_EQ(column(g, 1).mid(0, 3), c.left + QStringList{QString()});
+        EXPECT_EQ(column(g, 0), numbers(g->rows() - 1));
+        EXPECT_GE(g->rows(), 15);
+    }
+    EXPECT_EQ(column(grid("GrAdditions"), 2).mid(0, 2), (QStringList{"1.00", "3.00"}));
+}
+
+TEST_F(OlderEntryTest, PayHeadLookupsListTheHeadsOfTheirGridsKindOnly)
+{
+    struct Case
+    {
+        const char *grid;
+        const char *editor;
+        QString search;
+        bool listed;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {"GrAdditions", "TxAddMove", "NIGHT", true, "NIGHT ALLOWANCE"},
+        {"GrAdditions", "TxAddMove", "TELE", true, QString()},
+        {"GrDeductions", "TxDedMove", "TELE", true, "TELEPHONE RECOVERY"},
+        {"GrDeductions", "TxDedMove", "NIGHT", true, QString()},
+    };
+    open();
+    press(Qt::Key_F2);
+    control<QTabWidget>("SSTab1")->setCurrentIndex(3);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " " + c.search.toStdString());
+        FlexGrid *g = grid(c.grid);
+        g->setTextMatrix(1, 1, QString());
+        g->setTextMatrix(1, 4, QString());
+        clickCell(g, 1, 1);
+        ASSERT_EQ(focused(), QString::fromLatin1(c.editor));
+        // The search moves to the first name starting with the text; a head of the
+        // other kind is not in the list, so the highlighted row stays the first.
+        EXPECT_EQ(lookUp(c.search), c.listed);
+        if (!c.chosen.isEmpty())
+            EXPECT_EQ(g->textMatrix(1, 1), c.chosen);
+        else
+            EXPECT_FALSE(g->textMatrix(1, 1).startsWith(c.search));
+    }
+}
+
+TEST_F(OlderEntryTest, AHeadNameTypedOverAChosenHeadIsRefusedAtSave)
+{
+    open(storeEmployee(sampleEmployee()));
+    press(Qt::Key_F3);
+    control<QTabWidget>("SSTab1")->setCurrentIndex(3);
+    FlexGrid *g = grid("GrAdditions");
+    clickCell(g, 1, 1);
+    typeText(QStringLiteral("bus fare"));
+    enter();
+    EXPECT_EQ(g->textMatrix(1, 1), QStringLiteral("BUS FARE"));
+    EXPECT_EQ(g->textMatrix(1, 4), QString());
+    prompts.shown.clear();
+    const Row before = rowsOf(QStringLiteral("select * from hr_emp_otheradditions")).front();
+    press(Qt::Key_F5);
+    EXPECT_EQ(prompts.texts(), QStringList{employees::kItemWithoutPayHead});
+    EXPECT_EQ(tab(), 3);
+    EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
+    EXPECT_EQ(rowsOf(QStringLiteral("select * from hr_emp_otheradditions")).front(), before);
+}
+
+TEST_F(OlderEntryTest, CorrectingAnAmountKeepsTheEndDateUnlessYesSetsAnother)
+{
+    checkEndDates();
+}
+
+TEST_F(OlderEntryTest, ScalesComeFromTheWageBoardTableForItsTwoCompanies)
+{
+    addWageBoardScale(QStringLiteral("WBQN01"), QStringLiteral("9000 - 300 - 12000"),
+                      QStringLiteral("QN"));
+    struct Case
+    {
+        const char *company;
+        QString search;
+        QString code;
+    };
+    const Case cases[] = {
+        {"QM", "10000", "WB0001"},
+        {"QN", "9000", "WBQN01"},
+        {"QVR", "8000", "SQVRTVM0001"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.company);
+        useSession(QString::fromLatin1(c.company), QStringLiteral("TVM"), QStringLiteral("1"));
+        open();
+        press(Qt::Key_F2);
+        box("TxSalaryScale")->setFocus();
+        ASSERT_TRUE(lookUp(c.search));
+        EXPECT_EQ(tag("TxSalaryScale"), c.code);
+    }
+}
+
+TEST_F(OlderEntryTest, DesignationFilterTakesAQuote)
+{
+    addDesignation(QStringLiteral("DESQMTVM0002"), QStringLiteral("EDITOR'S AIDE"));
+    open();
+    press(Qt::Key_F2);
+    box("TxDesigCode")->setFocus();
+    typeText(QStringLiteral("R'S"));
+    ASSERT_TRUE(lookUp());
+    EXPECT_EQ(text("TxDesigCode"), QStringLiteral("DESQMTVM0002"));
+    EXPECT_EQ(text("TxDesigName"), QStringLiteral("EDITOR'S AIDE"));
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+}
+
+TEST_F(OlderEntryTest, AnotherScaleIsDatedTodayAndTheOwnScaleGetsItsDateBack)
+{
+    addWageBoardScale(QStringLiteral("WB0002"), QStringLiteral("20000 - 800 - 30000"),
+                      QStringLiteral("QM"));
+    open(storeEmployee(sampleEmployee()));
+    const QDate own = control<QDateEdit>("DtScale")->date();
+    ASSERT_NE(own, QDate::currentDate());
+    press(Qt::Key_F3);
+    box("TxSalaryScale")->setFocus();
+    ASSERT_TRUE(lookUp("20000"));
+    EXPECT_EQ(control<QDateEdit>("DtScale")->date(), QDate::currentDate());
+    ASSERT_TRUE(lookUp("10000"));
+    EXPECT_EQ(tag("TxSalaryScale"), QStringLiteral("WB0001"));
+    EXPECT_EQ(control<QDateEdit>("DtScale")->date(), own);
+}
+
+TEST_F(OlderEntryTest, EmptyQualificationMovesToOtherDetails)
+{
+    open();
+    press(Qt::Key_F2);
+    control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    box("TxEMobile")->setFocus();
+    enter();
+    ASSERT_EQ(tab(), 2);
+    ASSERT_EQ(focused(), QStringLiteral("TxMove"));
+    enter();
+    EXPECT_EQ(tab(), 3);
+    EXPECT_EQ(focused(), QStringLiteral("TxPanNo"));
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(OlderEntryTest, AddressCopiedOnYes)
+{
+    open();
+    press(Qt::Key_F2);
+    const char *from[] = {"TxAddress1", "TxAddress2", "TxAddress3", "TxPinCode", "TxPhone"};
+    const char *to[] = {"TxPAddress1", "TxPAddress2", "TxPAddress3", "TxPPinCode", "TxPPhone"};
+    for (const char *name : from)
+        box(name)->setText(QString::fromLatin1(name).toUpper());
+    box("TxMobile")->setFocus();
+    typeText(QStringLiteral("9847000001"));
+    prompts.answers = {Answer::Ok};
+    enter();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Do you want to make Communication "
+                                                          "Address as Permenant Address... ")});
+    for (size_t i = 0; i < std::size(from); ++i)
+        EXPECT_EQ(text(to[i]), text(from[i])) << to[i];
+    EXPECT_EQ(text("TxPMobile"), QStringLiteral("9847000001"));
+    EXPECT_EQ(focused(), QStringLiteral("CmMStatus"));
+}
+
+TEST_F(OlderEntryTest, AKeyInTheWorkTimeBoxRemindsOfAnEmptyUnit)
+{
+    open();
+    press(Qt::Key_F2);
+    box("TxUnitCode")->clear();
+    box("TxWorkTime")->setFocus();
+    press(Qt::Key_Delete);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Please Select the Unit.   ")});
+    prompts.shown.clear();
+    box("TxUnitCode")->setText(QStringLiteral("TVM"));
+    box("TxWorkTime")->setFocus();
+    press(Qt::Key_Delete);
+    EXPECT_TRUE(prompts.shown.empty());
+}
