@@ -1,5 +1,7 @@
 #include "payslips.h"
 
+#include "slipsheet.h"
+
 #include "platform/format.h"
 
 namespace slips {
@@ -139,44 +141,46 @@ std::vector<SlipItem> readSlipItems(platform::Db &db, const QString &sql,
     return items;
 }
 
-SlipData readPaySlips(platform::Db &db, const SlipChoice &choice)
+SlipStatements paySlipStatements(const SlipChoice &choice)
 {
     const QString from = platform::sqlDate(choice.from);
     const QString to = platform::sqlDate(choice.to);
+    switch (slipScope(choice)) {
+    case SlipScope::Unit:
+        return {{kUnitLines, {from, to, from, to, choice.compCode, choice.unitCode}},
+                {kUnitItems, {choice.compCode, choice.unitCode, from, to}}};
+    case SlipScope::Company:
+        return {{kCompanyLines, {from, to, from, to, choice.compCode}},
+                {kCompanyItems, {choice.compCode, from, to}}};
+    case SlipScope::EmployeeInUnit:
+        return {{kEmployeeInUnitLines,
+                 {from, to, choice.serial, from, to, choice.compCode, choice.unitCode}},
+                {kEmployeeItems, {choice.serial, from, to}}};
+    case SlipScope::Employee:
+        break;
+    }
+    return {{kEmployeeLines, {from, to, choice.serial, from, to, choice.compCode}},
+            {kEmployeeItems, {choice.serial, from, to}}};
+}
+
+SlipData readPaySlips(platform::Db &db, const SlipChoice &choice)
+{
+    const SlipStatements statements = paySlipStatements(choice);
     SlipData data;
-    switch (slipScope(choice)) {
-    case SlipScope::Unit:
-        data.lines =
-            readSlipLines(db, kUnitLines, {from, to, from, to, choice.compCode, choice.unitCode});
-        break;
-    case SlipScope::Company:
-        data.lines = readSlipLines(db, kCompanyLines, {from, to, from, to, choice.compCode});
-        break;
-    case SlipScope::EmployeeInUnit:
-        data.lines =
-            readSlipLines(db, kEmployeeInUnitLines,
-                          {from, to, choice.serial, from, to, choice.compCode, choice.unitCode});
-        break;
-    case SlipScope::Employee:
-        data.lines =
-            readSlipLines(db, kEmployeeLines, {from, to, choice.serial, from, to, choice.compCode});
-        break;
-    }
-    if (data.lines.empty())
-        return data;
-    switch (slipScope(choice)) {
-    case SlipScope::Unit:
-        data.items = readSlipItems(db, kUnitItems, {choice.compCode, choice.unitCode, from, to});
-        break;
-    case SlipScope::Company:
-        data.items = readSlipItems(db, kCompanyItems, {choice.compCode, from, to});
-        break;
-    case SlipScope::EmployeeInUnit:
-    case SlipScope::Employee:
-        data.items = readSlipItems(db, kEmployeeItems, {choice.serial, from, to});
-        break;
-    }
+    data.lines = readSlipLines(db, statements.lines.sql, statements.lines.params);
+    if (!data.lines.empty())
+        data.items = readSlipItems(db, statements.items.sql, statements.items.params);
     return data;
+}
+
+int writePaySlips(platform::Db &db, platform::Worksheet &sheet, const SlipChoice &choice)
+{
+    clearSlipBody(sheet);
+    const SlipData data = readPaySlips(db, choice);
+    const SlipTable table =
+        buildSlipBlocks(data.lines, data.items, choice.to, paySlipOptions(choice.compCode));
+    writeSlipTable(sheet, table);
+    return table.blocks;
 }
 
 } // namespace slips

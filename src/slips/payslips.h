@@ -9,6 +9,10 @@
 
 #include <vector>
 
+namespace platform {
+class Worksheet;
+}
+
 namespace slips {
 
 // What the pay slip's boxes hold when Show is pressed.
@@ -48,10 +52,29 @@ std::vector<SlipLine> readSlipLines(platform::Db &db, const QString &sql,
 std::vector<SlipItem> readSlipItems(platform::Db &db, const QString &sql,
                                     const platform::Params &params);
 
-// The pay slip's earnings and deductions of the period for the choice, with the items paid apart
-// and employer PF shares of the same employees, read in one statement each. Voucher-paid employees
-// (by the period's snapshot) and disabled employees are left out of the unit and company builds.
-// Throws platform::DbError.
+// A statement with its bound values.
+struct SlipStatement
+{
+    QString sql;
+    platform::Params params;
+};
+
+// The two statements of a pay slip build: the earnings and deductions of the period for the
+// choice, and the items paid apart and employer PF shares of the same employees. Voucher-paid
+// employees (by the period's snapshot) and disabled employees are left out of the unit and
+// company builds.
+struct SlipStatements
+{
+    SlipStatement lines;
+    SlipStatement items;
+};
+SlipStatements paySlipStatements(const SlipChoice &choice);
+
+// Runs the two statements. Throws platform::DbError.
 SlipData readPaySlips(platform::Db &db, const SlipChoice &choice);
+
+// A whole build on the slip sheet: the body cleared, the slips of the choice written from row 4
+// down. Returns the number of blocks. Throws platform::DbError (the body then stays empty).
+int writePaySlips(platform::Db &db, platform::Worksheet &sheet, const SlipChoice &choice);
 
 } // namespace slips

@@ -217,3 +217,23 @@ TEST_F(PaySlipsTest, AThousandFiveHundredEmployeesAllGetTheirBlocksBeyondRow3276
     EXPECT_EQ(ws.text(table.lastRow(), 1), "20260430*-*B1500");
     EXPECT_EQ(ws.text(table.lastRow() - 1, 2), "4965.00");
 }
+
+TEST_F(PaySlipsTest, ABuildReplacesTheWholeBodyOfTheLastOne)
+{
+    platform::Workbook book;
+    platform::Worksheet &ws = book.active();
+    layOutSlipSheet(ws, QStringLiteral("QM"), QString());
+    EXPECT_EQ(writePaySlips(db(), ws, choice()), 4);
+    SlipChoice one = choice();
+    one.employeeText = QStringLiteral("E0003");
+    one.serial = QStringLiteral("EQMTVM0000003");
+    EXPECT_EQ(writePaySlips(db(), ws, one), 1);
+    EXPECT_EQ(ws.text(20, 1), "20260430*-*E3");
+    for (int row = 21; row <= ws.maxRows(); ++row) {
+        for (int col = 1; col <= 5; ++col)
+            ASSERT_EQ(ws.text(row, col), "") << row << " " << col;
+    }
+    one.to = QDate(2026, 5, 31);
+    EXPECT_EQ(writePaySlips(db(), ws, one), 0);
+    EXPECT_EQ(ws.text(5, 1), "");
+}
