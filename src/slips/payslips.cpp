@@ -42,14 +42,16 @@ const QString kEmployeeLines = kLinesHead + kLinesJoins + kLinesHeads
                      "hr_employee.comp_code=?  order by emp_sal_ad,emp_sal_slno");
 
 // The third group of every employee the build covers, read once rather than once a block.
-// The employer's ESI share is never shown.
+// The employer's ESI share is never shown. Lines of one number keep one order from build to
+// build, so the sheet and its print come out the same each time.
 const QString kItemsHead = QStringLiteral(
     "Select hr_emp_salary.*,allowance_name from hr_emp_salary Inner join hr_employee on "
     "hr_employee.emp_slno=hr_emp_salary.emp_slno Inner Join hr_otherallowance on "
     "allowance_code=emp_sal_type and allowance_visible=0 where ");
 const QString kItemsTail = QStringLiteral(
     " and emp_sal_date_from>=? and emp_sal_date_to<=? and emp_sal_ad=3 and "
-    "emp_sal_type<>'OTH0000000031' order by hr_emp_salary.emp_slno,emp_sal_ad,emp_sal_slno");
+    "emp_sal_type<>'OTH0000000031' order by hr_emp_salary.emp_slno,emp_sal_ad,emp_sal_slno,"
+    "emp_sal_type,emp_sal_cr,emp_sal_dr");
 const QString kUnitItems = kItemsHead
     + QStringLiteral("hr_employee.comp_code=? and hr_employee.emp_unit_code=?") + kItemsTail;
 const QString kCompanyItems = kItemsHead + QStringLiteral("hr_employee.comp_code=?") + kItemsTail;

@@ -153,10 +153,12 @@ TEST_F(PaySlipsTest, TheItemsOfEveryEmployeeComeInOneReadWithoutTheEsiShare)
     for (const SlipItem &i : data.items)
         read << codeOf(i.serial) + QStringLiteral(" ") + i.headName + QStringLiteral(" ")
                 + platform::formatAmount(i.dr + i.cr);
-    EXPECT_EQ(read,
-              QStringList({"E0001 PERFORMANCE ALLOWANCE 500.00", "E0001 PF EMPLOYER SHARE 1800.00",
-                           "E0002 INTERIM RELIEF 250.25", "E0002 PF EMPLOYER SHARE 1440.00",
-                           "E0002 PF EMPLOYER SHARE 60.00"}));
+    EXPECT_EQ(read.join(QLatin1Char('\n')).toStdString(),
+              "E0001 PERFORMANCE ALLOWANCE 500.00\n"
+              "E0001 PF EMPLOYER SHARE 1800.00\n"
+              "E0002 INTERIM RELIEF 250.25\n"
+              "E0002 PF EMPLOYER SHARE 60.00\n"
+              "E0002 PF EMPLOYER SHARE 1440.00");
 }
 
 TEST_F(PaySlipsTest, AFailedReadComesBackAsTheServersError)
