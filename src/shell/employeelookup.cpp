@@ -13,8 +13,8 @@ const QString kHead = QStringLiteral(
     "dept_code=emp_dept_code  Left Outer Join tarvelo.unitmaster on "
     "unitmaster.unit_code=hr_employee.emp_unit_code  Left Outer Join tarvelo.acc_companymaster "
     "on acc_companymaster.comp_code=hr0910.hr_employee.comp_code ");
-const QString kActive = QStringLiteral(
-    "Where hr_employee.comp_code=? and emp_disable=0 and emp_flag=0 ");
+const QString kCompany = QStringLiteral("Where hr_employee.comp_code=? ");
+const QString kActive = QStringLiteral("and emp_disable=0 and emp_flag=0 ");
 const QString kMatching =
     QStringLiteral("and (concat(emp_code_char,emp_code) like ? or emp_name like ?) ");
 
@@ -25,7 +25,9 @@ LookupQuery EmployeeLookup::query() const
     QString fields;
     for (const QString &field : extraFields)
         fields += QLatin1Char(',') + field;
-    QString sql = kHead.arg(fields) + kActive;
+    QString sql = kHead.arg(fields) + kCompany;
+    if (activeOnly)
+        sql += kActive;
     platform::Params params{compCode};
     const QString text = typed.trimmed().toUpper();
     if (!text.isEmpty()) {

@@ -14,12 +14,15 @@ namespace shell {
 //
 // `extraFields` are selected after the serial as hidden columns 8 onward (a window that
 // needs the class or the type of the chosen employee); `orderBy` is the sort expression.
+// Without `activeOnly` the disabled and out-of-service employees are listed too (a slip of
+// a past period is asked for an employee who has left since).
 struct EmployeeLookup
 {
     QString compCode;
     QString typed;
     QString orderBy = QStringLiteral("emp_name");
     QStringList extraFields;
+    bool activeOnly = true;
 
     LookupQuery query() const;
 };

@@ -45,6 +45,8 @@ void layOutSlipSheet(platform::Worksheet &sheet, const QString &title, const QSt
     sheet.setMaxCols(kSlipCols);
     colour(sheet, CellRange{3, 1, 3, kSlipCols}, kTeal, kWhite);
     sheet.setFrozen(3, 0);
+    // The slips read as on paper, and the headings run on over the columns uncrossed.
+    sheet.setGridVisible(false);
     sheet.setMaxRows(kSlipRows);
 }
 

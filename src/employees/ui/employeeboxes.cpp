@@ -17,13 +17,15 @@ namespace {
 const QString kByName = QStringLiteral("emp_name");
 const QString kByCode = QStringLiteral("concat(emp_code_char,emp_code)");
 
-// The company's active employees that the box's text finds, in the order given.
-std::optional<shell::LookupRow> lookUpEmployee(QLineEdit *box, const QString &orderBy)
+// The company's employees that the box's text finds, in the order given.
+std::optional<shell::LookupRow> lookUpEmployee(QLineEdit *box, const QString &orderBy,
+                                               Listed listed = Listed::Active)
 {
     shell::EmployeeLookup lookup;
     lookup.compCode = mdlTarvelo::session().CompCode;
     lookup.typed = box->text();
     lookup.orderBy = orderBy;
+    lookup.activeOnly = listed == Listed::Active;
     return frmListView::ShowForm(lookup.query(), box->window());
 }
 
@@ -67,10 +69,12 @@ void EmployeeBox::edited()
     setTag(m_code, QString());
 }
 
-EmployeeLabelsBox::EmployeeLabelsBox(QLineEdit *code, const EmployeeLabels &labels)
+EmployeeLabelsBox::EmployeeLabelsBox(QLineEdit *code, const EmployeeLabels &labels,
+                                     Listed listed)
     : QObject(code)
     , m_code(code)
     , m_labels(labels)
+    , m_listed(listed)
 {
     connect(code, &QLineEdit::textChanged, this, &EmployeeLabelsBox::edited);
     platform::onKey(code, Qt::Key_F1, [this] { lookUp(); });
@@ -79,7 +83,7 @@ EmployeeLabelsBox::EmployeeLabelsBox(QLineEdit *code, const EmployeeLabels &labe
 
 void EmployeeLabelsBox::lookUp()
 {
-    const std::optional<shell::LookupRow> row = lookUpEmployee(m_code, kByCode);
+    const std::optional<shell::LookupRow> row = lookUpEmployee(m_code, kByCode, m_listed);
     if (!row)
         return;
     m_code->setText(row->value(1));

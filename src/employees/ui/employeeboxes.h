@@ -47,10 +47,15 @@ struct EmployeeLabels
     QLabel *serial = nullptr;
 };
 
+// Which employees a box lists: the active ones, or everyone of the company (the pay slip of
+// a past period is asked for employees who have left since).
+enum class Listed { Active, Everyone };
+
 class EmployeeLabelsBox : public QObject
 {
 public:
-    EmployeeLabelsBox(QLineEdit *code, const EmployeeLabels &labels);
+    EmployeeLabelsBox(QLineEdit *code, const EmployeeLabels &labels,
+                      Listed listed = Listed::Active);
 
     void lookUp();
     // LbSerialNo: the chosen employee's serial, "" when none is in force.
@@ -61,6 +66,7 @@ private:
 
     QLineEdit *m_code;
     EmployeeLabels m_labels;
+    Listed m_listed;
 };
 
 } // namespace employees::ui

@@ -1,5 +1,6 @@
 #include "slips/ui/registration.h"
 
+#include "slips/ui/frmSalarySlip.h"
 #include "slips/ui/frmrptPFContribution.h"
 
 #include "platform/ui/windows.h"
@@ -10,6 +11,8 @@ void registerWindows()
 {
     platform::Windows::registerFactory(QStringLiteral("frmrptPFContribution"),
                                        [] { return new frmrptPFContribution; });
+    platform::Windows::registerFactory(QStringLiteral("frmSalarySlip"),
+                                       [] { return new frmSalarySlip; });
 }
 
 } // namespace slips

@@ -1,0 +1,304 @@
+#include "slips/ui/frmSalarySlip.h"
+
+#include "platform/ui/sheet.h"
+#include "platform/workbook.h"
+#include "sampleperiod.h"
+#include "shell/session.h"
+#include "slipgolden.h"
+#include "support/doubles.h"
+#include "support/listlookup.h"
+#include "support/slip_builders.h"
+#include "support/testdb.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+const QString kSelectPeriod = QStringLiteral("Please Select a Salary Period.   ");
+const QString kGenerated = QStringLiteral("Pay Slip Generated.   ");
+const QString kNothingFound = QStringLiteral("No Salary Details Found for This Selection.   ");
+const QString kApril = QStringLiteral("01-Apr-2026 To 30-Apr-2026");
+
+} // namespace
+
+class SalarySlipWindowTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        mdlTarvelo::session().CompName = QStringLiteral("QM PUBLICATIONS LTD");
+        sampleperiod::seed();
+        db().exec(QStringLiteral("insert into hr0910.hr_finalize (unit_code,comp_code,entry_type,"
+                                 "entry_date,entry_period) values ('TVM','QM','SAL',?,?)"),
+                  {sampleperiod::kTo, kApril});
+        window = new frmSalarySlip;
+        window->show();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    void TearDown() override
+    {
+        delete window.data();
+        DbTest::TearDown();
+    }
+
+    template<class T>
+    T *control(const char *name)
+    {
+        T *c = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+
+    platform::Worksheet &sheet() { return control<platform::Sheet>("FbSalary")->worksheet(); }
+
+    void choosePeriod()
+    {
+        ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxPeriod"), QString()));
+    }
+    void chooseUnit(const QString &name)
+    {
+        ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxUnitCode"), name));
+    }
+    void chooseEmployee(const QString &code)
+    {
+        control<QLineEdit>("TxEmpCode")->setText(code);
+        ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxEmpCode"), QString()));
+    }
+    void show() { QTest::mouseClick(control<QPushButton>("CmShow"), Qt::LeftButton); }
+
+    // The codes of the blocks on the sheet, in their order.
+    QStringList blockCodes()
+    {
+        QStringList codes;
+        for (int row = 4; row <= sheet().maxRows(); ++row) {
+            const QString text = sheet().text(row, 1);
+            if (text.startsWith(QStringLiteral("Code ")))
+                codes << text.section(QStringLiteral(" : "), 1);
+        }
+        return codes;
+    }
+
+    testsupport::PromptsDouble prompts;
+    QPointer<frmSalarySlip> window;
+};
+
+TEST_F(SalarySlipWindowTest, OpensWithTheLaidOutSheetAndItsControls)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Salary Slip"));
+    EXPECT_EQ(sheet().text(1, 1), QStringLiteral("QM PUBLICATIONS LTD"));
+    EXPECT_EQ(sheet().text(3, 2), QStringLiteral("Earnings"));
+    EXPECT_EQ(sheet().maxRows(), 20);
+    EXPECT_EQ(sheet().maxCols(), 5);
+    const char *buttons[][2] = {{"CmShow", "Show - F5"},
+                                {"CmPrint", "Print - F6"},
+                                {"CmExport", "Export - F7"},
+                                {"CmClose", "Close - F9"}};
+    for (const auto &b : buttons)
+        EXPECT_EQ(control<QPushButton>(b[0])->text().toStdString(), b[1]);
+    for (const char *name : {"LbName", "LbDesig", "LbDept", "LbUnit", "LbCompany", "LbSerialNo"})
+        EXPECT_TRUE(control<QLabel>(name)->text().isEmpty()) << name;
+    EXPECT_TRUE(control<QLineEdit>("TxUnitCode")->isReadOnly());
+    QStringList labels;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        labels << label->text();
+    for (const char *caption : {"Emp Code", "Name", "Department", "Designation", "Unit", "Company",
+                                "Serial No", "Period"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(caption))) << caption;
+}
+
+TEST_F(SalarySlipWindowTest, AUnitBuildFillsTheSheetAsTheGoldenSheet)
+{
+    choosePeriod();
+    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), sampleperiod::kFrom);
+    EXPECT_EQ(control<QDateEdit>("DtTo")->date(), sampleperiod::kTo);
+    chooseUnit(QStringLiteral("HEAD"));
+    show();
+    EXPECT_EQ(prompts.texts(), QStringList{kGenerated});
+    EXPECT_EQ(prompts.shown.back().icon, Icon::Information);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pay Slip For The Month of  April-2026"));
+    slipgolden::expectGolden(slipgolden::sheetLines(sheet(), 1, 65),
+                             QStringLiteral("unit_build.txt"));
+    EXPECT_EQ(sheet().maxRows(), 1020);
+}
+
+TEST_F(SalarySlipWindowTest, AnEmptyOrTypedNonDatePeriodBuildsNothing)
+{
+    choosePeriod();
+    show();
+    ASSERT_FALSE(blockCodes().isEmpty());
+    for (const char *typed : {"", "01-Apr-2026 To 31-Apx-2026", "April"}) {
+        SCOPED_TRACE(typed);
+        prompts.shown.clear();
+        control<QLineEdit>("TxPeriod")->setText(QString::fromLatin1(typed));
+        control<QPushButton>("CmShow")->setFocus();
+        show();
+        ASSERT_EQ(prompts.texts(), QStringList{kSelectPeriod});
+        EXPECT_EQ(prompts.shown.back().icon, Icon::Critical);
+        EXPECT_TRUE(blockCodes().isEmpty());
+        EXPECT_EQ(sheet().lastRow(), 3);
+        EXPECT_EQ(sheet().text(2, 1), QStringLiteral("Pay Slip For The Month of    "));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Pay Slip For The Month of  "));
+        EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>("TxPeriod"));
+    }
+}
+
+TEST_F(SalarySlipWindowTest, APeriodWithoutLinesSaysSoInsteadOfGenerated)
+{
+    choosePeriod();
+    control<QDateEdit>("DtFrom")->setDate(QDate(2026, 5, 1));
+    control<QDateEdit>("DtTo")->setDate(QDate(2026, 5, 31));
+    show();
+    EXPECT_EQ(prompts.texts(), QStringList{kNothingFound});
+    EXPECT_EQ(prompts.shown.back().icon, Icon::Information);
+    EXPECT_TRUE(blockCodes().isEmpty());
+}
+
+TEST_F(SalarySlipWindowTest, TheBoxesChooseTheEmployeesOfEachBuild)
+{
+    choosePeriod();
+    struct Case
+    {
+        const char *name;
+        const char *employee;
+        const char *unit;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {"company", "", "", {"E0001", "E0002", "E0003", "E0004"}},
+        {"unit", "", "CORP", {"E0004"}},
+        {"employee in the unit", "E0001", "HEAD", {"E0001"}},
+        {"employee not in the unit", "E0002", "CORP", {}},
+        {"voucher-paid employee alone", "E0005", "", {"E0005"}},
+        {"employee disabled after the run, alone", "E0006", "", {"E0006"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(control<QLineEdit>("TxUnitCode"), &del);
+        control<QLineEdit>("TxEmpCode")->clear();
+        if (*c.employee)
+            chooseEmployee(QString::fromLatin1(c.employee));
+        if (*c.unit)
+            chooseUnit(QString::fromLatin1(c.unit));
+        show();
+        EXPECT_EQ(blockCodes(), c.codes);
+    }
+}
+
+TEST_F(SalarySlipWindowTest, TheCompanyQnCallsVdaDaForScalePaidEmployees)
+{
+    mdlTarvelo::session().CompCode = QStringLiteral("QN");
+    db().exec(QStringLiteral("insert into hr0910.hr_finalize (unit_code,comp_code,entry_type,"
+                             "entry_date,entry_period) values ('TVM','QN','SAL',?,?)"),
+              {sampleperiod::kTo, kApril});
+    choosePeriod();
+    show();
+    EXPECT_EQ(blockCodes(), QStringList{"E0007"});
+    EXPECT_EQ(sheet().text(11, 1), QStringLiteral("BASIC PAY"));
+    EXPECT_EQ(sheet().text(12, 1), QStringLiteral("D.A"));
+}
+
+TEST_F(SalarySlipWindowTest, AFailedQueryIsReportedAndTheWindowStaysUsable)
+{
+    choosePeriod();
+    {
+        slipdata::MissingTable gone(QStringLiteral("hr0910.hr_emp_sal_det"));
+        show();
+    }
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("hr_emp_sal_det")));
+    EXPECT_TRUE(blockCodes().isEmpty());
+    show();
+    EXPECT_EQ(prompts.lastText(), kGenerated);
+    EXPECT_EQ(blockCodes().size(), 4);
+}
+
+TEST_F(SalarySlipWindowTest, ASecondShorterBuildLeavesNothingOfTheFirst)
+{
+    choosePeriod();
+    show();
+    chooseEmployee(QStringLiteral("E0003"));
+    show();
+    EXPECT_EQ(blockCodes(), QStringList{"E0003"});
+    EXPECT_EQ(sheet().text(20, 1), QStringLiteral("20260430*-*E3"));
+    for (int row = 21; row <= sheet().maxRows(); ++row) {
+        for (int col = 1; col <= 5; ++col)
+            ASSERT_TRUE(sheet().text(row, col).isEmpty()) << row << " " << col;
+    }
+}
+
+TEST_F(SalarySlipWindowTest, ExportProposesTheCaptionAndWritesOnlyWhenAsked)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("slips.xls"));
+    prompts.savePaths.push_back(std::nullopt); // Cancel
+    QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
+    ASSERT_EQ(prompts.saveRequests.size(), 1u);
+    EXPECT_EQ(prompts.saveRequests[0].fileName, QStringLiteral("Salary Slip"));
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_FALSE(QFile::exists(path));
+
+    choosePeriod();
+    show();
+    prompts.shown.clear();
+    prompts.savePaths.push_back(path);
+    QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
+    EXPECT_EQ(prompts.saveRequests.back().fileName,
+              QStringLiteral("Pay Slip For The Month of  April-2026"));
+    EXPECT_EQ(prompts.texts(), QStringList{"Export complete."});
+    EXPECT_EQ(prompts.titles(), QStringList{"Result"});
+    ASSERT_TRUE(QFile::exists(path));
+    // What stands in the file now must survive the exports that write nothing.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("kept");
+    }
+
+    struct Case
+    {
+        const char *name;
+        std::optional<QString> chosen;
+        std::deque<Answer> answers;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"No at the overwrite question", path, {Answer::No},
+         {"Are you sure you want to overwrite"}},
+        {"Cancel in the dialog", std::nullopt, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.shown.clear();
+        prompts.savePaths.push_back(c.chosen);
+        prompts.answers = c.answers;
+        QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
+        EXPECT_EQ(prompts.texts(), c.messages);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("kept"));
+    }
+}
+
+TEST_F(SalarySlipWindowTest, CloseUnloadsTheWindow)
+{
+    QTest::mouseClick(control<QPushButton>("CmClose"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
