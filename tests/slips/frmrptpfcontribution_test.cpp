@@ -4,6 +4,7 @@
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
+#include "reportwindowtest.h"
 #include "support/doubles.h"
 #include "support/listlookup.h"
 #include "support/testdb.h"
@@ -30,7 +31,7 @@ const QDate kTo(2026, 4, 30);
 
 } // namespace
 
-class PfWindowTest : public DbTest
+class PfWindowTest : public ReportWindowTest<frmrptPFContribution>
 {
 protected:
     void SetUp() override
@@ -53,24 +54,7 @@ protected:
             insertLine(m, kFrom, kTo, QStringLiteral("OTH0000000001"), 10000);
             insertLine(m, kFrom, kTo, QStringLiteral("OTH0000000014"), 0, 1200);
         }
-        window = new frmrptPFContribution;
-        window->show();
-        QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
-    void TearDown() override
-    {
-        delete window.data();
-        DbTest::TearDown();
-    }
-
-    template<class T>
-    T *control(const char *name)
-    {
-        T *c = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        openWindow();
     }
 
     platform::Sheet *sheet() { return control<platform::Sheet>("FBPF"); }
@@ -87,8 +71,6 @@ protected:
         QTest::keyClick(target, Qt::Key(key));
     }
 
-    testsupport::PromptsDouble prompts;
-    QPointer<frmrptPFContribution> window;
 };
 
 TEST_F(PfWindowTest, OpensWithTheEmptyStatementAndTodayInThePickers)

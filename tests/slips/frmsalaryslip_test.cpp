@@ -5,6 +5,7 @@
 #include "sampleperiod.h"
 #include "shell/session.h"
 #include "slipgolden.h"
+#include "reportwindowtest.h"
 #include "support/doubles.h"
 #include "support/listlookup.h"
 #include "support/slip_builders.h"
@@ -34,7 +35,7 @@ const QString kApril = QStringLiteral("01-Apr-2026 To 30-Apr-2026");
 
 } // namespace
 
-class SalarySlipWindowTest : public DbTest
+class SalarySlipWindowTest : public ReportWindowTest<frmSalarySlip>
 {
 protected:
     void SetUp() override
@@ -45,24 +46,7 @@ protected:
         db().exec(QStringLiteral("insert into hr0910.hr_finalize (unit_code,comp_code,entry_type,"
                                  "entry_date,entry_period) values ('TVM','QM','SAL',?,?)"),
                   {sampleperiod::kTo, kApril});
-        window = new frmSalarySlip;
-        window->show();
-        QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
-    void TearDown() override
-    {
-        delete window.data();
-        DbTest::TearDown();
-    }
-
-    template<class T>
-    T *control(const char *name)
-    {
-        T *c = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        openWindow();
     }
 
     platform::Worksheet &sheet() { return control<platform::Sheet>("FbSalary")->worksheet(); }
@@ -94,8 +78,6 @@ protected:
         return codes;
     }
 
-    testsupport::PromptsDouble prompts;
-    QPointer<frmSalarySlip> window;
 };
 
 TEST_F(SalarySlipWindowTest, OpensWithTheLaidOutSheetAndItsControls)

@@ -3,6 +3,7 @@
 #include "platform/ui/datebox.h"
 
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -34,6 +35,17 @@ inline QPushButton *button(QWidget *parent, const char *name, const QString &cap
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     return b;
+}
+
+// A sunken label wide enough for the sample text, showing a value a lookup fills in.
+inline QLabel *valueLabel(QWidget *parent, const char *name, const QString &sample)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(sample) + 16);
+    return label;
 }
 
 } // namespace reports::ui

@@ -6,11 +6,11 @@
 #include "employees/ui/employeeboxes.h"
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
-#include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
 #include "platform/ui/windows.h"
+#include "reports/ui/reportcontrols.h"
 #include "reports/ui/reportwindowkeys.h"
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
@@ -24,45 +24,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using reports::ui::button;
+using reports::ui::datePicker;
+using reports::ui::sampleBox;
+using reports::ui::valueLabel;
+
 namespace {
 
 const QString kCaption = QStringLiteral("Salary Slip");
 const QString kHeading = QStringLiteral("Pay Slip For The Month of  ");
 const QString kMonthCaption = QStringLiteral("Pay Slip For The Month of ");
-
-QLineEdit *textBox(QWidget *parent, const char *name, int minimumChars)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * minimumChars);
-    return box;
-}
-
-QLabel *valueLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 24);
-    return label;
-}
-
-QDateEdit *datePicker(QWidget *parent, const char *name)
-{
-    auto *picker = new platform::DateBox(parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    return picker;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
+const QString kLabelSample = QStringLiteral("MMMMMMMMMMMMMMMMMMMM");
 
 // The month a period text ends in, as the slips name it ("April-2026"); empty when the
 // text does not end in a date.
@@ -81,17 +53,17 @@ frmSalarySlip::frmSalarySlip(QWidget *parent)
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    TxEmpCode = textBox(this, "TxEmpCode", 10);
-    LbName = valueLabel(this, "LbName");
-    LbDesig = valueLabel(this, "LbDesig");
-    LbDept = valueLabel(this, "LbDept");
-    LbUnit = valueLabel(this, "LbUnit");
-    LbCompany = valueLabel(this, "LbCompany");
-    LbSerialNo = valueLabel(this, "LbSerialNo");
-    TxPeriod = textBox(this, "TxPeriod", 28);
+    TxEmpCode = sampleBox(this, "TxEmpCode", QStringLiteral("EMP000000"));
+    LbName = valueLabel(this, "LbName", kLabelSample);
+    LbDesig = valueLabel(this, "LbDesig", kLabelSample);
+    LbDept = valueLabel(this, "LbDept", kLabelSample);
+    LbUnit = valueLabel(this, "LbUnit", kLabelSample);
+    LbCompany = valueLabel(this, "LbCompany", kLabelSample);
+    LbSerialNo = valueLabel(this, "LbSerialNo", kLabelSample);
+    TxPeriod = sampleBox(this, "TxPeriod", QStringLiteral("30-Sep-2026 To 30-Sep-2026"));
     DtFrom = datePicker(this, "DtFrom");
     DtTo = datePicker(this, "DtTo");
-    TxUnitCode = textBox(this, "TxUnitCode", 20);
+    TxUnitCode = sampleBox(this, "TxUnitCode", QStringLiteral("THIRUVANANTHAPURAM"));
     TxUnitCode->setReadOnly(true);
     FbSalary = new platform::Sheet(this);
     FbSalary->setObjectName(QStringLiteral("FbSalary"));
