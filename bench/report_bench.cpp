@@ -3,8 +3,10 @@
 // their E.C and additional PF lines). The statement is built as the window builds it:
 // the members and amounts read, then written into a Sheet and shown. Then the control
 // statement of the month with every unit ticked, into a Sheet, against the bare SELECT of
-// the month's lines grouped by pay head. Runs on the offscreen platform unless
-// QT_QPA_PLATFORM says otherwise.
+// the month's lines grouped by pay head. Then the pay slips of each company, built as the
+// Show button builds them, against their two statements (the earnings and deductions, and
+// the items paid apart). Runs on the offscreen platform unless QT_QPA_PLATFORM says
+// otherwise.
 #include "benchoptions.h"
 #include "floorbenchmark.h"
 #include "wholerun.h"
@@ -13,8 +15,10 @@
 #include "platform/format.h"
 #include "platform/ui/sheet.h"
 #include "reports/inputs/controltotals.h"
+#include "slips/payslips.h"
 #include "slips/pfsheet.h"
 #include "slips/pfstatement.h"
+#include "slips/slipsheet.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,7 +38,7 @@ const QString kLines = QStringLiteral(
 
 struct Timing
 {
-    qint64 rows = 0; // lines read (floor) or members listed (statement)
+    qint64 rows = 0; // rows read (floor), or members or employees listed (report)
     double seconds = 0;
 };
 
@@ -105,6 +109,41 @@ Timing controlStatement(platform::Db &db, const Period &period, const QStringLis
     return {qint64(totals.size()), double(timer.nsecsElapsed()) / 1e9};
 }
 
+slips::SlipChoice companySlips(const QString &comp, const Period &period)
+{
+    slips::SlipChoice choice;
+    choice.from = period.first;
+    choice.to = period.last;
+    choice.compCode = comp;
+    return choice;
+}
+
+// The floor of the pay slips: the build's two statements, every row fetched.
+Timing bareSlipSelects(platform::Db &db, const QString &comp, const Period &period)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const slips::SlipStatements s = slips::paySlipStatements(companySlips(comp, period));
+    const platform::Reader lines = db.query(s.lines.sql, s.lines.params);
+    const platform::Reader items = db.query(s.items.sql, s.items.params);
+    return {lines.rowCount() + items.rowCount(), double(timer.nsecsElapsed()) / 1e9};
+}
+
+// The pay slips of the company into a sheet on screen, as the Show button builds them in
+// the window that its Load laid out.
+Timing paySlips(platform::Db &db, const QString &comp, const Period &period)
+{
+    platform::Sheet sheet;
+    slips::layOutSlipSheet(sheet.worksheet(), comp, QString());
+    sheet.refresh();
+    QElapsedTimer timer;
+    timer.start();
+    const int blocks = slips::writePaySlips(db, sheet.worksheet(), companySlips(comp, period));
+    sheet.setTopRow(slips::SlipTable::kFirstRow);
+    sheet.refresh();
+    return {blocks, double(timer.nsecsElapsed()) / 1e9};
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -122,9 +161,9 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Times the PF contribution statement of each company for one month against the bare "
-        "SELECT of the salary lines it reads. When the month has no salary lines, the "
-        "whole-company salary run makes them first and they are removed at the end."));
+        "Times the PF contribution statement, the control statement and the pay slips of one "
+        "month against the bare SELECT of the rows they read. When the month has no salary "
+        "lines, the whole-company salary run makes them first and they are removed at the end."));
     parser.addHelpOption();
     addCommonOptions(parser);
     parser.addOption({QStringLiteral("runs"), QStringLiteral("Timed runs of each (default 5)."),
@@ -153,34 +192,41 @@ int main(int argc, char *argv[])
                     .arg(grouped(linesOfPeriod(db, *period)), fixed(run.seconds, 2)));
         }
 
-        double floorTotal = 0;
-        double buildTotal = 0;
-        for (const QString &comp : {QStringLiteral("QM"), QStringLiteral("QN"),
-                                    QStringLiteral("QVR")}) {
-            std::vector<double> floors;
-            std::vector<double> builds;
-            Timing lines;
-            Timing members;
-            for (qint64 i = 0; i < *runs; ++i) {
-                lines = bareSelect(db, comp, *period);
-                floors.push_back(lines.seconds);
-                members = statement(db, comp, *period);
-                builds.push_back(members.seconds);
+        using Measure = Timing (*)(platform::Db &, const QString &, const Period &);
+        const auto perCompany = [&](const QString &name, const QString &listed, Measure build,
+                                    Measure floor) {
+            double floorTotal = 0;
+            double buildTotal = 0;
+            for (const QString &comp : {QStringLiteral("QM"), QStringLiteral("QN"),
+                                        QStringLiteral("QVR")}) {
+                std::vector<double> floors;
+                std::vector<double> builds;
+                Timing read;
+                Timing built;
+                for (qint64 i = 0; i < *runs; ++i) {
+                    read = floor(db, comp, *period);
+                    floors.push_back(read.seconds);
+                    built = build(db, comp, *period);
+                    builds.push_back(built.seconds);
+                }
+                const double f = median(floors);
+                const double b = median(builds);
+                floorTotal += f;
+                buildTotal += b;
+                say(QStringLiteral("%1 %2: %3 %4 from %5 rows; built in %6 s, floor %7 s, "
+                                   "ratio %8")
+                        .arg(name, comp, grouped(built.rows), listed, grouped(read.rows),
+                             fixed(b, 3), fixed(f, 3), fixed(f > 0 ? b / f : 0, 2)));
             }
-            const double f = median(floors);
-            const double b = median(builds);
-            floorTotal += f;
-            buildTotal += b;
-            say(QStringLiteral("%1: %2 members from %3 lines; statement %4 s, floor %5 s, "
-                               "ratio %6")
-                    .arg(comp, grouped(members.rows), grouped(lines.rows), fixed(b, 3),
-                         fixed(f, 3), fixed(f > 0 ? b / f : 0, 2)));
-        }
-        say(QStringLiteral("all companies (medians of %1 runs): statement %2 s, floor %3 s, "
-                           "ratio %4 (target at most 3)")
-                .arg(*runs)
-                .arg(fixed(buildTotal, 3), fixed(floorTotal, 3),
-                     fixed(floorTotal > 0 ? buildTotal / floorTotal : 0, 2)));
+            say(QStringLiteral("%1, all companies (medians of %2 runs): built in %3 s, floor "
+                               "%4 s, ratio %5 (target at most 3)")
+                    .arg(name)
+                    .arg(*runs)
+                    .arg(fixed(buildTotal, 3), fixed(floorTotal, 3),
+                         fixed(floorTotal > 0 ? buildTotal / floorTotal : 0, 2)));
+        };
+        perCompany(QStringLiteral("PF statement"), QStringLiteral("members"), statement,
+                   bareSelect);
         QStringList units;
         const platform::Reader unitRows =
             db.query(QStringLiteral("Select unit_code from tarvelo.unitmaster"));
@@ -201,6 +247,8 @@ int main(int argc, char *argv[])
                 .arg(*runs)
                 .arg(grouped(heads.rows), fixed(cb, 3), fixed(cf, 3),
                      fixed(cf > 0 ? cb / cf : 0, 2)));
+        perCompany(QStringLiteral("pay slips"), QStringLiteral("employees"), paySlips,
+                   bareSlipSelects);
         say(QStringLiteral("peak memory: %1 MB").arg(fixed(peakMemoryMb(), 1)));
         if (madeLines)
             clearPeriod(db, *period);
