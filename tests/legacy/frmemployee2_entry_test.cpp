@@ -40,54 +40,7 @@ TEST_F(OlderEntryTest, NewEmployeeEnteredAlongTheEnterChainKeepsEveryGridRowInOr
     open();
     press(Qt::Key_F2);
     ASSERT_EQ(focused(), QStringLiteral("TxEmpCodeChar"));
-    enter("e");
-    enter("0009");
-    enter("anil kumar");
-    ASSERT_TRUE(lookUp("EDIT"));
-    enter();
-    ASSERT_TRUE(lookUp("SUB"));
-    enter();
-    ASSERT_TRUE(lookUp("HEAD"));
-    enter();
-    ASSERT_TRUE(lookUp("QM"));
-    enter();
-    ASSERT_TRUE(lookUp("CLASS"));
-    enter();
-    ASSERT_TRUE(lookUp("PERM"));
-    enter();
-    ASSERT_TRUE(lookUp("JOUR"));
-    enter();
-    ASSERT_EQ(focused(), QStringLiteral("CmGender"));
-    press(Qt::Key_Down);
-    enter();
-    ASSERT_TRUE(lookUp("O+"));
-    enter();
-    enter("anil@example.org");
-    enter();
-    ASSERT_TRUE(lookUp("10000"));
-    enter();
-    ASSERT_TRUE(lookUp("GEN"));
-    enter();
-    ASSERT_EQ(focused(), QStringLiteral("DtDob"));
-    enter();
-    enter();
-    ASSERT_TRUE(lookUp("THE"));
-    enter();
-    ASSERT_EQ(focused(), QStringLiteral("CbCategory"));
-    press(Qt::Key_Down);
-    enter();
-
-    ASSERT_EQ(tab(), 1);
-    for (const char *typed : {"tc 12/345", "market road", "kochi", "682001", "0484 2345678"})
-        enter(QString::fromLatin1(typed));
-    enter("9847000001"); // the address copy: OK
-    ASSERT_EQ(focused(), QStringLiteral("CmMStatus"));
-    press(Qt::Key_Down);
-    enter();
-    for (const char *typed : {"Krishnan", "Devi", "Lakshmi", "", "", "", "Lakshmi", "Wife",
-                              "house 7", "", ""})
-        enter(QString::fromLatin1(typed));
-
+    typeDetailsAndFamily();
     ASSERT_EQ(tab(), 2);
     ASSERT_EQ(focused(), QStringLiteral("TxMove"));
     for (const char *typed : {"b.a", "2011", "Kerala", "m.a", "2013", "Calicut", "phd", "2019",
@@ -130,42 +83,7 @@ TEST_F(OlderEntryTest, NewEmployeeEnteredAlongTheEnterChainKeepsEveryGridRowInOr
 
 TEST_F(OlderEntryTest, EachCheckOfTheEnterChainShowsItsMessageAndKeepsTheFocus)
 {
-    struct Case
-    {
-        const char *box;
-        QString message;
-        Icon icon;
-        const char *next; // where Enter goes once the box is filled
-        std::function<void()> fill;
-    };
-    const Case cases[] = {
-        {"TxName", "Please Enter the Employee's Name.   ", Icon::Information, "TxDeptCode",
-         [this] { box("TxName")->setText(QStringLiteral("Bindu")); }},
-        {"TxDeptCode", "Please Select Department.   ", Icon::Critical, "TxDesigCode",
-         [this] { box("TxDeptName")->setText(QStringLiteral("EDITORIAL")); }},
-        {"TxDesigCode", "Please Select The Designation.   ", Icon::Critical, "TxUnitCode",
-         [this] { box("TxDesigName")->setText(QStringLiteral("SUB EDITOR")); }},
-        {"CmGender", "Please Select Gender.  ", Icon::Critical, "TxBloodGroup",
-         [this] { control<QComboBox>("CmGender")->setCurrentIndex(1); }},
-        {"TxBloodGroup", "Please Enter the Blood Group.   ", Icon::Information, "Txemail",
-         [this] { box("TxBloodGroup")->setText(QStringLiteral("B+VE")); }},
-    };
-    open();
-    press(Qt::Key_F2);
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.box);
-        control(c.box)->setFocus();
-        prompts.shown.clear();
-        press(Qt::Key_Return);
-        ASSERT_EQ(prompts.shown.size(), 1u);
-        EXPECT_EQ(prompts.shown[0].text, c.message);
-        EXPECT_EQ(prompts.shown[0].icon, c.icon);
-        EXPECT_EQ(focused(), QString::fromLatin1(c.box));
-        c.fill();
-        control(c.box)->setFocus();
-        press(Qt::Key_Return);
-        EXPECT_EQ(focused(), QString::fromLatin1(c.next));
-    }
+    checkRequiredBoxes();
 }
 
 TEST_F(OlderEntryTest, ShiftDeleteRemovesOnlyTheRowAndRenumbers)
