@@ -33,6 +33,21 @@ SaveResult insertUnderNextCode(
     }
 }
 
+SaveResult insertRow(platform::Db &db, const RowQuery &duplicate,
+                     const std::function<void(const AuditStamp &stamp)> &write)
+{
+    try {
+        platform::Transaction t(db);
+        if (finds(db, duplicate))
+            return {Outcome::Duplicate, {}, {}};
+        write(AuditStamp::now());
+        t.commit();
+        return {Outcome::Saved, {}, {}};
+    } catch (const platform::DbError &e) {
+        return {Outcome::Failed, {}, e.text()};
+    }
+}
+
 SaveResult updateExistingRow(platform::Db &db, const QString &key, const RowQuery &editable,
                              const std::optional<RowQuery> &duplicate,
                              const std::function<void(const AuditStamp &stamp)> &write)

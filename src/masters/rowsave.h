@@ -25,6 +25,11 @@ SaveResult insertUnderNextCode(
     platform::Db &db, const QString &counterId, const std::optional<RowQuery> &duplicate,
     const std::function<void(const QString &code, const AuditStamp &stamp)> &write);
 
+// Adds a row whose key the caller gives: refused when `duplicate` finds a row, inside
+// the same transaction as the write; a server error comes back as Failed.
+SaveResult insertRow(platform::Db &db, const RowQuery &duplicate,
+                     const std::function<void(const AuditStamp &stamp)> &write);
+
 // Changes the row with the code `key`: NothingSaved when `editable` does not find it
 // (its "for update" locks the row it finds), Duplicate when `duplicate` finds a clash,
 // otherwise `write` stores the change. A server error comes back as Failed.

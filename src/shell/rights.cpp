@@ -38,6 +38,7 @@ bool allowed(Right right, int userId)
     case Right::CancelNightAllowanceAfterRun:
     case Right::DeleteSalaryRun:
     case Right::PostSalaryRun:
+    case Right::SaveCompany:
         return userId == kAdministrator;
     case Right::UpdateAttendance:
     case Right::DiscontinueEmployee:

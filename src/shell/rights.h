@@ -32,6 +32,7 @@ enum class Right {
     CancelNightAllowanceAfterRun,
     DeleteSalaryRun,
     PostSalaryRun,
+    SaveCompany,
 };
 
 inline constexpr int kAdministrator = 1;

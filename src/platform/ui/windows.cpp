@@ -193,7 +193,7 @@ void Windows::load(QWidget *window, const std::type_info &type)
     Entry e;
     e.window = window;
     e.type = &type;
-    if (r.area) {
+    if (r.area && !window->property(kFreeStanding).toBool()) {
         // The frame takes the window's own size (its design size), not a size hint.
         const bool sized = window->testAttribute(Qt::WA_Resized);
         const QSize size = window->size();

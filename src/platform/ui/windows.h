@@ -56,6 +56,9 @@ private:
 // A window whose loading does not centre it sets this property to true: the MDI area then
 // places it as it places any new child.
 inline constexpr char kNotCentred[] = "notCentred";
+// A window that sets this property to true stays a top-level window even when the main
+// window's MDI area is set.
+inline constexpr char kFreeStanding[] = "freeStanding";
 
 // Unloads a window: closes its MDI child frame when it has one, else the window.
 void unloadWindow(QWidget *window);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/db.h"
+#include "shell/lookup.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace legacy {
+
+// The filters of the older employee list: a lookup box counts only while its code is
+// set (typing into the box empties the code until a lookup choice sets it again).
+struct OlderListFilter
+{
+    QString unitCode;
+    QString compCode;
+    QString deptCode;
+    QString desigCode;
+    QString typeCode;
+    QString search;
+    int item = -1; // "Photo", "Finger Print"; -1 for no choice
+    int option = -1; // "Yes", "No", "Both"; -1 for no choice
+    bool active = false;
+    bool inactive = false;
+};
+
+inline constexpr int kOlderListColumns = 11;
+inline constexpr int kOlderSerialColumn = 10;
+
+struct OlderListColumn
+{
+    QString heading;
+    int width; // in characters of the sheet; 0 hides the column
+};
+
+// Columns 1 to 11 ([0] is not used).
+const std::array<OlderListColumn, kOlderListColumns + 1> &olderListColumns();
+
+// Cells 1 to 11 of one listed employee ([0] is not used; [1] is left for the row number).
+using OlderListCells = std::array<QString, kOlderListColumns + 1>;
+
+// The employees of every company under the filters, ordered by name, one row each.
+class OlderEmployeeList
+{
+public:
+    struct Statement
+    {
+        QString sql;
+        platform::Params params;
+    };
+    static Statement statement(const OlderListFilter &filter);
+
+    // The cells of each listed employee, row numbers included. Throws DbError.
+    static std::vector<OlderListCells> rows(platform::Db &db, const OlderListFilter &filter);
+
+    // The company lookup of the list (shown under the heading "Department").
+    static shell::LookupQuery companyLookup(const QString &typed);
+};
+
+} // namespace legacy

@@ -1,0 +1,323 @@
+#include "frmEmployeeList.h"
+
+#include "employees/employeelist.h"
+#include "employees/ui/controls.h"
+#include "employees/ui/tag.h"
+#include "platform/ui/conventions.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/sheetexport.h"
+#include "platform/ui/windows.h"
+#include "shell/rights.h"
+#include "shell/session.h"
+#include "shell/ui/frmListView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using employees::EmployeeList;
+using employees::ui::buddyLabel;
+using employees::ui::button;
+using employees::ui::setTag;
+using employees::ui::Tag;
+using employees::ui::textBox;
+using legacy::kOlderListColumns;
+
+frmEmployeeList::frmEmployeeList(QWidget *parent)
+    : QWidget(parent)
+{
+    createControls();
+    layOut();
+    connectControls();
+    FormLoad();
+}
+
+void frmEmployeeList::createControls()
+{
+    setObjectName(QStringLiteral("frmEmployeeList"));
+    setWindowTitle(kCaption);
+
+    TxSearch = textBox(this, "TxSearch");
+    TxCompName = textBox(this, "TxCompName");
+    TxUnitName = textBox(this, "TxUnitName");
+    TxDesigName = textBox(this, "TxDesigName");
+    TxDeptName = textBox(this, "TxDeptName");
+    CbItems = new QComboBox(this);
+    CbItems->setObjectName(QStringLiteral("CbItems"));
+    CbOptions = new QComboBox(this);
+    CbOptions->setObjectName(QStringLiteral("CbOptions"));
+    TxEmpType = textBox(this, "TxEmpType");
+    ChActive = new QCheckBox(QStringLiteral("Active"), this);
+    ChActive->setObjectName(QStringLiteral("ChActive"));
+    ChInactive = new QCheckBox(QStringLiteral("Inactive"), this);
+    ChInactive->setObjectName(QStringLiteral("ChInactive"));
+
+    CmNew = button(this, "CmNew", QStringLiteral("New - F2"));
+    Command2 = button(this, "Command2", QStringLiteral("Delete - F6"));
+    Command2->setEnabled(false); // it never had an action
+    CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));
+    CmView = button(this, "CmView", QStringLiteral("View - F3"));
+    CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));
+
+    FbookEmployee = new platform::Sheet(this);
+    FbookEmployee->setObjectName(QStringLiteral("FbookEmployee"));
+}
+
+void frmEmployeeList::layOut()
+{
+    auto *heading = new QLabel(kCaption, this);
+    heading->setObjectName(QStringLiteral("Label1"));
+    QFont titleFont(QStringLiteral("Times New Roman"), 14);
+    titleFont.setBold(true);
+    heading->setFont(titleFont);
+    heading->setStyleSheet(QStringLiteral("color: navy;"));
+    heading->setAlignment(Qt::AlignCenter);
+
+    auto *filters = new QGridLayout;
+    filters->setHorizontalSpacing(8);
+    filters->setVerticalSpacing(6);
+    filters->addWidget(buddyLabel(this, QStringLiteral("Search"), TxSearch), 0, 0);
+    filters->addWidget(TxSearch, 0, 1);
+    filters->addWidget(buddyLabel(this, QStringLiteral("Company"), TxCompName), 0, 2);
+    filters->addWidget(TxCompName, 0, 3);
+    filters->addWidget(buddyLabel(this, QStringLiteral("Unit"), TxUnitName), 0, 4);
+    filters->addWidget(TxUnitName, 0, 5);
+    filters->addWidget(buddyLabel(this, QStringLiteral("Designation"), TxDesigName), 1, 0);
+    filters->addWidget(TxDesigName, 1, 1);
+    filters->addWidget(buddyLabel(this, QStringLiteral("Department"), TxDeptName), 1, 2);
+    filters->addWidget(TxDeptName, 1, 3);
+    filters->addWidget(buddyLabel(this, QStringLiteral("Select"), CbItems), 1, 4);
+    auto *presence = new QHBoxLayout;
+    CbItems->setMinimumWidth(130);
+    CbOptions->setMinimumWidth(80);
+    presence->addWidget(CbItems);
+    presence->addWidget(CbOptions);
+    presence->addStretch(1);
+    filters->addLayout(presence, 1, 5);
+    filters->addWidget(buddyLabel(this, QStringLiteral("Type"), TxEmpType), 2, 0);
+    filters->addWidget(TxEmpType, 2, 1);
+    auto *ticks = new QHBoxLayout;
+    ticks->addWidget(ChActive);
+    ticks->addSpacing(12);
+    ticks->addWidget(ChInactive);
+    ticks->addStretch(1);
+    filters->addLayout(ticks, 2, 3);
+    for (int col : {1, 3, 5})
+        filters->setColumnStretch(col, 1);
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {CmNew, Command2, CmExport, CmView})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(CmClose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(filters);
+    layout->addWidget(FbookEmployee, 1);
+    layout->addLayout(buttons);
+
+    const QList<QWidget *> order = {TxSearch, TxCompName, TxUnitName, TxDesigName, TxDeptName,
+        CbItems, CbOptions, TxEmpType, ChActive, ChInactive, CmNew, CmExport, CmView, CmClose};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    resize(1000, 620);
+}
+
+void frmEmployeeList::connectControls()
+{
+    // A typed name is no lookup choice: the box's code goes, and with it its condition.
+    for (QLineEdit *box : {TxCompName, TxUnitName, TxDesigName, TxDeptName, TxEmpType})
+        connect(box, &QLineEdit::textEdited, this, [box] { setTag(box, QString()); });
+    // The type box waits for the next refresh; the other boxes refresh at once.
+    for (QLineEdit *box : {TxSearch, TxCompName, TxUnitName, TxDesigName, TxDeptName}) {
+        connect(box, &QLineEdit::textEdited, this, &frmEmployeeList::FillEmployeeList);
+        platform::selectAllOnFocus(box);
+    }
+    connect(TxSearch, &QLineEdit::returnPressed, this, &frmEmployeeList::FillEmployeeList);
+    for (QComboBox *combo : {CbItems, CbOptions})
+        connect(combo, &QComboBox::activated, this, &frmEmployeeList::FillEmployeeList);
+    for (QCheckBox *tick : {ChActive, ChInactive})
+        connect(tick, &QCheckBox::clicked, this, &frmEmployeeList::FillEmployeeList);
+
+    platform::onKey(TxUnitName, Qt::Key_F1,
+        [this] { lookUp(TxUnitName, EmployeeList::unitLookup(TxUnitName->text()), true); });
+    platform::onKey(TxCompName, Qt::Key_F1, [this] {
+        lookUp(TxCompName, legacy::OlderEmployeeList::companyLookup(TxCompName->text()), true);
+    });
+    platform::onKey(TxDeptName, Qt::Key_F1,
+        [this] { lookUp(TxDeptName, EmployeeList::departmentLookup(TxDeptName->text()), true); });
+    platform::onKey(TxDesigName, Qt::Key_F1, [this] {
+        lookUp(TxDesigName, EmployeeList::designationLookup(TxDesigName->text()), true);
+    });
+    platform::onKey(TxEmpType, Qt::Key_F1,
+        [this] { lookUp(TxEmpType, EmployeeList::employeeTypeLookup(), false); });
+    platform::onKey(TxUnitName, Qt::Key_Delete, [this] {
+        setTag(TxUnitName, QString());
+        TxUnitName->clear();
+        FillEmployeeList();
+    });
+    platform::onKey(TxEmpType, Qt::Key_Delete, [this] {
+        setTag(TxEmpType, QString());
+        TxEmpType->clear();
+    });
+
+    connect(FbookEmployee, &platform::Sheet::dblClicked, this,
+        [this](int row, int) { openEmployee(row); });
+    connect(CmNew, &QPushButton::clicked, this, &frmEmployeeList::CmNew_Click);
+    connect(CmExport, &QPushButton::clicked, this, &frmEmployeeList::CmExport_Click);
+    connect(
+        CmView, &QPushButton::clicked, this, [this] { openEmployee(FbookEmployee->currentRow()); });
+    connect(CmClose, &QPushButton::clicked, this, &frmEmployeeList::CmClose_Click);
+
+    platform::listKeys(
+        this, [this] { CmNew_Click(); }, [this] { FillEmployeeList(); },
+        [this] { CmClose_Click(); })
+        ->on(Qt::Key_F11, [this] { CmExport_Click(); })
+        .on(Qt::Key_F3, [this] { openEmployee(FbookEmployee->currentRow()); });
+}
+
+void frmEmployeeList::FormLoad()
+{
+    platform::Worksheet &ws = FbookEmployee->worksheet();
+    const auto &columns = legacy::olderListColumns();
+    ws.setMaxCols(kOlderListColumns);
+    ws.setMaxRows(kMinRows);
+    for (int c = 1; c <= kOlderListColumns; ++c) {
+        ws.setColWidthChars(c, columns[size_t(c)].width);
+        ws.setText(1, c, columns[size_t(c)].heading);
+    }
+    ws.setColHidden(legacy::kOlderSerialColumn, true);
+    ws.formatRange({1, 1, 1, kOlderListColumns}, [](platform::CellFormat &f) {
+        f.fontName = QStringLiteral("Arial");
+        f.fontSize = 8;
+        f.bold = true;
+        f.borders = platform::Borders::all();
+    });
+    FbookEmployee->setHeadersVisible(false);
+
+    CbItems->addItems({QStringLiteral("Photo"), QStringLiteral("Finger Print")});
+    CbOptions->addItems({QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Both")});
+    CbItems->setCurrentIndex(-1);
+    CbOptions->setCurrentIndex(-1);
+}
+
+legacy::OlderListFilter frmEmployeeList::filter() const
+{
+    legacy::OlderListFilter f;
+    // A box counts only while it shows a name and holds the code of a lookup choice.
+    auto code = [](const QLineEdit *box) { return box->text().isEmpty() ? QString() : Tag(box); };
+    f.unitCode = code(TxUnitName);
+    f.compCode = code(TxCompName);
+    f.deptCode = code(TxDeptName);
+    f.desigCode = code(TxDesigName);
+    f.typeCode = code(TxEmpType);
+    f.search = TxSearch->text();
+    f.item = CbItems->currentIndex();
+    f.option = CbOptions->currentIndex();
+    f.active = ChActive->isChecked();
+    f.inactive = ChInactive->isChecked();
+    return f;
+}
+
+void frmEmployeeList::FillEmployeeList()
+{
+    platform::Worksheet &ws = FbookEmployee->worksheet();
+    ws.clearRange({2, 1, ws.maxRows(), kOlderListColumns}, platform::Clear::Contents);
+    std::vector<legacy::OlderListCells> rows;
+    try {
+        rows = legacy::OlderEmployeeList::rows(mdlTarvelo::Conn(), filter());
+    } catch (const platform::DbError &e) {
+        FbookEmployee->refresh();
+        platform::inform(e.text());
+        return;
+    }
+    ws.setMaxRows(std::max(kMinRows, int(rows.size()) + 1));
+    int r = 1;
+    for (const legacy::OlderListCells &cells : rows) {
+        ++r;
+        for (int c = 1; c <= kOlderListColumns; ++c)
+            ws.setText(r, c, cells[size_t(c)]);
+    }
+    if (r >= 2) {
+        ws.formatRange({2, 1, r, kOlderListColumns}, [](platform::CellFormat &f) {
+            f.fontName = QStringLiteral("Arial");
+            f.fontSize = 8;
+        });
+    }
+    FbookEmployee->refresh();
+}
+
+void frmEmployeeList::RefreshEmployeeList()
+{
+    if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor)
+        return;
+    platform::Hourglass busy;
+    FillEmployeeList();
+}
+
+void frmEmployeeList::lookUp(QLineEdit *box, const shell::LookupQuery &query, bool refresh)
+{
+    const std::optional<shell::LookupRow> row = frmListView::ShowForm(query, this);
+    if (!row)
+        return;
+    auto &session = mdlTarvelo::session();
+    session.HelpValue[1].clear();
+    session.HelpValue[2].clear();
+    setTag(box, row->code());
+    box->setText(row->name());
+    if (refresh)
+        FillEmployeeList();
+}
+
+void frmEmployeeList::openEmployee(int row)
+{
+    // A row below the list has no code; the heading row opens the form with nobody.
+    if (row < 1 || FbookEmployee->text(row, 2).isEmpty())
+        return;
+    const QString serial =
+        row == 1 ? QString() : FbookEmployee->text(row, legacy::kOlderSerialColumn);
+    mdlTarvelo::session().PassCode = serial;
+    const bool wasOpen = platform::Windows::find(kEmployeeWindow) != nullptr;
+    QWidget *form = platform::Windows::showByName(kEmployeeWindow);
+    if (!form)
+        return;
+    if (wasOpen && !serial.isEmpty())
+        QMetaObject::invokeMethod(
+            form, "ShowEmployee", Qt::DirectConnection, Q_ARG(QString, serial));
+    else
+        QMetaObject::invokeMethod(form, "CmCancel_Click", Qt::DirectConnection);
+}
+
+void frmEmployeeList::CmNew_Click()
+{
+    if (!shell::rights::allowed(shell::rights::Right::NewEmployeeFromList)) {
+        platform::refuse(QStringLiteral("You are Not Allowed to do this task.   "));
+        return;
+    }
+    if (QWidget *form = platform::Windows::showByName(kEmployeeWindow))
+        QMetaObject::invokeMethod(form, "CmNew_Click", Qt::DirectConnection);
+}
+
+void frmEmployeeList::CmExport_Click()
+{
+    const std::optional<QString> path =
+        platform::chooseExcelFile(Tag(TxUnitName) + QStringLiteral(" - ") + kCaption);
+    if (!path)
+        return;
+    QString error;
+    if (!FbookEmployee->exportXls(*path, &error))
+        platform::inform(error);
+}
+
+void frmEmployeeList::CmClose_Click()
+{
+    platform::unloadWindow(this);
+}
