@@ -1,13 +1,13 @@
 #include "frmEmployeeList2.h"
 
 #include "employees/ui/controls.h"
+#include "employees/ui/employeelistwindows.h"
 #include "employees/ui/tag.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
 #include "platform/ui/windows.h"
-#include "shell/rights.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 
@@ -356,29 +356,13 @@ void frmEmployeeList2::openEmployee(int row)
     if (row < 2)
         return; // the heading row, or no current row
     const QString serial = FbookEmployee->text(row, employees::kSerialColumn);
-    if (serial.isEmpty())
-        return;
-    mdlTarvelo::session().PassCode = serial;
-    // A new form reads PassCode as it loads and Cancel puts it in view mode; a form
-    // already open is told which employee to show.
-    const bool wasOpen = platform::Windows::find(kEmployeeWindow) != nullptr;
-    QWidget *form = platform::Windows::showByName(kEmployeeWindow);
-    if (!form)
-        return;
-    if (wasOpen)
-        QMetaObject::invokeMethod(form, "ShowEmployee", Qt::DirectConnection, Q_ARG(QString, serial));
-    else
-        QMetaObject::invokeMethod(form, "CmCancel_Click", Qt::DirectConnection);
+    if (!serial.isEmpty())
+        employees::ui::openEmployeeForm(serial);
 }
 
 void frmEmployeeList2::CmNew_Click()
 {
-    if (!shell::rights::allowed(shell::rights::Right::NewEmployeeFromList)) {
-        platform::refuse(kNotAllowed);
-        return;
-    }
-    if (QWidget *form = platform::Windows::showByName(kEmployeeWindow))
-        QMetaObject::invokeMethod(form, "CmNew_Click", Qt::DirectConnection);
+    employees::ui::newEmployeeFromList();
 }
 
 void frmEmployeeList2::CmExport_Click()

@@ -2,13 +2,13 @@
 
 #include "employees/employeelist.h"
 #include "employees/ui/controls.h"
+#include "employees/ui/employeelistwindows.h"
 #include "employees/ui/tag.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
 #include "platform/ui/windows.h"
-#include "shell/rights.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 
@@ -282,28 +282,13 @@ void frmEmployeeList::openEmployee(int row)
     // A row below the list has no code; the heading row opens the form with nobody.
     if (row < 1 || FbookEmployee->text(row, 2).isEmpty())
         return;
-    const QString serial =
-        row == 1 ? QString() : FbookEmployee->text(row, legacy::kOlderSerialColumn);
-    mdlTarvelo::session().PassCode = serial;
-    const bool wasOpen = platform::Windows::find(kEmployeeWindow) != nullptr;
-    QWidget *form = platform::Windows::showByName(kEmployeeWindow);
-    if (!form)
-        return;
-    if (wasOpen && !serial.isEmpty())
-        QMetaObject::invokeMethod(
-            form, "ShowEmployee", Qt::DirectConnection, Q_ARG(QString, serial));
-    else
-        QMetaObject::invokeMethod(form, "CmCancel_Click", Qt::DirectConnection);
+    employees::ui::openEmployeeForm(
+        row == 1 ? QString() : FbookEmployee->text(row, legacy::kOlderSerialColumn));
 }
 
 void frmEmployeeList::CmNew_Click()
 {
-    if (!shell::rights::allowed(shell::rights::Right::NewEmployeeFromList)) {
-        platform::refuse(QStringLiteral("You are Not Allowed to do this task.   "));
-        return;
-    }
-    if (QWidget *form = platform::Windows::showByName(kEmployeeWindow))
-        QMetaObject::invokeMethod(form, "CmNew_Click", Qt::DirectConnection);
+    employees::ui::newEmployeeFromList();
 }
 
 void frmEmployeeList::CmExport_Click()

@@ -24,7 +24,6 @@ public:
     explicit frmEmployeeList(QWidget *parent = nullptr);
 
     inline static const QString kCaption = QStringLiteral("Employee List");
-    inline static const QString kEmployeeWindow = QStringLiteral("frmEmployee");
     // Empty rows the sheet keeps below a short list.
     static constexpr int kMinRows = 20;
 
