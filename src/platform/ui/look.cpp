@@ -8,9 +8,12 @@ namespace platform {
 void installLook(QApplication &app)
 {
     QPalette palette = QApplication::palette();
+    // Buttons keep the greyed text of the disabled state: whether Edit or Save can be
+    // pressed is what their look tells the clerk, while the record in the boxes is what
+    // he came to read.
     const QPalette::ColorRole textRoles[] = {
-        QPalette::WindowText, QPalette::Text,          QPalette::ButtonText,
-        QPalette::BrightText, QPalette::HighlightedText, QPalette::PlaceholderText,
+        QPalette::WindowText,      QPalette::Text,            QPalette::BrightText,
+        QPalette::HighlightedText, QPalette::PlaceholderText,
     };
     for (QPalette::ColorRole role : textRoles)
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
