@@ -11,12 +11,12 @@ namespace platform {
 // text and the matching switch-off codes after it, so no mode carries over to
 // the next line.
 enum class PrintCodes {
-  None,
-  Bold,                  // "\D" ... "\d"
-  CondensedBold,         // "\C\D" ... "\c\d"
-  ExpandedBold,          // "\E\D" ... "\e\d"
-  ExpandedCondensed,     // "\E\C" ... "\e\c"
-  ExpandedBoldCondensed, // "\E\D\C" ... "\e\d\c"
+    None,
+    Bold,                  // "\D" ... "\d"
+    CondensedBold,         // "\C\D" ... "\c\d"
+    ExpandedBold,          // "\E\D" ... "\e\d"
+    ExpandedCondensed,     // "\E\C" ... "\e\c"
+    ExpandedBoldCondensed, // "\E\D\C" ... "\e\d\c"
 };
 
 // A plain-text file for the line printer, handed to the spooler once it is
@@ -39,36 +39,37 @@ enum class PrintCodes {
 // Fields are laid out by the caller with mdlTarvelo::PadText (amounts through
 // printAmount), so a line's width is the sum of its fields; the codes are not
 // counted in it.
-class PrintFile {
+class PrintFile
+{
 public:
-  static constexpr int kWidth = 80; // columns of normal print; a rule's length
+    static constexpr int kWidth = 80; // columns of normal print; a rule's length
 
-  explicit PrintFile(const QString &path);
-  ~PrintFile();
-  PrintFile(const PrintFile &) = delete;
-  PrintFile &operator=(const PrintFile &) = delete;
+    explicit PrintFile(const QString &path);
+    ~PrintFile();
+    PrintFile(const PrintFile &) = delete;
+    PrintFile &operator=(const PrintFile &) = delete;
 
-  // Creates the file anew, truncating an earlier printout; false when it cannot
-  // be created.
-  bool open();
-  void line(const QString &text, PrintCodes codes = PrintCodes::None);
-  void rule();  // 80 "-"
-  void empty(); // a line without characters
-  // Writes the lines and closes the file; false when they could not all be
-  // written. Closing twice does nothing the second time.
-  bool close();
+    // Creates the file anew, truncating an earlier printout; false when it cannot
+    // be created.
+    bool open();
+    void line(const QString &text, PrintCodes codes = PrintCodes::None);
+    void rule();  // 80 "-"
+    void empty(); // a line without characters
+    // Writes the lines and closes the file; false when they could not all be
+    // written. Closing twice does nothing the second time.
+    bool close();
 
-  QString path() const { return m_file.fileName(); }
-  QString errorString() const { return m_error; }
-  int lineCount() const { return m_lines; }
-  // What close() writes (or has written).
-  const QByteArray &bytes() const { return m_bytes; }
+    QString path() const { return m_file.fileName(); }
+    QString errorString() const { return m_error; }
+    int lineCount() const { return m_lines; }
+    // What close() writes (or has written).
+    const QByteArray &bytes() const { return m_bytes; }
 
 private:
-  QFile m_file;
-  QByteArray m_bytes;
-  QString m_error;
-  int m_lines = 0;
+    QFile m_file;
+    QByteArray m_bytes;
+    QString m_error;
+    int m_lines = 0;
 };
 
 // The text of a line as the file holds it, without its line end.

@@ -15,9 +15,8 @@ namespace slips {
 // column. The texts are read as the sheet shows them; columns 2 and 4 print as
 // amounts.
 inline const QString kSlipPrintFile = QStringLiteral("slip.prn");
-inline constexpr int kSlipLength = 36; // lines of a slip form
-inline constexpr int kSlipBreak =
-    65; // counted lines at which a long slip goes on a new form
+inline constexpr int kSlipLength = 36;  // lines of a slip form
+inline constexpr int kSlipBreak = 65;   // counted lines at which a long slip goes on a new form
 inline constexpr int kHeadingLines = 6; // the counter after a heading
 
 // Writes the slips of the sheet from row 4 to its last row: a heading, the
@@ -29,8 +28,7 @@ void PrintSlips(platform::PrintFile &file, const platform::Worksheet &sheet);
 // The six lines of a slip's heading: the two title lines (each only when its
 // cell holds a value), a rule, the column heads of row 3 in bold, a rule and an
 // empty line.
-void PrintSlipHeader(platform::PrintFile &file,
-                     const platform::Worksheet &sheet);
+void PrintSlipHeader(platform::PrintFile &file, const platform::Worksheet &sheet);
 
 // Ends a slip: 4 empty lines, which `lines` counts, then empty lines until the
 // slip has 36 lines (none when it is longer already).

@@ -8,8 +8,7 @@
 
 namespace platform {
 
-inline const QString kCannotPrint =
-    QStringLiteral("File Cannot be Printed.   ");
+inline const QString kCannotPrint = QStringLiteral("File Cannot be Printed.   ");
 
 // The spooler program of the setting Printing/Spooler; a name without a folder
 // lies in the program's own folder, so no search path decides which program
@@ -30,7 +29,6 @@ bool spool(const QString &filePath);
 //     platform::printAndSpool(QStringLiteral("slip.prn"),
 //                             [&](platform::PrintFile &file) {
 //                             slips::PrintSlips(file, sheet); });
-bool printAndSpool(const QString &fileName,
-                   const std::function<void(PrintFile &)> &write);
+bool printAndSpool(const QString &fileName, const std::function<void(PrintFile &)> &write);
 
 } // namespace platform
