@@ -9,6 +9,7 @@
 // otherwise.
 #include "benchoptions.h"
 #include "floorbenchmark.h"
+#include "slipprintcase.h"
 #include "wholerun.h"
 
 #include "platform/db.h"
@@ -176,6 +177,7 @@ int main(int argc, char *argv[])
     if (!period || !server || !runs)
         return 2;
 
+    timeSlipPrint(10000, int(*runs));
     try {
         platform::Db &db = platform::Db::shared();
         db.open(*server);

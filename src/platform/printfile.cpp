@@ -62,14 +62,32 @@ char codePageByte(char32_t c)
     return '?';
 }
 
+void appendPrintBytes(QByteArray &out, const QString &text)
+{
+    const qsizetype n = text.size();
+    const qsizetype start = out.size();
+    out.resize(start + n);
+    char *to = out.data() + start;
+    const QChar *from = text.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = from[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && from[i + 1].isLowSurrogate()) {
+            *to++ = '?'; // one character beyond the code page, written in two halves
+            ++i;
+        } else {
+            *to++ = codePageByte(c);
+        }
+    }
+    out.truncate(to - out.constData());
+}
+
 } // namespace
 
 QByteArray printBytes(const QString &text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (const char32_t c : text.toUcs4())
-        out.append(codePageByte(c));
+    appendPrintBytes(out, text);
     return out;
 }
 
@@ -112,7 +130,7 @@ void PrintFile::line(const QString &text, PrintCodes c)
 {
     const CodePair pair = codes(c);
     m_bytes.append(pair.on);
-    m_bytes.append(printBytes(text));
+    appendPrintBytes(m_bytes, text);
     m_bytes.append(pair.off);
     m_bytes.append(kLineEnd);
     ++m_lines;

@@ -3,6 +3,7 @@
 #include "slipblocks.h"
 #include "slipsheet.h"
 
+#include "platform/format.h"
 #include "platform/workbook.h"
 #include "shell/procedures.h"
 
@@ -17,14 +18,22 @@ const QString kLeft = QStringLiteral("L");
 const QString kRight = QStringLiteral("R");
 const QString kBlank = QStringLiteral(" ");
 
-// Columns 1 to 4 of a detail or bold row: two descriptions, each with its
-// amount.
+// An amount field's text. A number cell is formatted from its value at once, which gives what
+// its shown text gives and saves reading that text back on a long sheet.
+QString amountAt(const platform::Worksheet &sheet, int row, int col)
+{
+    if (sheet.type(row, col) == platform::CellType::Number)
+        return platform::formatAmount(sheet.number(row, col));
+    return printAmount(sheet.text(row, col));
+}
+
+// Columns 1 to 4 of a detail or bold row: two descriptions, each with its amount.
 QString detailLine(const platform::Worksheet &sheet, int row)
 {
     return PadText(sheet.text(row, 1), 30, kLeft) + kBlank
-           + PadText(printAmount(sheet.text(row, 2)), 8, kRight) + kBlank
+           + PadText(amountAt(sheet, row, 2), 8, kRight) + kBlank
            + PadText(sheet.text(row, 3), 29, kLeft) + kBlank
-           + PadText(printAmount(sheet.text(row, 4)), 10, kRight);
+           + PadText(amountAt(sheet, row, 4), 10, kRight);
 }
 
 // A note prints columns 1 and 3; one too long for 80 columns goes into 120
@@ -80,9 +89,9 @@ void PrintSlipHeader(platform::PrintFile &file, const platform::Worksheet &sheet
     // The earnings head stands on the left of its column, the amounts below it on
     // the right.
     file.line(PadText(sheet.text(3, 1), 30, kLeft) + kBlank
-                  + PadText(printAmount(sheet.text(3, 2)), 8, kLeft) + kBlank
+                  + PadText(amountAt(sheet, 3, 2), 8, kLeft) + kBlank
                   + PadText(sheet.text(3, 3), 29, kLeft) + kBlank
-                  + PadText(printAmount(sheet.text(3, 4)), 10, kRight),
+                  + PadText(amountAt(sheet, 3, 4), 10, kRight),
               platform::PrintCodes::Bold);
     file.rule();
     file.empty();
