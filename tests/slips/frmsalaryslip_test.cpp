@@ -1,6 +1,9 @@
 #include "slips/ui/frmSalarySlip.h"
 
+#include "platform/printfile.h"
+#include "platform/settings.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/spooler.h"
 #include "platform/workbook.h"
 #include "sampleperiod.h"
 #include "shell/session.h"
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -276,6 +280,64 @@ TEST_F(SalarySlipWindowTest, ExportProposesTheCaptionAndWritesOnlyWhenAsked)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), QByteArray("kept"));
     }
+}
+
+namespace {
+
+QByteArray printedSlips()
+{
+    QFile file(platform::printFilePath(QStringLiteral("slip.prn")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+} // namespace
+
+TEST_F(SalarySlipWindowTest, PrintHandsTheBuiltSlipsToTheSpoolerAsTheGoldenFile)
+{
+    testsupport::DesktopDouble desktop;
+    choosePeriod();
+    chooseUnit(QStringLiteral("HEAD"));
+    show();
+    prompts.shown.clear();
+    QTest::mouseClick(control<QPushButton>("CmPrint"), Qt::LeftButton);
+    EXPECT_TRUE(prompts.shown.empty());
+    ASSERT_EQ(desktop.started.size(), 1u);
+    EXPECT_EQ(desktop.started[0].first, platform::spoolerPath());
+    EXPECT_EQ(desktop.started[0].second,
+              QStringList{platform::printFilePath(QStringLiteral("slip.prn"))});
+    slipgolden::expectGoldenBytes(printedSlips(), QStringLiteral("slip_unit_build.prn"));
+}
+
+TEST_F(SalarySlipWindowTest, PrintBeforeShowGivesTheHeadingAloneAndF6PrintsNothing)
+{
+    testsupport::DesktopDouble desktop;
+    QTest::keyClick(window, Qt::Key_F6);
+    EXPECT_TRUE(desktop.started.empty());
+    QTest::mouseClick(control<QPushButton>("CmPrint"), Qt::LeftButton);
+    EXPECT_EQ(desktop.started.size(), 1u);
+    const QByteArray bytes = printedSlips();
+    // No month heading before Show: the slip is one line shorter than 36.
+    EXPECT_EQ(bytes.count("\r\n"), 35);
+    EXPECT_TRUE(bytes.startsWith("QM PUBLICATIONS LTD                     \r\n----"));
+}
+
+TEST_F(SalarySlipWindowTest, AMissingSpoolerIsReportedWithTheFileComplete)
+{
+    QTemporaryDir dir;
+    platform::Settings::setValue(QStringLiteral("Printing"), QStringLiteral("Spooler"),
+                                 dir.filePath(QStringLiteral("no spooler")));
+    const auto restore = qScopeGuard([] {
+        platform::Settings::setValue(QStringLiteral("Printing"), QStringLiteral("Spooler"),
+                                     QStringLiteral("tolmerax.exe"));
+    });
+    choosePeriod();
+    chooseUnit(QStringLiteral("HEAD"));
+    show();
+    prompts.shown.clear();
+    QTest::mouseClick(control<QPushButton>("CmPrint"), Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("File Cannot be Printed.   ")});
+    EXPECT_EQ(prompts.shown.back().icon, Icon::Information);
+    slipgolden::expectGoldenBytes(printedSlips(), QStringLiteral("slip_unit_build.prn"));
 }
 
 TEST_F(SalarySlipWindowTest, CloseUnloadsTheWindow)

@@ -104,29 +104,6 @@ void expectWidths(const QList<QByteArray> &lines)
     }
 }
 
-// Compares with a byte file of tests/slips/data, line by line;
-// TARVELO_UPDATE_GOLDEN=1 writes it.
-void expectGoldenBytes(const QByteArray &bytes, const QString &fileName)
-{
-    const QString path = QStringLiteral(SLIPS_TEST_DATA "/") + fileName;
-    QFile file(path);
-    if (qEnvironmentVariableIntValue("TARVELO_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    const QByteArray golden = file.readAll();
-    if (golden == bytes)
-        return;
-    const QList<QByteArray> want = golden.split('\n');
-    const QList<QByteArray> got = bytes.split('\n');
-    for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i)
-        EXPECT_EQ(got.value(i, "(no line)").toStdString(), want.value(i, "(no line)").toStdString())
-            << fileName.toStdString() << " line " << i + 1;
-    ADD_FAILURE() << fileName.toStdString() << " differs";
-}
-
 bool isHeadingAt(const QList<QByteArray> &lines, qsizetype i)
 {
     return lines.value(i) == kCompany.toLatin1().leftJustified(40)
@@ -249,7 +226,7 @@ TEST(SlipPrintTest, FieldsNotesAndCodesAsTheGoldenFile)
     EXPECT_EQ(lines[0], longName.left(40).toLatin1());
     EXPECT_EQ(lines[3], "\\D" + QByteArray("Description").leftJustified(31) + "Earnings "
                             + QByteArray("Description").leftJustified(30) + "Deductions\\d");
-    expectGoldenBytes(bytes, QStringLiteral("slip_fields.prn"));
+    slipgolden::expectGoldenBytes(bytes, QStringLiteral("slip_fields.prn"));
 }
 
 // The pay slip of a unit's three employees as the build lays it out
@@ -272,7 +249,7 @@ TEST(SlipPrintTest, TheBuiltPaySlipSheetPrintsAsTheGoldenFile)
     const QList<QByteArray> lines = linesOf(bytes);
     expectWidths(lines);
     EXPECT_EQ(lines.size() % kSlipLength, 0);
-    expectGoldenBytes(bytes, QStringLiteral("slip_unit_build.prn"));
+    slipgolden::expectGoldenBytes(bytes, QStringLiteral("slip_unit_build.prn"));
 }
 
 namespace {
@@ -375,5 +352,5 @@ TEST(BankPrintTest, TheStatementPrintsAsTheGoldenFile)
     fillBankSheet(book.active(), 29, {kGap, kTotal}, true);
     const QByteArray bytes = printedBank(book.active());
     expectWidths(linesOf(bytes));
-    expectGoldenBytes(bytes, QStringLiteral("bank_statement.prn"));
+    slipgolden::expectGoldenBytes(bytes, QStringLiteral("bank_statement.prn"));
 }

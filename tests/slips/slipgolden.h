@@ -2,6 +2,7 @@
 
 #include "platform/workbook.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,5 +16,9 @@ QStringList sheetLines(const platform::Worksheet &sheet, int first, int last);
 // Compares the lines with the golden file of tests/slips/data, line by line, printing the
 // differences. TARVELO_UPDATE_GOLDEN=1 writes the file instead.
 void expectGolden(const QStringList &lines, const QString &fileName);
+
+// The same for a file compared byte for byte (a print file with its CR LF line ends); the
+// differing lines are printed.
+void expectGoldenBytes(const QByteArray &bytes, const QString &fileName);
 
 } // namespace slipgolden

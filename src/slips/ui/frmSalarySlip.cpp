@@ -1,6 +1,7 @@
 #include "slips/ui/frmSalarySlip.h"
 
 #include "slips/payslips.h"
+#include "slips/slipprint.h"
 #include "slips/slipsheet.h"
 
 #include "employees/ui/employeeboxes.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
+#include "platform/ui/spooler.h"
 #include "platform/ui/windows.h"
 #include "reports/ui/reportcontrols.h"
 #include "reports/ui/reportwindowkeys.h"
@@ -111,6 +113,7 @@ frmSalarySlip::frmSalarySlip(QWidget *parent)
     resize(1000, 650);
 
     connect(CmShow, &QPushButton::clicked, this, &frmSalarySlip::BuildSalarySlips);
+    connect(CmPrint, &QPushButton::clicked, this, &frmSalarySlip::PrintSlips);
     connect(CmExport, &QPushButton::clicked, this, &frmSalarySlip::ExportGridToExcel);
     connect(CmClose, &QPushButton::clicked, this, &frmSalarySlip::CmClose_Click);
     platform::enterMovesAlong({TxEmpCode, TxPeriod, TxUnitCode});
@@ -170,6 +173,14 @@ void frmSalarySlip::BuildSalarySlips()
     }
     FbSalary->setTopRow(slips::SlipTable::kFirstRow);
     platform::msgBox(blocks == 0 ? kNoSalaryDetails : kPaySlipGenerated);
+}
+
+// Prints whatever the sheet holds: before any Show that is one slip of the heading alone.
+void frmSalarySlip::PrintSlips()
+{
+    const platform::Worksheet &sheet = FbSalary->worksheet();
+    platform::printAndSpool(slips::kSlipPrintFile,
+                            [&](platform::PrintFile &file) { slips::PrintSlips(file, sheet); });
 }
 
 void frmSalarySlip::ExportGridToExcel()

@@ -31,6 +31,8 @@ public:
     // Lays out rows 1 to 3 and the columns; an empty title1 puts the company's name.
     void SetupSlipGrid(QString &title1, QString &title2);
     void BuildSalarySlips();
+    // Writes the sheet's slips into the line printer's "slip.prn" and hands it to the spooler.
+    void PrintSlips();
     void ExportGridToExcel();
     void CmClose_Click();
 
