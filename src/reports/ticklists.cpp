@@ -12,6 +12,8 @@ const QString kEmployeeTypes =
     QStringLiteral("Select emp_type_code,emp_type_name from hr_emptype order by emp_type_name");
 const QString kDesignations =
     QStringLiteral("Select desig_code,desig_name  from hr0910.hr_designation  Order by desig_name");
+const QString kGroups =
+    QStringLiteral("Select group_code,group_name from hr_emp_group order by group_name");
 
 TickEntries entries(platform::Db &db, const QString &sql)
 {
@@ -48,6 +50,11 @@ TickEntries designationTicks(platform::Db &db)
 TickEntries employeeTypeTicks(platform::Db &db)
 {
     return entries(db, kEmployeeTypes);
+}
+
+TickEntries groupTicks(platform::Db &db)
+{
+    return entries(db, kGroups);
 }
 
 SqlCondition &SqlCondition::operator+=(const SqlCondition &other)

@@ -24,6 +24,8 @@ TickEntries companyTicks(platform::Db &db);
 TickEntries departmentTicks(platform::Db &db);
 TickEntries designationTicks(platform::Db &db);
 TickEntries employeeTypeTicks(platform::Db &db);
+// Every employee group, by name.
+TickEntries groupTicks(platform::Db &db);
 
 // A piece of a where clause with its bound values.
 struct SqlCondition

@@ -3,6 +3,7 @@
 #include "controlbuilders.h"
 #include "shell/choice.h"
 #include "support/testdb.h"
+#include "../sheetrows.h"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +23,6 @@ QStringList shown(const std::vector<ControlTotal> &totals)
     for (const ControlTotal &t : totals)
         out << t.name + QLatin1Char('=') + QString::number(t.total, 'f', 2);
     return out;
-}
-
-// The rows of the sheet from row 1 on, cells joined by tabs.
-QStringList sheetRows(const platform::Worksheet &sheet)
-{
-    QStringList rows;
-    for (int r = 1; r <= sheet.lastRow(); ++r) {
-        QStringList cells;
-        for (int c = 1; c <= 6; ++c)
-            cells << sheet.text(r, c);
-        while (!cells.isEmpty() && cells.last().isEmpty())
-            cells.removeLast();
-        rows << cells.join(QLatin1Char('\t'));
-    }
-    while (!rows.isEmpty() && rows.last().isEmpty())
-        rows.removeLast();
-    return rows;
 }
 
 } // namespace

@@ -1,0 +1,247 @@
+#include "reports/employees/employeelist.h"
+
+#include "platform/format.h"
+#include "shell/choice.h"
+
+namespace reports::employees {
+
+namespace {
+
+const QString kPublications = QStringLiteral(
+    "Select product_code from tarvelo.productmaster where product_app_hr=1 order by "
+    "product_priority");
+
+// The particulars the sheet shows and the codes it groups by; never the photo or the
+// fingerprint, which the list does not show.
+const QString kSelect = QStringLiteral(
+    "Select hr_employee.emp_slno,emp_code_char,emp_code,emp_name,desig_name,dept_name,"
+    "emp_address,emp_address2,emp_address3,emp_pin,emp_mail,emp_phone,"
+    "hr_employee.emp_unit_code,unit_name,hr_employee.comp_code,comp_name,emp_doj,"
+    "emp_type_name,emp_product_code,group_name"
+    " From hr0910.hr_employee Inner join tarvelo.acc_companymaster on "
+    "hr_employee.comp_code=acc_companymaster.comp_code Left Outer Join hr0910.hr_designation "
+    "on desig_code=emp_desig_code  Left Outer Join hr_emp_group on group_code=emp_group_code "
+    "Left Outer Join tarvelo.unitmaster on tarvelo.unitmaster.unit_code=emp_unit_code  Left "
+    "Outer Join hr0910.hr_department on dept_code=emp_dept_code Left Outer Join hr_emptype on "
+    "hr_emptype.emp_type_code=hr_employee.emp_type where 1=1 ");
+const QString kCompanyOrder = QStringLiteral(
+    " order by comp_priority,unit_priority,dept_name,emp_code_char,emp_code,comp_code,"
+    "emp_type_code,emp_name ");
+const QString kUnitOrder = QStringLiteral(
+    " order by unit_priority,comp_priority,dept_name,emp_code_char,emp_code,comp_code,"
+    "emp_type_code,emp_name ");
+
+const QString kTitleFont = QStringLiteral("Times New Roman");
+const QString kHeadingFont = QStringLiteral("Courier New");
+const platform::Rgb kHeadingFill{0, 64, 64};
+const platform::Rgb kWhite{255, 255, 255};
+const platform::Rgb kBlack{0, 0, 0};
+const platform::Rgb kRed{255, 0, 0};
+const platform::Rgb kCompanyFill{192, 192, 255};
+
+struct Column
+{
+    const char *heading;
+    double width;
+};
+
+const Column kColumns[kEmployeeListColumns] = {
+    {"Sl No", 5},       {"Code", 7},        {"Name", 20},       {"Designation", 20},
+    {"Department", 20}, {"Address 1", 20},  {"Address 2", 20},  {"Address 3", 20},
+    {"Pin Code", 20},   {"E Mail", 20},     {"Phone", 15},      {"Serial No", 0},
+    {"Unit", 20},       {"D O J", 10},      {"Type", 15},       {"Publication", 15},
+    {"Group", 15}};
+
+void companyHeading(platform::Worksheet &sheet, int row, const QString &name)
+{
+    sheet.setText(row, 1, name);
+    const platform::CellRange cell = platform::CellRange::cell(row, 1);
+    sheet.setFont(cell, kHeadingFont, 10, true);
+    sheet.setTextColor(cell, kBlack);
+    sheet.setFill(cell, kCompanyFill);
+}
+
+void unitHeading(platform::Worksheet &sheet, int row, const QString &name)
+{
+    sheet.setText(row, 1, name);
+    const platform::CellRange cell = platform::CellRange::cell(row, 1);
+    sheet.setFont(cell, kHeadingFont, 10, true);
+    sheet.setTextColor(cell, kRed);
+    sheet.setFill(cell, std::nullopt);
+}
+
+void writeRow(platform::Worksheet &sheet, int row, int number, const ListedEmployeeRow &e)
+{
+    const QString cells[kEmployeeListColumns] = {
+        QString::number(number), e.code,     e.name,       e.designation,
+        e.department,            e.address1, e.address2,   e.address3,
+        e.pin,                   e.mail,     e.phone,      e.serial,
+        e.unitName,              e.joined.isValid() ? platform::gridDate(e.joined) : QString(),
+        e.typeName,              e.product,  e.groupName};
+    for (int c = 1; c <= kEmployeeListColumns; ++c)
+        sheet.setText(row, c, cells[c - 1]);
+}
+
+} // namespace
+
+QStringList publicationCodes(platform::Db &db)
+{
+    const platform::Reader r = db.query(kPublications);
+    QStringList codes;
+    for (const QVariantList &row : r.rows())
+        codes << row.value(0).toString();
+    return codes;
+}
+
+QString employeeListTitle(const EmployeeListRequest &request)
+{
+    QString title;
+    if (request.joinedFrom && request.joinedTo)
+        title = QStringLiteral("Employee List With D.O.J From ")
+                + platform::gridDate(*request.joinedFrom) + QStringLiteral(" To ")
+                + platform::gridDate(*request.joinedTo);
+    else if (request.joinedFrom)
+        title = QStringLiteral("Employee List With D.O.J From ")
+                + platform::gridDate(*request.joinedFrom);
+    else if (request.joinedTo)
+        title = QStringLiteral("Employee List With D.O.J  Upto ")
+                + platform::gridDate(*request.joinedTo);
+    else
+        title = QStringLiteral("Employee List");
+    if (request.active && !request.inactive)
+        title += QStringLiteral("[ Active only]");
+    else if (request.inactive && !request.active)
+        title += QStringLiteral("[ Inactive only]");
+    return title;
+}
+
+SqlCondition employeeListStatement(const EmployeeListRequest &request)
+{
+    SqlCondition s{kSelect, {}};
+    s += inCondition(QStringLiteral("hr_employee.emp_unit_code"),
+                     unitsInForce(request.units, request.permittedUnits));
+    s += inCondition(QStringLiteral("hr_employee.comp_code"), request.companies);
+    s += inCondition(QStringLiteral("hr_employee.emp_dept_code"), request.departments);
+    s += inCondition(QStringLiteral("hr_employee.emp_desig_code"), request.designations);
+    s += inCondition(QStringLiteral("hr_employee.emp_type"), request.types);
+    s += inCondition(QStringLiteral("hr_employee.emp_group_code"), request.groups);
+    if (request.joinedFrom)
+        s += SqlCondition{QStringLiteral(" and emp_doj>=?"), {platform::sqlDate(*request.joinedFrom)}};
+    if (request.joinedTo)
+        s += SqlCondition{QStringLiteral(" and emp_doj<=?"), {platform::sqlDate(*request.joinedTo)}};
+    if (request.inactive && !request.active)
+        s.sql += QStringLiteral(" and emp_disable=1 ");
+    else if (request.active && !request.inactive)
+        s.sql += QStringLiteral(" and emp_disable=0 ");
+    if (!request.product.isEmpty())
+        s += SqlCondition{QStringLiteral(" and hr_employee.emp_product_code =?"), {request.product}};
+    s.sql += request.grouping == SheetGrouping::Unit ? kUnitOrder : kCompanyOrder;
+    return s;
+}
+
+std::vector<ListedEmployeeRow> loadEmployeeList(platform::Db &db,
+                                                const EmployeeListRequest &request)
+{
+    if (unitsInForce(request.units, request.permittedUnits).isEmpty())
+        return {};
+    const SqlCondition s = employeeListStatement(request);
+    const platform::Reader r = db.query(s.sql, s.params);
+    std::vector<ListedEmployeeRow> out;
+    out.reserve(size_t(r.rowCount()));
+    for (const QVariantList &v : r.rows()) {
+        auto t = [&v](int i) { return v.value(i).toString(); };
+        out.push_back({t(0), t(1) + t(2), t(3), t(4), t(5), t(6), t(7), t(8), t(9), t(10),
+                       t(11), t(12), t(13), t(14), t(15), v.value(16).toDate(), t(17), t(18),
+                       t(19)});
+    }
+    return out;
+}
+
+void setUpEmployeeSheet(platform::Worksheet &sheet, const QString &unitName,
+                        const QString &companyName, const QString &title)
+{
+    sheet.setText(1, 1, companyName.isEmpty() ? shell::organisationName() : companyName);
+    if (!unitName.isEmpty())
+        sheet.setText(2, 1, unitName);
+    sheet.setFont({1, 1, 2, 1}, kTitleFont, 12, true);
+    sheet.setText(3, 1, title);
+    sheet.setFont(platform::CellRange::cell(3, 1), kTitleFont, 10, true);
+    for (int c = 1; c <= kEmployeeListColumns; ++c) {
+        sheet.setColWidthChars(c, kColumns[c - 1].width);
+        sheet.setText(kEmployeeHeadingRow, c, QString::fromLatin1(kColumns[c - 1].heading));
+    }
+    sheet.setMaxCols(kEmployeeListColumns);
+    sheet.setColWidthTwips(kEmployeeSerialColumn, 0);
+    const platform::CellRange headings{kEmployeeHeadingRow, 1, kEmployeeHeadingRow,
+                                       kEmployeeListColumns};
+    sheet.setFill(headings, kHeadingFill);
+    sheet.setTextColor(headings, kWhite);
+    sheet.setBold(headings, true);
+    sheet.setFrozen(kEmployeeHeadingRow, 0);
+}
+
+void writeEmployeeList(platform::Workbook &book, const EmployeeListRequest &request,
+                       const std::vector<ListedEmployeeRow> &rows)
+{
+    // Every run starts from one clean sheet; group sheets of an earlier run go.
+    book.insertSheet(0);
+    book.setSheetCount(1);
+    book.setActiveSheet(0);
+    const QString title = employeeListTitle(request);
+    setUpEmployeeSheet(book.sheet(0), QString(), QString(), title);
+
+    const SheetGrouping grouping = request.grouping;
+    int groups = 0;
+    int row = kEmployeeHeadingRow; // 32 bits: a sheet holds every employee
+    int number = 0;
+    QString previousCompany;
+    QString previousUnit;
+    platform::Worksheet *sheet = &book.sheet(0);
+    auto startSheet = [&](const QString &name, const ListedEmployeeRow &e) {
+        sheet = &book.insertSheet(groups, name);
+        ++groups;
+        setUpEmployeeSheet(*sheet, e.unitName, e.companyName, title);
+        number = 0;
+        row = kEmployeeHeadingRow;
+        // Each sheet opens with its own headings, whatever the sheet before ended with.
+        previousCompany.clear();
+        previousUnit.clear();
+    };
+    for (const ListedEmployeeRow &e : rows) {
+        ++number;
+        if (grouping == SheetGrouping::Company) {
+            if (groups == 0 || e.companyCode != previousCompany) {
+                startSheet(e.companyCode, e);
+                number = 1;
+                previousCompany = e.companyCode;
+                row = kEmployeeHeadingRow + 1;
+                companyHeading(*sheet, row, e.companyName);
+            }
+            if (e.unitName != previousUnit) {
+                row = row == kEmployeeHeadingRow + 1 ? row + 1 : row + 2;
+                previousUnit = e.unitName;
+                unitHeading(*sheet, row, e.unitName);
+            }
+        } else if (grouping == SheetGrouping::Unit) {
+            if (groups == 0 || e.unitName != previousUnit) {
+                startSheet(e.unitCode, e);
+                number = 1;
+                previousUnit = e.unitName;
+            }
+            if (request.subGroupByCompany && e.companyCode != previousCompany) {
+                row = row == kEmployeeHeadingRow ? row + 1 : row + 2;
+                number = 1;
+                previousCompany = e.companyCode;
+                companyHeading(*sheet, row, e.companyName);
+            }
+        }
+        ++row;
+        writeRow(*sheet, row, number, e);
+    }
+    if (groups > 0) {
+        book.removeSheet(groups); // the start sheet, now after the group sheets
+        book.setActiveSheet(0);
+    }
+}
+
+} // namespace reports::employees
