@@ -2,12 +2,12 @@
 
 namespace reports {
 
-const std::array<ReportKeyRow, 7> &reportKeyTable()
+const std::array<ReportKeyRow, 8> &reportKeyTable()
 {
     using enum KeyAction;
     // The control statement takes F5 and makes nothing: only its Show button makes the
     // statement. The pay slip has no window keys at all.
-    static const std::array<ReportKeyRow, 7> table{{
+    static const std::array<ReportKeyRow, 8> table{{
         {ReportWindow::Control, QStringLiteral("frmrptControl"), NewDeduction, Swallow, Close,
          Unload},
         {ReportWindow::SalaryDeductions, QStringLiteral("frmrptSalaryDeductions"), NewDeduction,
@@ -21,6 +21,8 @@ const std::array<ReportKeyRow, 7> &reportKeyTable()
         {ReportWindow::SalarySlip, QStringLiteral("frmSalarySlip"), PassOn, PassOn, PassOn,
          PassOn},
         {ReportWindow::PFContribution, QStringLiteral("frmrptPFContribution"), PassOn, Show, Close,
+         Unload},
+        {ReportWindow::PTaxStatement, QStringLiteral("frmrptPTaxStatement"), PassOn, Show, Close,
          Unload},
     }};
     return table;

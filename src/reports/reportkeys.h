@@ -17,6 +17,7 @@ enum class ReportWindow {
     BankStatement,
     SalarySlip,
     PFContribution,
+    PTaxStatement,
 };
 
 enum class KeyAction {
@@ -38,7 +39,7 @@ struct ReportKeyRow
     KeyAction esc;
 };
 
-const std::array<ReportKeyRow, 7> &reportKeyTable();
+const std::array<ReportKeyRow, 8> &reportKeyTable();
 const ReportKeyRow &reportKeyRow(ReportWindow window);
 
 } // namespace reports

@@ -115,6 +115,7 @@ TEST(ReportKeyTableTest, OneRowPerWindowAsTheWindowsAnswerTheirKeys)
         {ReportWindow::BankStatement, "frmrptBankStatement", PassOn, Show, Close, Unload},
         {ReportWindow::SalarySlip, "frmSalarySlip", PassOn, PassOn, PassOn, PassOn},
         {ReportWindow::PFContribution, "frmrptPFContribution", PassOn, Show, Close, Unload},
+        {ReportWindow::PTaxStatement, "frmrptPTaxStatement", PassOn, Show, Close, Unload},
     };
     ASSERT_EQ(reports::reportKeyTable().size(), std::size(cases));
     for (const Case &c : cases) {

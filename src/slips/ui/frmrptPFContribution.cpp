@@ -2,13 +2,13 @@
 
 #include "slips/pfsheet.h"
 #include "slips/pfstatement.h"
+#include "slips/ui/statementexport.h"
 
 #include "employees/ui/employeeboxes.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
-#include "platform/ui/sheetexport.h"
 #include "platform/ui/windows.h"
 #include "reports/ui/reportcontrols.h"
 #include "reports/ui/reportwindowkeys.h"
@@ -129,16 +129,7 @@ void frmrptPFContribution::BuildPFStatement()
 
 void frmrptPFContribution::CmExport_Click()
 {
-    if (platform::Hourglass::showing())
-        return;
-    platform::Hourglass hourglass;
-    const std::optional<QString> path =
-        platform::chooseExcelFile(windowTitle() + QLatin1Char(' ') + mdlTarvelo::session().UnitCode);
-    if (!path)
-        return;
-    QString error;
-    if (!FBPF->exportXls(*path, &error))
-        platform::inform(error);
+    slips::ui::exportStatement(*FBPF, windowTitle());
 }
 
 void frmrptPFContribution::CmClose_Click()

@@ -2,6 +2,7 @@
 
 #include "slips/ui/frmSalarySlip.h"
 #include "slips/ui/frmrptPFContribution.h"
+#include "slips/ui/frmrptPTaxStatement.h"
 
 #include "platform/ui/windows.h"
 
@@ -13,6 +14,8 @@ void registerWindows()
                                        [] { return new frmrptPFContribution; });
     platform::Windows::registerFactory(QStringLiteral("frmSalarySlip"),
                                        [] { return new frmSalarySlip; });
+    platform::Windows::registerFactory(QStringLiteral("frmrptPTaxStatement"),
+                                       [] { return new frmrptPTaxStatement; });
 }
 
 } // namespace slips
