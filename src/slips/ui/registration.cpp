@@ -1,5 +1,6 @@
 #include "slips/ui/registration.h"
 
+#include "slips/ui/frmrptBankStatement.h"
 #include "slips/ui/frmSalarySlip.h"
 #include "slips/ui/frmrptPFContribution.h"
 #include "slips/ui/frmrptPTaxStatement.h"
@@ -10,6 +11,8 @@ namespace slips {
 
 void registerWindows()
 {
+    platform::Windows::registerFactory(QStringLiteral("frmrptBankStatement"),
+                                       [] { return new frmrptBankStatement; });
     platform::Windows::registerFactory(QStringLiteral("frmrptPFContribution"),
                                        [] { return new frmrptPFContribution; });
     platform::Windows::registerFactory(QStringLiteral("frmSalarySlip"),

@@ -1,0 +1,196 @@
+#include "slips/ui/frmrptBankStatement.h"
+
+#include "slips/bankprint.h"
+#include "slips/bankstatement.h"
+#include "slips/ui/frmrptPFContribution.h"
+#include "slips/ui/statementexport.h"
+
+#include "employees/ui/employeeboxes.h"
+#include "platform/ui/conventions.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/spooler.h"
+#include "platform/ui/windows.h"
+#include "reports/ui/reportcontrols.h"
+#include "reports/ui/reportwindowkeys.h"
+#include "reports/ui/selectionboxes.h"
+#include "shell/session.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using reports::ui::button;
+using reports::ui::datePicker;
+using reports::ui::sampleBox;
+
+namespace {
+
+QRadioButton *option(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QRadioButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+// A frame holding its options side by side; none is chosen until the user picks one.
+QGroupBox *optionFrame(QWidget *parent, const QString &caption,
+                       std::initializer_list<QRadioButton *> options)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    auto *row = new QHBoxLayout(frame);
+    for (QRadioButton *o : options) {
+        o->setParent(frame);
+        row->addWidget(o);
+    }
+    return frame;
+}
+
+} // namespace
+
+frmrptBankStatement::frmrptBankStatement(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmrptBankStatement"));
+    setWindowTitle(slips::kBankTitle);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    TxPeriod = sampleBox(this, "TxPeriod", QStringLiteral("30-Sep-2026 To 30-Sep-2026"));
+    DtFrom = datePicker(this, "DtFrom");
+    DtTo = datePicker(this, "DtTo");
+    TxUnit = sampleBox(this, "TxUnit", QStringLiteral("THIRUVANANTHAPURAM"));
+    TxEmpCode = sampleBox(this, "TxEmpCode", QStringLiteral("EMP000000"));
+    TxName = sampleBox(this, "TxName", QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMM"));
+    TxName->setReadOnly(true);
+    TxDeptCode = sampleBox(this, "TxDeptCode", QStringLiteral("ADMINISTRATION AND ACCOUNTS"));
+    ChAvoid = new QCheckBox(QStringLiteral("Avoid"), this);
+    ChAvoid->setObjectName(QStringLiteral("ChAvoid"));
+    OpAvoid = option(this, "OpAvoid", QStringLiteral("Avoid"));
+    OpInclude = option(this, "OpInclude", QStringLiteral("Include"));
+    OpVoucherOnly = option(this, "OpVoucherOnly", QStringLiteral("Vouchers Only"));
+    OpAcNo = option(this, "OpAcNo", QStringLiteral("With Account No"));
+    OpWithoutAcno = option(this, "OpWithoutAcno", QStringLiteral("Without Account No"));
+    CmShow = button(this, "CmShow", QStringLiteral("Show - F5"));
+    CmPrint = button(this, "CmPrint", QStringLiteral("Print - F7"));
+    CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));
+    CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));
+    FbookClient = new platform::Sheet(this);
+    FbookClient->setObjectName(QStringLiteral("FbookClient"));
+
+    auto *boxes = new QGridLayout;
+    boxes->addWidget(new QLabel(QStringLiteral("Salary Period"), this), 0, 0);
+    boxes->addWidget(TxPeriod, 0, 1);
+    boxes->addWidget(new QLabel(QStringLiteral("From"), this), 0, 2);
+    boxes->addWidget(DtFrom, 0, 3);
+    boxes->addWidget(new QLabel(QStringLiteral("To"), this), 0, 4);
+    boxes->addWidget(DtTo, 0, 5);
+    boxes->addWidget(new QLabel(QStringLiteral("Unit"), this), 1, 0);
+    boxes->addWidget(TxUnit, 1, 1);
+    boxes->addWidget(new QLabel(QStringLiteral("Code"), this), 1, 2);
+    boxes->addWidget(TxEmpCode, 1, 3);
+    boxes->addWidget(TxName, 1, 4, 1, 3);
+    boxes->addWidget(new QLabel(QStringLiteral("Dept"), this), 2, 0);
+    boxes->addWidget(TxDeptCode, 2, 1);
+    boxes->addWidget(ChAvoid, 2, 2);
+    boxes->setColumnStretch(7, 1);
+    auto *options = new QHBoxLayout;
+    options->addWidget(
+        optionFrame(this, QStringLiteral("Vouchers"), {OpAvoid, OpInclude, OpVoucherOnly}));
+    options->addWidget(optionFrame(this, QString(), {OpAcNo, OpWithoutAcno}));
+    options->addStretch(1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton *b : {CmShow, CmPrint, CmExport, CmClose})
+        buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(boxes);
+    layout->addLayout(options);
+    layout->addWidget(FbookClient, 1);
+    layout->addLayout(buttons);
+    resize(1180, 640);
+
+    connect(CmShow, &QPushButton::clicked, this, &frmrptBankStatement::BuildBankStatement);
+    connect(CmPrint, &QPushButton::clicked, this, &frmrptBankStatement::PrintBankStatement);
+    connect(CmExport, &QPushButton::clicked, this, &frmrptBankStatement::CmExport_Click);
+    connect(CmClose, &QPushButton::clicked, this, &frmrptBankStatement::CmClose_Click);
+    platform::enterMovesAlong({DtFrom, DtTo, TxUnit});
+    platform::enterMovesAlong({TxPeriod, TxUnit, TxEmpCode, CmShow});
+    platform::enterMovesAlong({TxDeptCode, CmShow});
+    new reports::ui::PeriodBox(TxPeriod, DtFrom, DtTo);
+    m_unit = new reports::ui::UnitBox(TxUnit, reports::UnitBoxKind::Unit);
+    m_employee = new employees::ui::EmployeeBox(TxEmpCode, TxName);
+    m_department = new reports::ui::DepartmentBox(TxDeptCode);
+    reports::ui::installReportKeys(
+        this, reports::ReportWindow::BankStatement, [this] { BuildBankStatement(); },
+        [this] { CmClose_Click(); });
+
+    const mdlTarvelo::SessionState &s = mdlTarvelo::session();
+    slips::layOutBankSheet(FbookClient->worksheet(), s.CompName, s.UnitName);
+}
+
+void frmrptBankStatement::BuildBankStatement()
+{
+    const mdlTarvelo::SessionState &s = mdlTarvelo::session();
+    platform::Worksheet &sheet = FbookClient->worksheet();
+    slips::writeBankHeading(sheet, s.CompName, TxUnit->text());
+    FbookClient->setTopRow(slips::kBankFirstRow);
+    if (TxPeriod->text().isEmpty()) {
+        platform::msgBox(kSelectSalaryPeriod, platform::Icon::Critical);
+        TxPeriod->setFocus();
+        return;
+    }
+
+    slips::BankRequest request;
+    request.compCode = s.CompCode;
+    request.from = DtFrom->date();
+    request.to = DtTo->date();
+    request.employeeSerial = m_employee->serial();
+    if (!TxUnit->text().isEmpty())
+        request.unitCode = m_unit->code();
+    request.deptCode = m_department->code();
+    request.avoidDept = ChAvoid->isChecked();
+    using slips::AccountChoice;
+    using slips::VoucherChoice;
+    request.vouchers = OpAvoid->isChecked()         ? VoucherChoice::Avoid
+                       : OpInclude->isChecked()     ? VoucherChoice::Include
+                       : OpVoucherOnly->isChecked() ? VoucherChoice::Only
+                                                    : VoucherChoice::None;
+    request.accounts = OpAcNo->isChecked()          ? AccountChoice::With
+                       : OpWithoutAcno->isChecked() ? AccountChoice::Without
+                                                    : AccountChoice::None;
+    std::vector<slips::BankEmployee> employees;
+    try {
+        employees = slips::loadBankStatement(mdlTarvelo::Conn(), request);
+    } catch (const platform::DbError &e) {
+        // The rows of an earlier statement would pass for this one's.
+        slips::writeBankStatement(sheet, {}, request.to);
+        platform::inform(e.text());
+        return;
+    }
+    slips::writeBankStatement(sheet, employees, request.to);
+}
+
+void frmrptBankStatement::PrintBankStatement()
+{
+    const platform::Worksheet &sheet = FbookClient->worksheet();
+    platform::printAndSpool(slips::kBankPrintFile, [&sheet](platform::PrintFile &file) {
+        slips::PrintBankStatement(file, sheet);
+    });
+}
+
+void frmrptBankStatement::CmExport_Click()
+{
+    slips::ui::exportStatement(*FbookClient, windowTitle());
+}
+
+void frmrptBankStatement::CmClose_Click()
+{
+    platform::unloadWindow(this);
+}
