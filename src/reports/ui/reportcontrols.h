@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/ui/datebox.h"
+#include "platform/ui/sheet.h"
 
 #include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +49,31 @@ inline QLabel *valueLabel(QWidget *parent, const char *name, const QString &samp
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(sample) + 16);
     return label;
+}
+
+inline platform::Sheet *sheet(QWidget *parent, const char *name)
+{
+    auto *s = new platform::Sheet(parent);
+    s->setObjectName(QString::fromLatin1(name));
+    return s;
+}
+
+// `box` in the grid at (row, col + 1) with its caption before it.
+inline void labelled(QGridLayout *grid, int row, int col, const QString &caption, QWidget *box,
+                     int colSpan = 1)
+{
+    grid->addWidget(new QLabel(caption, box->parentWidget()), row, col);
+    grid->addWidget(box, row, col + 1, 1, colSpan);
+}
+
+// The buttons along the window's foot, right-aligned.
+inline QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton *b : buttons)
+        row->addWidget(b);
+    return row;
 }
 
 } // namespace reports::ui

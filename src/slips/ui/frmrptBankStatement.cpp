@@ -81,23 +81,16 @@ frmrptBankStatement::frmrptBankStatement(QWidget *parent)
     CmPrint = button(this, "CmPrint", QStringLiteral("Print - F7"));
     CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));
     CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));
-    FbookClient = new platform::Sheet(this);
-    FbookClient->setObjectName(QStringLiteral("FbookClient"));
+    FbookClient = reports::ui::sheet(this, "FbookClient");
 
     auto *boxes = new QGridLayout;
-    boxes->addWidget(new QLabel(QStringLiteral("Salary Period"), this), 0, 0);
-    boxes->addWidget(TxPeriod, 0, 1);
-    boxes->addWidget(new QLabel(QStringLiteral("From"), this), 0, 2);
-    boxes->addWidget(DtFrom, 0, 3);
-    boxes->addWidget(new QLabel(QStringLiteral("To"), this), 0, 4);
-    boxes->addWidget(DtTo, 0, 5);
-    boxes->addWidget(new QLabel(QStringLiteral("Unit"), this), 1, 0);
-    boxes->addWidget(TxUnit, 1, 1);
-    boxes->addWidget(new QLabel(QStringLiteral("Code"), this), 1, 2);
-    boxes->addWidget(TxEmpCode, 1, 3);
+    reports::ui::labelled(boxes, 0, 0, QStringLiteral("Salary Period"), TxPeriod);
+    reports::ui::labelled(boxes, 0, 2, QStringLiteral("From"), DtFrom);
+    reports::ui::labelled(boxes, 0, 4, QStringLiteral("To"), DtTo);
+    reports::ui::labelled(boxes, 1, 0, QStringLiteral("Unit"), TxUnit);
+    reports::ui::labelled(boxes, 1, 2, QStringLiteral("Code"), TxEmpCode);
     boxes->addWidget(TxName, 1, 4, 1, 3);
-    boxes->addWidget(new QLabel(QStringLiteral("Dept"), this), 2, 0);
-    boxes->addWidget(TxDeptCode, 2, 1);
+    reports::ui::labelled(boxes, 2, 0, QStringLiteral("Dept"), TxDeptCode);
     boxes->addWidget(ChAvoid, 2, 2);
     boxes->setColumnStretch(7, 1);
     auto *options = new QHBoxLayout;
@@ -105,10 +98,7 @@ frmrptBankStatement::frmrptBankStatement(QWidget *parent)
         optionFrame(this, QStringLiteral("Vouchers"), {OpAvoid, OpInclude, OpVoucherOnly}));
     options->addWidget(optionFrame(this, QString(), {OpAcNo, OpWithoutAcno}));
     options->addStretch(1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton *b : {CmShow, CmPrint, CmExport, CmClose})
-        buttons->addWidget(b);
+    QHBoxLayout *buttons = reports::ui::buttonRow({CmShow, CmPrint, CmExport, CmClose});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
     layout->addLayout(options);

@@ -50,26 +50,17 @@ frmrptPFContribution::frmrptPFContribution(QWidget *parent)
     CmShow = button(this, "CmShow", QStringLiteral("Show - F5"));
     CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));
     CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));
-    FBPF = new platform::Sheet(this);
-    FBPF->setObjectName(QStringLiteral("FBPF"));
+    FBPF = reports::ui::sheet(this, "FBPF");
 
     auto *boxes = new QGridLayout;
-    boxes->addWidget(new QLabel(QStringLiteral("Salary Period"), this), 0, 0);
-    boxes->addWidget(TxPeriod, 0, 1);
-    boxes->addWidget(new QLabel(QStringLiteral("From"), this), 0, 2);
-    boxes->addWidget(DtFrom, 0, 3);
-    boxes->addWidget(new QLabel(QStringLiteral("To"), this), 0, 4);
-    boxes->addWidget(DtTo, 0, 5);
-    boxes->addWidget(new QLabel(QStringLiteral("Unit"), this), 1, 0);
-    boxes->addWidget(TxUnit, 1, 1);
-    boxes->addWidget(new QLabel(QStringLiteral("Emp Code"), this), 1, 2);
-    boxes->addWidget(TxEmpCode, 1, 3);
+    reports::ui::labelled(boxes, 0, 0, QStringLiteral("Salary Period"), TxPeriod);
+    reports::ui::labelled(boxes, 0, 2, QStringLiteral("From"), DtFrom);
+    reports::ui::labelled(boxes, 0, 4, QStringLiteral("To"), DtTo);
+    reports::ui::labelled(boxes, 1, 0, QStringLiteral("Unit"), TxUnit);
+    reports::ui::labelled(boxes, 1, 2, QStringLiteral("Emp Code"), TxEmpCode);
     boxes->addWidget(TxName, 1, 4, 1, 2);
     boxes->setColumnStretch(6, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton *b : {CmShow, CmExport, CmClose})
-        buttons->addWidget(b);
+    QHBoxLayout *buttons = reports::ui::buttonRow({CmShow, CmExport, CmClose});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
     layout->addWidget(FBPF, 1);
