@@ -5,8 +5,9 @@
 // statement of the month with every unit ticked, into a Sheet, against the bare SELECT of
 // the month's lines grouped by pay head. Then the pay slips of each company, built as the
 // Show button builds them, against their two statements (the earnings and deductions, and
-// the items paid apart). Runs on the offscreen platform unless QT_QPA_PLATFORM says
-// otherwise.
+// the items paid apart). Then the bank and professional-tax statements of each company
+// against the bare SELECT of the lines they sum, and the bank print against writing its
+// bytes at once. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "benchoptions.h"
 #include "floorbenchmark.h"
 #include "slipprintcase.h"
@@ -17,12 +18,19 @@
 #include "platform/ui/sheet.h"
 #include "reports/inputs/controltotals.h"
 #include "slips/payslips.h"
+#include "slips/bankprint.h"
+#include "slips/bankstatement.h"
 #include "slips/pfsheet.h"
+#include "slips/ptaxstatement.h"
 #include "slips/pfstatement.h"
 #include "slips/slipsheet.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
 
 #include <algorithm>
 #include <vector>
@@ -151,6 +159,118 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+Timing timed(const std::function<qint64()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 rows = work();
+    return {rows, double(timer.nsecsElapsed()) / 1e9};
+}
+
+// The medians of `runs` timings of the floor and of the build, said with their ratio.
+void compare(const QString &what, qint64 runs, double target,
+             const std::function<Timing()> &floor, const std::function<Timing()> &build)
+{
+    std::vector<double> floors;
+    std::vector<double> builds;
+    Timing f;
+    Timing b;
+    for (qint64 i = 0; i < runs; ++i) {
+        f = floor();
+        floors.push_back(f.seconds);
+        b = build();
+        builds.push_back(b.seconds);
+    }
+    const double fm = median(floors);
+    const double bm = median(builds);
+    say(QStringLiteral("%1 (medians of %2 runs): %3 rows from %4; %5 s, floor %6 s, ratio %7 "
+                       "(target at most %8)")
+            .arg(what)
+            .arg(runs)
+            .arg(grouped(b.rows), grouped(f.rows), fixed(bm, 3), fixed(fm, 3),
+                 fixed(fm > 0 ? bm / fm : 0, 2), fixed(target, 0)));
+}
+
+const QString kBankLines = QStringLiteral(
+    "SELECT hr_emp_salary.emp_slno,emp_sal_dr,emp_sal_cr FROM hr_emp_salary where "
+    "emp_sal_date_from>=? and emp_sal_date_to<=? and emp_sal_type not in "
+    "('OTH0000000031','OTH0000000032')");
+const QString kPTaxLines = QStringLiteral(
+    "SELECT hr_emp_salary.emp_slno,emp_sal_dr FROM hr_emp_salary where emp_sal_date_from>=? "
+    "and emp_sal_date_to<=? and emp_sal_type in ('OTH0000000001','OTH0000000002',"
+    "'OTH0000000017')");
+
+Timing bareLines(platform::Db &db, const QString &sql, const Period &period)
+{
+    return timed([&] {
+        return qint64(
+            db.query(sql, {platform::sqlDate(period.first), platform::sqlDate(period.last)})
+                .rowCount());
+    });
+}
+
+// The bank and professional-tax statements of a company into sheets as their Show makes
+// them, and the bank print against writing the same bytes in one go.
+void bankAndTax(platform::Db &db, const QString &comp, const Period &period, qint64 runs)
+{
+    platform::Sheet bank;
+    slips::layOutBankSheet(bank.worksheet(), comp, QStringLiteral("TVM"));
+    compare(comp + QStringLiteral(" bank statement"), runs, 3,
+            [&] { return bareLines(db, kBankLines, period); },
+            [&] {
+                return timed([&] {
+                    slips::BankRequest request;
+                    request.compCode = comp;
+                    request.from = period.first;
+                    request.to = period.last;
+                    slips::writeBankHeading(bank.worksheet(), comp, QString());
+                    const auto rows = slips::loadBankStatement(db, request);
+                    slips::writeBankStatement(bank.worksheet(), rows, period.last);
+                    bank.refresh();
+                    return qint64(rows.size());
+                });
+            });
+    platform::Sheet tax;
+    slips::layOutPTaxSheet(tax.worksheet(), comp, QStringLiteral("TVM"));
+    compare(comp + QStringLiteral(" professional-tax statement"), runs, 3,
+            [&] { return bareLines(db, kPTaxLines, period); },
+            [&] {
+                return timed([&] {
+                    slips::PTaxRequest request;
+                    request.compCode = comp;
+                    request.from = period.first;
+                    request.to = period.last;
+                    const auto rows = slips::loadPTaxStatement(db, request);
+                    slips::writePTaxStatement(tax.worksheet(), rows, comp, QStringLiteral("TVM"),
+                                              period.first);
+                    tax.refresh();
+                    return qint64(rows.size());
+                });
+            });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bs.prn"));
+    QByteArray bytes;
+    compare(comp + QStringLiteral(" bank print"), runs, 2,
+            [&] {
+                return timed([&] {
+                    QFile file(dir.filePath(QStringLiteral("same.prn")));
+                    if (file.open(QIODevice::WriteOnly))
+                        file.write(bytes);
+                    return qint64(bytes.size());
+                });
+            },
+            [&] {
+                return timed([&] {
+                    platform::PrintFile file(path);
+                    if (file.open())
+                        slips::PrintBankStatement(file, bank.worksheet());
+                    file.close();
+                    bytes = file.bytes();
+                    return qint64(bytes.size());
+                });
+            });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -251,6 +371,9 @@ int main(int argc, char *argv[])
                      fixed(cf > 0 ? cb / cf : 0, 2)));
         perCompany(QStringLiteral("pay slips"), QStringLiteral("employees"), paySlips,
                    bareSlipSelects);
+        for (const QString &comp : {QStringLiteral("QM"), QStringLiteral("QN"),
+                                    QStringLiteral("QVR")})
+            bankAndTax(db, comp, *period, *runs);
         say(QStringLiteral("peak memory: %1 MB").arg(fixed(peakMemoryMb(), 1)));
         if (madeLines)
             clearPeriod(db, *period);
