@@ -194,17 +194,19 @@ void compare(const QString &what, qint64 runs, double target,
 const QString kBankLines = QStringLiteral(
     "SELECT hr_emp_salary.emp_slno,emp_sal_dr,emp_sal_cr FROM hr_emp_salary where "
     "emp_sal_date_from>=? and emp_sal_date_to<=? and emp_sal_type not in "
-    "('OTH0000000031','OTH0000000032')");
+    "('OTH0000000031','OTH0000000032') and comp_code=?");
 const QString kPTaxLines = QStringLiteral(
     "SELECT hr_emp_salary.emp_slno,emp_sal_dr FROM hr_emp_salary where emp_sal_date_from>=? "
     "and emp_sal_date_to<=? and emp_sal_type in ('OTH0000000001','OTH0000000002',"
-    "'OTH0000000017')");
+    "'OTH0000000017') and comp_code=?");
 
-Timing bareLines(platform::Db &db, const QString &sql, const Period &period)
+Timing bareLines(platform::Db &db, const QString &sql, const QString &comp,
+                 const Period &period)
 {
     return timed([&] {
         return qint64(
-            db.query(sql, {platform::sqlDate(period.first), platform::sqlDate(period.last)})
+            db.query(sql,
+                     {platform::sqlDate(period.first), platform::sqlDate(period.last), comp})
                 .rowCount());
     });
 }
@@ -216,7 +218,7 @@ void bankAndTax(platform::Db &db, const QString &comp, const Period &period, qin
     platform::Sheet bank;
     slips::layOutBankSheet(bank.worksheet(), comp, QStringLiteral("TVM"));
     compare(comp + QStringLiteral(" bank statement"), runs, 3,
-            [&] { return bareLines(db, kBankLines, period); },
+            [&] { return bareLines(db, kBankLines, comp, period); },
             [&] {
                 return timed([&] {
                     slips::BankRequest request;
@@ -233,7 +235,7 @@ void bankAndTax(platform::Db &db, const QString &comp, const Period &period, qin
     platform::Sheet tax;
     slips::layOutPTaxSheet(tax.worksheet(), comp, QStringLiteral("TVM"));
     compare(comp + QStringLiteral(" professional-tax statement"), runs, 3,
-            [&] { return bareLines(db, kPTaxLines, period); },
+            [&] { return bareLines(db, kPTaxLines, comp, period); },
             [&] {
                 return timed([&] {
                     slips::PTaxRequest request;
@@ -250,6 +252,15 @@ void bankAndTax(platform::Db &db, const QString &comp, const Period &period, qin
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bs.prn"));
     QByteArray bytes;
+    const auto print = [&] {
+        platform::PrintFile file(path);
+        if (file.open())
+            slips::PrintBankStatement(file, bank.worksheet());
+        file.close();
+        bytes = file.bytes();
+        return qint64(bytes.size());
+    };
+    print(); // the bytes the floor writes
     compare(comp + QStringLiteral(" bank print"), runs, 2,
             [&] {
                 return timed([&] {
@@ -259,16 +270,7 @@ void bankAndTax(platform::Db &db, const QString &comp, const Period &period, qin
                     return qint64(bytes.size());
                 });
             },
-            [&] {
-                return timed([&] {
-                    platform::PrintFile file(path);
-                    if (file.open())
-                        slips::PrintBankStatement(file, bank.worksheet());
-                    file.close();
-                    bytes = file.bytes();
-                    return qint64(bytes.size());
-                });
-            });
+            [&] { return timed(print); });
 }
 
 } // namespace
