@@ -15,6 +15,7 @@
 
 #include "platform/db.h"
 #include "platform/format.h"
+#include "legacy/ui/frmEmployeeList.h"
 #include "platform/ui/sheet.h"
 #include "reports/inputs/controltotals.h"
 #include "slips/payslips.h"
@@ -151,6 +152,32 @@ Timing paySlips(platform::Db &db, const QString &comp, const Period &period)
     sheet.setTopRow(slips::SlipTable::kFirstRow);
     sheet.refresh();
     return {blocks, double(timer.nsecsElapsed()) / 1e9};
+}
+
+// The older employee list's floor: the same rows and columns in one bare statement.
+const QString kOlderListColumns = QStringLiteral(
+    "Select emp_code_char,emp_code,emp_name,desig_name,dept_name,emp_address,emp_address2,"
+    "emp_address3,emp_phone,hr_employee.emp_slno,unit_name From hr0910.hr_employee "
+    "Left Outer Join hr0910.hr_designation on desig_code=emp_desig_code "
+    "Left Outer Join tarvelo.unitmaster on tarvelo.unitmaster.unit_code=emp_unit_code "
+    "Left Outer Join hr0910.hr_department on dept_code=emp_dept_code "
+    "Left Outer join hr_emp_det on hr_emp_det.emp_slno=hr_employee.emp_slno order by emp_name");
+
+Timing olderListFloor(platform::Db &db)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const platform::Reader r = db.query(kOlderListColumns);
+    return {r.rowCount(), double(timer.nsecsElapsed()) / 1e9};
+}
+
+// The older list filled with no filter, every company, in its window as F5 fills it.
+Timing olderListFill(frmEmployeeList &window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    window.FillEmployeeList();
+    return {0, double(timer.nsecsElapsed()) / 1e9};
 }
 
 double median(std::vector<double> values)
@@ -376,6 +403,24 @@ int main(int argc, char *argv[])
         for (const QString &comp : {QStringLiteral("QM"), QStringLiteral("QN"),
                                     QStringLiteral("QVR")})
             bankAndTax(db, comp, *period, *runs);
+        {
+            frmEmployeeList window;
+            window.show();
+            std::vector<double> floors;
+            std::vector<double> fills;
+            Timing rows;
+            for (qint64 i = 0; i < *runs; ++i) {
+                rows = olderListFloor(db);
+                floors.push_back(rows.seconds);
+                fills.push_back(olderListFill(window).seconds);
+            }
+            const double f = median(floors);
+            const double b = median(fills);
+            say(QStringLiteral("older employee list: %1 employees; fill %2 s, floor %3 s, "
+                               "ratio %4 (target at most 3)")
+                    .arg(grouped(rows.rows), fixed(b, 3), fixed(f, 3),
+                         fixed(f > 0 ? b / f : 0, 2)));
+        }
         say(QStringLiteral("peak memory: %1 MB").arg(fixed(peakMemoryMb(), 1)));
         if (madeLines)
             clearPeriod(db, *period);

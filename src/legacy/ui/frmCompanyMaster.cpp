@@ -41,7 +41,8 @@ frmCompanyMaster::frmCompanyMaster(QWidget *parent)
     TxTin = addBox("TxTin", QStringLiteral("TIN"), "comp_tin");
     TxVat = addBox("TxVat", QStringLiteral("VAT"), "comp_vat");
     // The code box is about a fifth as wide as the others.
-    TxCompanyCode->setMaximumWidth(90);
+    TxCompanyCode->setMinimumWidth(0);
+    TxCompanyCode->setFixedWidth(90);
     m_grid->setColumnMinimumWidth(1, 380);
     outer->addWidget(m_buttons.frame);
 
