@@ -6,6 +6,7 @@
 #include "legacy/ui/registration.h"
 #include "masters/ui/registration.h"
 #include "platform/ui/look.h"
+#include "reports/employees/ui/registration.h"
 #include "reports/inputs/ui/registration.h"
 #include "salary/ui/frmGenerateSalary.h"
 #include "shell/ui/mdltarvelo.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     legacy::registerWindows();
     slips::registerWindows();
     reports::inputs::registerWindows();
+    reports::employees::registerWindows();
 
     // Pictures of every window for a look at them (scripts/screenshots).
     const QStringList arguments = QApplication::arguments();
