@@ -575,7 +575,8 @@ CREATE TABLE `hr0910`.`hr_attendance` (
     KEY `ix_attendance_leave` (`emp_leave_code`, `emp_slno`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- Leave entries, never deleted; leave_code is the entry's serial.
+-- Leave entries, never deleted; leave_code is the entry's serial within its company
+-- (each company numbers its entries from its own counter).
 DROP TABLE IF EXISTS `hr0910`.`hr_leave`;
 CREATE TABLE `hr0910`.`hr_leave` (
     `unit_code`         VARCHAR(10)  NOT NULL DEFAULT '',
@@ -592,7 +593,7 @@ CREATE TABLE `hr0910`.`hr_leave` (
     `created_by`        INT          NULL DEFAULT NULL,
     `created_date`      VARCHAR(10)  NULL DEFAULT NULL,
     `created_time`      VARCHAR(8)   NULL DEFAULT NULL,
-    UNIQUE KEY `uq_leave_code` (`leave_code`),
+    UNIQUE KEY `uq_leave_code` (`comp_code`, `leave_code`),
     KEY `ix_leave_emp` (`leave_emp_slno`),
     KEY `ix_leave_entry_date` (`leave_entry_date`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

@@ -14,7 +14,8 @@ const QString kHead = QStringLiteral(
     "unitmaster.unit_code=hr_employee.emp_unit_code  Left Outer Join tarvelo.acc_companymaster "
     "on acc_companymaster.comp_code=hr0910.hr_employee.comp_code ");
 const QString kCompany = QStringLiteral("Where hr_employee.comp_code=? ");
-const QString kActive = QStringLiteral("and emp_disable=0 and emp_flag=0 ");
+const QString kNotDisabled = QStringLiteral("and emp_disable=0 ");
+const QString kInService = QStringLiteral("and emp_flag=0 ");
 const QString kMatching =
     QStringLiteral("and (concat(emp_code_char,emp_code) like ? or emp_name like ?) ");
 
@@ -26,8 +27,11 @@ LookupQuery EmployeeLookup::query() const
     for (const QString &field : extraFields)
         fields += QLatin1Char(',') + field;
     QString sql = kHead.arg(fields) + kCompany;
-    if (activeOnly)
-        sql += kActive;
+    if (activeOnly) {
+        sql += kNotDisabled;
+        if (inServiceOnly)
+            sql += kInService;
+    }
     platform::Params params{compCode};
     const QString text = typed.trimmed().toUpper();
     if (!text.isEmpty()) {

@@ -15,7 +15,8 @@ namespace shell {
 // `extraFields` are selected after the serial as hidden columns 8 onward (a window that
 // needs the class or the type of the chosen employee); `orderBy` is the sort expression.
 // Without `activeOnly` the disabled and out-of-service employees are listed too (a slip of
-// a past period is asked for an employee who has left since).
+// a past period is asked for an employee who has left since); without `inServiceOnly` only
+// the disabled ones are left out (`emp_flag` is not looked at).
 struct EmployeeLookup
 {
     QString compCode;
@@ -23,6 +24,7 @@ struct EmployeeLookup
     QString orderBy = QStringLiteral("emp_name");
     QStringList extraFields;
     bool activeOnly = true;
+    bool inServiceOnly = true;
 
     LookupQuery query() const;
 };

@@ -34,11 +34,11 @@ void addLeaveRows(const QString &serial, const QString &leaveCode,
 void addLeaveHolder(const LeaveHolder &h)
 {
     db().exec(QStringLiteral("insert into hr_employee (unit_code,comp_code,emp_slno,emp_code_char,"
-                             "emp_code,emp_name,emp_unit_code,emp_dept_code,emp_type,emp_flag,"
-                             "emp_disable,emp_casual_leave,emp_earned_leave,emp_off_day) values "
-                             "('TVM',?,?,'E',?,'LEAVE HOLDER','TVM',?,?,?,?,?,?,?)"),
-              {h.company, h.serial, h.serial.right(4), h.dept, h.type, h.flag, h.disabled,
-               h.casual, h.earned, h.offDay});
+                             "emp_code,emp_name,emp_unit_code,emp_dept_code,emp_desig_code,"
+                             "emp_type,emp_flag,emp_disable,emp_casual_leave,emp_earned_leave,"
+                             "emp_off_day) values (?,?,?,'E',?,?,?,?,?,?,?,?,?,?,?)"),
+              {h.unit, h.company, h.serial, h.serial.right(4), h.name, h.unit, h.dept, h.desig,
+               h.type, h.flag, h.disabled, h.casual, h.earned, h.offDay});
 }
 
 attendance::Balances balancesOf(const QString &serial)

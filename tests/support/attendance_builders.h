@@ -44,6 +44,9 @@ struct LeaveHolder
     QString company = QStringLiteral("QM");
     QString type = QStringLiteral("EMPT000000001");
     QString dept = QStringLiteral("DPTQMTVM0001");
+    QString desig = QStringLiteral("DESQMTVM0001");
+    QString name = QStringLiteral("LEAVE HOLDER");
+    QString unit = QStringLiteral("TVM");
     int disabled = 0;
     int flag = 0;
     double casual = 0;

@@ -1,5 +1,6 @@
 #include "registration.h"
 
+#include "attendance/ui/frmLeaveMaster.h"
 #include "attendance/ui/frmUpdateLeave.h"
 #include "platform/ui/windows.h"
 
@@ -9,6 +10,9 @@ void registerWindows()
 {
     platform::Windows::registerFactory(QStringLiteral("frmUpdateLeave"),
                                        [] { return new frmUpdateLeave; });
+    // Opened by the leave list only; no menu item shows it.
+    platform::Windows::registerFactory(QStringLiteral("frmLeaveMaster"),
+                                       [] { return new frmLeaveMaster; });
 }
 
 } // namespace attendance

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "leaverules.h"
+
+#include "masters/savestatus.h"
+#include "platform/db.h"
+#include "shell/lookup.h"
+#include "shell/session.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// Leave entries (`hr_leave`) with the attendance rows and balance charges they write.
+namespace attendance {
+
+// The counter that numbers the leave entries of a company.
+QString leaveCounterId(const QString &compCode);
+
+// A leave entry as the leave window holds it. Texts are taken as shown; the store trims.
+struct LeaveEntry
+{
+    QString code;           // the stored entry's code; the insert allocates its own
+    QDate entryDate;
+    QString employeeCode;   // displayed code
+    QString employeeSerial;
+    QString unitCode;       // the employee's unit of posting, written into the day rows
+    QString compCode;       // the employee's company, written into the day rows
+    QString type;           // a leave type code
+    QDate from;
+    QDate to;
+};
+
+// A stored entry with what the leave window shows beside it: the employee's identity and
+// current balances, and the names of its codes.
+struct ShownLeave
+{
+    LeaveEntry entry;       // compCode: the entry's own company
+    QString employeeName;
+    Balances balances;
+    QString deptCode;
+    QString deptName;
+    QString desigCode;
+    QString desigName;
+    QString unitName;
+    QString compName;
+    QString typeName;
+    QString remarks;
+    bool cancelled = false;
+};
+
+// Where an employee chosen in the lookup is posted: the codes the leave window keeps
+// beside the names.
+struct Posting
+{
+    QString deptCode;
+    QString desigCode;
+    QString unitCode;
+    QString compCode;
+};
+
+// What refuses a leave before anything is written.
+enum class LeaveProblem {
+    None,
+    EarnedLength,  // earned leave of a length it is not granted for
+    EarnedBalance, // earned leave longer than the earned balance
+    PeriodTaken,   // the employee has a live row in the period
+};
+
+// The number of days from `from` to `to`, both included (0 or less when `to` is earlier).
+int dayCount(const QDate &from, const QDate &to);
+
+// Loads and saves leave entries for the session's unit and company.
+//
+// A new entry is stored with the next code of its company's counter, taken under the
+// counter's row lock inside the save, so that two saves never share a code; the entry,
+// one attendance row a day by the day rule (days that hold a live row are skipped), the
+// balance charges and the counter are written in one transaction.
+class LeaveStore
+{
+public:
+    LeaveStore(platform::Db &db, const mdlTarvelo::SessionState &session);
+
+    QString counterId() const { return leaveCounterId(m_session.CompCode); }
+
+    // Active employees of the current company: the entry windows' columns, then the
+    // casual and the earned balance.
+    shell::LookupQuery employeeLookup(const QString &typed) const;
+    // The leave types offered to leave entry.
+    static shell::LookupQuery typeLookup();
+    // Throws DbError.
+    std::optional<Posting> postingOf(const QString &serial) const;
+
+    // The rule checks of a new entry, in order: earned leave's length and balance (the
+    // earned balance as the window shows it), then the period. Throws DbError.
+    LeaveProblem checkNew(const LeaveEntry &entry, double earnedShown) const;
+    // Stores a new entry; `shown` are the balances the window shows, which decide when a
+    // casual leave turns unpaid and move with the charges. Saved with the code stored,
+    // CounterMissing when the company has no counter row, Failed with the server's text.
+    masters::SaveResult insert(const LeaveEntry &entry, Balances &shown);
+
+    // The entry of that code and employee serial; nothing when there is none (or its
+    // employee has no department, designation or unit row). Throws DbError.
+    std::optional<ShownLeave> load(const QString &code, const QString &serial) const;
+
+private:
+    void writeDays(const LeaveEntry &entry, const QString &code, Balances &balances,
+                   const QSet<QDate> &taken);
+
+    platform::Db &m_db;
+    const mdlTarvelo::SessionState &m_session;
+};
+
+} // namespace attendance

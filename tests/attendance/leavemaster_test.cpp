@@ -1,0 +1,309 @@
+#include "attendance/ui/frmLeaveMaster.h"
+#include "attendance/ui/registration.h"
+#include "leavetest.h"
+#include "masters/ui/recordbuttons.h"
+#include "platform/ui/windows.h"
+#include "shell/choice.h"
+#include "shell/procedures.h"
+#include "shell/session.h"
+#include "support/doubles.h"
+#include "support/listlookup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::Answer;
+using platform::Icon;
+namespace lt = leavetest;
+
+namespace {
+
+class LeaveMasterTest : public DbTest
+{
+public:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        lt::addOrganisation();
+        attendance::registerWindows();
+    }
+    void TearDown() override { closeWindow(); }
+
+    frmLeaveMaster *openNew()
+    {
+        closeWindow();
+        m_window = platform::Windows::show<frmLeaveMaster>();
+        activate();
+        m_window->CmNew_Click();
+        return m_window;
+    }
+    void activate()
+    {
+        QApplication::setActiveWindow(m_window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window));
+    }
+    void closeWindow()
+    {
+        while (QWidget *w = platform::Windows::find(QStringLiteral("frmLeaveMaster")))
+            platform::unloadWindow(w);
+        m_window = nullptr;
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    frmLeaveMaster *shown() const
+    {
+        return qobject_cast<frmLeaveMaster *>(
+            platform::Windows::find(QStringLiteral("frmLeaveMaster")));
+    }
+
+    QLineEdit *box(const char *name) const
+    {
+        auto *b = shown()->findChild<QLineEdit *>(QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    QDateEdit *picker(const char *name) const
+    {
+        return shown()->findChild<QDateEdit *>(QString::fromLatin1(name));
+    }
+    QAbstractButton *button(const char *name) const
+    {
+        return shown()->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    }
+    QLabel *status() const { return shown()->findChild<QLabel *>(QStringLiteral("LbStatus")); }
+    bool entering() const { return button("CmNew")->text() == masters::ui::kSaveCaption; }
+    void clickSave() { QTest::mouseClick(button("CmNew"), Qt::LeftButton); }
+
+    // Anil and casual leave from their lookups, over the given days.
+    void fillAnil(const QDate &from, const QDate &to)
+    {
+        box("TxEmpCode")->setFocus();
+        QTest::keyClicks(box("TxEmpCode"), QStringLiteral("anil"));
+        ASSERT_TRUE(testsupport::lookUpWithF1(m_window, box("TxEmpCode"), QString()));
+        ASSERT_EQ(box("TxName")->text(), QStringLiteral("ANIL KUMAR"));
+        box("TxLeaveType")->setFocus();
+        ASSERT_TRUE(testsupport::lookUpWithF1(m_window, box("TxLeaveType"),
+                                              QStringLiteral("CASUAL")));
+        picker("DtFrom")->setDate(from);
+        picker("DtTo")->setDate(to);
+    }
+
+    frmLeaveMaster *m_window = nullptr;
+};
+
+TEST_F(LeaveMasterTest, NewShowsTheNextCodeAndAClearedWindow)
+{
+    lt::setBalances(lt::kAnil, 10, 30);
+    mdlTarvelo::session().PassCode.clear();
+    testsupport::PromptsDouble prompts;
+    openNew();
+    EXPECT_TRUE(entering());
+    EXPECT_EQ(shown()->windowTitle(), QStringLiteral("Leave"));
+    EXPECT_EQ(box("LbCode")->text(), QStringLiteral("LVQM000001"));
+    for (const char *name : {"TxEmpCode", "LbSerialNo", "TxName", "TxDept", "TxUnit",
+                             "TxCompany", "TxLeaveType"})
+        EXPECT_TRUE(box(name)->text().isEmpty()) << name;
+    EXPECT_EQ(box("TxCasual")->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("TxEarned")->text(), QStringLiteral("0"));
+    for (const char *name : {"DtEntry", "DtFrom", "DtTo"})
+        EXPECT_EQ(picker(name)->date(), QDate::currentDate()) << name;
+    EXPECT_FALSE(status()->isVisible());
+    EXPECT_TRUE(box("TxEmpCode")->hasFocus());
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(LeaveMasterTest, SaveChecksCodeNameAndTypeInOrderAndWritesNothing)
+{
+    struct Case
+    {
+        const char *name;
+        QString code;
+        bool lookUp;
+        QString message;
+        Icon icon;
+        const char *focus;
+    };
+    const Case cases[] = {
+        {"no code", QString(), false, frmLeaveMaster::kEmployeeMissing, Icon::Critical,
+         "TxEmpCode"},
+        {"code typed, no lookup", QStringLiteral("E0001"), false,
+         frmLeaveMaster::kEmployeeNotChosen, Icon::Information, "TxEmpCode"},
+        {"no type", QStringLiteral("anil"), true, frmLeaveMaster::kTypeMissing, Icon::Critical,
+         "TxLeaveType"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        openNew();
+        testsupport::PromptsDouble prompts;
+        box("TxEmpCode")->setFocus();
+        QTest::keyClicks(box("TxEmpCode"), c.code);
+        if (c.lookUp) {
+            ASSERT_TRUE(testsupport::lookUpWithF1(m_window, box("TxEmpCode"), QString()));
+        }
+        clickSave();
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].text, c.message);
+        EXPECT_EQ(prompts.shown[0].icon, c.icon);
+        EXPECT_TRUE(box(c.focus)->hasFocus());
+        EXPECT_TRUE(entering());
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave")), 0);
+    }
+}
+
+TEST_F(LeaveMasterTest, YesSavesTheLeaveAndNoKeepsTheEntryOpen)
+{
+    struct Case
+    {
+        const char *name;
+        Answer answer;
+        int entries;
+    };
+    const Case cases[] = {{"No", Answer::No, 0}, {"Yes", Answer::Yes, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        openNew();
+        fillAnil(lt::day(2), lt::day(3));
+        testsupport::PromptsDouble prompts;
+        prompts.answers = {c.answer};
+        clickSave();
+        ASSERT_FALSE(prompts.shown.empty());
+        const QLocale locale;
+        EXPECT_EQ(prompts.shown[0].text,
+                  QStringLiteral("Do you Want Set ")
+                      + locale.toString(lt::day(2), QLocale::ShortFormat) + QStringLiteral(" to ")
+                      + locale.toString(lt::day(3), QLocale::ShortFormat)
+                      + QStringLiteral(" as CASUAL LEAVE?."));
+        EXPECT_EQ(prompts.shown[0].icon, Icon::Question);
+        EXPECT_EQ(prompts.shown[0].buttons, platform::Buttons::YesNo);
+        EXPECT_EQ(prompts.shown[0].title, shell::organisationName());
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave")), c.entries);
+        EXPECT_EQ(entering(), c.answer == Answer::No);
+        if (c.answer == Answer::No) {
+            EXPECT_EQ(prompts.shown.size(), 1u);
+            EXPECT_EQ(box("TxName")->text(), QStringLiteral("ANIL KUMAR"));
+            continue;
+        }
+        EXPECT_EQ(prompts.lastText(), frmLeaveMaster::kLeaveUpdated);
+        EXPECT_EQ(lt::rowTypes(QStringLiteral("LVQM000001"), lt::kAnil),
+                  QStringList(2, attendance::kCasualLeave));
+        EXPECT_EQ(attendancebuilders::balancesOf(lt::kAnil), (attendance::Balances{8, 30}));
+        EXPECT_TRUE(box("TxEmpCode")->text().isEmpty());
+        EXPECT_FALSE(box("TxEmpCode")->isEnabled());
+    }
+}
+
+TEST_F(LeaveMasterTest, TheEmployeeLookupFillsTheBoxesAndThePostingTags)
+{
+    openNew();
+    box("TxEmpCode")->setFocus();
+    QTest::keyClicks(box("TxEmpCode"), QStringLiteral("o'brien"));
+    ASSERT_TRUE(testsupport::lookUpWithF1(m_window, box("TxEmpCode"), QString()));
+    EXPECT_EQ(box("TxName")->text(), QStringLiteral("BINDU O'BRIEN"));
+    EXPECT_EQ(box("LbSerialNo")->text(), lt::kBindu);
+    EXPECT_EQ(box("TxCasual")->text(), QStringLiteral("5"));
+    EXPECT_EQ(box("TxUnit")->text(), QStringLiteral("CITY OFFICE"));
+    EXPECT_EQ(box("TxUnit")->property("Tag").toString(), QStringLiteral("CRP"));
+    EXPECT_EQ(box("TxCompany")->property("Tag").toString(), QStringLiteral("QM"));
+    // Enter moves on only once a name is shown; typing drops the employee, not the balances.
+    QTest::keyClick(box("TxEmpCode"), Qt::Key_Return);
+    EXPECT_TRUE(box("TxLeaveType")->hasFocus());
+    box("TxEmpCode")->setFocus();
+    QTest::keyClicks(box("TxEmpCode"), QStringLiteral("X"));
+    EXPECT_TRUE(box("TxName")->text().isEmpty());
+    EXPECT_TRUE(box("LbSerialNo")->text().isEmpty());
+    EXPECT_EQ(box("TxCasual")->text(), QStringLiteral("5"));
+    QTest::keyClick(box("TxEmpCode"), Qt::Key_Return);
+    EXPECT_TRUE(box("TxEmpCode")->hasFocus());
+    // A search that finds nobody leaves every box as it was.
+    EXPECT_FALSE(testsupport::lookUpWithF1(m_window, box("TxEmpCode"), QString()));
+    EXPECT_EQ(box("TxEmpCode")->text(), QStringLiteral("X"));
+}
+
+TEST_F(LeaveMasterTest, AFailedSaveShowsTheServersTextAndKeepsTheEntry)
+{
+    openNew();
+    fillAnil(lt::day(2), lt::day(3));
+    testsupport::PromptsDouble prompts;
+    {
+        testdb::FailingStatements failing(QStringLiteral("hr0910.hr_attendance"));
+        clickSave();
+    }
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_TRUE(prompts.shown[1].text.contains(QStringLiteral("forced failure")));
+    EXPECT_EQ(prompts.shown[1].icon, Icon::None);
+    EXPECT_TRUE(entering());
+    EXPECT_EQ(box("TxName")->text(), QStringLiteral("ANIL KUMAR"));
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave")), 0);
+    EXPECT_EQ(lt::leaveCounter(), QStringLiteral("LVQM000001"));
+}
+
+TEST_F(LeaveMasterTest, WithoutTheCounterRowNewWarnsAndSaveStoresNothing)
+{
+    db().exec(QStringLiteral("delete from numbersetup where no_id='LEAVE_QM_SLNO'"));
+    testsupport::PromptsDouble prompts;
+    openNew();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, mdlTarvelo::kNumberSetupMissing);
+    EXPECT_TRUE(box("LbCode")->text().isEmpty());
+    fillAnil(lt::day(2), lt::day(3));
+    clickSave();
+    EXPECT_EQ(prompts.lastText(), mdlTarvelo::kNumberSetupMissing);
+    EXPECT_TRUE(entering());
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave")), 0);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_attendance")), 0);
+}
+
+TEST_F(LeaveMasterTest, AHandedOverEntryIsShownInViewModeWhetherOrNotTheWindowIsOpen)
+{
+    for (const QString &serial : {lt::kAnil, lt::kNeena}) {
+        const auto e = lt::entry(serial, attendance::kCasualLeave, lt::day(2), lt::day(3));
+        db().exec(QStringLiteral("insert into hr_leave (unit_code,comp_code,leave_code,"
+                                 "leave_entry_date,leave_emp_code,leave_emp_slno,leave_type,"
+                                 "leave_from,leave_to,leave_cancel_flag) values "
+                                 "('TVM',?,'LV000007',?,?,?,?,?,?,?)"),
+                  {e.compCode, e.entryDate, e.employeeCode, serial, e.type, e.from, e.to,
+                   serial == lt::kNeena ? 1 : 0});
+    }
+    closeWindow();
+    struct Case
+    {
+        const char *name;
+        QString serial;
+        QString employee;
+        QString company;
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {"window closed", lt::kAnil, QStringLiteral("ANIL KUMAR"), QStringLiteral("QM DAILY"),
+         false},
+        {"window open", lt::kNeena, QStringLiteral("NEENA"), QStringLiteral("QN WEEKLY"), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        openLeaveEntry(QStringLiteral("LV000007"), c.serial);
+        m_window = shown();
+        ASSERT_NE(m_window, nullptr);
+        EXPECT_TRUE(mdlTarvelo::session().PassCode.isEmpty());
+        EXPECT_FALSE(entering());
+        EXPECT_FALSE(box("TxEmpCode")->isEnabled());
+        EXPECT_EQ(box("LbCode")->text(), QStringLiteral("LV000007"));
+        EXPECT_EQ(box("TxName")->text(), c.employee);
+        EXPECT_EQ(box("TxCompany")->text(), c.company);
+        EXPECT_EQ(picker("DtEntry")->date(), lt::day(1));
+        EXPECT_EQ(box("TxLeaveType")->text(), attendance::kCasualLeave);
+        EXPECT_EQ(picker("DtFrom")->date(), lt::day(2));
+        EXPECT_EQ(status()->isVisibleTo(m_window), c.cancelled);
+        EXPECT_EQ(status()->text(), frmLeaveMaster::kCancelled);
+    }
+    // New hides the status of the cancelled entry viewed before.
+    m_window->CmNew_Click();
+    EXPECT_FALSE(status()->isVisibleTo(m_window));
+}
+
+} // namespace

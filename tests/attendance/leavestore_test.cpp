@@ -1,0 +1,260 @@
+#include "attendance/leavestore.h"
+#include "leavetest.h"
+#include "shell/session.h"
+
+#include <gtest/gtest.h>
+
+using attendance::Balances;
+using attendance::LeaveProblem;
+using attendance::LeaveStore;
+using masters::Outcome;
+namespace lt = leavetest;
+namespace ab = attendancebuilders;
+
+namespace {
+
+class LeaveStoreTest : public DbTest
+{
+public:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        lt::addOrganisation();
+    }
+
+    LeaveStore store{db(), mdlTarvelo::session()};
+};
+
+TEST_F(LeaveStoreTest, EarnedLeaveIsGrantedForItsLengthsWithinTheShownBalance)
+{
+    struct Case
+    {
+        const char *name;
+        int days;
+        double earnedShown;
+        LeaveProblem expected;
+    };
+    const Case cases[] = {
+        {"six days", 6, 30, LeaveProblem::EarnedLength},
+        {"seven days", 7, 30, LeaveProblem::None},
+        {"thirty days", 30, 30, LeaveProblem::None},
+        {"thirty-one days", 31, 40, LeaveProblem::EarnedLength},
+        {"balance equal to the days", 8, 8, LeaveProblem::None},
+        {"balance a day short", 8, 7, LeaveProblem::EarnedBalance},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto e = lt::entry(lt::kAnil, attendance::kEarnedLeave, lt::day(2),
+                                 lt::day(2).addDays(c.days - 1));
+        EXPECT_EQ(store.checkNew(e, c.earnedShown), c.expected);
+    }
+}
+
+TEST_F(LeaveStoreTest, APeriodHoldingALiveRowIsRefusedAndCancelledRowsDoNotCount)
+{
+    struct Case
+    {
+        const char *name;
+        int cancelled;
+        LeaveProblem expected;
+    };
+    const Case cases[] = {
+        {"present row", 0, LeaveProblem::PeriodTaken},
+        {"only a cancelled row", 1, LeaveProblem::None},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::reset({QStringLiteral("hr0910.hr_attendance")});
+        ab::addMark({lt::kAnil, lt::day(4), QString(), QString(), QStringLiteral("QM"),
+                     c.cancelled});
+        const auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(3), lt::day(5));
+        EXPECT_EQ(store.checkNew(e, 0), c.expected);
+    }
+}
+
+TEST_F(LeaveStoreTest, ANewEntryWritesItsDaysByTheDayRuleAndChargesTheBalances)
+{
+    struct Case
+    {
+        const char *name;
+        QString type;
+        QDate from;
+        QDate to;
+        Balances shown;
+        QStringList rows;
+        Balances after;
+    };
+    const QString c3 = attendance::kCasualLeave;
+    const QString l6 = attendance::kDayWithoutPay;
+    const Case cases[] = {
+        {"casual week with the weekly off inside", c3, lt::day(2), lt::day(8), {10, 30},
+         QStringList(6, c3), {4, 30}},
+        {"casual at balance 0", c3, lt::day(2), lt::day(3), {0, 30}, {l6, l6}, {0, 30}},
+        {"half day at balance 0", attendance::kHalfDayCasualLeave, lt::day(2), lt::day(2),
+         {0, 30}, {attendance::kHalfDayWithoutPay}, {0, 30}},
+        {"casual two days at 0.5", c3, lt::day(2), lt::day(3), {0.5, 30}, {c3, c3}, {-1.5, 30}},
+        {"earned week, weekly off included", attendance::kEarnedLeave, lt::day(2), lt::day(8),
+         {10, 30}, QStringList(7, attendance::kEarnedLeave), {10, 23}},
+        {"to before from", c3, lt::day(5), lt::day(4), {10, 30}, {}, {10, 30}},
+        {"type outside the eight codes", QStringLiteral("L0009"), lt::day(2), lt::day(4),
+         {10, 30}, {}, {10, 30}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::reset({QStringLiteral("hr0910.hr_attendance"), QStringLiteral("hr0910.hr_leave"),
+                       QStringLiteral("hr0910.numbersetup")});
+        lt::setBalances(lt::kAnil, c.shown.casual, c.shown.earned);
+        Balances shown = c.shown;
+        const masters::SaveResult saved =
+            store.insert(lt::entry(lt::kAnil, c.type, c.from, c.to), shown);
+        ASSERT_EQ(saved.outcome, Outcome::Saved) << saved.error.toStdString();
+        EXPECT_EQ(saved.code, QStringLiteral("LVQM000001"));
+        EXPECT_EQ(lt::leaveCounter(), QStringLiteral("LVQM000002"));
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave"),
+                                QStringLiteral("leave_code=? and leave_type=?"),
+                                {saved.code, c.type}),
+                  1);
+        EXPECT_EQ(lt::rowTypes(saved.code, lt::kAnil), c.rows);
+        EXPECT_EQ(ab::balancesOf(lt::kAnil), c.after);
+        EXPECT_EQ(shown, c.after);
+    }
+}
+
+TEST_F(LeaveStoreTest, TheDayRowsCarryTheEmployeesPostingAndTheEntryTheSession)
+{
+    Balances shown{5, 0};
+    const auto saved = store.insert(
+        lt::entry(lt::kBindu, attendance::kCasualLeave, lt::day(2), lt::day(2)), shown);
+    ASSERT_TRUE(saved.saved());
+    const auto rows = employeebuilders::rowsOf(
+        QStringLiteral("select unit_code,comp_code,emp_code,emp_date from hr_attendance where "
+                       "emp_leave_code=?"),
+        {saved.code});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("unit_code"), "CRP");
+    EXPECT_EQ(rows[0].at("comp_code"), "QM");
+    EXPECT_EQ(rows[0].at("emp_date"), "2026-03-02");
+    const auto entry = employeebuilders::rowsOf(
+        QStringLiteral("select unit_code,created_by,leave_cancel_flag from hr_leave"));
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(entry[0].at("unit_code"), "TVM");
+    EXPECT_EQ(entry[0].at("created_by"), "1");
+    EXPECT_EQ(entry[0].at("leave_cancel_flag"), "0");
+}
+
+TEST_F(LeaveStoreTest, AFailedSaveLeavesNoEntryNoRowAndNoChargeAndTheCounterAsItWas)
+{
+    const Balances before = ab::balancesOf(lt::kAnil);
+    Balances shown = before;
+    {
+        // The charge after the first day row fails.
+        testdb::FailingStatements failing(QStringLiteral("hr0910.hr_employee"),
+                                          QStringLiteral("update"));
+        const auto result = store.insert(
+            lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(2), lt::day(4)), shown);
+        EXPECT_EQ(result.outcome, Outcome::Failed);
+        EXPECT_TRUE(result.error.contains(QStringLiteral("forced failure")));
+    }
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave")), 0);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_attendance")), 0);
+    EXPECT_EQ(ab::balancesOf(lt::kAnil), before);
+    EXPECT_EQ(shown, before);
+    EXPECT_EQ(lt::leaveCounter(), QStringLiteral("LVQM000001"));
+}
+
+TEST_F(LeaveStoreTest, TwoSavesStartedFromOneShownCodeAreStoredUnderTwoCodes)
+{
+    const QString shownCode = lt::leaveCounter();
+    QStringList codes;
+    for (int d : {2, 9}) {
+        auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(d), lt::day(d));
+        e.code = shownCode;
+        Balances shown{10, 30};
+        codes << store.insert(e, shown).code;
+    }
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("LVQM000001"), QStringLiteral("LVQM000002")}));
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave")), 2);
+}
+
+TEST_F(LeaveStoreTest, WithoutItsCounterRowNothingIsStored)
+{
+    db().exec(QStringLiteral("delete from numbersetup where no_id=?"),
+              {attendance::leaveCounterId(QStringLiteral("QM"))});
+    Balances shown{10, 30};
+    const auto result = store.insert(
+        lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(2), lt::day(3)), shown);
+    EXPECT_EQ(result.outcome, Outcome::CounterMissing);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave")), 0);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_attendance")), 0);
+    EXPECT_EQ(ab::balancesOf(lt::kAnil), (Balances{10, 30}));
+}
+
+TEST_F(LeaveStoreTest, AnEntryIsLoadedByItsCodeAndItsEmployeeSerial)
+{
+    // Each company numbers its own entries, so one code may name entries of two companies.
+    for (const QString &serial : {lt::kAnil, lt::kNeena}) {
+        auto e = lt::entry(serial, attendance::kCasualLeave, lt::day(2), lt::day(3));
+        db().exec(QStringLiteral("insert into hr_leave (unit_code,comp_code,leave_code,"
+                                 "leave_emp_code,leave_emp_slno,leave_type,leave_from,leave_to,"
+                                 "leave_remarks,leave_cancel_flag) values "
+                                 "('TVM',?,'LV000007',?,?,?,?,?,?,?)"),
+                  {e.compCode, e.employeeCode, serial, e.type, e.from, e.to,
+                   QStringLiteral("NOTE ") + e.compCode, serial == lt::kNeena ? 1 : 0});
+    }
+    struct Case
+    {
+        QString serial;
+        QString company;
+        QString companyName;
+        QString name;
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {lt::kAnil, QStringLiteral("QM"), QStringLiteral("QM DAILY"), QStringLiteral("ANIL KUMAR"),
+         false},
+        {lt::kNeena, QStringLiteral("QN"), QStringLiteral("QN WEEKLY"), QStringLiteral("NEENA"),
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.serial.toStdString());
+        const auto shown = store.load(QStringLiteral("LV000007"), c.serial);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(shown->entry.compCode, c.company);
+        EXPECT_EQ(shown->compName, c.companyName);
+        EXPECT_EQ(shown->employeeName, c.name);
+        EXPECT_EQ(shown->remarks, QStringLiteral("NOTE ") + c.company);
+        EXPECT_EQ(shown->cancelled, c.cancelled);
+        EXPECT_EQ(shown->entry.from, lt::day(2));
+        EXPECT_FALSE(shown->entry.entryDate.isValid());
+        EXPECT_EQ(shown->deptName, QStringLiteral("EDITORIAL"));
+        EXPECT_EQ(shown->desigName, QStringLiteral("SUB EDITOR"));
+        EXPECT_EQ(shown->unitName, QStringLiteral("HEAD OFFICE"));
+    }
+    EXPECT_FALSE(store.load(QStringLiteral("LV000007"), lt::kBindu).has_value());
+}
+
+TEST_F(LeaveStoreTest, TheEmployeeLookupBindsItsSearchTextAndLeavesOutDisabledEmployees)
+{
+    struct Case
+    {
+        const char *typed;
+        QStringList serials;
+    };
+    const Case cases[] = {
+        {"", {lt::kBindu, lt::kAnil}},
+        {" o'brien ", {lt::kBindu}},
+        {"gone", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const shell::LookupQuery q = store.employeeLookup(QString::fromLatin1(c.typed));
+        EXPECT_EQ(q.fieldCount(), 9);
+        QStringList serials;
+        for (auto r = db().query(q.sql, q.params); !r.eof(); r.next())
+            serials << r.text(6);
+        serials.sort();
+        EXPECT_EQ(serials, c.serials);
+    }
+}
+
+} // namespace
