@@ -3,6 +3,8 @@
 #include "employees/ui/tag.h"
 #include "platform/db.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/textlimit.h"
 #include "platform/ui/windows.h"
 #include "shell/choice.h"
 #include "shell/procedures.h"
@@ -59,7 +61,7 @@ QLineEdit *balanceBox(QWidget *parent, const char *name)
 
 QDateEdit *datePicker(QWidget *parent, const char *name)
 {
-    auto *picker = new QDateEdit(QDate::currentDate(), parent);
+    auto *picker = new platform::DateBox(QDate::currentDate(), parent);
     picker->setObjectName(QString::fromLatin1(name));
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
@@ -105,6 +107,9 @@ frmLeaveMaster::frmLeaveMaster(QWidget *parent)
     DtFrom = datePicker(this, "DtFrom");
     DtTo = datePicker(this, "DtTo");
     TxRemarks = box(this, "TxRemarks", false);
+    platform::limitToColumn(TxEmpCode, QStringLiteral("hr_leave.leave_emp_code"));
+    platform::limitToColumn(TxLeaveTypeName, QStringLiteral("hr_leavemaster.leave_name"));
+    platform::limitToColumn(TxRemarks, QStringLiteral("hr_leave.leave_remarks"));
     LbStatus = new QLabel(this);
     LbStatus->setObjectName(QStringLiteral("LbStatus"));
     LbStatus->setAlignment(Qt::AlignCenter);
