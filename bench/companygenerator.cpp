@@ -1277,6 +1277,11 @@ int Builder::writeAttendance(const Employee &e, const Period &month)
                 plan[size_t(d)].sysFlag = 1;
             }
         }
+        if (r.chance(0.65)) {
+            // A day of duty leave, paid and without a balance: with the leave above, about
+            // one leave entry per employee in a month, as the leave list is measured on.
+            block(1, QStringLiteral("L0001"), QStringLiteral("L0001"));
+        }
         if (r.chance(0.005)) {
             // A mark left under another company by a clerk of that company.
             const int d = working[size_t(r.between(0, int(working.size()) - 1))];

@@ -43,6 +43,21 @@ const QString kTypeName =
 const QString kTypes = QStringLiteral(
     "Select leave_code,leave_name,leave_type  from hr_leavemaster where leave_visible=0  "
     "Order by leave_name");
+// The stored entry an edit or a cancellation acts on, locked until the save ends.
+const QString kLiveEntry = QStringLiteral(
+    "Select leave_code from hr_leave where leave_code=? and leave_emp_slno=? and "
+    "leave_cancel_flag=0 for update");
+const QString kUpdateEntry = QStringLiteral(
+    "Update hr_leave set leave_type=?,leave_from=?,leave_to=? where leave_code=? and "
+    "leave_emp_slno=?");
+const QString kDeleteRows =
+    QStringLiteral("Delete from hr_attendance where emp_leave_code=? and emp_slno=?");
+const QString kCancelEntry = QStringLiteral(
+    "Update hr_leave set leave_cancel_flag=1 where leave_code=? and leave_emp_slno=?");
+const QString kCancelRows = QStringLiteral(
+    "Update hr_attendance set emp_cancel_flag=1 where emp_leave_code=? and emp_slno=?");
+const QString kBalances = QStringLiteral(
+    "Select emp_casual_leave,emp_earned_leave from hr_employee where emp_slno=?");
 
 WeeklyOff weeklyOffOf(Db &db, const QString &serial)
 {
@@ -97,15 +112,22 @@ std::optional<Posting> LeaveStore::postingOf(const QString &serial) const
     return Posting{r.text(0), r.text(1), r.text(3), r.text(2)};
 }
 
+LeaveProblem LeaveStore::checkEarned(const LeaveEntry &entry, double earnedShown)
+{
+    if (entry.type.trimmed() != kEarnedLeave)
+        return LeaveProblem::None;
+    const int days = dayCount(entry.from, entry.to);
+    if (std::ranges::find(kEarnedLeaveLengths, days) == std::end(kEarnedLeaveLengths))
+        return LeaveProblem::EarnedLength;
+    if (earnedShown < days)
+        return LeaveProblem::EarnedBalance;
+    return LeaveProblem::None;
+}
+
 LeaveProblem LeaveStore::checkNew(const LeaveEntry &entry, double earnedShown) const
 {
-    if (entry.type.trimmed() == kEarnedLeave) {
-        const int days = dayCount(entry.from, entry.to);
-        if (std::ranges::find(kEarnedLeaveLengths, days) == std::end(kEarnedLeaveLengths))
-            return LeaveProblem::EarnedLength;
-        if (earnedShown < days)
-            return LeaveProblem::EarnedBalance;
-    }
+    if (const LeaveProblem earned = checkEarned(entry, earnedShown); earned != LeaveProblem::None)
+        return earned;
     if (!liveDays(m_db, entry.employeeSerial, entry.from, entry.to).isEmpty())
         return LeaveProblem::PeriodTaken;
     return LeaveProblem::None;
@@ -181,6 +203,69 @@ std::optional<ShownLeave> LeaveStore::load(const QString &code, const QString &s
     s.compName = m_db.singleValue(kCompanyName, {e.compCode});
     s.typeName = m_db.singleValue(kTypeName, {e.type});
     return s;
+}
+
+SaveResult LeaveStore::update(const LeaveEntry &stored, const LeaveEntry &edited,
+                              Balances &shown)
+{
+    const QString code = stored.code.trimmed();
+    const QString serial = stored.employeeSerial.trimmed();
+    Balances balances = shown;
+    try {
+        platform::Transaction t(m_db);
+        if (m_db.query(kLiveEntry, {code, serial}).eof())
+            return {Outcome::NothingSaved, code, {}};
+        m_db.exec(kUpdateEntry, {masters::nonNull(edited.type.trimmed()), edited.from,
+                                 edited.to, code, serial});
+        const bool changed = edited.type.trimmed() != stored.type.trimmed()
+                             || edited.from != stored.from || edited.to != stored.to;
+        if (changed) {
+            // Exactly what the entry's own rows charged, whatever the holidays or the
+            // balance were when they were written.
+            const Balances back = entryCharge(m_db, code, serial);
+            giveBackToEmployee(m_db, serial, back);
+            balances.casual += back.casual;
+            balances.earned += back.earned;
+            m_db.exec(kDeleteRows, {code, serial});
+            LeaveEntry rows = edited;
+            rows.employeeSerial = serial;
+            writeDays(rows, code, balances, liveDays(m_db, serial, edited.from, edited.to));
+        }
+        t.commit();
+        shown = balances;
+        return {Outcome::Saved, code, {}};
+    } catch (const platform::DbError &e) {
+        return {Outcome::Failed, {}, e.text()};
+    }
+}
+
+SaveResult LeaveStore::cancel(const LeaveEntry &stored)
+{
+    const QString code = stored.code.trimmed();
+    const QString serial = stored.employeeSerial.trimmed();
+    try {
+        platform::Transaction t(m_db);
+        if (m_db.query(kLiveEntry, {code, serial}).eof())
+            return {Outcome::NothingSaved, code, {}};
+        // Counted before the rows are flagged: flagged rows no longer count.
+        const Balances back = entryCharge(m_db, code, serial);
+        m_db.exec(kCancelEntry, {code, serial});
+        m_db.exec(kCancelRows, {code, serial});
+        giveBackToEmployee(m_db, serial, back);
+        t.commit();
+        return {Outcome::Saved, code, {}};
+    } catch (const platform::DbError &e) {
+        return {Outcome::Failed, {}, e.text()};
+    }
+}
+
+std::optional<Balances> LeaveStore::balancesOf(const QString &serial) const
+{
+    const Reader r = m_db.query(kBalances, {serial.trimmed()});
+    if (r.eof())
+        return std::nullopt;
+    return Balances{r.number(QStringLiteral("emp_casual_leave")),
+                    r.number(QStringLiteral("emp_earned_leave"))};
 }
 
 } // namespace attendance

@@ -76,7 +76,9 @@ int dayCount(const QDate &from, const QDate &to);
 // A new entry is stored with the next code of its company's counter, taken under the
 // counter's row lock inside the save, so that two saves never share a code; the entry,
 // one attendance row a day by the day rule (days that hold a live row are skipped), the
-// balance charges and the counter are written in one transaction.
+// balance charges and the counter are written in one transaction. An edit or a
+// cancellation gives back exactly what the entry's own live rows charged, so holidays,
+// days written unpaid at a zero balance and days an earlier edit skipped come out right.
 class LeaveStore
 {
 public:
@@ -92,8 +94,11 @@ public:
     // Throws DbError.
     std::optional<Posting> postingOf(const QString &serial) const;
 
-    // The rule checks of a new entry, in order: earned leave's length and balance (the
-    // earned balance as the window shows it), then the period. Throws DbError.
+    // Earned leave's length and balance (the earned balance as the window shows it, which
+    // leaves out what a stored entry took).
+    static LeaveProblem checkEarned(const LeaveEntry &entry, double earnedShown);
+    // The rule checks of a new entry, in order: checkEarned, then the period. Throws
+    // DbError.
     LeaveProblem checkNew(const LeaveEntry &entry, double earnedShown) const;
     // Stores a new entry; `shown` are the balances the window shows, which decide when a
     // casual leave turns unpaid and move with the charges. Saved with the code stored,
@@ -103,6 +108,19 @@ public:
     // The entry of that code and employee serial; nothing when there is none (or its
     // employee has no department, designation or unit row). Throws DbError.
     std::optional<ShownLeave> load(const QString &code, const QString &serial) const;
+
+    // Changes the type and the period of a stored, live entry. When the type or a day
+    // changed, what the entry's live rows charged is given back (to `shown` too, so the day
+    // rule sees the balance after it), its rows are deleted and the new period's rows are
+    // written by the day rule, skipping days that still hold a live row. NothingSaved when
+    // the entry is not stored or is cancelled; Failed with the server's text.
+    masters::SaveResult update(const LeaveEntry &stored, const LeaveEntry &edited,
+                               Balances &shown);
+    // Cancels a stored, live entry: the entry and its rows flagged, and what its live rows
+    // charged given back. NothingSaved when the entry is not stored or already cancelled.
+    masters::SaveResult cancel(const LeaveEntry &stored);
+    // The employee's stored balances; nothing when the employee row is gone. Throws DbError.
+    std::optional<Balances> balancesOf(const QString &serial) const;
 
 private:
     void writeDays(const LeaveEntry &entry, const QString &code, Balances &balances,

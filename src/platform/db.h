@@ -49,9 +49,11 @@ public:
 
     const std::vector<QVariantList> &rows() const { return m_rows; }
 
-private:
+    // The position of a field, found by name as value(field) finds it: a loop over many
+    // rows looks each field up once. Throws DbError for a name the statement lacks.
     int indexOf(const QString &field) const;
 
+private:
     QStringList m_fields;
     std::vector<QVariantList> m_rows;
     size_t m_pos = 0;

@@ -306,4 +306,156 @@ TEST_F(LeaveMasterTest, AHandedOverEntryIsShownInViewModeWhetherOrNotTheWindowIs
     EXPECT_FALSE(status()->isVisibleTo(m_window));
 }
 
+// Edit and Cancel Leave on entries stored through the store, as a new leave leaves them.
+class LeaveEditWindowTest : public LeaveMasterTest
+{
+public:
+    // Anil's casual leave on the 2nd and 3rd (his balance 10 becomes 8), shown from the list.
+    QString openStored(int cancelled = 0)
+    {
+        attendance::LeaveStore store(db(), mdlTarvelo::session());
+        attendance::Balances balances{10, 30};
+        const auto saved = store.insert(
+            lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(2), lt::day(3)), balances);
+        EXPECT_TRUE(saved.saved());
+        if (cancelled) {
+            auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(2), lt::day(3));
+            e.code = saved.code;
+            EXPECT_TRUE(store.cancel(e).saved());
+        }
+        closeWindow();
+        openLeaveEntry(saved.code, lt::kAnil);
+        m_window = shown();
+        activate();
+        return saved.code;
+    }
+    std::vector<std::map<std::string, std::string>> stored() const
+    {
+        return employeebuilders::rowsOf(QStringLiteral(
+            "select a.*,l.leave_type,l.leave_from,l.leave_to,l.leave_cancel_flag,"
+            "e.emp_casual_leave from hr_attendance a, hr_leave l, hr_employee e order by "
+            "a.emp_date"));
+    }
+};
+
+TEST_F(LeaveEditWindowTest, EditOpensTheTypeAndPeriodAndItsSaveAsksNothing)
+{
+    const QString code = openStored();
+    testsupport::PromptsDouble prompts;
+    QTest::mouseClick(button("CmEdit"), Qt::LeftButton);
+    EXPECT_TRUE(m_window->editFlag());
+    EXPECT_TRUE(entering());
+    for (const char *name : {"TxLeaveType", "TxLeaveTypeName"})
+        EXPECT_TRUE(box(name)->isEnabled()) << name;
+    EXPECT_TRUE(picker("DtFrom")->isEnabled());
+    EXPECT_TRUE(picker("DtTo")->isEnabled());
+    for (const char *name : {"TxEmpCode", "TxName", "LbSerialNo"})
+        EXPECT_FALSE(box(name)->isEnabled()) << name;
+    EXPECT_FALSE(picker("DtEntry")->isEnabled());
+    EXPECT_TRUE(button("CmEdit")->isEnabled());
+    EXPECT_TRUE(button("CmClose")->isEnabled());
+    EXPECT_FALSE(button("CmCancel")->isEnabled());
+    EXPECT_TRUE(box("TxLeaveType")->hasFocus());
+
+    picker("DtTo")->setDate(lt::day(4));
+    clickSave();
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_FALSE(entering());
+    EXPECT_FALSE(m_window->editFlag());
+    EXPECT_EQ(lt::rowTypes(code, lt::kAnil), QStringList(3, attendance::kCasualLeave));
+    EXPECT_EQ(box("TxCasual")->text(), QStringLiteral("7"));
+}
+
+TEST_F(LeaveEditWindowTest, EditAndCancelLeaveRefuseAnUnsavedOrACancelledEntry)
+{
+    struct Case
+    {
+        const char *name;
+        int cancelled;
+        bool unsaved;
+        QString message;
+        Icon icon;
+    };
+    const Case cases[] = {
+        {"unsaved new entry", 0, true, frmLeaveMaster::kSelectSaved, Icon::Information},
+        {"cancelled entry", 1, false, frmLeaveMaster::kAlreadyCancelled, Icon::Critical},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::reset({QStringLiteral("hr0910.hr_attendance"), QStringLiteral("hr0910.hr_leave"),
+                       QStringLiteral("hr0910.numbersetup")});
+        lt::setBalances(lt::kAnil, 10, 30);
+        openStored(c.cancelled);
+        if (c.unsaved) {
+            m_window->CmNew_Click();
+            fillAnil(lt::day(9), lt::day(10));
+            m_window->CmCancel_Click();
+        }
+        const auto before = stored();
+        for (const char *name : {"CmEdit", "CmCancelLeave"}) {
+            SCOPED_TRACE(name);
+            testsupport::PromptsDouble prompts;
+            QTest::mouseClick(button(name), Qt::LeftButton);
+            ASSERT_EQ(prompts.shown.size(), 1u);
+            EXPECT_EQ(prompts.shown[0].text, c.message);
+            EXPECT_EQ(prompts.shown[0].icon, c.icon);
+            EXPECT_FALSE(entering());
+            EXPECT_FALSE(m_window->editFlag());
+            EXPECT_EQ(stored(), before);
+        }
+    }
+}
+
+TEST_F(LeaveEditWindowTest, CancelLeaveGivesTheDaysBackAndShowsTheStatus)
+{
+    const QString code = openStored();
+    testsupport::PromptsDouble prompts;
+    QTest::mouseClick(button("CmCancelLeave"), Qt::LeftButton);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, frmLeaveMaster::kLeaveCancelled);
+    EXPECT_EQ(prompts.shown[0].icon, Icon::Information);
+    EXPECT_FALSE(status()->isHidden());
+    EXPECT_FALSE(entering());
+    EXPECT_EQ(attendancebuilders::balancesOf(lt::kAnil), (attendance::Balances{10, 30}));
+    EXPECT_EQ(box("TxCasual")->text(), QStringLiteral("8")); // as loaded
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_attendance"),
+                            QStringLiteral("emp_leave_code=? and emp_cancel_flag=1"), {code}),
+              2);
+}
+
+TEST_F(LeaveEditWindowTest, AFailedEditOrCancellationShowsTheServersTextAndKeepsTheMode)
+{
+    openStored();
+    const auto before = stored();
+    {
+        testsupport::PromptsDouble prompts;
+        testdb::FailingStatements failing(QStringLiteral("hr0910.hr_attendance"));
+        QTest::mouseClick(button("CmEdit"), Qt::LeftButton);
+        picker("DtTo")->setDate(lt::day(4));
+        clickSave();
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("forced failure")));
+        EXPECT_EQ(prompts.shown[0].icon, Icon::Information);
+        EXPECT_TRUE(entering());
+        EXPECT_TRUE(m_window->editFlag());
+        EXPECT_EQ(box("TxCasual")->text(), QStringLiteral("8"));
+    }
+    EXPECT_EQ(stored(), before);
+    closeWindow();
+    openLeaveEntry(QString::fromStdString(before.front().at("emp_leave_code")), lt::kAnil);
+    m_window = shown();
+    {
+        testsupport::PromptsDouble prompts;
+        testdb::FailingStatements failing(QStringLiteral("hr0910.hr_attendance"),
+                                          QStringLiteral("update"));
+        QTest::mouseClick(button("CmCancelLeave"), Qt::LeftButton);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("forced failure")));
+        EXPECT_EQ(prompts.shown[0].icon, Icon::None);
+        EXPECT_TRUE(status()->isHidden());
+        EXPECT_FALSE(entering());
+    }
+    EXPECT_EQ(stored(), before);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "attendance/leavestore.h"
 #include "leavetest.h"
 #include "shell/session.h"
+#include "support/masters_builders.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,194 @@ TEST_F(LeaveStoreTest, TheEmployeeLookupBindsItsSearchTextAndLeavesOutDisabledEm
         serials.sort();
         EXPECT_EQ(serials, c.serials);
     }
+}
+
+struct Edited
+{
+    masters::SaveResult result;
+    Balances shown;
+};
+
+// A new entry of Anil written through the store, as the window would after a lookup that
+// showed the stored balances.
+class LeaveEditTest : public LeaveStoreTest
+{
+public:
+    attendance::LeaveEntry enter(const QString &type, const QDate &from, const QDate &to)
+    {
+        auto e = lt::entry(lt::kAnil, type, from, to);
+        Balances shown = ab::balancesOf(lt::kAnil);
+        const auto saved = store.insert(e, shown);
+        EXPECT_TRUE(saved.saved()) << saved.error.toStdString();
+        e.code = saved.code;
+        return e;
+    }
+    Edited edit(const attendance::LeaveEntry &stored, const QString &type,
+                                     const QDate &from, const QDate &to)
+    {
+        auto edited = stored;
+        edited.type = type;
+        edited.from = from;
+        edited.to = to;
+        Balances shown = ab::balancesOf(lt::kAnil);
+        return {store.update(stored, edited, shown), shown};
+    }
+};
+
+TEST_F(LeaveEditTest, AnEditThatChangesNothingRewritesOnlyTheEntry)
+{
+    const auto e = enter(attendance::kCasualLeave, lt::day(2), lt::day(4));
+    const auto rowsBefore = employeebuilders::rowsOf(QStringLiteral("select * from hr_attendance"));
+    const Balances before = ab::balancesOf(lt::kAnil);
+    const auto result = edit(e, e.type, e.from, e.to);
+    EXPECT_TRUE(result.result.saved());
+    EXPECT_EQ(employeebuilders::rowsOf(QStringLiteral("select * from hr_attendance")), rowsBefore);
+    EXPECT_EQ(ab::balancesOf(lt::kAnil), before);
+}
+
+TEST_F(LeaveEditTest, AnEditGivesBackWhatTheRowsChargedAndWritesTheNewPeriod)
+{
+    struct Case
+    {
+        const char *name;
+        QString type;
+        QDate from;
+        QDate to;
+        Balances start;
+        QString newType;
+        QDate newFrom;
+        QDate newTo;
+        QStringList rows;
+        Balances after;
+    };
+    const QString c3 = attendance::kCasualLeave;
+    const QString l2 = attendance::kEarnedLeave;
+    const Case cases[] = {
+        // The three days used the balance up: given back first, the new days are paid.
+        {"casual moved at a used-up balance", c3, lt::day(2), lt::day(4), {3, 30}, c3,
+         lt::day(9), lt::day(11), QStringList(3, c3), {0, 30}},
+        {"casual turned earned", c3, lt::day(2), lt::day(4), {10, 30}, l2, lt::day(2),
+         lt::day(8), QStringList(7, l2), {10, 23}},
+        {"to before from", c3, lt::day(2), lt::day(4), {10, 30}, c3, lt::day(5), lt::day(4),
+         {}, {10, 30}},
+        {"casual at balance 0 turned half days", c3, lt::day(2), lt::day(3), {0, 0},
+         attendance::kHalfDayCasualLeave, lt::day(2), lt::day(3),
+         QStringList(2, attendance::kHalfDayWithoutPay), {0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::reset({QStringLiteral("hr0910.hr_attendance"), QStringLiteral("hr0910.hr_leave"),
+                       QStringLiteral("hr0910.numbersetup")});
+        lt::setBalances(lt::kAnil, c.start.casual, c.start.earned);
+        const auto e = enter(c.type, c.from, c.to);
+        const auto result = edit(e, c.newType, c.newFrom, c.newTo);
+        ASSERT_TRUE(result.result.saved()) << result.result.error.toStdString();
+        EXPECT_EQ(lt::rowTypes(e.code, lt::kAnil), c.rows);
+        EXPECT_EQ(ab::balancesOf(lt::kAnil), c.after);
+        EXPECT_EQ(result.shown, c.after);
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave"),
+                                QStringLiteral("leave_code=? and leave_type=? and leave_from=?"),
+                                {e.code, c.newType, c.newFrom}),
+                  1);
+    }
+}
+
+TEST_F(LeaveEditTest, ACancellationGivesEveryBalanceBackToItsStart)
+{
+    mastersbuilders::addHoliday(QStringLiteral("QN"), QStringLiteral("HOL00001"), lt::day(3),
+                               QStringLiteral("FESTIVAL"));
+    struct Case
+    {
+        const char *name;
+        QString type;
+        QDate from;
+        QDate to;
+        Balances start;
+    };
+    const Case cases[] = {
+        {"earned", attendance::kEarnedLeave, lt::day(2), lt::day(8), {10, 30}},
+        {"casual over a holiday and the weekly off", attendance::kCasualLeave, lt::day(2),
+         lt::day(8), {10, 30}},
+        {"half day casual", attendance::kHalfDayCasualLeave, lt::day(2), lt::day(4), {10, 30}},
+        {"half day without pay", attendance::kHalfDayWithoutPay, lt::day(2), lt::day(4),
+         {10, 30}},
+        {"day without pay", attendance::kDayWithoutPay, lt::day(2), lt::day(4), {10, 30}},
+        {"casual at balance 0", attendance::kCasualLeave, lt::day(2), lt::day(4), {0, 30}},
+        {"casual over a balance of 0.5", attendance::kCasualLeave, lt::day(2), lt::day(4),
+         {0.5, 30}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::reset({QStringLiteral("hr0910.hr_attendance"), QStringLiteral("hr0910.hr_leave"),
+                       QStringLiteral("hr0910.numbersetup")});
+        lt::setBalances(lt::kAnil, c.start.casual, c.start.earned);
+        const auto e = enter(c.type, c.from, c.to);
+        const auto result = store.cancel(e);
+        ASSERT_TRUE(result.saved()) << result.error.toStdString();
+        EXPECT_EQ(ab::balancesOf(lt::kAnil), c.start);
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave"),
+                                QStringLiteral("leave_code=? and leave_cancel_flag=1"), {e.code}),
+                  1);
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_attendance"),
+                                QStringLiteral("emp_leave_code=? and emp_cancel_flag=0"),
+                                {e.code}),
+                  0);
+    }
+}
+
+TEST_F(LeaveEditTest, ADaySkippedByAnEditIsNotGivenBackByTheCancellation)
+{
+    const auto first = enter(attendance::kCasualLeave, lt::day(2), lt::day(3));
+    enter(attendance::kCasualLeave, lt::day(5), lt::day(5)); // another entry's day
+    EXPECT_EQ(ab::balancesOf(lt::kAnil), (Balances{7, 30}));
+    ASSERT_TRUE(edit(first, first.type, lt::day(4), lt::day(6)).result.saved());
+    EXPECT_EQ(lt::rowTypes(first.code, lt::kAnil), QStringList(2, attendance::kCasualLeave));
+    EXPECT_EQ(ab::balancesOf(lt::kAnil), (Balances{7, 30}));
+    ASSERT_TRUE(store.cancel(first).saved());
+    EXPECT_EQ(ab::balancesOf(lt::kAnil), (Balances{9, 30}));
+}
+
+TEST_F(LeaveEditTest, ACancelledOrUnstoredEntryIsNeitherEditedNorCancelledAgain)
+{
+    const auto e = enter(attendance::kCasualLeave, lt::day(2), lt::day(3));
+    ASSERT_TRUE(store.cancel(e).saved());
+    auto unstored = e;
+    unstored.code = QStringLiteral("LVQM000099");
+    for (const auto &target : {e, unstored}) {
+        SCOPED_TRACE(target.code.toStdString());
+        const Balances before = ab::balancesOf(lt::kAnil);
+        EXPECT_EQ(store.cancel(target).outcome, Outcome::NothingSaved);
+        EXPECT_EQ(edit(target, attendance::kEarnedLeave, lt::day(2), lt::day(8)).result.outcome,
+                  Outcome::NothingSaved);
+        EXPECT_EQ(ab::balancesOf(lt::kAnil), before);
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_attendance"),
+                                QStringLiteral("emp_cancel_flag=0")),
+                  0);
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave"),
+                                QStringLiteral("leave_type=?"), {attendance::kEarnedLeave}),
+                  0);
+    }
+}
+
+TEST_F(LeaveEditTest, AFailedEditOrCancellationChangesNothing)
+{
+    const auto e = enter(attendance::kCasualLeave, lt::day(2), lt::day(3));
+    const Balances before = ab::balancesOf(lt::kAnil);
+    const auto rowsBefore = employeebuilders::rowsOf(QStringLiteral("select * from hr_attendance"));
+    {
+        testdb::FailingStatements failing(QStringLiteral("hr0910.hr_attendance"),
+                                          QStringLiteral("update"));
+        EXPECT_EQ(store.cancel(e).outcome, Outcome::Failed);
+    }
+    {
+        testdb::FailingStatements failing(QStringLiteral("hr0910.hr_attendance"));
+        EXPECT_EQ(edit(e, e.type, lt::day(9), lt::day(10)).result.outcome, Outcome::Failed);
+    }
+    EXPECT_EQ(ab::balancesOf(lt::kAnil), before);
+    EXPECT_EQ(employeebuilders::rowsOf(QStringLiteral("select * from hr_attendance")), rowsBefore);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave"),
+                            QStringLiteral("leave_from=? and leave_cancel_flag=0"), {lt::day(2)}),
+              1);
 }
 
 } // namespace

@@ -20,26 +20,37 @@ inline const QString kGone = QStringLiteral("EQMTVM0000002"); // QM, disabled
 
 inline QDate day(int d) { return QDate(2026, 3, d); }
 
+// The displayed codes: E0001 to E0004 in the order above.
+inline QString codeOf(const QString &serial)
+{
+    const QStringList serials{kAnil, kBindu, kNeena, kGone};
+    return QStringLiteral("E%1").arg(serials.indexOf(serial) + 1, 4, 10, QLatin1Char('0'));
+}
+
 inline void addOrganisation()
 {
     employeebuilders::addMasters();
     using attendancebuilders::LeaveHolder;
     LeaveHolder anil{kAnil};
+    anil.code = codeOf(anil.serial).mid(1);
     anil.name = QStringLiteral("ANIL KUMAR");
     anil.casual = 10;
     anil.earned = 30;
     anil.offDay = 1;
     attendancebuilders::addLeaveHolder(anil);
     LeaveHolder bindu{kBindu};
+    bindu.code = codeOf(bindu.serial).mid(1);
     bindu.name = QStringLiteral("BINDU O'BRIEN");
     bindu.unit = QStringLiteral("CRP");
     bindu.casual = 5;
     attendancebuilders::addLeaveHolder(bindu);
     LeaveHolder neena{kNeena, QStringLiteral("QN")};
+    neena.code = codeOf(neena.serial).mid(1);
     neena.name = QStringLiteral("NEENA");
     neena.casual = 3;
     attendancebuilders::addLeaveHolder(neena);
     LeaveHolder gone{kGone};
+    gone.code = codeOf(gone.serial).mid(1);
     gone.name = QStringLiteral("GONE AWAY");
     gone.disabled = 1;
     attendancebuilders::addLeaveHolder(gone);
@@ -58,7 +69,7 @@ inline attendance::LeaveEntry entry(const QString &serial, const QString &type,
     attendance::LeaveEntry e;
     e.entryDate = day(1);
     e.employeeSerial = serial;
-    e.employeeCode = QStringLiteral("E") + serial.right(4);
+    e.employeeCode = codeOf(serial);
     e.unitCode = serial == kBindu ? QStringLiteral("CRP") : QStringLiteral("TVM");
     e.compCode = serial == kNeena ? QStringLiteral("QN") : QStringLiteral("QM");
     e.type = type;

@@ -12,15 +12,13 @@
 #include "support/doubles.h"
 #include "support/employee_builders.h"
 #include "support/testdb.h"
+#include "support/xlsreadback.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -282,35 +280,6 @@ public Q_SLOTS:
     void CmNew_Click() { calls << QStringLiteral("new"); }
     void ShowEmployee(const QString &serial) { calls << QStringLiteral("show ") + serial; }
 };
-
-// What the written workbook holds, read back by an independent reader.
-QJsonObject readXls(const QString &path)
-{
-    static const char *const script = R"PY(
-import json, sys, xlrd
-book = xlrd.open_workbook(sys.argv[1])
-sh = book.sheet_by_index(0)
-json.dump({'name': sh.name, 'ncols': sh.ncols,
-           'rows': [[str(sh.cell_value(r, c)) for c in range(sh.ncols)] for r in range(sh.nrows)]},
-          sys.stdout)
-)PY";
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
-QStringList texts(const QJsonArray &values)
-{
-    QStringList out;
-    for (const QJsonValue &v : values)
-        out << v.toString();
-    return out;
-}
 
 class EmployeeListWindowTest : public EmployeeListTest
 {
@@ -635,17 +604,18 @@ TEST_F(EmployeeListWindowTest, ExportWritesTheListWithItsTwentyHeadings)
         ASSERT_EQ(prompts.saveRequests.size(), 1u);
         EXPECT_EQ(prompts.saveRequests[0].fileName, c.proposed);
         EXPECT_EQ(prompts.texts(), QStringList({"Export complete."}));
-        const QJsonObject book = readXls(path);
-        EXPECT_EQ(book.value("name").toString(), "Employee List");
-        const QJsonArray rows = book.value("rows").toArray();
-        ASSERT_GE(rows.size(), c.codes.size() + 1);
-        EXPECT_EQ(texts(rows[0].toArray()),
+        QString error;
+        const QJsonObject sheet = xlsreadback::sheet(xlsreadback::read(path, &error));
+        ASSERT_FALSE(sheet.isEmpty()) << error.toStdString();
+        EXPECT_EQ(sheet.value("name").toString(), "Employee List");
+        ASSERT_GE(sheet.value("nrows").toInt(), c.codes.size() + 1);
+        EXPECT_EQ(xlsreadback::rowTexts(sheet, 1),
                   QStringList({"Sl No", "Code", "Name", "Designation", "Department", "Unit", "CUG",
                                "Mobile", "e-mail", "", "Phone", "D O J", "PF AC No", "ESI A/C No",
                                "Bank A/C No", "Scale Date", "Gender", "Blood Group", "DOB",
                                "DOExit"}));
         for (int i = 0; i < c.codes.size(); ++i)
-            EXPECT_EQ(rows[i + 1].toArray()[1].toString(), c.codes[i]);
+            EXPECT_EQ(xlsreadback::rowTexts(sheet, i + 2).at(1), c.codes[i]);
     }
 }
 

@@ -2,7 +2,7 @@
 #include "platform/ui/sheetexport.h"
 #include "platform/xlswriter.h"
 #include "support/doubles.h"
-#include "xlsreadback.h"
+#include "support/xlsreadback.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "platform/workbook.h"
 #include "platform/xlswriter.h"
-#include "xlsreadback.h"
+#include "support/xlsreadback.h"
 
 #include <QFile>
 #include <QJsonArray>

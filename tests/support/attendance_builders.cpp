@@ -37,7 +37,7 @@ void addLeaveHolder(const LeaveHolder &h)
                              "emp_code,emp_name,emp_unit_code,emp_dept_code,emp_desig_code,"
                              "emp_type,emp_flag,emp_disable,emp_casual_leave,emp_earned_leave,"
                              "emp_off_day) values (?,?,?,'E',?,?,?,?,?,?,?,?,?,?,?)"),
-              {h.unit, h.company, h.serial, h.serial.right(4), h.name, h.unit, h.dept, h.desig,
+              {h.unit, h.company, h.serial, h.code.isEmpty() ? h.serial.right(4) : h.code, h.name, h.unit, h.dept, h.desig,
                h.type, h.flag, h.disabled, h.casual, h.earned, h.offDay});
 }
 

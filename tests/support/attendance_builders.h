@@ -46,6 +46,7 @@ struct LeaveHolder
     QString dept = QStringLiteral("DPTQMTVM0001");
     QString desig = QStringLiteral("DESQMTVM0001");
     QString name = QStringLiteral("LEAVE HOLDER");
+    QString code{}; // the number of the displayed code "E" + code; the serial's last four when empty
     QString unit = QStringLiteral("TVM");
     int disabled = 0;
     int flag = 0;

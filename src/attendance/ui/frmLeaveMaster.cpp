@@ -2,6 +2,7 @@
 
 #include "employees/ui/tag.h"
 #include "platform/db.h"
+#include "platform/format.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/textlimit.h"
@@ -59,18 +60,10 @@ QLineEdit *balanceBox(QWidget *parent, const char *name)
     return b;
 }
 
-QDateEdit *datePicker(QWidget *parent, const char *name)
-{
-    auto *picker = new platform::DateBox(QDate::currentDate(), parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    return picker;
-}
 
 QString number(double value)
 {
-    return QString::number(value);
+    return platform::numberText(value);
 }
 
 QString shortDate(const QDate &day)
@@ -90,7 +83,7 @@ frmLeaveMaster::frmLeaveMaster(QWidget *parent)
 
     LbCode = box(this, "LbCode", true);
     LbCode->setStyleSheet(kLightRed);
-    DtEntry = datePicker(this, "DtEntry");
+    DtEntry = platform::namedDateBox(this, QStringLiteral("DtEntry"));
     TxEmpCode = box(this, "TxEmpCode", false);
     LbSerialNo = box(this, "LbSerialNo", true);
     LbSerialNo->setStyleSheet(kLightRed);
@@ -104,8 +97,8 @@ frmLeaveMaster::frmLeaveMaster(QWidget *parent)
     TxCompany = box(this, "TxCompany", true);
     TxLeaveType = box(this, "TxLeaveType", true);
     TxLeaveTypeName = box(this, "TxLeaveTypeName", false);
-    DtFrom = datePicker(this, "DtFrom");
-    DtTo = datePicker(this, "DtTo");
+    DtFrom = platform::namedDateBox(this, QStringLiteral("DtFrom"));
+    DtTo = platform::namedDateBox(this, QStringLiteral("DtTo"));
     TxRemarks = box(this, "TxRemarks", false);
     platform::limitToColumn(TxEmpCode, QStringLiteral("hr_leave.leave_emp_code"));
     platform::limitToColumn(TxLeaveTypeName, QStringLiteral("hr_leavemaster.leave_name"));
@@ -170,6 +163,8 @@ frmLeaveMaster::frmLeaveMaster(QWidget *parent)
 
     connect(m_buttons.cmNew, &QPushButton::clicked, this, &frmLeaveMaster::CmNew_Click);
     connect(m_buttons.cmCancel, &QPushButton::clicked, this, &frmLeaveMaster::CmCancel_Click);
+    connect(m_buttons.cmEdit, &QPushButton::clicked, this, &frmLeaveMaster::CmEdit_Click);
+    connect(CmCancelLeave, &QPushButton::clicked, this, &frmLeaveMaster::CmCancelLeave_Click);
     connect(m_buttons.cmClose, &QPushButton::clicked, this,
             [this] { platform::unloadWindow(this); });
     // A changed code no longer names the employee the other boxes show; the balances stay.
@@ -255,10 +250,12 @@ void frmLeaveMaster::ShowLeaveEntry(const QString &leaveCode, const QString &ser
     TxRemarks->setText(shown->remarks);
     LbStatus->setText(kCancelled);
     LbStatus->setVisible(shown->cancelled);
+    m_stored = e;
 }
 
 void frmLeaveMaster::ClearLeaveForm()
 {
+    m_stored.reset();
     for (QLineEdit *b : {LbCode, LbSerialNo, TxEmpCode, TxName, TxDesignation, TxUnit,
                          TxLeaveType, TxCompany, TxDept})
         b->clear();
@@ -316,6 +313,14 @@ void frmLeaveMaster::save()
     }
     if (TxLeaveType->text().isEmpty()) {
         refuse(kTypeMissing, Icon::Critical, TxLeaveType);
+        return;
+    }
+    if (m_editFlag) {
+        // No question and no message: the saved edit shows in view mode.
+        if (SaveEditedLeave()) {
+            m_editFlag = false;
+            ResetButtons(false);
+        }
         return;
     }
     const QDate from = DtFrom->date();
@@ -379,6 +384,93 @@ bool frmLeaveMaster::SaveNewLeave()
     default:
         // The server's text, with no icon: nothing was stored and the entry stays open.
         return refuse(result.error, Icon::None, nullptr);
+    }
+}
+
+void frmLeaveMaster::CmEdit_Click()
+{
+    if (!refuseUnsavedOrCancelled())
+        return;
+    m_editFlag = true;
+    setTag(TxLeaveType, TxLeaveType->text());
+    setTag(DtTo, DtTo->date().toString(Qt::ISODate));
+    setTag(DtFrom, DtFrom->date().toString(Qt::ISODate));
+    for (QWidget *w : std::initializer_list<QWidget *>{TxLeaveType, TxLeaveTypeName, DtFrom, DtTo})
+        w->setEnabled(true);
+    m_buttons.cmNew->setText(masters::ui::kSaveCaption);
+    TxLeaveType->setFocus();
+}
+
+bool frmLeaveMaster::refuseUnsavedOrCancelled()
+{
+    // Only an entry loaded from the table can be edited or cancelled: a new entry left
+    // unsaved has no rows and no charges to give back.
+    if (!m_stored)
+        return refuse(kSelectSaved, Icon::Information, nullptr);
+    if (!LbStatus->isHidden())
+        return refuse(kAlreadyCancelled, Icon::Critical, nullptr);
+    return true;
+}
+
+bool frmLeaveMaster::SaveEditedLeave()
+{
+    const LeaveEntry edited = shownEntry();
+    switch (m_store.checkEarned(edited, TxEarned->text().toDouble())) {
+    case LeaveProblem::EarnedLength:
+        return refuse(kEarnedLength, Icon::Critical, nullptr);
+    case LeaveProblem::EarnedBalance:
+        return refuse(kEarnedBalance, Icon::Critical, nullptr);
+    default:
+        break;
+    }
+    Balances balances = shownBalances();
+    const masters::SaveResult result = m_store.update(*m_stored, edited, balances);
+    if (result.saved()) {
+        m_stored->type = edited.type.trimmed();
+        m_stored->from = edited.from;
+        m_stored->to = edited.to;
+    } else if (result.outcome == masters::Outcome::NothingSaved) {
+        // Cancelled from another workstation since it was loaded.
+        refuse(kAlreadyCancelled, Icon::Critical, nullptr);
+    } else {
+        refuse(result.error, Icon::Information, nullptr);
+    }
+    showStoredBalances();
+    return result.saved();
+}
+
+void frmLeaveMaster::CmCancelLeave_Click()
+{
+    if (!refuseUnsavedOrCancelled())
+        return;
+    const masters::SaveResult result = m_store.cancel(*m_stored);
+    if (!result.saved()) {
+        if (result.outcome == masters::Outcome::NothingSaved)
+            refuse(kAlreadyCancelled, Icon::Critical, nullptr);
+        else
+            refuse(result.error, Icon::None, nullptr);
+        showStoredBalances();
+        return;
+    }
+    platform::inform(kLeaveCancelled);
+    LbStatus->setText(kCancelled);
+    LbStatus->show();
+    if (m_editFlag) {
+        // The changes typed for an edit are not stored: show the entry as it stands.
+        m_editFlag = false;
+        const LeaveEntry stored = *m_stored;
+        ShowLeaveEntry(stored.code, stored.employeeSerial);
+        ResetButtons(false);
+    }
+}
+
+void frmLeaveMaster::showStoredBalances()
+{
+    try {
+        if (const std::optional<Balances> stored = m_store.balancesOf(LbSerialNo->text()))
+            showBalances(*stored);
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -35,12 +37,19 @@ public:
         QStringLiteral("Leave Already Entered For This Period.   ");
     inline static const QString kLeaveUpdated = QStringLiteral("Leave Updated.   ");
     inline static const QString kCancelled = QStringLiteral("Cancelled");
+    inline static const QString kAlreadyCancelled =
+        QStringLiteral("This Entry is Already Cancelled.   ");
+    inline static const QString kSelectSaved =
+        QStringLiteral("Please Select a Saved Leave Entry.   ");
+    inline static const QString kLeaveCancelled = QStringLiteral("Leave Cancelled");
 
     // The entry of that code and employee serial, as the leave list hands it over.
     void ShowLeaveEntry(const QString &leaveCode, const QString &serial);
     void ClearLeaveForm();
     void ResetButtons(bool editing);
     bool editFlag() const { return m_editFlag; }
+    // A new entry or an edit is open (the New/Save button reads "Save - F5").
+    bool entering() const { return m_buttons.entering(); }
 
 public Q_SLOTS:
     // New in view mode; Save while an entry or an edit is open.
@@ -49,6 +58,11 @@ public Q_SLOTS:
     void CmCancel_Click();
 
 private:
+    void CmEdit_Click();
+    void CmCancelLeave_Click();
+    bool SaveEditedLeave();
+    bool refuseUnsavedOrCancelled();
+    void showStoredBalances();
     void startEntry();
     void save();
     bool SaveNewLeave();
@@ -63,6 +77,8 @@ private:
     attendance::LeaveStore m_store;
     masters::ui::RecordButtons m_buttons;
     bool m_editFlag = false;
+    // The stored entry on show, as it was loaded or last saved; nothing for a new entry.
+    std::optional<attendance::LeaveEntry> m_stored;
 
     QLineEdit *LbCode = nullptr;
     QDateEdit *DtEntry = nullptr;

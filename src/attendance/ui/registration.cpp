@@ -1,5 +1,6 @@
 #include "registration.h"
 
+#include "attendance/ui/frmLeaveList.h"
 #include "attendance/ui/frmLeaveMaster.h"
 #include "attendance/ui/frmUpdateLeave.h"
 #include "platform/ui/windows.h"
@@ -10,6 +11,8 @@ void registerWindows()
 {
     platform::Windows::registerFactory(QStringLiteral("frmUpdateLeave"),
                                        [] { return new frmUpdateLeave; });
+    platform::Windows::registerFactory(QStringLiteral("frmLeaveList"),
+                                       [] { return new frmLeaveList; });
     // Opened by the leave list only; no menu item shows it.
     platform::Windows::registerFactory(QStringLiteral("frmLeaveMaster"),
                                        [] { return new frmLeaveMaster; });

@@ -1,6 +1,6 @@
 #include "codenamewindow.h"
 
-#include "masters/ui/listsheet.h"
+#include "platform/ui/listsheet.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/textlimit.h"
@@ -43,10 +43,10 @@ CodeNameWindow::CodeNameWindow(const CodeNameWindowConfig &config, QWidget *pare
     platform::limitToColumn(TxName, stored.table + QLatin1Char('.') + stored.nameColumn);
     m_list = new platform::Sheet(this);
     m_list->setObjectName(QString::fromLatin1(config.listName));
-    std::vector<ListColumn> columns;
+    std::vector<platform::ListColumn> columns;
     for (int c = 0; c < config.headings.size(); ++c)
         columns.push_back({config.headings.at(c), c == 0 ? kNameWidth : 0});
-    setUpList(m_list, columns);
+    platform::setUpList(m_list, columns);
 
     auto *boxes = new QGridLayout(frame2);
     boxes->addWidget(label8, 0, 0);
@@ -123,7 +123,7 @@ void CodeNameWindow::FillList()
     std::vector<QStringList> rows;
     for (const CodeName &row : m_store.list())
         rows.push_back({row.name, row.code});
-    fillList(m_list, rows);
+    platform::fillList(m_list, rows);
 }
 
 void CodeNameWindow::insertRefused()
@@ -137,7 +137,7 @@ void CodeNameWindow::insertRefused()
 void CodeNameWindow::CopyRowToFields(int row)
 {
     // The heading row and the space below the last row name no record.
-    if (listRow(m_list, row) == 0)
+    if (platform::listRow(m_list, row) == 0)
         return;
     TxCode->setText(m_list->text(row, 2));
     TxName->setText(m_list->text(row, 1));

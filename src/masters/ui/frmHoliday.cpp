@@ -1,6 +1,6 @@
 #include "frmHoliday.h"
 
-#include "masters/ui/listsheet.h"
+#include "platform/ui/listsheet.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
@@ -33,7 +33,7 @@ frmHoliday::frmHoliday(QWidget *parent)
     platform::limitToColumn(TxRemarks, QStringLiteral("hr_holiday_master.holiday_desc"));
     FbHoliday = new platform::Sheet(this);
     FbHoliday->setObjectName(QStringLiteral("FbHoliday"));
-    setUpList(
+    platform::setUpList(
         FbHoliday,
         {{QStringLiteral("Date"), 2750}, {QStringLiteral("Description"), 12000}, {QString(), 0}});
 
@@ -54,7 +54,7 @@ frmHoliday::frmHoliday(QWidget *parent)
 
     connectCycle({TxCode, TxRemarks, FbHoliday});
     connect(FbHoliday, &platform::Sheet::clicked, this, [this](int row, int) {
-        if (listRow(FbHoliday, row) == 0)
+        if (platform::listRow(FbHoliday, row) == 0)
             return;
         TxCode->setText(FbHoliday->text(row, 3));
         const QDate date = QDate::fromString(FbHoliday->text(row, 1), kListDate);
@@ -128,5 +128,5 @@ void frmHoliday::FillList()
     std::vector<QStringList> rows;
     for (const masters::Holiday &h : m_store.list())
         rows.push_back({h.date.toString(kListDate), h.description, h.code});
-    fillList(FbHoliday, rows);
+    platform::fillList(FbHoliday, rows);
 }

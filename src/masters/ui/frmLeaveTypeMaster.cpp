@@ -1,6 +1,6 @@
 #include "frmLeaveTypeMaster.h"
 
-#include "masters/ui/listsheet.h"
+#include "platform/ui/listsheet.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/textlimit.h"
@@ -30,7 +30,7 @@ frmLeaveTypeMaster::frmLeaveTypeMaster(QWidget *parent)
     platform::limitToColumn(TxShortCode, QStringLiteral("hr_leavemaster.leave_short_code"));
     FbLeave = new platform::Sheet(this);
     FbLeave->setObjectName(QStringLiteral("FbLeave"));
-    setUpList(FbLeave, {{QStringLiteral("Leave Type"), 12000},
+    platform::setUpList(FbLeave, {{QStringLiteral("Leave Type"), 12000},
                         {QString(), 0},
                         {QStringLiteral("Short Code"), 3000}});
 
@@ -51,7 +51,7 @@ frmLeaveTypeMaster::frmLeaveTypeMaster(QWidget *parent)
 
     connectCycle({TxCode, TxName, FbLeave});
     connect(FbLeave, &platform::Sheet::clicked, this, [this](int row, int) {
-        if (listRow(FbLeave, row) == 0)
+        if (platform::listRow(FbLeave, row) == 0)
             return;
         TxCode->setText(FbLeave->text(row, 2));
         TxName->setText(FbLeave->text(row, 1));
@@ -119,5 +119,5 @@ void frmLeaveTypeMaster::FillList()
     std::vector<QStringList> rows;
     for (const masters::LeaveType &t : m_store.list())
         rows.push_back({t.name, t.code, t.shortCode});
-    fillList(FbLeave, rows);
+    platform::fillList(FbLeave, rows);
 }

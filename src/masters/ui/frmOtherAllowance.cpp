@@ -1,6 +1,6 @@
 #include "frmOtherAllowance.h"
 
-#include "masters/ui/listsheet.h"
+#include "platform/ui/listsheet.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/textlimit.h"
@@ -42,7 +42,7 @@ frmOtherAllowance::frmOtherAllowance(QWidget *parent)
     OptSub->setObjectName(QStringLiteral("OptSub"));
     FbAllowance = new platform::Sheet(this);
     FbAllowance->setObjectName(QStringLiteral("FbAllowance"));
-    setUpList(FbAllowance, {{QStringLiteral("Allowance"), 15000},
+    platform::setUpList(FbAllowance, {{QStringLiteral("Allowance"), 15000},
                             {QStringLiteral("Allowance Code"), 0},
                             {QStringLiteral("Flag"), 3000}});
 
@@ -65,7 +65,7 @@ frmOtherAllowance::frmOtherAllowance(QWidget *parent)
 
     connectCycle({TxCode, TxName, FbAllowance});
     connect(FbAllowance, &platform::Sheet::clicked, this, [this](int row, int) {
-        if (listRow(FbAllowance, row) == 0)
+        if (platform::listRow(FbAllowance, row) == 0)
             return;
         TxCode->setText(FbAllowance->text(row, 2));
         TxName->setText(FbAllowance->text(row, 1));
@@ -130,5 +130,5 @@ void frmOtherAllowance::FillList()
     std::vector<QStringList> rows;
     for (const masters::PayHead &h : m_store.list())
         rows.push_back({h.name, h.code, h.flag == 0 ? kAddition : kDeduction});
-    fillList(FbAllowance, rows);
+    platform::fillList(FbAllowance, rows);
 }

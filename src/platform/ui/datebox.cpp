@@ -264,4 +264,13 @@ void DateBox::refuse()
     lineEdit()->selectAll();
 }
 
+DateBox *namedDateBox(QWidget *parent, const QString &objectName, const QString &displayFormat)
+{
+    auto *box = new DateBox(QDate::currentDate(), parent);
+    box->setObjectName(objectName);
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(displayFormat);
+    return box;
+}
+
 } // namespace platform

@@ -52,4 +52,9 @@ private:
     bool m_refusing = false;
 };
 
+// A date box under its control's name, showing today in `displayFormat`, with the calendar
+// to drop down.
+DateBox *namedDateBox(QWidget *parent, const QString &objectName,
+                      const QString &displayFormat = QStringLiteral("dd-MMM-yyyy"));
+
 } // namespace platform

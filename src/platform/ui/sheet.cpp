@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -527,6 +528,8 @@ void Sheet::fitColumns()
     const int margin =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 5;
     std::vector<std::optional<QFontMetrics>> metrics;
+    // Lists repeat their texts (dates, names of codes): each is measured once per font.
+    std::vector<QHash<QString, int>> advances;
     for (int r = 1; r <= rows; ++r) {
         int filled = 0;
         for (int c = 1; c <= cols && filled < 2; ++c)
@@ -547,7 +550,13 @@ void Sheet::fitColumns()
                 continue;
             if (ws.format(r, c).wrap || ws.mergeAt(r, c))
                 continue;
-            const int needs = fm.horizontalAdvance(text) + margin;
+            if (style >= int(advances.size()))
+                advances.resize(size_t(style) + 1);
+            QHash<QString, int> &known = advances[size_t(style)];
+            auto found = known.constFind(text);
+            if (found == known.cend())
+                found = known.insert(text, fm.horizontalAdvance(text));
+            const int needs = *found + margin;
             if (needs > room[size_t(c)]) {
                 room[size_t(c)] = needs;
                 m_fitted[size_t(c)] = needs;

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 namespace xlsreadback {
 
@@ -19,5 +20,12 @@ QJsonObject read(const QString &path, QString *error);
 
 // The cell at 1-based row and column of a sheet read back.
 QJsonObject cell(const QJsonObject &sheet, int row, int col);
+
+// The sheet at 0-based `index` of a book read back.
+QJsonObject sheet(const QJsonObject &book, int index = 0);
+
+// The values of a 1-based row of a sheet read back, as texts (a number as its shortest
+// text, an empty cell as ""); as many as the sheet has columns.
+QStringList rowTexts(const QJsonObject &sheet, int row);
 
 } // namespace xlsreadback

@@ -1,31 +1,31 @@
 #include "listsheet.h"
 
-#include "platform/ui/sheet.h"
+#include "sheet.h"
 
-namespace masters::ui {
+namespace platform {
 
 namespace {
 
-constexpr platform::Rgb kSilver{0xC0, 0xC0, 0xC0};
+constexpr Rgb kSilver{0xC0, 0xC0, 0xC0};
 
-platform::CellFormat listFormat(bool heading)
+CellFormat listFormat(bool heading)
 {
-    platform::CellFormat f;
+    CellFormat f;
     f.fontName = QStringLiteral("Arial");
     f.fontSize = 8;
     f.bold = heading;
     if (heading) {
         f.fill = kSilver;
-        f.borders = platform::Borders::all();
+        f.borders = Borders::all();
     }
     return f;
 }
 
 } // namespace
 
-void setUpList(platform::Sheet *sheet, const std::vector<ListColumn> &columns)
+void setUpList(Sheet *sheet, const std::vector<ListColumn> &columns, Frozen frozen)
 {
-    platform::Worksheet &ws = sheet->worksheet();
+    Worksheet &ws = sheet->worksheet();
     const int cols = int(columns.size());
     ws.setMaxCols(cols);
     ws.setMaxRows(1);
@@ -36,13 +36,14 @@ void setUpList(platform::Sheet *sheet, const std::vector<ListColumn> &columns)
         ws.setColHidden(c, column.width == 0);
     }
     ws.setFormat({1, 1, 1, cols}, listFormat(true));
-    ws.setFrozen(1, 0);
+    if (frozen == Frozen::Heading)
+        ws.setFrozen(1, 0);
     sheet->setHeadersVisible(false);
 }
 
-void fillList(platform::Sheet *sheet, const std::vector<QStringList> &rows)
+void fillList(Sheet *sheet, const std::vector<QStringList> &rows)
 {
-    platform::Worksheet &ws = sheet->worksheet();
+    Worksheet &ws = sheet->worksheet();
     const int cols = ws.maxCols();
     // Cleared first, so a row gone from the table does not linger in the list.
     ws.setMaxRows(1);
@@ -58,10 +59,10 @@ void fillList(platform::Sheet *sheet, const std::vector<QStringList> &rows)
     sheet->refresh();
 }
 
-int listRow(const platform::Sheet *sheet, int clickedRow)
+int listRow(const Sheet *sheet, int clickedRow)
 {
-    const platform::Worksheet &ws = sheet->worksheet();
+    const Worksheet &ws = sheet->worksheet();
     return clickedRow >= 2 && clickedRow <= ws.maxRows() ? clickedRow : 0;
 }
 
-} // namespace masters::ui
+} // namespace platform

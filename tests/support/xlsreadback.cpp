@@ -1,4 +1,4 @@
-#include "xlsreadback.h"
+#include "support/xlsreadback.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -87,6 +87,20 @@ QJsonObject cell(const QJsonObject &sheet, int row, int col)
     if (col < 1 || col > cells.size())
         return {{QStringLiteral("t"), QStringLiteral("empty")}};
     return cells.at(col - 1).toObject();
+}
+
+QJsonObject sheet(const QJsonObject &book, int index)
+{
+    return book.value(QStringLiteral("sheets")).toArray().at(index).toObject();
+}
+
+QStringList rowTexts(const QJsonObject &sheet, int row)
+{
+    QStringList texts;
+    const int cols = sheet.value(QStringLiteral("ncols")).toInt();
+    for (int col = 1; col <= cols; ++col)
+        texts << cell(sheet, row, col).value(QStringLiteral("v")).toVariant().toString();
+    return texts;
 }
 
 } // namespace xlsreadback

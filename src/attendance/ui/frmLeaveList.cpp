@@ -1,0 +1,202 @@
+#include "frmLeaveList.h"
+
+#include "attendance/leavelist.h"
+#include "attendance/ui/frmLeaveMaster.h"
+#include "masters/ui/recordbuttons.h"
+#include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/listsheet.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/sheetexport.h"
+#include "platform/ui/windows.h"
+#include "shell/employeelookup.h"
+#include "shell/session.h"
+#include "shell/ui/frmListView.h"
+#include "shell/ui/procedures_ui.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Leave List");
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLabel *shownValue(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setMinimumWidth(120);
+    return label;
+}
+
+
+} // namespace
+
+frmLeaveList::frmLeaveList(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmLeaveList"));
+    setWindowTitle(kCaption);
+
+    DtFrom = platform::namedDateBox(this, QStringLiteral("DtFrom"));
+    DtTo = platform::namedDateBox(this, QStringLiteral("DtTo"));
+    TxEmpCode = new QLineEdit(this);
+    TxEmpCode->setObjectName(QStringLiteral("TxEmpCode"));
+    LbName = shownValue(this, "LbName");
+    LbDept = shownValue(this, "LbDept");
+    LbDesig = shownValue(this, "LbDesig");
+    LbUnit = shownValue(this, "LbUnit");
+    LbCompany = shownValue(this, "LbCompany");
+    LbSerialNo = shownValue(this, "LbSerialNo");
+    CmSearch = button(this, "CmSearch", QStringLiteral("Search"));
+    CmNew = button(this, "CmNew", QStringLiteral("New - F2"));
+    CmView = button(this, "CmView", QStringLiteral("View - F3"));
+    Command2 = button(this, "Command2", QStringLiteral("Delete - F6"));
+    CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));
+    CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));
+    FbLeave = new platform::Sheet(this);
+    FbLeave->setObjectName(QStringLiteral("FbLeave"));
+
+    auto *filters = new QGridLayout;
+    const auto add = [&](int row, int col, const QString &text, QWidget *control) {
+        auto *label = new QLabel(text, this);
+        label->setBuddy(control);
+        filters->addWidget(label, row, col);
+        filters->addWidget(control, row, col + 1);
+    };
+    add(0, 0, QStringLiteral("From"), DtFrom);
+    add(0, 2, QStringLiteral("To"), DtTo);
+    add(0, 4, QStringLiteral("Code"), TxEmpCode);
+    filters->addWidget(CmSearch, 0, 6);
+    add(1, 0, QStringLiteral("Name"), LbName);
+    add(1, 2, QStringLiteral("Department"), LbDept);
+    add(1, 4, QStringLiteral("Designation"), LbDesig);
+    add(2, 0, QStringLiteral("Unit"), LbUnit);
+    add(2, 2, QStringLiteral("Company"), LbCompany);
+    add(2, 4, QStringLiteral("Serial No"), LbSerialNo);
+    for (int col : {1, 3, 5})
+        filters->setColumnStretch(col, 1);
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {CmNew, CmView, Command2, CmExport})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(CmClose);
+
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(masters::ui::titleLabel(this, kCaption));
+    page->addLayout(filters);
+    page->addWidget(FbLeave, 1);
+    page->addLayout(buttons);
+    resize(1000, 560);
+
+    // The employee labels belong to the code the lookup chose.
+    connect(TxEmpCode, &QLineEdit::textChanged, this, [this] {
+        for (QLabel *label : {LbName, LbSerialNo, LbCompany, LbDept, LbDesig, LbUnit})
+            label->clear();
+    });
+    platform::onKey(TxEmpCode, Qt::Key_F1, [this] { lookUpEmployee(); });
+    connect(CmSearch, &QPushButton::clicked, this,
+            [this] { FillLeaveList(TxEmpCode->text()); });
+    connect(CmNew, &QPushButton::clicked, this, &frmLeaveList::CmNew_Click);
+    connect(CmExport, &QPushButton::clicked, this, &frmLeaveList::CmExport_Click);
+    connect(CmClose, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });
+    connect(FbLeave, &platform::Sheet::dblClicked, this, [this](int row, int) { openEntry(row); });
+    // F5 lists every employee's entries, whatever the code box holds.
+    platform::listKeys(
+        this, [this] { CmNew_Click(); }, [this] { FillLeaveList(QString()); },
+        [this] { platform::unloadWindow(this); });
+
+    mdlTarvelo::CenterForm(this);
+    std::vector<platform::ListColumn> columns;
+    for (const attendance::LeaveListColumn &c : attendance::leaveListColumns())
+        columns.push_back({c.heading, c.width});
+    platform::setUpList(FbLeave, columns, platform::Frozen::None);
+}
+
+void frmLeaveList::FillLeaveList(const QString &given)
+{
+    std::vector<attendance::LeaveListRow> rows;
+    try {
+        rows = attendance::leaveList(
+            mdlTarvelo::Conn(), DtFrom->date(), DtTo->date(),
+            given.isEmpty() ? std::nullopt : std::optional<QString>(TxEmpCode->text()));
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+        return;
+    }
+    std::vector<QStringList> texts;
+    texts.reserve(rows.size());
+    int number = 0;
+    for (const attendance::LeaveListRow &row : rows)
+        texts.push_back(attendance::leaveListTexts(row, ++number));
+    platform::fillList(FbLeave, texts);
+}
+
+void frmLeaveList::lookUpEmployee()
+{
+    shell::EmployeeLookup lookup;
+    lookup.compCode = mdlTarvelo::session().CompCode;
+    lookup.typed = TxEmpCode->text();
+    lookup.orderBy = QStringLiteral("concat(emp_code_char,emp_code)");
+    const std::optional<shell::LookupRow> row = frmListView::ShowForm(lookup.query(), this);
+    if (!row)
+        return;
+    TxEmpCode->setText(row->value(1));
+    LbName->setText(row->value(2));
+    LbDesig->setText(row->value(3));
+    LbDept->setText(row->value(4));
+    LbUnit->setText(row->value(5));
+    LbCompany->setText(row->value(6));
+    LbSerialNo->setText(row->value(7));
+}
+
+void frmLeaveList::openEntry(int row)
+{
+    const int entry = platform::listRow(FbLeave, row);
+    if (entry == 0 || FbLeave->text(entry, 1).isEmpty())
+        return;
+    openLeaveEntry(FbLeave->text(entry, attendance::kListCodeColumn),
+                   FbLeave->text(entry, attendance::kListSerialColumn));
+}
+
+void frmLeaveList::CmNew_Click()
+{
+    auto *window = platform::Windows::show<frmLeaveMaster>();
+    // An entry being typed is kept: New here must not save it.
+    if (!window->entering())
+        window->CmNew_Click();
+}
+
+void frmLeaveList::CmExport_Click()
+{
+    if (platform::Hourglass::showing())
+        return;
+    const std::optional<QString> path = platform::chooseExcelFile(
+        kCaption + QLatin1Char(' ') + mdlTarvelo::session().UnitCode);
+    if (!path)
+        return;
+    QString error;
+    bool written = false;
+    {
+        platform::Hourglass busy;
+        written = FbLeave->exportXls(*path, &error);
+    }
+    // Nothing is said when the file is written.
+    if (!written)
+        platform::inform(error);
+}
