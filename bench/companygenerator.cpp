@@ -1277,9 +1277,8 @@ int Builder::writeAttendance(const Employee &e, const Period &month)
                 plan[size_t(d)].sysFlag = 1;
             }
         }
-        if (r.chance(0.65)) {
-            // A day of duty leave, paid and without a balance: with the leave above, about
-            // one leave entry per employee in a month, as the leave list is measured on.
+        if (m_options.dutyLeaveChance > 0 && r.chance(m_options.dutyLeaveChance)) {
+            // A day of duty leave, paid and without a balance, for the leave list's volume.
             block(1, QStringLiteral("L0001"), QStringLiteral("L0001"));
         }
         if (r.chance(0.005)) {

@@ -17,6 +17,10 @@ struct GeneratorOptions
     quint64 seed = 1;
     Period period;         // the month the benchmark runs
     int historyMonths = 1; // months before it with inputs, as a live database has
+    // The chance of a day of duty leave (paid, no balance) per employee and month. The
+    // benchmarks take 0.65, which with the other leave makes about one leave entry per
+    // employee in a month; 0 draws nothing, so a seed gives the organisation it always did.
+    double dutyLeaveChance = 0;
 };
 
 // Rows written, table by table, in the order they were loaded.

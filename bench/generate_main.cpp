@@ -53,6 +53,8 @@ int main(int argc, char *argv[])
     options.seed = quint64(*seed);
     options.period = *period;
     options.historyMonths = history;
+    // About one leave entry per employee in a month, as the leave list is measured on.
+    options.dutyLeaveChance = 0.65;
 
     try {
         platform::Db db(QStringLiteral("bench_generate"));
