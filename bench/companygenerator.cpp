@@ -269,6 +269,7 @@ private:
     void writeDatedItems(const Employee &e, const Period &month);
     void writeOvertime(const Employee &e, const Period &month);
     void writeNightAllowance(const Employee &e, const Period &month, int daysWorked);
+    void writeListDay(const Employee &e);
     void writePhoneShares(const Employee &e, const Period &month);
 
     QDate endDate(const QDate &periodFirst);
@@ -413,6 +414,7 @@ GeneratorSummary Builder::run()
             writeStandingItems(e);
             for (const Period &month : m_months)
                 writeMonth(e, month);
+            writeListDay(e);
             ++summary.employees;
             if (e.disable == 0)
                 ++summary.activeEmployees;
@@ -1402,6 +1404,22 @@ void Builder::writeNightAllowance(const Employee &e, const Period &month, int da
     }
 }
 
+// Drawn from no random number, so the rest of the organisation stays as the seed makes it.
+void Builder::writeListDay(const Employee &e)
+{
+    const QDate day = listDay(m_options.period);
+    m_night.add({e.unit, e.comp,
+                 serial(QStringLiteral("N"), e.comp, e.unit,
+                        take(QStringLiteral("NS_") + e.comp + QLatin1Char('_') + e.unit)),
+                 day, e.displayCode, e.slno, 1, 0, 0, 1, auditDate(day),
+                 QStringLiteral("16:10:00")});
+    m_salAdditions.add({e.unit, e.comp,
+                        serial(QStringLiteral("A"), e.comp, e.unit,
+                               take(QStringLiteral("EMPA_") + e.comp + QLatin1Char('_') + e.unit)),
+                        day, e.slno, e.displayCode, kIncentive, 150.0, QString(), 1,
+                        auditDate(day), QStringLiteral("12:20:00")});
+}
+
 void Builder::writePhoneShares(const Employee &e, const Period &month)
 {
     if (!e.companyPhone)
@@ -1423,6 +1441,11 @@ CompanyGenerator::CompanyGenerator(Db &db, GeneratorOptions options)
     : m_db(db)
     , m_options(std::move(options))
 { }
+
+QDate listDay(const Period &month)
+{
+    return month.first.addDays(14);
+}
 
 GeneratorSummary CompanyGenerator::generate()
 {

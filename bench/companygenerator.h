@@ -23,6 +23,10 @@ struct GeneratorOptions
     double dutyLeaveChance = 0;
 };
 
+// The day of the benchmark month on which every employee has a night-allowance entry and
+// an addition, so that the day lists are timed over a whole company's day: the 15th.
+QDate listDay(const Period &month);
+
 // Rows written, table by table, in the order they were loaded.
 struct GeneratorSummary
 {

@@ -7,12 +7,19 @@
 // Show button builds them, against their two statements (the earnings and deductions, and
 // the items paid apart). Then the bank and professional-tax statements of each company
 // against the bare SELECT of the lines they sum, and the bank print against writing its
-// bytes at once. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// bytes at once. Then the day lists of night allowance and voucher payments: their
+// FillList over the generator's list day, on which every employee has an entry, against
+// the bare SELECT of the same rows. Runs on the offscreen platform unless QT_QPA_PLATFORM
+// says otherwise.
 #include "benchoptions.h"
+#include "companygenerator.h"
 #include "floorbenchmark.h"
 #include "slipprintcase.h"
 #include "wholerun.h"
 
+#include "inputs/daylists.h"
+#include "inputs/ui/frmNightAllowanceList.h"
+#include "inputs/ui/frmVoucherPaymentList.h"
 #include "platform/db.h"
 #include "platform/format.h"
 #include "legacy/ui/frmEmployeeList.h"
@@ -25,8 +32,10 @@
 #include "slips/ptaxstatement.h"
 #include "slips/pfstatement.h"
 #include "slips/slipsheet.h"
+#include "shell/session.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -178,6 +187,88 @@ Timing olderListFill(frmEmployeeList &window)
     timer.start();
     window.FillEmployeeList();
     return {0, double(timer.nsecsElapsed()) / 1e9};
+}
+
+// The floor of a day list: its statement, every row fetched.
+Timing bareList(platform::Db &db, const inputs::ListQuery &q)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const platform::Reader r = db.query(q.sql, q.params);
+    return {r.rowCount(), double(timer.nsecsElapsed()) / 1e9};
+}
+
+// F5 in the list window, shown, on the day.
+template <class List>
+Timing fillList(const QDate &day)
+{
+    List list;
+    list.show();
+    list.template findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(day);
+    QElapsedTimer timer;
+    timer.start();
+    list.FillList();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const auto *sheet = list.template findChild<platform::Sheet *>();
+    return {sheet ? sheet->worksheet().maxRows() - 1 : 0, seconds};
+}
+
+double median(std::vector<double> values);
+
+// Both day lists of each company, medians of `runs`; returns false when the day is empty.
+bool timeDayLists(platform::Db &db, const QDate &day, qint64 runs)
+{
+    double floorTotal = 0;
+    double fillTotal = 0;
+    qint64 listed = 0;
+    for (const QString &comp : {QStringLiteral("QM"), QStringLiteral("QN"),
+                                QStringLiteral("QVR")}) {
+        auto &session = mdlTarvelo::session();
+        session.CompCode = comp;
+        session.UnitCode = QStringLiteral("TVM");
+        session.UserId = QStringLiteral("1");
+        const struct
+        {
+            const char *name;
+            inputs::ListQuery query;
+            Timing (*fill)(const QDate &);
+        } lists[] = {
+            {"night allowance", inputs::nightAllowanceQuery(comp, day, QString()),
+             &fillList<frmNightAllowanceList>},
+            {"voucher payments", inputs::voucherPaymentQuery(comp, day),
+             &fillList<frmVoucherPaymentList>},
+        };
+        for (const auto &l : lists) {
+            std::vector<double> floors;
+            std::vector<double> fills;
+            Timing rows;
+            Timing shown;
+            for (qint64 i = 0; i < runs; ++i) {
+                rows = bareList(db, l.query);
+                floors.push_back(rows.seconds);
+                shown = l.fill(day);
+                fills.push_back(shown.seconds);
+            }
+            const double f = median(floors);
+            const double b = median(fills);
+            floorTotal += f;
+            fillTotal += b;
+            listed += shown.rows;
+            say(QStringLiteral("%1 %2 list: %3 rows of %4; FillList %5 s, floor %6 s, ratio %7")
+                    .arg(comp, QString::fromLatin1(l.name), grouped(shown.rows),
+                         grouped(rows.rows), fixed(b, 3), fixed(f, 3),
+                         fixed(f > 0 ? b / f : 0, 2)));
+        }
+    }
+    if (listed == 0)
+        return false;
+    say(QStringLiteral("day lists of %1 (medians of %2 runs): FillList %3 s, floor %4 s, "
+                       "ratio %5 (target at most 3)")
+            .arg(day.toString(Qt::ISODate))
+            .arg(runs)
+            .arg(fixed(fillTotal, 3), fixed(floorTotal, 3),
+                 fixed(floorTotal > 0 ? fillTotal / floorTotal : 0, 2)));
+    return true;
 }
 
 double median(std::vector<double> values)
@@ -421,6 +512,9 @@ int main(int argc, char *argv[])
                     .arg(grouped(rows.rows), fixed(b, 3), fixed(f, 3),
                          fixed(f > 0 ? b / f : 0, 2)));
         }
+        if (!timeDayLists(db, listDay(*period), *runs))
+            say(QStringLiteral("the day lists' day %1 holds no entry; generate the month again")
+                    .arg(listDay(*period).toString(Qt::ISODate)));
         say(QStringLiteral("peak memory: %1 MB").arg(fixed(peakMemoryMb(), 1)));
         if (madeLines)
             clearPeriod(db, *period);

@@ -175,11 +175,14 @@ void EntryWindow::CmEdit_Click()
 {
     if (m_editNeedsSerial && LbSerialNo->text().trimmed().isEmpty())
         return;
+    if (!editAllowed())
+        return;
     m_editFlag = true;
     SetEditMode(true);
-    // Kept from the original behaviour: the date of a stored entry never changes, and the
-    // picker stays disabled until the window is closed.
-    DtDate->setEnabled(false);
+    // Kept from the original behaviour: where an edit does not store the date, the picker
+    // stays disabled until the window is closed.
+    if (!m_editChangesDate)
+        DtDate->setEnabled(false);
     TxEmpCode->setFocus();
 }
 
@@ -281,13 +284,23 @@ bool EntryWindow::report(const masters::SaveResult &result, const QString &dupli
     return false;
 }
 
+bool EntryWindow::refuseAt(const QString &message, QWidget *focus)
+{
+    platform::refuse(message);
+    focus->setFocus();
+    return false;
+}
+
 void openEntry(const QString &windowName, const QString &serial)
 {
     mdlTarvelo::session().PassCode = serial;
     const bool wasOpen = platform::Windows::find(windowName) != nullptr;
     QWidget *window = platform::Windows::showByName(windowName);
-    if (!window)
+    if (!window) {
+        // Nobody read it; the next window to load must not.
+        mdlTarvelo::session().PassCode.clear();
         return;
+    }
     if (wasOpen)
         QMetaObject::invokeMethod(window, "ShowEntry", Qt::DirectConnection,
                                   Q_ARG(QString, serial));

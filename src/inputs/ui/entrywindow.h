@@ -28,9 +28,9 @@ namespace inputs::ui {
 //   the boxes, takes the day of the new entry (`newEntryDay`), shows the counter's next
 //   serial and ends the edit state; Save runs `UpdateRecord` while the edit state is on,
 //   else `InsertRecord`, and returns to view mode when it saved; Edit turns the edit state
-//   on (unless it needs a serial and none is shown) and disables the date picker until the
-//   window closes, and the boxes of `setNewEntryOnlyBoxes` with it; Cancel only returns to
-//   view mode; Close unloads;
+//   on (unless it needs a serial and none is shown, or `editAllowed` says no) and disables
+//   the date picker until the window closes (unless `setEditChangesDate`), and the boxes of
+//   `setNewEntryOnlyBoxes` with it; Cancel only returns to view mode; Close unloads;
 // - the public procedures the lists and reports call: `SetForm(day)`, `CmNew_Click`,
 //   `CmCancel_Click`, and `ShowEntry(serial)` for an entry chosen while the window is open;
 // - Load (`FormLoad`, which members call last in their constructor): view mode, the boxes
@@ -107,6 +107,8 @@ protected:
     void setAfterEmployee(QWidget *box) { m_afterEmployee = box; }
     // Edit does nothing while the serial box is empty.
     void setEditNeedsSerial(bool needsSerial) { m_editNeedsSerial = needsSerial; }
+    // An edit stores the date too, so Edit leaves the date picker enabled.
+    void setEditChangesDate(bool changes) { m_editChangesDate = changes; }
     void FormLoad();
 
     void SetEditMode(bool editing);
@@ -118,10 +120,15 @@ protected:
     // focus on `duplicateFocus` when one is given.
     bool report(const masters::SaveResult &result, const QString &duplicate,
                 QWidget *duplicateFocus = nullptr);
+    // A save check's refusal: the message (critical icon), the focus on the box to mend;
+    // false, for the save to return.
+    static bool refuseAt(const QString &message, QWidget *focus);
 
     virtual QString counterId() const = 0;
     // New: the day of the new entry, given the day the picker shows.
     virtual QDate newEntryDay(const QDate &shown) const { return shown; }
+    // Edit: whether the user may change a stored entry; a member that says no has told why.
+    virtual bool editAllowed() { return true; }
     // New: every box but the serial box and the date picker.
     virtual void ClearFields() = 0;
     // Load: as ClearFields unless a member keeps something.
@@ -159,6 +166,7 @@ private:
     QWidget *m_afterEmployee = nullptr;
     bool m_editFlag = false;
     bool m_editNeedsSerial = false;
+    bool m_editChangesDate = false;
 };
 
 // A locked box: enabled and focusable in entry mode, but it takes no typing.

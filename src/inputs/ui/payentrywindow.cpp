@@ -154,25 +154,15 @@ bool PayEntryWindow::showSave(const EntrySave &save, const QString &duplicate,
     case EntryProblem::None:
         return report(save.result, duplicate, duplicateFocus);
     case EntryProblem::NoEmployee:
-        platform::refuse(kEmployeeMissing);
-        TxEmpCode->setFocus();
-        return false;
+        return refuseAt(kEmployeeMissing, TxEmpCode);
     case EntryProblem::NoHead:
-        platform::refuse(m_setup.headMissing);
-        m_headCode->setFocus();
-        return false;
+        return refuseAt(m_setup.headMissing, m_headCode);
     case EntryProblem::NoAmount:
-        platform::refuse(m_setup.amountMissing);
-        TxAmount->setFocus();
-        return false;
+        return refuseAt(m_setup.amountMissing, TxAmount);
     case EntryProblem::EmployeeNotChosen:
-        platform::refuse(kEmployeeNotChosen);
-        TxEmpCode->setFocus();
-        return false;
+        return refuseAt(kEmployeeNotChosen, TxEmpCode);
     case EntryProblem::HeadNotOfKind:
-        platform::refuse(m_setup.headNotOfKind);
-        m_headCode->setFocus();
-        return false;
+        return refuseAt(m_setup.headNotOfKind, m_headCode);
     }
     return false;
 }

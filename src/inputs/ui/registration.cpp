@@ -3,7 +3,10 @@
 #include "inputs/ui/frmAdditions.h"
 #include "inputs/ui/frmBonusFA.h"
 #include "inputs/ui/frmDeductions.h"
+#include "inputs/ui/frmNightAllowance.h"
+#include "inputs/ui/frmNightAllowanceList.h"
 #include "inputs/ui/frmVoucherPayment.h"
+#include "inputs/ui/frmVoucherPaymentList.h"
 #include "platform/ui/windows.h"
 
 namespace inputs::ui {
@@ -25,6 +28,10 @@ void registerWindows()
     registerWindow<frmVoucherPayment>("frmVoucherPayment");
     registerWindow<frmAdditions>("frmAdditions");
     registerWindow<frmBonusFA>("frmBonusFA");
+    registerWindow<frmNightAllowance>("frmNightAllowance");
+    // The Transaction menu's "Voucher Payment" and "Night Allowance" open these.
+    registerWindow<frmVoucherPaymentList>("frmVoucherPaymentList");
+    registerWindow<frmNightAllowanceList>("frmNightAllowanceList");
 }
 
 } // namespace inputs::ui

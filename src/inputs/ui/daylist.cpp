@@ -1,0 +1,165 @@
+#include "daylist.h"
+
+#include "masters/ui/recordbuttons.h"
+#include "platform/db.h"
+#include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/sheetexport.h"
+#include "platform/ui/windows.h"
+#include "shell/markers.h"
+#include "shell/session.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace inputs::ui {
+
+namespace {
+
+QPushButton *listButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+DayListWindow::DayListWindow(Setup setup, QWidget *parent)
+    : QWidget(parent)
+    , m_setup(std::move(setup))
+{
+    setObjectName(m_setup.objectName);
+    setWindowTitle(m_setup.caption);
+
+    DtFrom = new platform::DateBox(QDate::currentDate(), this);
+    DtFrom->setObjectName(QStringLiteral("DtFrom"));
+    DtFrom->setCalendarPopup(true);
+    DtFrom->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    m_sheet = new platform::Sheet(this);
+    m_sheet->setObjectName(QString::fromLatin1(m_setup.sheetName));
+    m_new = listButton(this, "CmNew", masters::ui::kNewCaption);
+    m_view = listButton(this, "CmView", QStringLiteral("View - F3"));
+    m_delete = listButton(this, m_setup.deleteName, QStringLiteral("Delete - F6"));
+    m_export = listButton(this, "CmExport", QStringLiteral("Export - F11"));
+    m_close = listButton(this, "CmClose", masters::ui::kCloseCaption);
+    // Nothing lies behind these; they say so rather than do nothing when pressed.
+    m_view->setEnabled(false);
+    m_delete->setEnabled(m_setup.deleteActs);
+
+    connect(m_new, &QPushButton::clicked, this, [this] { newEntry(); });
+    connect(m_export, &QPushButton::clicked, this, &DayListWindow::CmExport_Click);
+    connect(m_close, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });
+    connect(m_sheet, &platform::Sheet::dblClicked, this,
+            [this](int row, int) { listRowClicked(row); });
+    platform::listKeys(
+        this, [this] { newEntry(); }, [this] { FillList(); },
+        [this] { platform::unloadWindow(this); });
+}
+
+void DayListWindow::layOut(const QList<QWidget *> &dayRow)
+{
+    auto *top = new QHBoxLayout;
+    auto *from = new QLabel(QStringLiteral("From"), this);
+    from->setBuddy(DtFrom);
+    top->addWidget(from);
+    top->addWidget(DtFrom);
+    for (QWidget *w : dayRow)
+        top->addWidget(w);
+    top->addStretch(1);
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {m_new, m_view, m_delete, m_export, m_close})
+        buttons->addWidget(b);
+
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(masters::ui::titleLabel(this, m_setup.caption));
+    page->addLayout(top);
+    page->addWidget(m_sheet, 1);
+    page->addLayout(buttons);
+    // Wide enough for the shown columns of a day's list.
+    resize(820, 520);
+}
+
+void DayListWindow::FormLoad()
+{
+    platform::setUpList(m_sheet, m_setup.columns);
+    if (m_setup.rightAligned > 0)
+        m_sheet->worksheet().setAlignment(platform::CellRange::cell(1, m_setup.rightAligned),
+                                          platform::HAlign::Right, platform::VAlign::Center);
+    const mdlTarvelo::SessionState &s = mdlTarvelo::session();
+    showingErrors([&] {
+        DtFrom->setDate(shell::firstOpenDayAfterMarker(platform::Db::shared(), m_setup.markerType,
+                                                       s.CompCode, s.UnitCode,
+                                                       QDate::currentDate()));
+    });
+}
+
+QDate DayListWindow::day() const
+{
+    return DtFrom->date();
+}
+
+void DayListWindow::FillList()
+{
+    std::vector<QStringList> listed;
+    if (!showingErrors([&] { listed = rows(); }))
+        return;
+    platform::fillList(m_sheet, listed);
+    if (m_setup.rightAligned > 0 && !listed.empty())
+        m_sheet->worksheet().setAlignment(
+            {2, m_setup.rightAligned, int(listed.size()) + 1, m_setup.rightAligned},
+            platform::HAlign::Right, platform::VAlign::Center);
+}
+
+int DayListWindow::currentEntryRow() const
+{
+    const int row = platform::listRow(m_sheet, m_sheet->currentRow());
+    return row > 0 && !m_sheet->text(row, 1).isEmpty() ? row : 0;
+}
+
+void DayListWindow::listRowClicked(int row)
+{
+    const int listed = platform::listRow(m_sheet, row);
+    if (listed > 0 && !m_sheet->text(listed, 1).isEmpty())
+        openRow(listed);
+}
+
+bool DayListWindow::showingErrors(const std::function<void()> &step)
+{
+    try {
+        step();
+        return true;
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+        return false;
+    }
+}
+
+void DayListWindow::startEntry(const QString &windowName, const QDate &day)
+{
+    if (QWidget *window = platform::Windows::showByName(windowName))
+        QMetaObject::invokeMethod(window, "SetForm", Qt::DirectConnection, Q_ARG(QDate, day));
+}
+
+void DayListWindow::CmExport_Click()
+{
+    if (platform::Hourglass::showing())
+        return;
+    const std::optional<QString> path = platform::chooseExcelFile(
+        m_setup.caption + QLatin1Char(' ') + mdlTarvelo::session().UnitCode);
+    if (!path)
+        return;
+    platform::Hourglass busy;
+    QString error;
+    if (!m_sheet->exportXls(*path, &error))
+        platform::inform(error);
+}
+
+} // namespace inputs::ui

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/ui/listsheet.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QDateEdit;
+class QPushButton;
+
+namespace platform {
+class Sheet;
+}
+
+namespace inputs::ui {
+
+// The base of the day lists of the month's inputs: the entries of one day in a
+// sheet, the way to a new entry of that day and into a listed entry, and the
+// list's export.
+//
+// What the base does for every member:
+// - the controls: the title label, the day box `DtFrom` ("From"), the sheet
+// (named by the
+//   member), the buttons `CmNew` "New - F2", `CmView` "View - F3" (no action),
+//   `CmDelete` (or the member's name for it) "Delete - F6", `CmExport` "Export
+//   - F11" and `CmClose` "Close - F9";
+// - Load (`FormLoad`, which members call last in their constructor): the
+// headings, and the
+//   day box on the first day after the latest finalize marker of the member's
+//   type of the current unit and company (the day after today when there is
+//   none) that is not a holiday; the list stays empty;
+// - `FillList` (F5): the rows of `rows()` for the day shown, below the
+// headings; the day
+//   box changing does not refill the list;
+// - New (the button and F2) calls `newEntry()`; a double-click on a listed row
+// calls
+//   `openRow(row)`, on the headings or below the last row nothing;
+// - Export: the whole sheet, hidden columns included, to an .xls file proposed
+// as the
+//   caption, a blank and the unit code; Cancel or No to the overwrite question
+//   writes nothing, and a written file is followed by no message;
+// - F9, Close and Esc unload the window; F3, F6 and F11 do nothing;
+// - a server error in the default day, a fill or an action is shown with the
+// server's text
+//   and the window goes on (`showingErrors`).
+//
+// A member names its controls and columns in `Setup`, adds its filter boxes to
+// the day row with `layOut`, implements the hooks and calls `FormLoad`.
+class DayListWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    QDate day() const;
+    QString caption() const { return m_setup.caption; }
+
+public Q_SLOTS:
+    void FillList();
+
+protected:
+    struct Setup
+    {
+        QString objectName;
+        QString caption;
+        QString markerType; // the finalize marker that moves the default day on
+        const char *sheetName;
+        std::vector<platform::ListColumn> columns;
+        const char *deleteName = "CmDelete";
+        bool deleteActs = false; // else the Delete button has no action and is disabled
+        int rightAligned = 0;    // a column whose cells are right-aligned; 0 for none
+    };
+
+    DayListWindow(Setup setup, QWidget *parent);
+
+    // Title, the day row ("From", the day box and `dayRow`), the sheet, the
+    // buttons.
+    void layOut(const QList<QWidget *> &dayRow);
+    void FormLoad();
+
+    // The rows of the day shown, in the columns' order; column 1 is empty for no
+    // entry.
+    virtual std::vector<QStringList> rows() = 0;
+    virtual void newEntry() = 0;
+    virtual void openRow(int row) = 0;
+
+    platform::Sheet *sheet() const { return m_sheet; }
+    QPushButton *deleteButton() const { return m_delete; }
+    // The listed row of the current cell, or 0 when it is the headings or below
+    // the rows.
+    int currentEntryRow() const;
+    // Runs a step that reads or writes the database; a server error is shown with
+    // its text.
+    static bool showingErrors(const std::function<void()> &step);
+
+    // Starts a new entry of the day in an entry window, loading it when needed.
+    static void startEntry(const QString &windowName, const QDate &day);
+
+private:
+    void listRowClicked(int row);
+    void CmExport_Click();
+
+    Setup m_setup;
+    QDateEdit *DtFrom = nullptr;
+    platform::Sheet *m_sheet = nullptr;
+    QPushButton *m_new = nullptr;
+    QPushButton *m_view = nullptr;
+    QPushButton *m_delete = nullptr;
+    QPushButton *m_export = nullptr;
+    QPushButton *m_close = nullptr;
+};
+
+} // namespace inputs::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "inputs/ui/daylist.h"
+
+class QLineEdit;
+
+// The night-allowance entries of the company on one day ("Night Allowance
+// List"), of every unit or of one chosen employee: the way to a new entry of
+// the day, into a listed entry, and the one place where an entry is cancelled.
+class frmNightAllowanceList : public inputs::ui::DayListWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmNightAllowanceList(QWidget *parent = nullptr);
+
+    inline static const QString kCaption = QStringLiteral("Night Allowance List");
+    inline static const QString kSalaryGenerated =
+        QStringLiteral("Salary for this Period is already generated.  ");
+    inline static const QString kConfirmCancel =
+        QStringLiteral("Are you sure you want to Delete this Entry");
+    inline static const QString kCancelled = QStringLiteral("Entry Cancelled");
+    inline static const QString kEntryWindow = QStringLiteral("frmNightAllowance");
+    static constexpr int kSerialColumn = 7;
+
+    // The employee serial the list is narrowed to; empty for every employee.
+    QString employeeFilter() const { return m_employee; }
+
+protected:
+    std::vector<QStringList> rows() override;
+    void newEntry() override;
+    void openRow(int row) override;
+
+private:
+    void lookUpEmployee();
+    void CmDelete_Click();
+
+    QLineEdit *TxEmpCode = nullptr;
+    QLineEdit *TxName = nullptr;
+    QString m_employee; // the code box's Tag
+};

@@ -1,0 +1,502 @@
+#include "employees/sheetclicks.h"
+#include "inputs/ui/frmNightAllowance.h"
+#include "inputs/ui/frmNightAllowanceList.h"
+#include "inputs/ui/frmVoucherPaymentList.h"
+#include "inputs/ui/registration.h"
+#include "masters/ui/recordbuttons.h"
+#include "nighttest.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/windows.h"
+#include "shell/session.h"
+#include "support/doubles.h"
+#include "support/listlookup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace it = inputstest;
+namespace nt = nighttest;
+using platform::Icon;
+
+namespace {
+
+const QDate kDay(2026, 6, 12);
+
+class NightWindowTest : public DbTest
+{
+public:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        it::addOrganisation();
+        inputs::ui::registerWindows();
+    }
+    void TearDown() override { closeAll(); }
+
+    QWidget *open(const QString &name, const QString &passCode = QString())
+    {
+        mdlTarvelo::session().PassCode = passCode;
+        m_window = platform::Windows::showByName(name);
+        EXPECT_NE(m_window, nullptr) << name.toStdString();
+        activate(m_window);
+        return m_window;
+    }
+    void activate(QWidget *w)
+    {
+        m_window = w;
+        QApplication::setActiveWindow(w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    static void closeAll()
+    {
+        for (const char *name : {"frmNightAllowance", "frmNightAllowanceList", "frmAdditions",
+                                 "frmVoucherPaymentList", "frmVoucherPayment"}) {
+            while (QWidget *w = platform::Windows::find(QString::fromLatin1(name)))
+                platform::unloadWindow(w);
+        }
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <class T = QLineEdit>
+    T *control(const char *name, QWidget *in = nullptr) const
+    {
+        auto *c = (in ? in : m_window)->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QLineEdit *box(const char *name) const { return control(name); }
+    void click(const char *name)
+    {
+        QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton);
+    }
+    void key(int k)
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window,
+                        Qt::Key(k));
+    }
+    void type(const char *name, const QString &text)
+    {
+        box(name)->setFocus();
+        box(name)->selectAll();
+        QTest::keyClicks(box(name), text);
+    }
+    void enterIn(const char *name)
+    {
+        box(name)->setFocus();
+        QTest::keyClick(box(name), Qt::Key_Return);
+    }
+    bool entering() const
+    {
+        return control<QAbstractButton>("CmNew")->text() == masters::ui::kSaveCaption;
+    }
+    void choose(const QString &search)
+    {
+        ASSERT_TRUE(testsupport::lookUpWithF1(m_window, box("TxEmpCode"), search));
+    }
+    platform::Sheet *sheet(const char *name) const { return control<platform::Sheet>(name); }
+
+    testsupport::PromptsDouble prompts;
+    QWidget *m_window = nullptr;
+};
+
+// --- the entry window
+// -----------------------------------------------------------------
+
+TEST_F(NightWindowTest, NewSaveStoresTheEntryAndShowsItWithItsPresentDays)
+{
+    for (int d = 1; d <= 5; ++d)
+        employeebuilders::addAttendance(it::kAnil, QDate::currentDate().addDays(-d));
+    open(QStringLiteral("frmNightAllowance"));
+    EXPECT_EQ(box("TxMaxDays")->text(), QStringLiteral("27"));
+    EXPECT_FALSE(box("TxDays")->isEnabled());
+    click("CmNew");
+    EXPECT_TRUE(entering());
+    EXPECT_EQ(box("LbSerialNo")->text(), nt::kFirstSerial);
+    choose(QStringLiteral("ANIL"));
+    EXPECT_EQ(box("TxName")->text(), QStringLiteral("ANIL KUMAR"));
+    EXPECT_EQ(box("TxPresent")->text(), QStringLiteral("5"));
+    EXPECT_EQ(box("TxEmpType")->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), box("TxEmpCode"));
+    QTest::keyClick(box("TxEmpCode"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), box("TxDays"));
+
+    const struct
+    {
+        QString nights;
+        QString message; // empty: the focus goes on to New/Save
+    } enters[] = {{"6", frmNightAllowance::kAbovePresent},
+                  {"0", frmNightAllowance::kEnterDays},
+                  {"5", QString()}};
+    for (const auto &e : enters) {
+        SCOPED_TRACE(e.nights.toStdString());
+        prompts.shown.clear();
+        type("TxDays", e.nights);
+        QTest::keyClick(box("TxDays"), Qt::Key_Return);
+        if (e.message.isEmpty()) {
+            EXPECT_TRUE(prompts.shown.empty());
+            EXPECT_EQ(QApplication::focusWidget(), control<QAbstractButton>("CmNew"));
+        } else {
+            ASSERT_EQ(prompts.shown.size(), 1u);
+            EXPECT_EQ(prompts.lastText(), e.message);
+            EXPECT_EQ(prompts.shown.back().icon, Icon::Critical);
+            EXPECT_EQ(QApplication::focusWidget(), box("TxDays"));
+        }
+    }
+    click("CmNew");
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_FALSE(entering());
+    EXPECT_EQ(nt::nightColumn(nt::kFirstSerial, QStringLiteral("ns_days")), "5");
+    EXPECT_EQ(box("TxPresent")->text(), QStringLiteral("5"));
+    EXPECT_EQ(box("TxDays")->text(), QStringLiteral("5"));
+}
+
+TEST_F(NightWindowTest, SaveRefusesInTheOrderOfItsChecks)
+{
+    const struct
+    {
+        const char *what;
+        bool chooseAnil;
+        QString typedCode;
+        QString nights;
+        QString message;
+        const char *focus;
+    } cases[] = {
+        {"no employee", false, QString(), "28", frmNightAllowance::kEmployeeMissing, "TxEmpCode"},
+        {"28 nights", true, QString(), "28", frmNightAllowance::kTooMany + "27", "TxDays"},
+        {"0 nights", true, QString(), "0", frmNightAllowance::kNoNights, "TxDays"},
+        {"code typed without the lookup", false, "E0001", "3",
+         frmNightAllowance::kEmployeeNotChosen, "TxEmpCode"},
+    };
+    open(QStringLiteral("frmNightAllowance"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (entering())
+            click("CmCancel");
+        click("CmNew");
+        prompts.shown.clear();
+        if (c.chooseAnil)
+            choose(QStringLiteral("ANIL"));
+        if (!c.typedCode.isEmpty())
+            type("TxEmpCode", c.typedCode);
+        type("TxDays", c.nights);
+        click("CmNew");
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.lastText(), c.message);
+        EXPECT_EQ(prompts.shown.back().icon, Icon::Critical);
+        EXPECT_EQ(QApplication::focusWidget(), box(c.focus));
+        EXPECT_TRUE(entering());
+        EXPECT_EQ(nt::nightEntries(), 0);
+    }
+}
+
+TEST_F(NightWindowTest, AScalePaidEmployeeWithoutAClassCannotBeChosen)
+{
+    nt::makeScalePaid(it::kAnil, false);
+    nt::makeScalePaid(it::kBindu, true);
+    open(QStringLiteral("frmNightAllowance"));
+    click("CmNew");
+    choose(QStringLiteral("ANIL"));
+    EXPECT_EQ(prompts.lastText(), frmNightAllowance::kNoClass);
+    EXPECT_EQ(prompts.shown.back().icon, Icon::Critical);
+    for (const char *name : {"TxEmpCode", "TxName", "TxSlNo", "TxClass", "TxEmpType", "TxUnit"})
+        EXPECT_TRUE(box(name)->text().isEmpty()) << name;
+
+    prompts.shown.clear();
+    choose(QStringLiteral("BINDU"));
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(box("TxClass")->text(), QStringLiteral("CLASS A"));
+    EXPECT_EQ(box("TxEmpType")->text(), QStringLiteral("PERMANENT"));
+    EXPECT_EQ(box("TxUnit")->text().isEmpty(), false);
+}
+
+TEST_F(NightWindowTest, OnlyUserOneEditsAndTheEditStoresTheDate)
+{
+    nt::addNightEntry(QStringLiteral("NQMTVM0000005"), it::kAnil, kDay, 3);
+    const struct
+    {
+        const char *user;
+        bool allowed;
+    } cases[] = {{"16", false}, {"1", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.user);
+        closeAll();
+        prompts.shown.clear();
+        employeebuilders::useSession(QStringLiteral("QM"), QStringLiteral("TVM"),
+                                     QString::fromLatin1(c.user));
+        open(QStringLiteral("frmNightAllowance"), QStringLiteral("NQMTVM0000005"));
+        EXPECT_EQ(box("TxDays")->text(), QStringLiteral("3"));
+        click("CmEdit");
+        EXPECT_EQ(entering(), c.allowed);
+        if (!c.allowed) {
+            EXPECT_EQ(prompts.lastText(), frmNightAllowance::kNoEdit);
+            EXPECT_EQ(prompts.shown.back().icon, Icon::Critical);
+            continue;
+        }
+        EXPECT_TRUE(control<QDateEdit>("DtDate")->isEnabled());
+        control<QDateEdit>("DtDate")->setDate(kDay.addDays(3));
+        type("TxDays", QStringLiteral("8"));
+        click("CmNew");
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        EXPECT_FALSE(entering());
+    }
+    EXPECT_EQ(nt::nightColumn(QStringLiteral("NQMTVM0000005"), QStringLiteral("ns_days")), "8");
+    EXPECT_EQ(nt::nightColumn(QStringLiteral("NQMTVM0000005"), QStringLiteral("ns_entry_date")),
+              "2026-06-15");
+}
+
+// --- the night-allowance list
+// ---------------------------------------------------------
+
+class NightListTest : public NightWindowTest
+{
+public:
+    void SetUp() override
+    {
+        NightWindowTest::SetUp();
+        nt::addNightEntry(QStringLiteral("NQMTVM0000002"), it::kAnil, kDay, 4);
+        nt::addNightEntry(QStringLiteral("NQMCRP0000001"), it::kBindu, kDay, 6, 0,
+                          QStringLiteral("QM"), QStringLiteral("CRP"), QStringLiteral("E0002"));
+        nt::addNightEntry(QStringLiteral("NQMTVM0000001"), it::kAnil, kDay, 2, 1);
+        nt::addNightEntry(QStringLiteral("NQNTVM0000001"), it::kOther, kDay, 5, 0,
+                          QStringLiteral("QN"), QStringLiteral("TVM"), QStringLiteral("E0004"));
+    }
+    void openList()
+    {
+        open(QStringLiteral("frmNightAllowanceList"));
+        m_list = m_window;
+        control<QDateEdit>("DtFrom")->setDate(kDay);
+        m_sheet = sheet("FbNightAllowance");
+    }
+    void f5() { QTest::keyClick(m_list, Qt::Key_F5); }
+    QStringList serials() const
+    {
+        QStringList s;
+        for (int r = 2; r <= m_sheet->worksheet().maxRows(); ++r)
+            s << m_sheet->text(r, frmNightAllowanceList::kSerialColumn);
+        return s;
+    }
+
+    QWidget *m_list = nullptr;
+    platform::Sheet *m_sheet = nullptr;
+};
+
+TEST_F(NightListTest, TheListOpensEmptyOnTheDayAfterTheLatestMarker)
+{
+    nt::addMarker(QStringLiteral("NA"), QStringLiteral("TVM"), QStringLiteral("QM"),
+                  QDate(2026, 6, 5));
+    nt::addHoliday(QDate(2026, 6, 6));
+    open(QStringLiteral("frmNightAllowanceList"));
+    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), QDate(2026, 6, 7));
+    platform::Sheet *s = sheet("FbNightAllowance");
+    EXPECT_EQ(s->worksheet().maxRows(), 1);
+    EXPECT_EQ(s->text(1, 5), QStringLiteral("Employee Name"));
+    EXPECT_EQ(m_window->windowTitle(), frmNightAllowanceList::kCaption);
+}
+
+TEST_F(NightListTest, F5ListsTheCompanysEntriesAndTheEmployeeFilterNarrowsThem)
+{
+    openList();
+    f5();
+    EXPECT_EQ(serials(), (QStringList{"NQMCRP0000001", "NQMTVM0000002"}));
+    EXPECT_EQ(m_sheet->text(2, 3), QStringLiteral("CRP"));
+    EXPECT_EQ(m_sheet->text(3, 1), QStringLiteral("2"));
+
+    choose(QStringLiteral("ANIL"));
+    EXPECT_EQ(box("TxName")->text(), QStringLiteral("ANIL KUMAR"));
+    enterIn("TxEmpCode");
+    EXPECT_EQ(serials(), QStringList{"NQMTVM0000002"});
+
+    // Typing over the code keeps the filter; Enter then does nothing.
+    type("TxEmpCode", QStringLiteral("E9"));
+    EXPECT_TRUE(box("TxName")->text().isEmpty());
+    f5();
+    EXPECT_EQ(serials(), QStringList{"NQMTVM0000002"});
+
+    QTest::keyClick(box("TxEmpCode"), Qt::Key_Delete);
+    EXPECT_TRUE(static_cast<frmNightAllowanceList *>(m_list)->employeeFilter().isEmpty());
+    f5();
+    EXPECT_EQ(serials(), (QStringList{"NQMCRP0000001", "NQMTVM0000002"}));
+}
+
+TEST_F(NightListTest, DeleteCancelsTheEntryUnlessTheSalaryOfThePeriodIsGenerated)
+{
+    nt::addMarker(QStringLiteral("SAL"), QStringLiteral("CRP"), QStringLiteral("QM"), kDay);
+    const struct
+    {
+        const char *user;
+        platform::Answer answer;
+        QStringList messages;
+        QString flag;
+    } cases[] = {
+        {"16", platform::Answer::Yes, {frmNightAllowanceList::kSalaryGenerated}, "0"},
+        {"1", platform::Answer::No, {frmNightAllowanceList::kConfirmCancel}, "0"},
+        {"1",
+         platform::Answer::Yes,
+         {frmNightAllowanceList::kConfirmCancel, frmNightAllowanceList::kCancelled},
+         "1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.user) + (c.answer == platform::Answer::Yes ? " yes" : " no"));
+        closeAll();
+        employeebuilders::useSession(QStringLiteral("QM"), QStringLiteral("TVM"),
+                                     QString::fromLatin1(c.user));
+        openList();
+        f5();
+        m_sheet->setCurrentCell(3, 2);
+        prompts.shown.clear();
+        prompts.answers = {c.answer};
+        click("CmDelete");
+        EXPECT_EQ(prompts.texts(), c.messages);
+        for (const auto &shown : prompts.shown)
+            EXPECT_EQ(shown.icon, Icon::Information);
+        EXPECT_EQ(nt::nightColumn(QStringLiteral("NQMTVM0000002"), QStringLiteral("cancel_flag")),
+                  c.flag);
+        EXPECT_EQ(serials().size(), c.flag == "1" ? 1 : 2);
+    }
+}
+
+TEST_F(NightListTest, DeleteOnTheHeadingsCancelsNothing)
+{
+    openList();
+    f5();
+    m_sheet->setCurrentCell(1, 2);
+    click("CmDelete");
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(nt::nightEntries(QStringLiteral("cancel_flag=1")), 1);
+}
+
+TEST_F(NightListTest, ADoubleClickShowsTheEntryInViewModeWhetherOrNotTheWindowIsOpen)
+{
+    openList();
+    f5();
+    for (const bool alreadyOpen : {false, true}) {
+        SCOPED_TRACE(alreadyOpen);
+        employeestest::doubleClickCell(m_sheet, alreadyOpen ? 2 : 3, 4);
+        QWidget *entry = platform::Windows::find(QStringLiteral("frmNightAllowance"));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(control("LbSerialNo", entry)->text(),
+                  alreadyOpen ? QStringLiteral("NQMCRP0000001") : QStringLiteral("NQMTVM0000002"));
+        EXPECT_EQ(control("TxName", entry)->text(),
+                  alreadyOpen ? QStringLiteral("BINDU RAJ") : QStringLiteral("ANIL KUMAR"));
+        EXPECT_EQ(control<QAbstractButton>("CmNew", entry)->text(), masters::ui::kNewCaption);
+        EXPECT_TRUE(mdlTarvelo::session().PassCode.isEmpty());
+        activate(m_list);
+    }
+    employeestest::doubleClickCell(m_sheet, 1, 4);
+    EXPECT_EQ(
+        control("LbSerialNo", platform::Windows::find(QStringLiteral("frmNightAllowance")))->text(),
+        QStringLiteral("NQMCRP0000001"));
+}
+
+TEST_F(NightListTest, NewStartsAnEntryOnTheListsDay)
+{
+    openList();
+    QTest::keyClick(m_list, Qt::Key_F2);
+    QWidget *entry = platform::Windows::find(QStringLiteral("frmNightAllowance"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(control<QDateEdit>("DtDate", entry)->date(), kDay);
+    EXPECT_EQ(control<QAbstractButton>("CmNew", entry)->text(), masters::ui::kSaveCaption);
+    EXPECT_EQ(control("LbSerialNo", entry)->text(), nt::kFirstSerial);
+}
+
+TEST_F(NightListTest, ExportWritesTheWholeSheetWithoutAMessageAndNoWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("night.xls"));
+    openList();
+    f5();
+    prompts.savePaths = {path};
+    click("CmExport");
+    ASSERT_EQ(prompts.saveRequests.size(), 1u);
+    EXPECT_TRUE(
+        prompts.saveRequests.front().fileName.contains(QStringLiteral("Night Allowance List TVM")));
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    ASSERT_TRUE(QFileInfo::exists(path));
+    const qint64 size = QFileInfo(path).size();
+    EXPECT_GT(size, 0);
+
+    QFile::resize(path, 10);
+    prompts.savePaths = {path};
+    prompts.answers = {platform::Answer::No};
+    click("CmExport");
+    EXPECT_EQ(QFileInfo(path).size(), 10);
+    prompts.savePaths = {std::nullopt};
+    click("CmExport");
+    EXPECT_EQ(QFileInfo(path).size(), 10);
+}
+
+TEST_F(NightListTest, AFailedFillIsReportedAndTheWindowGoesOn)
+{
+    openList();
+    db().exec(QStringLiteral("rename table hr0910.hr_night_allowance to hr0910.hr_night_gone"));
+    f5();
+    db().exec(QStringLiteral("rename table hr0910.hr_night_gone to hr0910.hr_night_allowance"));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("hr_night_allowance")));
+    f5();
+    EXPECT_EQ(serials().size(), 2);
+}
+
+// --- the voucher-payment list
+// ---------------------------------------------------------
+
+TEST_F(NightWindowTest, TheVoucherListShowsTheAdditionsAndStartsAVoucherPayment)
+{
+    const it::Kind &vouchers = it::kinds().at(1);
+    it::addEntry(vouchers, QStringLiteral("AQMTVM0000002"), QStringLiteral("TVM"),
+                 QStringLiteral("QM"), kDay, it::kAnil, it::kVoucherHead, 1500);
+    nt::addMarker(QStringLiteral("ADD"), QStringLiteral("TVM"), QStringLiteral("QM"),
+                  kDay.addDays(-1));
+    open(QStringLiteral("frmVoucherPaymentList"));
+    QWidget *list = m_window;
+    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), kDay);
+    platform::Sheet *s = sheet("FbookClient");
+    QTest::keyClick(list, Qt::Key_F5);
+    EXPECT_EQ(s->text(2, 1), QStringLiteral("AQMTVM0000002"));
+    EXPECT_EQ(s->text(2, 5), QStringLiteral("1500.00"));
+    EXPECT_EQ(s->worksheet().format(2, 5).hAlign, platform::HAlign::Right);
+    EXPECT_EQ(s->worksheet().format(1, 5).hAlign, platform::HAlign::Right);
+
+    QTest::keyClick(list, Qt::Key_F2);
+    QWidget *entry = platform::Windows::find(QStringLiteral("frmVoucherPayment"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(control<QDateEdit>("DtDate", entry)->date(), kDay);
+    EXPECT_EQ(control<QAbstractButton>("CmNew", entry)->text(), masters::ui::kSaveCaption);
+}
+
+TEST_F(NightWindowTest, TheVoucherListHandsAnAdditionToTheAdditionEntry)
+{
+    const it::Kind &vouchers = it::kinds().at(1);
+    it::addEntry(vouchers, QStringLiteral("AQMTVM0000002"), QStringLiteral("TVM"),
+                 QStringLiteral("QM"), kDay, it::kAnil, it::kVoucherHead, 1500);
+    it::addEntry(vouchers, QStringLiteral("AQMTVM0000003"), QStringLiteral("TVM"),
+                 QStringLiteral("QM"), kDay, it::kBindu, it::kAdditionHead, 75);
+    open(QStringLiteral("frmVoucherPaymentList"));
+    QWidget *list = m_window;
+    control<QDateEdit>("DtFrom")->setDate(kDay);
+    platform::Sheet *s = sheet("FbookClient");
+    QTest::keyClick(list, Qt::Key_F5);
+    // A voucher payment and an ordinary addition; the second finds the window open.
+    for (const int row : {2, 3}) {
+        SCOPED_TRACE(row);
+        employeestest::doubleClickCell(s, row, 3);
+        QWidget *entry = platform::Windows::find(QStringLiteral("frmAdditions"));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(control("LbSerialNo", entry)->text(), s->text(row, 1));
+        EXPECT_EQ(control<QAbstractButton>("CmNew", entry)->text(), masters::ui::kNewCaption);
+        EXPECT_TRUE(mdlTarvelo::session().PassCode.isEmpty());
+        activate(list);
+    }
+    platform::unloadWindow(platform::Windows::find(QStringLiteral("frmAdditions")));
+}
+
+} // namespace
