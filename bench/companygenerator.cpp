@@ -285,6 +285,7 @@ private:
     QString m_created;            // audit date of the masters
     QHash<QString, int> m_used;   // numbers taken per counter
     QHash<QString, int> m_codeNumbers;
+    std::set<QDate> m_overtimeDays; // the days worked of the employee's overtime entries
 
     QStringList m_unitCodes;
     QList<int> m_unitShares;
@@ -1372,6 +1373,7 @@ void Builder::writeOvertime(const Employee &e, const Period &month)
         if (!used.insert(d).second)
             continue; // one entry per day worked
         const QDate worked = month.first.addDays(d);
+        m_overtimeDays.insert(worked);
         // Entered up to three days later: what is entered after the month's last
         // day is paid with the next month.
         const QDate entered = worked.addDays(r.between(0, 3));
@@ -1418,6 +1420,21 @@ void Builder::writeListDay(const Employee &e)
                                take(QStringLiteral("EMPA_") + e.comp + QLatin1Char('_') + e.unit)),
                         day, e.slno, e.displayCode, kIncentive, 150.0, QString(), 1,
                         auditDate(day), QStringLiteral("12:20:00")});
+    const bool overtimeThatDay = m_overtimeDays.count(day) > 0;
+    m_overtimeDays.clear();
+    if (!m_options.everyoneOnTheLists)
+        return;
+    if (!overtimeThatDay) {
+        const QDateTime from(day, QTime(18, 0));
+        m_overtime.add({e.unit, e.comp,
+                        serial(QStringLiteral("O"), e.comp, e.unit,
+                               take(QStringLiteral("OT_") + e.comp + QLatin1Char('_') + e.unit)),
+                        e.slno, e.displayCode, day, day, from, from.addSecs(2 * 3600), 2.0,
+                        m_otCeiling.value(e.dept), 1, auditDate(day), QStringLiteral("21:05:00")});
+    }
+    if (!e.companyPhone)
+        m_telNumbers.add({e.mobile, e.slno, QStringLiteral("PSPTVM0000012"),
+                          QStringLiteral("PSRTVM0000001"), 0, 0});
 }
 
 void Builder::writePhoneShares(const Employee &e, const Period &month)

@@ -55,6 +55,9 @@ int main(int argc, char *argv[])
     options.historyMonths = history;
     // About one leave entry per employee in a month, as the leave list is measured on.
     options.dutyLeaveChance = 0.65;
+    // An overtime entry and a group mobile number for every employee, as the lists are
+    // measured on.
+    options.everyoneOnTheLists = true;
 
     try {
         platform::Db db(QStringLiteral("bench_generate"));

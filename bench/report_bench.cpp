@@ -9,11 +9,13 @@
 // against the bare SELECT of the lines they sum, and the bank print against writing its
 // bytes at once. Then the day lists of night allowance and voucher payments: their
 // FillList over the generator's list day, on which every employee has an entry, against
-// the bare SELECT of the same rows. Runs on the offscreen platform unless QT_QPA_PLATFORM
+// the bare SELECT of the same rows. Then the overtime list of each company over the month and
+// the mobile-number list against the bare SELECT of their rows. Runs on the offscreen platform unless QT_QPA_PLATFORM
 // says otherwise.
 #include "benchoptions.h"
 #include "companygenerator.h"
 #include "floorbenchmark.h"
+#include "inputlistcases.h"
 #include "slipprintcase.h"
 #include "wholerun.h"
 
@@ -515,6 +517,8 @@ int main(int argc, char *argv[])
         if (!timeDayLists(db, listDay(*period), *runs))
             say(QStringLiteral("the day lists' day %1 holds no entry; generate the month again")
                     .arg(listDay(*period).toString(Qt::ISODate)));
+        if (!timeOvertimeAndMobileLists(db, *period, *runs))
+            say(QStringLiteral("the month holds no overtime entry; generate the month again"));
         say(QStringLiteral("peak memory: %1 MB").arg(fixed(peakMemoryMb(), 1)));
         if (madeLines)
             clearPeriod(db, *period);

@@ -26,6 +26,19 @@ std::vector<OvertimeCeiling> OvertimeStore::list() const
     return rows;
 }
 
+static const QString kCeilingSql =
+    QStringLiteral("Select ot_hours from hr0910.hr_ot_settings where ot_dept_code=?");
+
+std::optional<double> OvertimeStore::ceiling(const QString &departmentCode) const
+{
+    std::optional<double> hours;
+    // The last row read stands, should a department ever have more than one.
+    for (platform::Reader r = m_db.query(kCeilingSql, {nonNull(departmentCode)}); !r.eof();
+         r.next())
+        hours = r.number(QStringLiteral("ot_hours"));
+    return hours;
+}
+
 static const QString kFindSql =
     QStringLiteral("Select * from hr0910.hr_ot_settings where ot_dept_code=? for update");
 static const QString kInsertSql = QStringLiteral(

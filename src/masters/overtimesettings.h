@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace masters {
@@ -40,6 +41,9 @@ public:
     // The ceilings of the current company's departments, by department code. Throws
     // DbError.
     std::vector<OvertimeCeiling> list() const;
+    // The ceiling of one department, of any company; nothing when it has none. Throws
+    // DbError.
+    std::optional<double> ceiling(const QString &departmentCode) const;
     // Sets the department's ceiling: a department without a row gets one, a department
     // with one has it updated.
     OvertimeSaveResult save(const QString &departmentCode, double hours);

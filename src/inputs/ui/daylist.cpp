@@ -93,6 +93,8 @@ void DayListWindow::FormLoad()
     if (m_setup.rightAligned > 0)
         m_sheet->worksheet().setAlignment(platform::CellRange::cell(1, m_setup.rightAligned),
                                           platform::HAlign::Right, platform::VAlign::Center);
+    if (m_setup.markerType.isEmpty())
+        return;
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     showingErrors([&] {
         DtFrom->setDate(shell::firstOpenDayAfterMarker(platform::Db::shared(), m_setup.markerType,
@@ -116,6 +118,7 @@ void DayListWindow::FillList()
         m_sheet->worksheet().setAlignment(
             {2, m_setup.rightAligned, int(listed.size()) + 1, m_setup.rightAligned},
             platform::HAlign::Right, platform::VAlign::Center);
+    listFilled(int(listed.size()));
 }
 
 int DayListWindow::currentEntryRow() const

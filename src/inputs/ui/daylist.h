@@ -68,7 +68,7 @@ protected:
     {
         QString objectName;
         QString caption;
-        QString markerType; // the finalize marker that moves the default day on
+        QString markerType; // the finalize marker that moves the default day on; "": today
         const char *sheetName;
         std::vector<platform::ListColumn> columns;
         const char *deleteName = "CmDelete";
@@ -88,8 +88,11 @@ protected:
     virtual std::vector<QStringList> rows() = 0;
     virtual void newEntry() = 0;
     virtual void openRow(int row) = 0;
+    // After FillList wrote the `listed` rows: what a member adds to them (a total's look).
+    virtual void listFilled(int listed) { Q_UNUSED(listed) }
 
     platform::Sheet *sheet() const { return m_sheet; }
+    QDateEdit *dayBox() const { return DtFrom; }
     QPushButton *deleteButton() const { return m_delete; }
     // The listed row of the current cell, or 0 when it is the headings or below
     // the rows.

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "inputs/ui/daylist.h"
-
-class QLineEdit;
+#include "inputs/ui/employeefilter.h"
 
 // The night-allowance entries of the company on one day ("Night Allowance
 // List"), of every unit or of one chosen employee: the way to a new entry of
@@ -24,7 +23,7 @@ public:
     static constexpr int kSerialColumn = 7;
 
     // The employee serial the list is narrowed to; empty for every employee.
-    QString employeeFilter() const { return m_employee; }
+    QString employeeFilter() const { return m_filter->serial(); }
 
 protected:
     std::vector<QStringList> rows() override;
@@ -32,10 +31,7 @@ protected:
     void openRow(int row) override;
 
 private:
-    void lookUpEmployee();
     void CmDelete_Click();
 
-    QLineEdit *TxEmpCode = nullptr;
-    QLineEdit *TxName = nullptr;
-    QString m_employee; // the code box's Tag
+    inputs::ui::EmployeeFilter *m_filter = nullptr;
 };

@@ -2,9 +2,12 @@
 
 #include "inputs/ui/frmAdditions.h"
 #include "inputs/ui/frmBonusFA.h"
+#include "inputs/ui/frmCUGBSNL.h"
 #include "inputs/ui/frmDeductions.h"
 #include "inputs/ui/frmNightAllowance.h"
 #include "inputs/ui/frmNightAllowanceList.h"
+#include "inputs/ui/frmOvertime.h"
+#include "inputs/ui/frmOvertimeList.h"
 #include "inputs/ui/frmVoucherPayment.h"
 #include "inputs/ui/frmVoucherPaymentList.h"
 #include "platform/ui/windows.h"
@@ -32,6 +35,12 @@ void registerWindows()
     // The Transaction menu's "Voucher Payment" and "Night Allowance" open these.
     registerWindow<frmVoucherPaymentList>("frmVoucherPaymentList");
     registerWindow<frmNightAllowanceList>("frmNightAllowanceList");
+    // Reached by name only: the main window keeps "Overtime List" hidden. The list opens
+    // the entry window.
+    registerWindow<frmOvertimeList>("frmOvertimeList");
+    registerWindow<frmOvertime>("frmOvertime");
+    // The Administration menu's "CUG Numbers".
+    registerWindow<frmCUGBSNL>("frmCUGBSNL");
 }
 
 } // namespace inputs::ui

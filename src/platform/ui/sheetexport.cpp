@@ -47,8 +47,13 @@ QString exportFileName(const QString &unitCode, const QString &reportName)
 
 std::optional<QString> chooseExcelFile(const QString &defaultFileName)
 {
+    return chooseExcelFile(defaultFileName, excelFilesFolder());
+}
+
+std::optional<QString> chooseExcelFile(const QString &defaultFileName, const QString &folder)
+{
     SaveRequest request;
-    request.folder = excelFilesFolder();
+    request.folder = folder;
     request.fileName = defaultFileName;
     request.filter = kFilter;
     std::optional<QString> chosen = Prompts::instance().saveFile(request);

@@ -21,6 +21,8 @@ QString exportFileName(const QString &unitCode, const QString &reportName);
 // proposed name, and asks "Are you sure you want to overwrite" when the file exists.
 // Nothing when the user cancels the dialog or answers No.
 std::optional<QString> chooseExcelFile(const QString &defaultFileName);
+// The same, with the dialog opened in `folder`.
+std::optional<QString> chooseExcelFile(const QString &defaultFileName, const QString &folder);
 
 // ExportSheet: the export of a sheet grid. Asks for the file (chooseExcelFile), writes
 // the sheet on show under `sheetName`, or with `wholeBook` every sheet of the book, and

@@ -1,0 +1,188 @@
+#include "frmOvertime.h"
+
+#include "inputs/nightallowance.h"
+#include "masters/overtimesettings.h"
+#include "masters/ui/recordbuttons.h"
+#include "platform/format.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/prompts.h"
+#include "shell/session.h"
+
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using inputs::OvertimeProblem;
+
+namespace {
+
+QDateTimeEdit *timePicker(QWidget *parent, const char *name)
+{
+    auto *picker = new QDateTimeEdit(parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    // The day is the overtime day's; the clerk sets the time of day only.
+    picker->setDisplayFormat(QStringLiteral("HH:mm"));
+    return picker;
+}
+
+} // namespace
+
+frmOvertime::frmOvertime(QWidget *parent)
+    : EntryWindow(QStringLiteral("frmOvertime"), kCaption, parent)
+    , m_store(platform::Db::shared(), mdlTarvelo::session())
+{
+    DtOt = platform::namedDateBox(this, QStringLiteral("DtOt"));
+    DTTimeFrom = timePicker(this, "DTTimeFrom");
+    DTTimeTo = timePicker(this, "DTTimeTo");
+    TxMaxHours = inputs::ui::lockedBox(this, "TxMaxHours");
+    TxHours = inputs::ui::typedBox(this, "TxHours");
+    for (QLineEdit *box : {TxMaxHours, TxHours})
+        box->setAlignment(Qt::AlignRight);
+
+    // "From" and "To" stand on the overtime day's line.
+    auto *times = new QWidget(this);
+    auto *timesRow = new QHBoxLayout(times);
+    timesRow->setContentsMargins(0, 0, 0, 0);
+    timesRow->addWidget(DTTimeFrom, 1);
+    auto *to = new QLabel(QStringLiteral("To"), times);
+    to->setBuddy(DTTimeTo);
+    timesRow->addWidget(to);
+    timesRow->addWidget(DTTimeTo, 1);
+    layOut(QStringLiteral("Date"), {},
+           {{QStringLiteral("OT Date"), DtOt, QStringLiteral("From"), times},
+            {QStringLiteral("Hours Allowed"), TxMaxHours, QStringLiteral("Hours"), TxHours}});
+    // The update keeps the entry date: an edit leaves its picker disabled.
+    setEntryBoxes({DtDate, DtOt, DTTimeFrom, DTTimeTo, TxMaxHours, TxHours});
+    setNewEntryOnlyBoxes({DtDate});
+    setEditChangesDate(true);
+    setAfterEmployee(DtOt);
+
+    connect(DtOt, &QDateEdit::dateChanged, this, &frmOvertime::overtimeDayChanged);
+    connect(DTTimeFrom, &QDateTimeEdit::dateTimeChanged, this, &frmOvertime::timesChanged);
+    connect(DTTimeTo, &QDateTimeEdit::dateTimeChanged, this, &frmOvertime::timesChanged);
+    masters::ui::onEnter(DtOt, [this] { DTTimeFrom->setFocus(); });
+    masters::ui::onEnter(DTTimeFrom, [this] { DTTimeTo->setFocus(); });
+    masters::ui::onEnter(DTTimeTo, [this] { buttons().cmNew->setFocus(); });
+
+    FormLoad();
+}
+
+QString frmOvertime::counterId() const
+{
+    return m_store.counterId();
+}
+
+void frmOvertime::ClearFields()
+{
+    clearEmployee(true);
+    TxHours->clear();
+    TxMaxHours->clear();
+    DtDate->setDate(QDate::currentDate());
+    DtOt->setDate(QDate::currentDate());
+    // Set even when the day did not change, so the times are the day's midnight.
+    overtimeDayChanged();
+}
+
+void frmOvertime::overtimeDayChanged()
+{
+    const QDateTime midnight(DtOt->date(), QTime(0, 0));
+    DTTimeFrom->setDateTime(midnight);
+    DTTimeTo->setDateTime(midnight);
+}
+
+void frmOvertime::timesChanged()
+{
+    TxHours->setText(inputs::overtimeHoursText(DTTimeFrom->dateTime(), DTTimeTo->dateTime()));
+}
+
+shell::EmployeeLookup frmOvertime::employeeLookup() const
+{
+    shell::EmployeeLookup lookup = EntryWindow::employeeLookup();
+    lookup.extraFields = {QStringLiteral("emp_basic")};
+    return lookup;
+}
+
+void frmOvertime::takeEmployee(const shell::LookupRow &row)
+{
+    EntryWindow::takeEmployee(row);
+    // The ceiling is the chosen employee's department's: none there empties the box
+    // rather than keep the ceiling of an employee chosen before.
+    TxMaxHours->clear();
+    try {
+        platform::Db &db = platform::Db::shared();
+        if (const auto codes = inputs::employeeCodes(db, TxSlNo->text())) {
+            const masters::OvertimeStore ceilings(db, mdlTarvelo::session());
+            if (const std::optional<double> hours = ceilings.ceiling(codes->department))
+                TxMaxHours->setText(platform::numberText(*hours));
+        }
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+    }
+}
+
+inputs::Overtime frmOvertime::entry() const
+{
+    inputs::Overtime e;
+    e.serial = LbSerialNo->text();
+    e.date = DtDate->date();
+    e.employeeSerial = TxSlNo->text();
+    e.employeeCode = TxEmpCode->text();
+    e.overtimeDay = DtOt->date();
+    e.timeFrom = DTTimeFrom->dateTime();
+    e.timeTo = DTTimeTo->dateTime();
+    e.hours = platform::Val(TxHours->text());
+    e.maxHours = platform::Val(TxMaxHours->text());
+    return e;
+}
+
+bool frmOvertime::InsertRecord()
+{
+    return showSave(m_store.insert(entry()));
+}
+
+bool frmOvertime::UpdateRecord()
+{
+    return showSave(m_store.update(entry()));
+}
+
+bool frmOvertime::showSave(const inputs::OvertimeSave &save)
+{
+    switch (save.problem) {
+    case OvertimeProblem::None:
+        return report(save.result, kDuplicate, TxEmpCode);
+    case OvertimeProblem::NoEmployee:
+        return refuseAt(kEmployeeMissing, TxEmpCode);
+    case OvertimeProblem::NoHours:
+        return refuseAt(kNoHours, DTTimeFrom);
+    case OvertimeProblem::EmployeeNotChosen:
+        return refuseAt(kEmployeeNotChosen, TxEmpCode);
+    }
+    return false;
+}
+
+bool frmOvertime::LoadRecord(const QString &serial)
+{
+    const std::optional<inputs::ShownOvertime> shown = m_store.load(serial);
+    if (!shown)
+        return false;
+    const inputs::Overtime &e = shown->entry;
+    LbSerialNo->setText(e.serial);
+    DtDate->setDate(e.date);
+    TxEmpCode->setText(e.employeeCode);
+    TxName->setText(shown->employeeName);
+    TxSlNo->setText(e.employeeSerial);
+    TxDept->setText(shown->department);
+    TxDesignation->setText(shown->designation);
+    TxUnit->setText(shown->unit);
+    TxCompany->setText(shown->company);
+    // The day before the times, since a change of the day resets them.
+    DtOt->setDate(e.overtimeDay);
+    DTTimeFrom->setDateTime(e.timeFrom);
+    DTTimeTo->setDateTime(e.timeTo);
+    // The stored hours, whatever the times say.
+    TxHours->setText(platform::numberText(e.hours));
+    TxMaxHours->setText(platform::numberText(e.maxHours));
+    return true;
+}

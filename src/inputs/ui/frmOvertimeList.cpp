@@ -1,0 +1,87 @@
+#include "frmOvertimeList.h"
+
+#include "inputs/overtimelist.h"
+#include "inputs/ui/entrywindow.h"
+#include "masters/ui/recordbuttons.h"
+#include "platform/db.h"
+#include "platform/format.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/windows.h"
+#include "shell/session.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QMetaObject>
+
+namespace {
+
+constexpr platform::Rgb kTotalColour{128, 0, 0};
+constexpr int kTotalLabelColumn = 3;
+
+} // namespace
+
+frmOvertimeList::frmOvertimeList(QWidget *parent)
+    : DayListWindow({.objectName = QStringLiteral("frmOvertimeList"),
+                     .caption = kCaption,
+                     .markerType = QString(),
+                     .sheetName = "FbOverTime",
+                     .columns = {{QStringLiteral("Sl No"), 1500},
+                                 {QStringLiteral("Date"), 2500},
+                                 {QStringLiteral("Unit"), 2500},
+                                 {QStringLiteral("Emp Code"), 2500},
+                                 {QStringLiteral("Employee Name"), 7500},
+                                 {QStringLiteral("Time From"), 4250},
+                                 {QStringLiteral("Time To"), 4250},
+                                 {QStringLiteral("Hours"), 2500},
+                                 {QStringLiteral("Sl No"), 0}},
+                     .deleteName = "Command2",
+                     .rightAligned = kHoursColumn},
+                    parent)
+{
+    DtTo = platform::namedDateBox(this, QStringLiteral("DtTo"), QStringLiteral("dd-MM-yyyy"));
+    auto *to = new QLabel(QStringLiteral("To"), this);
+    to->setBuddy(DtTo);
+    m_filter = new inputs::ui::EmployeeFilter(this, [this] { FillList(); });
+    layOut(QList<QWidget *>{to, DtTo} + m_filter->widgets());
+
+    masters::ui::onEnter(dayBox(), [this] { DtTo->setFocus(); });
+
+    FormLoad();
+}
+
+std::vector<QStringList> frmOvertimeList::rows()
+{
+    inputs::OvertimeList list =
+        inputs::overtimeListRows(platform::Db::shared(), mdlTarvelo::session().CompCode, day(),
+                                 DtTo->date(), m_filter->serial());
+    // One empty row, then the total.
+    list.rows.push_back({});
+    QStringList total(kHoursColumn);
+    total[kTotalLabelColumn - 1] = QStringLiteral("Total");
+    total[kHoursColumn - 1] = platform::numberText(list.totalHours);
+    list.rows.push_back(total);
+    return std::move(list.rows);
+}
+
+void frmOvertimeList::listFilled(int listed)
+{
+    const int totalRow = listed + 1;
+    platform::Worksheet &ws = sheet()->worksheet();
+    const platform::CellRange row{totalRow, 1, totalRow, kHoursColumn};
+    ws.setBold(row, true);
+    ws.setTextColor(row, kTotalColour);
+    sheet()->setTopRow(totalRow > kRowsInView ? totalRow - kRowsInView : 1);
+    sheet()->showRow(totalRow);
+}
+
+void frmOvertimeList::newEntry()
+{
+    if (QWidget *window = platform::Windows::showByName(kEntryWindow))
+        QMetaObject::invokeMethod(window, "CmNew_Click", Qt::DirectConnection);
+}
+
+void frmOvertimeList::openRow(int row)
+{
+    inputs::ui::openEntry(kEntryWindow, sheet()->text(row, kSerialColumn));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "inputs/ui/daylist.h"
+#include "inputs/ui/employeefilter.h"
+
+class QDateEdit;
+
+// The company's overtime entries over a range of entry dates ("Overtime List"), of every
+// unit or of one chosen employee, with the total of their hours below them: the way to a
+// new overtime entry and into a listed one.
+class frmOvertimeList : public inputs::ui::DayListWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmOvertimeList(QWidget *parent = nullptr);
+
+    inline static const QString kCaption = QStringLiteral("Overtime List");
+    inline static const QString kEntryWindow = QStringLiteral("frmOvertime");
+    static constexpr int kHoursColumn = 8;
+    static constexpr int kSerialColumn = 9;
+    // The rows the sheet shows at once: a longer list scrolls to keep its total in view.
+    static constexpr int kRowsInView = 15;
+
+    QString employeeFilter() const { return m_filter->serial(); }
+
+protected:
+    std::vector<QStringList> rows() override;
+    void newEntry() override;
+    void openRow(int row) override;
+    void listFilled(int listed) override;
+
+private:
+    QDateEdit *DtTo = nullptr;
+    inputs::ui::EmployeeFilter *m_filter = nullptr;
+};

@@ -1,0 +1,359 @@
+#include "employees/sheetclicks.h"
+#include "inputs/ui/frmOvertime.h"
+#include "inputs/ui/frmOvertimeList.h"
+#include "inputswindowtest.h"
+#include "overtimetest.h"
+
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace it = inputstest;
+namespace ot = overtimetest;
+using platform::Icon;
+
+namespace {
+
+const QDate kToday = QDate::currentDate();
+
+class OvertimeWindowTest : public InputsWindowTest
+{
+public:
+    QDateTimeEdit *picker(const char *name, QWidget *in = nullptr) const
+    {
+        return control<QDateTimeEdit>(name, in);
+    }
+    void setTime(const char *name, int hour, int minute)
+    {
+        QDateTimeEdit *p = picker(name);
+        p->setDateTime(QDateTime(p->date(), QTime(hour, minute)));
+    }
+    // The entry window, in entry mode on a new entry, as the list's New leaves it.
+    void startNew()
+    {
+        open(QStringLiteral("frmOvertime"));
+        click("CmNew");
+        ASSERT_TRUE(entering());
+    }
+    QWidget *entryWindow() const { return platform::Windows::find(QStringLiteral("frmOvertime")); }
+};
+
+TEST_F(OvertimeWindowTest, NewShowsTheSerialAndSaveStoresTheEntryWithItsCeiling)
+{
+    ot::addCeiling(ot::kEditorial, 12.5);
+    open(QStringLiteral("frmOvertime"));
+    EXPECT_EQ(m_window->windowTitle(), frmOvertime::kCaption);
+    EXPECT_FALSE(box("TxHours")->isEnabled());
+    click("CmNew");
+    EXPECT_TRUE(entering());
+    EXPECT_EQ(box("LbSerialNo")->text(), ot::kFirstSerial);
+    EXPECT_EQ(control<QDateEdit>("DtOt")->date(), kToday);
+    EXPECT_EQ(picker("DTTimeFrom")->dateTime(), QDateTime(kToday, QTime(0, 0)));
+    choose(QStringLiteral("ANIL"));
+    EXPECT_EQ(box("TxName")->text(), QStringLiteral("ANIL KUMAR"));
+    EXPECT_EQ(box("TxMaxHours")->text(), QStringLiteral("12.5"));
+
+    // Enter leads from the code through the day and the times to Save.
+    const struct
+    {
+        const char *from;
+        const char *to;
+    } chain[] = {{"TxEmpCode", "DtOt"},
+                 {"DtOt", "DTTimeFrom"},
+                 {"DTTimeFrom", "DTTimeTo"},
+                 {"DTTimeTo", "CmNew"}};
+    box("TxEmpCode")->setFocus();
+    for (const auto &step : chain) {
+        SCOPED_TRACE(step.from);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(step.to));
+    }
+
+    setTime("DTTimeFrom", 22, 0);
+    setTime("DTTimeTo", 1, 30);
+    EXPECT_EQ(box("TxHours")->text(), QStringLiteral("3.50"));
+    click("CmNew");
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_FALSE(entering());
+    EXPECT_EQ(ot::overtimeColumn(ot::kFirstSerial, QStringLiteral("emp_hours")), "3.5");
+    EXPECT_EQ(ot::overtimeColumn(ot::kFirstSerial, QStringLiteral("emp_max_hours")), "12.5");
+    EXPECT_EQ(ot::overtimeColumn(ot::kFirstSerial, QStringLiteral("emp_ot_date")),
+              kToday.toString(Qt::ISODate));
+    EXPECT_EQ(box("TxHours")->text(), QStringLiteral("3.50"));
+    EXPECT_EQ(it::counterOf(ot::kCounter), QStringLiteral("OQMTVM0000002"));
+}
+
+TEST_F(OvertimeWindowTest, AnotherOvertimeDaySetsBothTimesToItsMidnight)
+{
+    startNew();
+    setTime("DTTimeFrom", 18, 0);
+    setTime("DTTimeTo", 18, 50);
+    EXPECT_EQ(box("TxHours")->text(), QStringLiteral("0.83"));
+    const QDate day = kToday.addDays(-3);
+    control<QDateEdit>("DtOt")->setDate(day);
+    EXPECT_EQ(picker("DTTimeFrom")->dateTime(), QDateTime(day, QTime(0, 0)));
+    EXPECT_EQ(picker("DTTimeTo")->dateTime(), QDateTime(day, QTime(0, 0)));
+    EXPECT_EQ(box("TxHours")->text(), QStringLiteral("0.00"));
+}
+
+TEST_F(OvertimeWindowTest, ADepartmentWithoutACeilingEmptiesHoursAllowed)
+{
+    ot::addCeiling(ot::kEditorial, 12.5);
+    ot::moveBinduToPress();
+    startNew();
+    choose(QStringLiteral("ANIL"));
+    EXPECT_EQ(box("TxMaxHours")->text(), QStringLiteral("12.5"));
+    // A code typed by hand keeps the ceiling until an employee is chosen.
+    type("TxEmpCode", QStringLiteral("E"));
+    EXPECT_EQ(box("TxMaxHours")->text(), QStringLiteral("12.5"));
+    box("TxEmpCode")->clear();
+    choose(QStringLiteral("BINDU"));
+    EXPECT_EQ(box("TxSlNo")->text(), it::kBindu);
+    EXPECT_TRUE(box("TxMaxHours")->text().isEmpty());
+}
+
+TEST_F(OvertimeWindowTest, SaveRefusesInTheOrderOfItsChecks)
+{
+    ot::addOvertime(QStringLiteral("OQNTVM0000001"), it::kAnil, kToday, kToday, 2,
+                    QStringLiteral("QN"));
+    const struct
+    {
+        const char *what;
+        bool chooseAnil;
+        QString typedCode;
+        QString hours;
+        QString message;
+        Icon icon;
+        const char *focus;
+    } cases[] = {
+        {"no employee", false, QString(), "2", frmOvertime::kEmployeeMissing, Icon::Critical,
+         "TxEmpCode"},
+        {"no hours", true, QString(), "0", frmOvertime::kNoHours, Icon::Critical, "DTTimeFrom"},
+        {"hours not a number", true, QString(), "x", frmOvertime::kNoHours, Icon::Critical,
+         "DTTimeFrom"},
+        {"code typed without the lookup", false, "E0001", "2", frmOvertime::kEmployeeNotChosen,
+         Icon::Critical, "TxEmpCode"},
+        {"the employee's day taken in another company", true, QString(), "2",
+         frmOvertime::kDuplicate, Icon::Information, "TxEmpCode"},
+    };
+    open(QStringLiteral("frmOvertime"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (entering())
+            click("CmCancel");
+        click("CmNew");
+        prompts.shown.clear();
+        if (c.chooseAnil)
+            choose(QStringLiteral("ANIL"));
+        if (!c.typedCode.isEmpty())
+            type("TxEmpCode", c.typedCode);
+        type("TxHours", c.hours);
+        click("CmNew");
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.lastText(), c.message);
+        EXPECT_EQ(prompts.shown.back().icon, c.icon);
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(c.focus));
+        EXPECT_TRUE(entering());
+        EXPECT_EQ(ot::overtimeEntries(), 1);
+    }
+    EXPECT_EQ(it::counterOf(ot::kCounter), ot::kFirstSerial);
+}
+
+TEST_F(OvertimeWindowTest, EditAfterACancelledNewSaysNothingWasSaved)
+{
+    startNew();
+    choose(QStringLiteral("ANIL"));
+    type("TxHours", QStringLiteral("2"));
+    click("CmCancel");
+    EXPECT_FALSE(entering());
+    click("CmEdit");
+    ASSERT_TRUE(entering());
+    click("CmNew");
+    EXPECT_EQ(prompts.lastText(), frmOvertime::kNothingSaved);
+    EXPECT_TRUE(entering());
+    EXPECT_EQ(ot::overtimeEntries(), 0);
+}
+
+TEST_F(OvertimeWindowTest, AnEditStoresTheWorkAndKeepsTheEntryDate)
+{
+    ot::addOvertime(ot::kFirstSerial, it::kAnil, QDate(2026, 6, 12), QDate(2026, 6, 11), 4.5);
+    open(QStringLiteral("frmOvertime"), ot::kFirstSerial);
+    EXPECT_EQ(box("TxHours")->text(), QStringLiteral("4.5"));
+    EXPECT_EQ(box("TxMaxHours")->text(), QStringLiteral("10"));
+    EXPECT_EQ(control<QDateEdit>("DtOt")->date(), QDate(2026, 6, 11));
+    EXPECT_EQ(picker("DTTimeTo")->dateTime(), QDateTime(QDate(2026, 6, 11), QTime(21, 30)));
+    click("CmEdit");
+    ASSERT_TRUE(entering());
+    EXPECT_FALSE(control<QDateEdit>("DtDate")->isEnabled());
+    setTime("DTTimeTo", 20, 0);
+    EXPECT_EQ(box("TxHours")->text(), QStringLiteral("3.00"));
+    click("CmNew");
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_FALSE(entering());
+    EXPECT_EQ(ot::overtimeColumn(ot::kFirstSerial, QStringLiteral("emp_hours")), "3");
+    EXPECT_EQ(ot::overtimeColumn(ot::kFirstSerial, QStringLiteral("emp_date")), "2026-06-12");
+}
+
+// --- the list
+// ---------------------------------------------------------------------------------
+
+class OvertimeListTest : public OvertimeWindowTest
+{
+public:
+    void SetUp() override
+    {
+        OvertimeWindowTest::SetUp();
+        ot::addOvertime(QStringLiteral("OQMTVM0000002"), it::kAnil, QDate(2026, 6, 10),
+                        QDate(2026, 6, 9), 2.5);
+        ot::addOvertime(QStringLiteral("OQMCRP0000001"), it::kBindu, QDate(2026, 6, 1),
+                        QDate(2026, 5, 31), 1.25, QStringLiteral("QM"), QStringLiteral("CRP"),
+                        QStringLiteral("E0002"));
+        ot::addOvertime(QStringLiteral("OQNTVM0000001"), it::kOther, QDate(2026, 6, 10),
+                        QDate(2026, 6, 8), 3, QStringLiteral("QN"), QStringLiteral("TVM"),
+                        QStringLiteral("E0004"));
+    }
+    void openList()
+    {
+        open(QStringLiteral("frmOvertimeList"));
+        m_list = m_window;
+        control<QDateEdit>("DtFrom")->setDate(QDate(2026, 6, 1));
+        control<QDateEdit>("DtTo")->setDate(QDate(2026, 6, 10));
+        m_sheet = sheet("FbOverTime");
+    }
+    void f5() { QTest::keyClick(m_list, Qt::Key_F5); }
+    QStringList serials() const
+    {
+        QStringList s;
+        for (int r = 2; r <= m_sheet->worksheet().maxRows(); ++r)
+            s << m_sheet->text(r, frmOvertimeList::kSerialColumn);
+        return s;
+    }
+
+    QWidget *m_list = nullptr;
+    platform::Sheet *m_sheet = nullptr;
+};
+
+TEST_F(OvertimeListTest, TheListOpensEmptyOnToday)
+{
+    open(QStringLiteral("frmOvertimeList"));
+    EXPECT_EQ(m_window->windowTitle(), frmOvertimeList::kCaption);
+    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), kToday);
+    EXPECT_EQ(control<QDateEdit>("DtTo")->date(), kToday);
+    platform::Sheet *s = sheet("FbOverTime");
+    EXPECT_EQ(s->worksheet().maxRows(), 1);
+    EXPECT_EQ(s->text(1, 6), QStringLiteral("Time From"));
+    EXPECT_TRUE(s->worksheet().colHidden(frmOvertimeList::kSerialColumn));
+}
+
+TEST_F(OvertimeListTest, F5ListsTheEntriesWithTheirTotalAndTheEmployeeFilterNarrowsThem)
+{
+    openList();
+    f5();
+    EXPECT_EQ(serials(), (QStringList{"OQMCRP0000001", "OQMTVM0000002", "", ""}));
+    const platform::Worksheet &ws = m_sheet->worksheet();
+    const struct
+    {
+        int row;
+        int col;
+        QString text;
+    } cells[] = {{2, 1, "1"},   {2, 3, "CRP"},  {3, 1, "2"}, {3, 8, "2.5"},
+                 {4, 1, ""},    {5, 3, "Total"}, {5, 8, "3.75"}};
+    for (const auto &c : cells) {
+        SCOPED_TRACE(c.row * 10 + c.col);
+        EXPECT_EQ(m_sheet->text(c.row, c.col), c.text);
+    }
+    EXPECT_TRUE(ws.format(5, 3).bold);
+    EXPECT_EQ(ws.format(5, 8).textColor, (platform::Rgb{128, 0, 0}));
+    EXPECT_EQ(ws.format(5, 8).hAlign, platform::HAlign::Right);
+    EXPECT_FALSE(ws.format(3, 5).bold);
+
+    choose(QStringLiteral("ANIL"));
+    enterIn("TxEmpCode");
+    EXPECT_EQ(serials(), (QStringList{"OQMTVM0000002", "", ""}));
+    EXPECT_EQ(m_sheet->text(4, 8), QStringLiteral("2.5"));
+
+    QTest::keyClick(box("TxEmpCode"), Qt::Key_Delete);
+    EXPECT_TRUE(static_cast<frmOvertimeList *>(m_list)->employeeFilter().isEmpty());
+    control<QDateEdit>("DtFrom")->setDate(QDate(2026, 6, 2));
+    control<QDateEdit>("DtTo")->setDate(QDate(2026, 6, 9));
+    f5();
+    EXPECT_EQ(m_sheet->worksheet().maxRows(), 3);
+    EXPECT_EQ(m_sheet->text(3, 3), QStringLiteral("Total"));
+    EXPECT_EQ(m_sheet->text(3, 8), QStringLiteral("0"));
+}
+
+TEST_F(OvertimeListTest, ALongListScrollsToItsTotal)
+{
+    for (int i = 0; i < 20; ++i)
+        ot::addOvertime(QStringLiteral("OQMTVM01%1").arg(i, 5, 10, QLatin1Char('0')), it::kAnil,
+                        QDate(2026, 6, 5), QDate(2026, 4, 1).addDays(i), 1);
+    openList();
+    f5();
+    EXPECT_EQ(m_sheet->text(25, 3), QStringLiteral("Total"));
+    EXPECT_GT(m_sheet->topRow(), 1);
+}
+
+TEST_F(OvertimeListTest, ADoubleClickShowsTheEntryInViewModeWhetherOrNotTheWindowIsOpen)
+{
+    openList();
+    f5();
+    for (const bool alreadyOpen : {false, true}) {
+        SCOPED_TRACE(alreadyOpen);
+        employeestest::doubleClickCell(m_sheet, alreadyOpen ? 2 : 3, 4);
+        QWidget *entry = entryWindow();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(control("LbSerialNo", entry)->text(),
+                  alreadyOpen ? QStringLiteral("OQMCRP0000001") : QStringLiteral("OQMTVM0000002"));
+        EXPECT_EQ(control("TxName", entry)->text(),
+                  alreadyOpen ? QStringLiteral("BINDU RAJ") : QStringLiteral("ANIL KUMAR"));
+        EXPECT_EQ(control<QAbstractButton>("CmNew", entry)->text(), masters::ui::kNewCaption);
+        activate(m_list);
+    }
+    // The headings, the empty row and the total open nothing.
+    for (const int row : {1, 4, 5}) {
+        SCOPED_TRACE(row);
+        employeestest::doubleClickCell(m_sheet, row, 3);
+        EXPECT_EQ(control("LbSerialNo", entryWindow())->text(), QStringLiteral("OQMCRP0000001"));
+    }
+}
+
+TEST_F(OvertimeListTest, NewStartsAnEntryInTheEntryWindow)
+{
+    openList();
+    QTest::keyClick(m_list, Qt::Key_F2);
+    QWidget *entry = entryWindow();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(control<QAbstractButton>("CmNew", entry)->text(), masters::ui::kSaveCaption);
+    EXPECT_EQ(control("LbSerialNo", entry)->text(), ot::kFirstSerial);
+}
+
+TEST_F(OvertimeListTest, ExportProposesTheCaptionAndUnitAndCancelWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("overtime.xls"));
+    openList();
+    f5();
+    prompts.savePaths = {std::nullopt, path};
+    click("CmExport");
+    EXPECT_FALSE(QFileInfo::exists(path));
+    click("CmExport");
+    ASSERT_EQ(prompts.saveRequests.size(), 2u);
+    EXPECT_EQ(prompts.saveRequests.front().fileName, QStringLiteral("Overtime List TVM"));
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_GT(QFileInfo(path).size(), 0);
+}
+
+TEST_F(OvertimeListTest, AFailedFillIsReportedAndTheWindowGoesOn)
+{
+    openList();
+    db().exec(QStringLiteral("rename table hr0910.hr_emp_overtime to hr0910.hr_overtime_gone"));
+    f5();
+    db().exec(QStringLiteral("rename table hr0910.hr_overtime_gone to hr0910.hr_emp_overtime"));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("hr_emp_overtime")));
+    f5();
+    EXPECT_EQ(serials().size(), 4);
+}
+
+} // namespace
