@@ -3,11 +3,11 @@
 // their E.C and additional PF lines). The statement is built as the window builds it:
 // the members and amounts read, then written into a Sheet and shown. Then the control
 // statement of the month with every unit ticked, into a Sheet, against the bare SELECT of
-// the month's lines grouped by pay head. Then the pay slips of each company, built as the
-// Show button builds them, against their two statements (the earnings and deductions, and
-// the items paid apart). Then the bank and professional-tax statements of each company
-// against the bare SELECT of the lines they sum, and the bank print against writing its
-// bytes at once. Then the day lists of night allowance and voucher payments: their
+// the month's lines grouped by pay head. Then the pay slips and the remuneration slips of each
+// company, built as the Show button builds them, against their two statements (the earnings
+// and deductions, and the items paid apart). Then the bank and professional-tax statements of
+// each company against the bare SELECT of the lines they sum, and the bank print against
+// writing its bytes at once. Then the day lists of night allowance and voucher payments: their
 // FillList over the generator's list day, on which every employee has an entry, against
 // the bare SELECT of the same rows. Then the overtime list of each company over the month and
 // the mobile-number list against the bare SELECT of their rows. Runs on the offscreen platform unless QT_QPA_PLATFORM
@@ -139,27 +139,30 @@ slips::SlipChoice companySlips(const QString &comp, const Period &period)
     return choice;
 }
 
-// The floor of the pay slips: the build's two statements, every row fetched.
+// The floor of a slip build: its two statements, every row fetched.
+template<slips::SlipKind kind>
 Timing bareSlipSelects(platform::Db &db, const QString &comp, const Period &period)
 {
     QElapsedTimer timer;
     timer.start();
-    const slips::SlipStatements s = slips::paySlipStatements(companySlips(comp, period));
+    const slips::SlipStatements s = slips::slipStatements(companySlips(comp, period), kind);
     const platform::Reader lines = db.query(s.lines.sql, s.lines.params);
     const platform::Reader items = db.query(s.items.sql, s.items.params);
     return {lines.rowCount() + items.rowCount(), double(timer.nsecsElapsed()) / 1e9};
 }
 
-// The pay slips of the company into a sheet on screen, as the Show button builds them in
-// the window that its Load laid out.
-Timing paySlips(platform::Db &db, const QString &comp, const Period &period)
+// The company's slips into a sheet on screen, as the Show button builds them in the window
+// that its Load laid out.
+template<slips::SlipKind kind>
+Timing slipBuild(platform::Db &db, const QString &comp, const Period &period)
 {
     platform::Sheet sheet;
     slips::layOutSlipSheet(sheet.worksheet(), comp, QString());
     sheet.refresh();
     QElapsedTimer timer;
     timer.start();
-    const int blocks = slips::writePaySlips(db, sheet.worksheet(), companySlips(comp, period));
+    const int blocks =
+        slips::writeSlips(db, sheet.worksheet(), companySlips(comp, period), kind);
     sheet.setTopRow(slips::SlipTable::kFirstRow);
     sheet.refresh();
     return {blocks, double(timer.nsecsElapsed()) / 1e9};
@@ -491,8 +494,11 @@ int main(int argc, char *argv[])
                 .arg(*runs)
                 .arg(grouped(heads.rows), fixed(cb, 3), fixed(cf, 3),
                      fixed(cf > 0 ? cb / cf : 0, 2)));
-        perCompany(QStringLiteral("pay slips"), QStringLiteral("employees"), paySlips,
-                   bareSlipSelects);
+        perCompany(QStringLiteral("pay slips"), QStringLiteral("employees"),
+                   slipBuild<slips::SlipKind::Pay>, bareSlipSelects<slips::SlipKind::Pay>);
+        perCompany(QStringLiteral("remuneration slips"), QStringLiteral("employees"),
+                   slipBuild<slips::SlipKind::Remuneration>,
+                   bareSlipSelects<slips::SlipKind::Remuneration>);
         for (const QString &comp : {QStringLiteral("QM"), QStringLiteral("QN"),
                                     QStringLiteral("QVR")})
             bankAndTax(db, comp, *period, *runs);

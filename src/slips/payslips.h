@@ -21,7 +21,7 @@ struct SlipChoice
     QDate from;
     QDate to;
     QString compCode;
-    QString employeeText; // the employee box: not empty asks for one employee
+    QString employeeText; // the employee box: not empty asks for one employee (his displayed code)
     QString serial;       // that employee's serial, as the lookup left it
     QString unitCode;     // the unit box's code
     QString unitName;     // the unit box's text
@@ -59,22 +59,25 @@ struct SlipStatement
     platform::Params params;
 };
 
-// The two statements of a pay slip build: the earnings and deductions of the period for the
-// choice, and the items paid apart and employer PF shares of the same employees. Voucher-paid
-// employees (by the period's snapshot) and disabled employees are left out of the unit and
-// company builds.
+// The two statements of a slip build: the earnings and deductions of the period for the choice,
+// and the items paid apart and employer PF shares of the same employees. Voucher-paid employees
+// (by the period's snapshot) and disabled employees are left out of the unit and company builds.
 struct SlipStatements
 {
     SlipStatement lines;
     SlipStatement items;
 };
-SlipStatements paySlipStatements(const SlipChoice &choice);
+
+SlipStatements slipStatements(const SlipChoice &choice, SlipKind kind);
 
 // Runs the two statements. Throws platform::DbError.
-SlipData readPaySlips(platform::Db &db, const SlipChoice &choice);
+SlipData readSlips(platform::Db &db, const SlipChoice &choice, SlipKind kind);
+
+SlipOptions slipOptions(SlipKind kind, const QString &compCode);
 
 // A whole build on the slip sheet: the body cleared, the slips of the choice written from row 4
 // down. Returns the number of blocks. Throws platform::DbError (the body then stays empty).
-int writePaySlips(platform::Db &db, platform::Worksheet &sheet, const SlipChoice &choice);
+int writeSlips(platform::Db &db, platform::Worksheet &sheet, const SlipChoice &choice,
+               SlipKind kind);
 
 } // namespace slips

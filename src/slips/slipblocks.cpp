@@ -245,6 +245,15 @@ SlipOptions paySlipOptions(const QString &compCode)
     return options;
 }
 
+SlipOptions remunerationSlipOptions()
+{
+    SlipOptions options;
+    options.leadRows = {};
+    options.separatorRows = {kDetail, kNewSlip};
+    options.shareRow = ShareRow::AboveNetPay;
+    return options;
+}
+
 QString earningLabel(const QString &headName, const QString &empType, const SlipOptions &options)
 {
     if (options.qnLabels) {

@@ -17,6 +17,10 @@ inline const QString kNote = QStringLiteral("n");
 inline const QString kBold = QStringLiteral("bld");
 inline const QString kNewSlip = QStringLiteral("np");
 
+// The two slips of a period read the same tables: the pay slip shows the pay heads with
+// allowance_visible 0, the remuneration slip those with 1.
+enum class SlipKind { Pay, Remuneration };
+
 // One earning or deduction of an employee's period, with the particulars his block shows
 // (classification and account numbers of the period's snapshot, type of the present row).
 struct SlipLine
@@ -65,6 +69,9 @@ struct SlipOptions
 };
 
 SlipOptions paySlipOptions(const QString &compCode);
+// The remuneration slip: the first block straight under the heading, a detail row and a new slip
+// before each later one, the employer's PF share above "Net Pay", no relabelling.
+SlipOptions remunerationSlipOptions();
 
 // The name an earning shows under the options.
 QString earningLabel(const QString &headName, const QString &empType, const SlipOptions &options);

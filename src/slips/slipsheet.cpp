@@ -27,7 +27,15 @@ void colour(platform::Worksheet &sheet, const platform::CellRange &range,
 
 } // namespace
 
-void layOutSlipSheet(platform::Worksheet &sheet, const QString &title, const QString &heading)
+QStringList slipColumnHeads()
+{
+    return {QStringLiteral("Description"), QStringLiteral("Earnings"),
+            QStringLiteral("Description"), QStringLiteral("Deductions"),
+            QStringLiteral("Settings")};
+}
+
+void layOutSlipSheet(platform::Worksheet &sheet, const QString &title, const QString &heading,
+                     SlipKind kind)
 {
     using platform::CellRange;
     sheet.setText(1, 1, title);
@@ -37,11 +45,11 @@ void layOutSlipSheet(platform::Worksheet &sheet, const QString &title, const QSt
     const double widths[kSlipCols] = {35, 12, 35, 10, 0};
     for (int col = 1; col <= kSlipCols; ++col)
         sheet.setColWidthChars(col, widths[col - 1]);
-    const QString headings[kSlipCols] = {QStringLiteral("Description"), QStringLiteral("Earnings"),
-                                         QStringLiteral("Description"),
-                                         QStringLiteral("Deductions"), QStringLiteral("Settings")};
-    for (int col = 1; col <= kSlipCols; ++col)
-        sheet.setText(3, col, headings[col - 1]);
+    if (kind == SlipKind::Pay) {
+        const QStringList heads = slipColumnHeads();
+        for (int col = 1; col <= kSlipCols; ++col)
+            sheet.setText(3, col, heads[col - 1]);
+    }
     sheet.setMaxCols(kSlipCols);
     colour(sheet, CellRange{3, 1, 3, kSlipCols}, kTeal, kWhite);
     sheet.setFrozen(3, 0);

@@ -3,6 +3,7 @@
 #include "slipblocks.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 class Worksheet;
@@ -21,8 +22,15 @@ inline constexpr int kHeadingRow = 2;
 inline constexpr int kSlipRows = 20;
 inline constexpr int kSlipRowStep = 1000;
 
-// Lays out rows 1 to 3 and the columns; `title` goes into row 1 and `heading` into row 2.
-void layOutSlipSheet(platform::Worksheet &sheet, const QString &title, const QString &heading);
+// The column heads: "Description", "Earnings", "Description", "Deductions", "Settings".
+QStringList slipColumnHeads();
+
+// Lays out rows 1 to 3 and the columns; `title` goes into row 1 and `heading` into row 2. The pay
+// slip writes the column heads into row 3; the remuneration slip leaves row 3 a bar without text
+// (its window shows the heads in the sheet's own heading row), so its printed slips have a
+// bold line of blanks there.
+void layOutSlipSheet(platform::Worksheet &sheet, const QString &title, const QString &heading,
+                     SlipKind kind = SlipKind::Pay);
 
 // Empties the body (row 4 down, contents and formats); rows 1 to 3 stay.
 void clearSlipBody(platform::Worksheet &sheet);

@@ -87,7 +87,7 @@ TEST_F(PaySlipsTest, AUnitBuildLaysOutThreeBlocksAsTheGoldenSheet)
     SlipChoice c = choice();
     c.unitCode = QStringLiteral("TVM");
     c.unitName = QStringLiteral("HEAD OFFICE");
-    const SlipData data = readPaySlips(db(), c);
+    const SlipData data = readSlips(db(), c, SlipKind::Pay);
     const SlipTable table = buildSlipBlocks(data.lines, data.items, kTo, paySlipOptions("QM"));
     EXPECT_EQ(table.blocks, 3);
     platform::Workbook book;
@@ -141,14 +141,14 @@ TEST_F(PaySlipsTest, EachQueryCoversThePartsSelection)
         choice.to = c.to;
         if (c.to != kTo)
             choice.from = c.to.addDays(1 - c.to.day());
-        const SlipData data = readPaySlips(db(), choice);
+        const SlipData data = readSlips(db(), choice, SlipKind::Pay);
         EXPECT_EQ(blockCodes(data), c.codes);
     }
 }
 
 TEST_F(PaySlipsTest, TheItemsOfEveryEmployeeComeInOneReadWithoutTheEsiShare)
 {
-    const SlipData data = readPaySlips(db(), choice());
+    const SlipData data = readSlips(db(), choice(), SlipKind::Pay);
     QStringList read;
     for (const SlipItem &i : data.items)
         read << codeOf(i.serial) + QStringLiteral(" ") + i.headName + QStringLiteral(" ")
@@ -165,7 +165,7 @@ TEST_F(PaySlipsTest, AFailedReadComesBackAsTheServersError)
 {
     slipdata::MissingTable gone(QStringLiteral("hr0910.hr_emp_sal_det"));
     try {
-        readPaySlips(db(), choice());
+        readSlips(db(), choice(), SlipKind::Pay);
         ADD_FAILURE() << "no error";
     } catch (const platform::DbError &e) {
         EXPECT_TRUE(e.text().contains(QStringLiteral("hr_emp_sal_det"))) << e.text().toStdString();
@@ -201,7 +201,7 @@ TEST_F(PaySlipsTest, AThousandFiveHundredEmployeesAllGetTheirBlocksBeyondRow3276
     SlipChoice c = choice();
     c.unitCode = QStringLiteral("TVM");
     c.unitName = QStringLiteral("HEAD OFFICE");
-    const SlipData data = readPaySlips(db(), c);
+    const SlipData data = readSlips(db(), c, SlipKind::Pay);
     const SlipTable table = buildSlipBlocks(data.lines, data.items, kTo, paySlipOptions("QM"));
     platform::Workbook book;
     platform::Worksheet &ws = book.active();
@@ -225,17 +225,17 @@ TEST_F(PaySlipsTest, ABuildReplacesTheWholeBodyOfTheLastOne)
     platform::Workbook book;
     platform::Worksheet &ws = book.active();
     layOutSlipSheet(ws, QStringLiteral("QM"), QString());
-    EXPECT_EQ(writePaySlips(db(), ws, choice()), 4);
+    EXPECT_EQ(writeSlips(db(), ws, choice(), SlipKind::Pay), 4);
     SlipChoice one = choice();
     one.employeeText = QStringLiteral("E0003");
     one.serial = QStringLiteral("EQMTVM0000003");
-    EXPECT_EQ(writePaySlips(db(), ws, one), 1);
+    EXPECT_EQ(writeSlips(db(), ws, one, SlipKind::Pay), 1);
     EXPECT_EQ(ws.text(20, 1), "20260430*-*E3");
     for (int row = 21; row <= ws.maxRows(); ++row) {
         for (int col = 1; col <= 5; ++col)
             ASSERT_EQ(ws.text(row, col), "") << row << " " << col;
     }
     one.to = QDate(2026, 5, 31);
-    EXPECT_EQ(writePaySlips(db(), ws, one), 0);
+    EXPECT_EQ(writeSlips(db(), ws, one, SlipKind::Pay), 0);
     EXPECT_EQ(ws.text(5, 1), "");
 }

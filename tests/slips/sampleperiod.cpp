@@ -32,6 +32,8 @@ const Staff kStaff[] = {
     {"EQNTVM0000007", "E0007", "GEORGE T", "QN", "TVM", "TVM", "EMPT000000001", "DPT1", 0},
     {"EQMTVM0000008", "E0008", "HARI N", "QM", "TVM", "TVM", "EMPT000000001", "DPTX", 0},
 };
+const Staff kNinth{"EQMTVM0000009", "E0009", "JOSE D'SOUZA", "QM", "TVM", "TVM",
+                   "EMPT000000003", "DPT2", 0};
 
 struct Amount
 {
@@ -100,7 +102,7 @@ QString codeOf(const QString &serial)
         if (serial == QLatin1String(s.serial))
             return QString::fromLatin1(s.code);
     }
-    return QString();
+    return serial == QLatin1String(kNinth.serial) ? QString::fromLatin1(kNinth.code) : QString();
 }
 
 void seed()
@@ -135,6 +137,17 @@ void seed()
         deductions(QString::fromLatin1(serial), {{"OTH0000000022", 8, 37.5}});
     }
     earnings(QStringLiteral("EQNTVM0000007"), {{"OTH0000000017", 2, 1250}});
+}
+
+void seedRemuneration()
+{
+    seed();
+    platform::Db::shared().exec(QStringLiteral(
+        "update hr0910.hr_otherallowance set allowance_visible=(allowance_code<>'OTH0000000019')"));
+    addStaff(kNinth);
+    const QString e9 = QString::fromLatin1(kNinth.serial);
+    earnings(e9, {{"OTH0000000002", 1, 1000.5}, {"OTH0000000050", 9, 250.25}});
+    deductions(e9, {{"OTH0000000022", 8, 119.25}});
 }
 
 } // namespace sampleperiod

@@ -15,6 +15,10 @@ inline const QDate kTo{2026, 4, 30};
 
 void seed();
 
+// The same period read by the remuneration slip: every pay head marked for it but H.R.A, and a
+// ninth employee, E0009 "JOSE D'SOUZA" of QM and TVM, whose net pay is 1131.50.
+void seedRemuneration();
+
 // The displayed code of a serial of the period.
 QString codeOf(const QString &serial);
 

@@ -329,10 +329,8 @@ TEST(SlipBlocks, NoLinesGiveNoRows)
 
 TEST(SlipBlocks, TheRemunerationLayoutIsAnOption)
 {
-    SlipOptions options;
-    options.leadRows = {};
-    options.separatorRows = {kDetail, kNewSlip};
-    options.shareRow = ShareRow::AboveNetPay;
+    const SlipOptions options = remunerationSlipOptions();
+    EXPECT_FALSE(options.qnLabels);
     Person second;
     second.serial = QStringLiteral("E2");
     second.code = QStringLiteral("E0002");

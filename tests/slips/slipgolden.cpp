@@ -35,6 +35,14 @@ QStringList sheetLines(const platform::Worksheet &sheet, int first, int last)
     return lines;
 }
 
+int lastMarkedRow(const platform::Worksheet &sheet)
+{
+    int row = sheet.maxRows();
+    while (row > 3 && sheet.text(row, 5).isEmpty())
+        --row;
+    return row;
+}
+
 namespace {
 
 // The golden file's contents; with TARVELO_UPDATE_GOLDEN=1 it is written from `fresh` instead and

@@ -13,6 +13,9 @@ namespace slipgolden {
 // "|".
 QStringList sheetLines(const platform::Worksheet &sheet, int first, int last);
 
+// The last row of a slip sheet that carries a marker, 3 when none does.
+int lastMarkedRow(const platform::Worksheet &sheet);
+
 // Compares the lines with the golden file of tests/slips/data, line by line, printing the
 // differences. TARVELO_UPDATE_GOLDEN=1 writes the file instead.
 void expectGolden(const QStringList &lines, const QString &fileName);

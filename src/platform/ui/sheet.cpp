@@ -171,7 +171,7 @@ public:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         if (role != Qt::DisplayRole)
             return {};
-        return orientation == Qt::Horizontal ? columnLetters(sheetCol(section))
+        return orientation == Qt::Horizontal ? m_owner->columnHeading(sheetCol(section))
                                              : QString::number(sheetRow(section));
     }
 
@@ -762,6 +762,18 @@ void Sheet::setHeadersVisible(bool visible)
 {
     m_headers = visible;
     layOut();
+}
+
+void Sheet::setColumnHeadings(const QStringList &headings)
+{
+    m_columnHeadings = headings;
+    layOut();
+}
+
+QString Sheet::columnHeading(int col) const
+{
+    const QString heading = m_columnHeadings.value(col - 1);
+    return heading.isEmpty() ? columnLetters(col) : heading;
 }
 
 void Sheet::setTextTips(bool on)

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -62,6 +63,10 @@ public:
     void showRow(int row);
 
     void setHeadersVisible(bool visible);
+    // Captions in the column headings in place of the column letters, from column 1 on; a
+    // column without one keeps its letters.
+    void setColumnHeadings(const QStringList &headings);
+    QString columnHeading(int col) const;
     // A cell's whole text as its tip.
     void setTextTips(bool on);
     bool textTips() const { return m_textTips; }
@@ -113,6 +118,7 @@ private:
     bool m_scheduled = false;
     bool m_applying = false;
     bool m_headers = true;
+    QStringList m_columnHeadings;
     bool m_textTips = false;
     int m_row = 0;
     int m_col = 0;

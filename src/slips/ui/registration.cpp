@@ -1,5 +1,6 @@
 #include "slips/ui/registration.h"
 
+#include "slips/ui/frmAllowanceSlip.h"
 #include "slips/ui/frmrptBankStatement.h"
 #include "slips/ui/frmSalarySlip.h"
 #include "slips/ui/frmrptPFContribution.h"
@@ -11,6 +12,8 @@ namespace slips {
 
 void registerWindows()
 {
+    platform::Windows::registerFactory(QStringLiteral("frmAllowanceSlip"),
+                                       [] { return new frmAllowanceSlip; });
     platform::Windows::registerFactory(QStringLiteral("frmrptBankStatement"),
                                        [] { return new frmrptBankStatement; });
     platform::Windows::registerFactory(QStringLiteral("frmrptPFContribution"),
