@@ -50,7 +50,7 @@ struct Ratio
     qint64 rows = 0;
 };
 
-// The medians of `runs` floors and fills, said under `name`.
+// The medians of `runs` floors and fills, said with their ratio under `name`.
 Ratio compare(const QString &name, qint64 runs, const std::function<Measured()> &floor,
               const std::function<Measured()> &fill)
 {
@@ -65,9 +65,12 @@ Ratio compare(const QString &name, qint64 runs, const std::function<Measured()> 
         fills.push_back(shown.seconds);
     }
     const Ratio r{median(fills), median(floors), shown.rows};
-    say(QStringLiteral("%1: %2 rows of %3; fill %4 s, floor %5 s, ratio %6")
-            .arg(name, grouped(shown.rows), grouped(rows.rows), fixed(r.fill, 3),
-                 fixed(r.floor, 3), fixed(r.floor > 0 ? r.fill / r.floor : 0, 2)));
+    say(QStringLiteral("%1 (medians of %2 runs): %3 rows of %4; fill %5 s, floor %6 s, "
+                       "ratio %7 (target at most 3)")
+            .arg(name)
+            .arg(runs)
+            .arg(grouped(shown.rows), grouped(rows.rows), fixed(r.fill, 3), fixed(r.floor, 3),
+                 fixed(r.floor > 0 ? r.fill / r.floor : 0, 2)));
     return r;
 }
 
@@ -114,7 +117,7 @@ bool timeOvertimeAndMobileLists(platform::Db &db, const Period &month, qint64 ru
     if (total.rows <= 0)
         return false;
     say(QStringLiteral("overtime lists of %1 (medians of %2 runs): FillList %3 s, floor %4 s, "
-                       "ratio %5 (target at most 3)")
+                       "ratio %5")
             .arg(month.text())
             .arg(runs)
             .arg(fixed(total.fill, 3), fixed(total.floor, 3),
@@ -123,7 +126,7 @@ bool timeOvertimeAndMobileLists(platform::Db &db, const Period &month, qint64 ru
     frmCUGBSNL numbers;
     numbers.show();
     const auto *sheet = numbers.findChild<platform::Sheet *>();
-    const Ratio m = compare(
+    compare(
         QStringLiteral("mobile-number list"), runs,
         [&] { return bareSelect(db, inputs::mobileListQuery(QString())); },
         [&] {
@@ -136,10 +139,6 @@ bool timeOvertimeAndMobileLists(platform::Db &db, const Period &month, qint64 ru
             t.rows = sheet->worksheet().maxRows() - (frmCUGBSNL::kFirstNumberRow - 1);
             return t;
         });
-    say(QStringLiteral("mobile-number list (medians of %1 runs): FillCugList %2 s, floor %3 s, "
-                       "ratio %4 (target at most 3)")
-            .arg(runs)
-            .arg(fixed(m.fill, 3), fixed(m.floor, 3), fixed(m.floor > 0 ? m.fill / m.floor : 0, 2)));
     return true;
 }
 

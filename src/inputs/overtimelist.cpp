@@ -14,11 +14,10 @@ const QString kList = QStringLiteral(
 const QString kOneEmployee = QStringLiteral(" and hr_emp_overtime.emp_slno=?");
 const QString kOrder = QStringLiteral(" order by emp_date,emp_ot_slno");
 
+// The day as the grids show dates, and the time of day.
 QString timeText(const QDateTime &time)
 {
-    return time.isValid() ? platform::gridDate(time.date()) + QLatin1Char(' ')
-                                + time.time().toString(QStringLiteral("HH:mm"))
-                          : QString();
+    return time.toString(QStringLiteral("dd-MM-yyyy HH:mm"));
 }
 
 } // namespace

@@ -244,6 +244,9 @@ TEST_F(OvertimeListTest, TheListOpensEmptyOnToday)
     EXPECT_EQ(s->worksheet().maxRows(), 1);
     EXPECT_EQ(s->text(1, 6), QStringLiteral("Time From"));
     EXPECT_TRUE(s->worksheet().colHidden(frmOvertimeList::kSerialColumn));
+    control<QDateEdit>("DtFrom")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<QDateEdit>("DtTo"));
 }
 
 TEST_F(OvertimeListTest, F5ListsTheEntriesWithTheirTotalAndTheEmployeeFilterNarrowsThem)
