@@ -104,21 +104,9 @@ TEST_F(NightWindowTest, SaveRefusesInTheOrderOfItsChecks)
     open(QStringLiteral("frmNightAllowance"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        if (entering())
-            click("CmCancel");
-        click("CmNew");
-        prompts.shown.clear();
-        if (c.chooseAnil)
-            choose(QStringLiteral("ANIL"));
-        if (!c.typedCode.isEmpty())
-            type("TxEmpCode", c.typedCode);
+        startEntryOf(c.chooseAnil, c.typedCode);
         type("TxDays", c.nights);
-        click("CmNew");
-        ASSERT_EQ(prompts.shown.size(), 1u);
-        EXPECT_EQ(prompts.lastText(), c.message);
-        EXPECT_EQ(prompts.shown.back().icon, Icon::Critical);
-        EXPECT_EQ(QApplication::focusWidget(), box(c.focus));
-        EXPECT_TRUE(entering());
+        expectSaveRefused(c.message, Icon::Critical, c.focus);
         EXPECT_EQ(nt::nightEntries(), 0);
     }
 }
@@ -196,22 +184,10 @@ public:
     }
     void openList()
     {
-        open(QStringLiteral("frmNightAllowanceList"));
-        m_list = m_window;
+        InputsWindowTest::openList(QStringLiteral("frmNightAllowanceList"), "FbNightAllowance");
         control<QDateEdit>("DtFrom")->setDate(kDay);
-        m_sheet = sheet("FbNightAllowance");
     }
-    void f5() { QTest::keyClick(m_list, Qt::Key_F5); }
-    QStringList serials() const
-    {
-        QStringList s;
-        for (int r = 2; r <= m_sheet->worksheet().maxRows(); ++r)
-            s << m_sheet->text(r, frmNightAllowanceList::kSerialColumn);
-        return s;
-    }
-
-    QWidget *m_list = nullptr;
-    platform::Sheet *m_sheet = nullptr;
+    QStringList serials() const { return listColumn(frmNightAllowanceList::kSerialColumn); }
 };
 
 TEST_F(NightListTest, TheListOpensEmptyOnTheDayAfterTheLatestMarker)
@@ -303,23 +279,10 @@ TEST_F(NightListTest, ADoubleClickShowsTheEntryInViewModeWhetherOrNotTheWindowIs
 {
     openList();
     f5();
-    for (const bool alreadyOpen : {false, true}) {
-        SCOPED_TRACE(alreadyOpen);
-        employeestest::doubleClickCell(m_sheet, alreadyOpen ? 2 : 3, 4);
-        QWidget *entry = platform::Windows::find(QStringLiteral("frmNightAllowance"));
-        ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(control("LbSerialNo", entry)->text(),
-                  alreadyOpen ? QStringLiteral("NQMCRP0000001") : QStringLiteral("NQMTVM0000002"));
-        EXPECT_EQ(control("TxName", entry)->text(),
-                  alreadyOpen ? QStringLiteral("BINDU RAJ") : QStringLiteral("ANIL KUMAR"));
-        EXPECT_EQ(control<QAbstractButton>("CmNew", entry)->text(), masters::ui::kNewCaption);
-        EXPECT_TRUE(mdlTarvelo::session().PassCode.isEmpty());
-        activate(m_list);
-    }
-    employeestest::doubleClickCell(m_sheet, 1, 4);
-    EXPECT_EQ(
-        control("LbSerialNo", platform::Windows::find(QStringLiteral("frmNightAllowance")))->text(),
-        QStringLiteral("NQMCRP0000001"));
+    expectDoubleClicksShow(m_list, m_sheet, QStringLiteral("frmNightAllowance"),
+                           {{3, QStringLiteral("NQMTVM0000002"), QStringLiteral("ANIL KUMAR")},
+                            {2, QStringLiteral("NQMCRP0000001"), QStringLiteral("BINDU RAJ")}},
+                           {1});
 }
 
 TEST_F(NightListTest, NewStartsAnEntryOnTheListsDay)
@@ -362,11 +325,7 @@ TEST_F(NightListTest, ExportWritesTheWholeSheetWithoutAMessageAndNoWritesNothing
 TEST_F(NightListTest, AFailedFillIsReportedAndTheWindowGoesOn)
 {
     openList();
-    db().exec(QStringLiteral("rename table hr0910.hr_night_allowance to hr0910.hr_night_gone"));
-    f5();
-    db().exec(QStringLiteral("rename table hr0910.hr_night_gone to hr0910.hr_night_allowance"));
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("hr_night_allowance")));
+    fillWithoutTable(m_list, QStringLiteral("hr0910.hr_night_allowance"));
     f5();
     EXPECT_EQ(serials().size(), 2);
 }

@@ -298,18 +298,12 @@ protected:
     void SetUp() override
     {
         OvertimeStoreTest::SetUp();
-        // Entry dates 1, 10 and 20 June; one of another unit, one of another company.
-        ot::addOvertime(QStringLiteral("OQMTVM0000005"), it::kAnil, QDate(2026, 6, 10),
-                        QDate(2026, 6, 9), 2.5);
-        ot::addOvertime(QStringLiteral("OQMCRP0000001"), it::kBindu, QDate(2026, 6, 1),
-                        QDate(2026, 5, 31), 1.5, QStringLiteral("QM"), QStringLiteral("CRP"),
-                        QStringLiteral("E0002"));
-        ot::addOvertime(QStringLiteral("OQMTVM0000002"), it::kAnil, QDate(2026, 6, 20),
+        // Besides, entries dated before and after those of early June.
+        ot::addJuneEntries();
+        ot::addOvertime(QStringLiteral("OQMTVM0000003"), it::kAnil, QDate(2026, 6, 20),
                         QDate(2026, 6, 20), 4);
         ot::addOvertime(QStringLiteral("OQMTVM0000001"), it::kAnil, QDate(2026, 5, 31),
                         QDate(2026, 6, 2), 8);
-        ot::addOvertime(QStringLiteral("OQNTVM0000001"), it::kAnil, QDate(2026, 6, 10),
-                        QDate(2026, 6, 8), 3, QStringLiteral("QN"));
     }
 
     static QStringList serials(const inputs::OvertimeList &list)
@@ -326,16 +320,16 @@ TEST_F(OvertimeListRowsTest, TheCompanysEntriesOfTheEntryDatesAreListedInDateOrd
     const inputs::OvertimeList all = inputs::overtimeListRows(
         db(), QStringLiteral("QM"), QDate(2026, 6, 1), QDate(2026, 6, 20), QString());
     EXPECT_EQ(serials(all),
-              (QStringList{"OQMCRP0000001", "OQMTVM0000005", "OQMTVM0000002"}));
-    EXPECT_EQ(all.totalHours, 8);
+              (QStringList{"OQMCRP0000001", "OQMTVM0000002", "OQMTVM0000003"}));
+    EXPECT_EQ(all.totalHours, 7.75);
     EXPECT_EQ(all.rows.at(1),
               (QStringList{"2", "10-06-2026", "TVM", "E0001", "ANIL KUMAR", "09-06-2026 17:00",
-                           "09-06-2026 19:30", "2.5", "OQMTVM0000005"}));
+                           "09-06-2026 19:30", "2.5", "OQMTVM0000002"}));
     EXPECT_EQ(all.rows.at(0).value(2), QStringLiteral("CRP"));
 
     const inputs::OvertimeList anil = inputs::overtimeListRows(
         db(), QStringLiteral("QM"), QDate(2026, 6, 1), QDate(2026, 6, 20), it::kAnil);
-    EXPECT_EQ(serials(anil), (QStringList{"OQMTVM0000005", "OQMTVM0000002"}));
+    EXPECT_EQ(serials(anil), (QStringList{"OQMTVM0000002", "OQMTVM0000003"}));
     EXPECT_EQ(anil.totalHours, 6.5);
     EXPECT_EQ(anil.rows.at(0).value(0), QStringLiteral("1"));
 

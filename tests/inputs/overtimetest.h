@@ -34,6 +34,18 @@ inline void addOvertime(const QString &serial, const QString &employee, const QD
          from.addSecs(qint64(hours * 3600)), hours});
 }
 
+// The company's entries of early June, of two units, and one of Anil's made in QN.
+inline void addJuneEntries()
+{
+    addOvertime(QStringLiteral("OQMTVM0000002"), inputstest::kAnil, QDate(2026, 6, 10),
+                QDate(2026, 6, 9), 2.5);
+    addOvertime(QStringLiteral("OQMCRP0000001"), inputstest::kBindu, QDate(2026, 6, 1),
+                QDate(2026, 5, 31), 1.25, QStringLiteral("QM"), QStringLiteral("CRP"),
+                QStringLiteral("E0002"));
+    addOvertime(QStringLiteral("OQNTVM0000001"), inputstest::kAnil, QDate(2026, 6, 10),
+                QDate(2026, 6, 8), 3, QStringLiteral("QN"));
+}
+
 inline QString overtimeColumn(const QString &serial, const QString &column)
 {
     return platform::Db::shared().singleValue(

@@ -1,4 +1,3 @@
-#include "employees/sheetclicks.h"
 #include "inputs/ui/frmOvertime.h"
 #include "inputs/ui/frmOvertimeList.h"
 #include "inputswindowtest.h"
@@ -140,21 +139,9 @@ TEST_F(OvertimeWindowTest, SaveRefusesInTheOrderOfItsChecks)
     open(QStringLiteral("frmOvertime"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        if (entering())
-            click("CmCancel");
-        click("CmNew");
-        prompts.shown.clear();
-        if (c.chooseAnil)
-            choose(QStringLiteral("ANIL"));
-        if (!c.typedCode.isEmpty())
-            type("TxEmpCode", c.typedCode);
+        startEntryOf(c.chooseAnil, c.typedCode);
         type("TxHours", c.hours);
-        click("CmNew");
-        ASSERT_EQ(prompts.shown.size(), 1u);
-        EXPECT_EQ(prompts.lastText(), c.message);
-        EXPECT_EQ(prompts.shown.back().icon, c.icon);
-        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(c.focus));
-        EXPECT_TRUE(entering());
+        expectSaveRefused(c.message, c.icon, c.focus);
         EXPECT_EQ(ot::overtimeEntries(), 1);
     }
     EXPECT_EQ(it::counterOf(ot::kCounter), ot::kFirstSerial);
@@ -204,34 +191,15 @@ public:
     void SetUp() override
     {
         OvertimeWindowTest::SetUp();
-        ot::addOvertime(QStringLiteral("OQMTVM0000002"), it::kAnil, QDate(2026, 6, 10),
-                        QDate(2026, 6, 9), 2.5);
-        ot::addOvertime(QStringLiteral("OQMCRP0000001"), it::kBindu, QDate(2026, 6, 1),
-                        QDate(2026, 5, 31), 1.25, QStringLiteral("QM"), QStringLiteral("CRP"),
-                        QStringLiteral("E0002"));
-        ot::addOvertime(QStringLiteral("OQNTVM0000001"), it::kOther, QDate(2026, 6, 10),
-                        QDate(2026, 6, 8), 3, QStringLiteral("QN"), QStringLiteral("TVM"),
-                        QStringLiteral("E0004"));
+        ot::addJuneEntries();
     }
     void openList()
     {
-        open(QStringLiteral("frmOvertimeList"));
-        m_list = m_window;
+        InputsWindowTest::openList(QStringLiteral("frmOvertimeList"), "FbOverTime");
         control<QDateEdit>("DtFrom")->setDate(QDate(2026, 6, 1));
         control<QDateEdit>("DtTo")->setDate(QDate(2026, 6, 10));
-        m_sheet = sheet("FbOverTime");
     }
-    void f5() { QTest::keyClick(m_list, Qt::Key_F5); }
-    QStringList serials() const
-    {
-        QStringList s;
-        for (int r = 2; r <= m_sheet->worksheet().maxRows(); ++r)
-            s << m_sheet->text(r, frmOvertimeList::kSerialColumn);
-        return s;
-    }
-
-    QWidget *m_list = nullptr;
-    platform::Sheet *m_sheet = nullptr;
+    QStringList serials() const { return listColumn(frmOvertimeList::kSerialColumn); }
 };
 
 TEST_F(OvertimeListTest, TheListOpensEmptyOnToday)
@@ -301,24 +269,11 @@ TEST_F(OvertimeListTest, ADoubleClickShowsTheEntryInViewModeWhetherOrNotTheWindo
 {
     openList();
     f5();
-    for (const bool alreadyOpen : {false, true}) {
-        SCOPED_TRACE(alreadyOpen);
-        employeestest::doubleClickCell(m_sheet, alreadyOpen ? 2 : 3, 4);
-        QWidget *entry = entryWindow();
-        ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(control("LbSerialNo", entry)->text(),
-                  alreadyOpen ? QStringLiteral("OQMCRP0000001") : QStringLiteral("OQMTVM0000002"));
-        EXPECT_EQ(control("TxName", entry)->text(),
-                  alreadyOpen ? QStringLiteral("BINDU RAJ") : QStringLiteral("ANIL KUMAR"));
-        EXPECT_EQ(control<QAbstractButton>("CmNew", entry)->text(), masters::ui::kNewCaption);
-        activate(m_list);
-    }
     // The headings, the empty row and the total open nothing.
-    for (const int row : {1, 4, 5}) {
-        SCOPED_TRACE(row);
-        employeestest::doubleClickCell(m_sheet, row, 3);
-        EXPECT_EQ(control("LbSerialNo", entryWindow())->text(), QStringLiteral("OQMCRP0000001"));
-    }
+    expectDoubleClicksShow(m_list, m_sheet, QStringLiteral("frmOvertime"),
+                           {{3, QStringLiteral("OQMTVM0000002"), QStringLiteral("ANIL KUMAR")},
+                            {2, QStringLiteral("OQMCRP0000001"), QStringLiteral("BINDU RAJ")}},
+                           {1, 4, 5});
 }
 
 TEST_F(OvertimeListTest, NewStartsAnEntryInTheEntryWindow)
@@ -350,11 +305,7 @@ TEST_F(OvertimeListTest, ExportProposesTheCaptionAndUnitAndCancelWritesNothing)
 TEST_F(OvertimeListTest, AFailedFillIsReportedAndTheWindowGoesOn)
 {
     openList();
-    db().exec(QStringLiteral("rename table hr0910.hr_emp_overtime to hr0910.hr_overtime_gone"));
-    f5();
-    db().exec(QStringLiteral("rename table hr0910.hr_overtime_gone to hr0910.hr_emp_overtime"));
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("hr_emp_overtime")));
+    fillWithoutTable(m_list, QStringLiteral("hr0910.hr_emp_overtime"));
     f5();
     EXPECT_EQ(serials().size(), 4);
 }
