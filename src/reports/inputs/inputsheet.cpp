@@ -1,0 +1,47 @@
+#include "reports/inputs/inputsheet.h"
+
+#include "platform/format.h"
+#include "slips/statementsheet.h"
+
+namespace reports::inputs {
+
+void writeInputHeading(platform::Worksheet &sheet, const QString &compName,
+                       const QString &unitName)
+{
+    sheet.setMaxCols(kInputColumns);
+    sheet.setRowHeightTwips(1, 500);
+    slips::writeStatementTitle(sheet, 1, compName, 14);
+    slips::writeStatementTitle(sheet, 2, unitName, 10);
+}
+
+void layOutInputSheet(platform::Worksheet &sheet, const InputSheetLayout &layout,
+                      const QString &compName, const QString &unitName)
+{
+    writeInputHeading(sheet, compName, unitName);
+    slips::writeStatementTitle(sheet, 3, layout.title, 8);
+    for (int c = 1; c <= kInputColumns && c <= int(layout.columns.size()); ++c) {
+        sheet.setColWidth256(c, layout.columns[size_t(c - 1)].width);
+        sheet.setText(kInputHeadingRow, c, layout.columns[size_t(c - 1)].heading);
+    }
+    sheet.setFrozen(kInputHeadingRow, 0);
+    // Without grid lines the titles run on over the empty cells beside them unbroken.
+    sheet.setGridVisible(false);
+    slips::formatStatementHeads(sheet, kInputHeadingRow, kInputColumns, layout.rightAligned,
+                                layout.rightAligned);
+}
+
+QString datedTitle(const QString &title, const QDate &from, const QDate &to)
+{
+    if (from == to)
+        return title + QStringLiteral(" Of ") + platform::gridDate(from);
+    return title + QStringLiteral(" From ") + platform::gridDate(from) + QStringLiteral(" To ")
+           + platform::gridDate(to);
+}
+
+void startInputReport(platform::Worksheet &sheet, const QString &datedTitle)
+{
+    slips::writeStatementTitle(sheet, 3, datedTitle, 8);
+    slips::clearStatementFrom(sheet, kInputFirstRow, kInputColumns);
+}
+
+} // namespace reports::inputs

@@ -1,0 +1,95 @@
+#include "reports/inputs/nightreport.h"
+
+#include "platform/format.h"
+#include "slips/statementsheet.h"
+
+namespace reports::inputs {
+
+namespace {
+
+const QString kNights = QStringLiteral(
+    "Select hr_night_allowance.*,hr_night_allowance.ns_emp_slno,hr_night_allowance.ns_emp_code,"
+    "emp_name,emp_unit_code,emp_slno From hr_night_allowance Inner join hr_employee on "
+    "hr_employee.emp_slno=hr_night_allowance.ns_emp_slno  where "
+    "hr_night_allowance.comp_code=? and  ns_entry_date>=? and  ns_entry_date<=?");
+const QString kEmployee = QStringLiteral(" and emp_slno=?");
+const QString kType = QStringLiteral(" and emp_type=?");
+// The entry's own unit; the serial only fixes the order of a unit's entries of one day.
+const QString kOrder =
+    QStringLiteral(" order by ns_entry_date,hr_night_allowance.unit_code,ns_slno");
+
+const QString kEntryWindow = QStringLiteral("frmNightAllowance");
+constexpr int kDaysColumn = 6;
+constexpr int kEmployeeColumn = 8;
+
+} // namespace
+
+std::vector<InputColumn> nightColumns()
+{
+    return {{QStringLiteral("Sl No"), 1500},         {QStringLiteral("Date"), 3200},
+            {QStringLiteral("Unit "), 2500},         {QStringLiteral("Emp Code"), 5500},
+            {QStringLiteral("Employee Name"), 11000}, {QStringLiteral("Days"), 3500},
+            {QStringLiteral("Sl No"), 0}};
+}
+
+std::vector<NightLine> loadNightLines(platform::Db &db, const InputFilter &filter)
+{
+    QString sql = kNights;
+    platform::Params params{filter.compCode, platform::sqlDate(filter.from),
+                            platform::sqlDate(filter.to)};
+    if (!filter.employeeSerial.isEmpty()) {
+        sql += kEmployee;
+        params << filter.employeeSerial;
+    }
+    if (filter.type) {
+        sql += kType;
+        params << *filter.type;
+    }
+    sql += kOrder;
+    const platform::Reader r = db.query(sql, params);
+    const int date = r.indexOf(QStringLiteral("ns_entry_date"));
+    const int unit = r.indexOf(QStringLiteral("emp_unit_code"));
+    const int code = r.indexOf(QStringLiteral("ns_emp_code"));
+    const int name = r.indexOf(QStringLiteral("emp_name"));
+    const int nights = r.indexOf(QStringLiteral("ns_days"));
+    const int serial = r.indexOf(QStringLiteral("ns_slno"));
+    const int employee = r.indexOf(QStringLiteral("emp_slno"));
+    std::vector<NightLine> lines;
+    lines.reserve(size_t(r.rowCount()));
+    for (const QVariantList &row : r.rows()) {
+        const QVariant days = row.value(nights);
+        lines.push_back({row.value(date).toDate(), row.value(unit).toString(),
+                         row.value(code).toString(), row.value(name).toString(),
+                         days.isNull() ? QString() : days.toString(),
+                         row.value(serial).toString(), row.value(employee).toString()});
+    }
+    return lines;
+}
+
+EntryLinks writeNightLines(platform::Worksheet &sheet, const std::vector<NightLine> &lines)
+{
+    EntryLinks links;
+    int r = kInputHeadingRow; // 32 bits: the sheet holds every entry
+    int number = 0;
+    for (const NightLine &l : lines) {
+        ++r;
+        const QString cells[kEmployeeColumn] = {
+            QString::number(++number),
+            l.date.isValid() ? platform::gridDate(l.date) : QString(),
+            l.unit,
+            l.employeeCode,
+            l.employeeName,
+            l.nights,
+            l.serial,
+            l.employeeSerial};
+        for (int c = 1; c <= kEmployeeColumn; ++c)
+            sheet.setText(r, c, cells[c - 1]);
+        slips::alignStatementCells(sheet, r, kDaysColumn, kDaysColumn);
+        slips::formatStatementRow(sheet, r, 1, kInputColumns, 8, false, slips::kStatementBlack);
+        if (!l.serial.isEmpty())
+            links[r] = {kEntryWindow, l.serial};
+    }
+    return links;
+}
+
+} // namespace reports::inputs

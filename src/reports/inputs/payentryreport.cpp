@@ -1,0 +1,180 @@
+#include "reports/inputs/payentryreport.h"
+
+#include "platform/format.h"
+#include "slips/statementsheet.h"
+
+namespace reports::inputs {
+
+namespace {
+
+const QString kDeductions = QStringLiteral(
+    "Select hr_sal_deductions.*,allowance_name,emp_slno,emp_code,emp_name From "
+    "hr_sal_deductions Inner join hr_employee on emp_slno=sal_ded_emp_slno "
+    " Inner join hr_otherallowance on allowance_code=hr_sal_deductions.sal_ded_code "
+    " where sal_ded_date>=? and sal_ded_date<=? and hr_sal_deductions.comp_code=? ");
+const QString kDeductionHead = QStringLiteral(" and sal_ded_code=?");
+const QString kDeductionOrder = QStringLiteral(" order by sal_ded_code,sal_ded_slno");
+
+// The head's entry flag comes along so that a line opens in the right entry window.
+const QString kVoucherList = QStringLiteral(
+    "Select hr_sal_additions.*,allowance_name,emp_slno,emp_code,emp_name,allowance_sys_flag "
+    "From hr_sal_additions Inner join hr_employee on emp_slno=sal_add_emp_slno "
+    " Inner join hr_otherallowance on allowance_code=hr_sal_additions.sal_add_code and "
+    "allowance_visible=1 "
+    " where sal_add_date>=? and sal_add_date<=? and hr_sal_additions.comp_code=? ");
+const QString kAdditionHead = QStringLiteral(" and sal_add_code=?");
+// Priority alone groups the heads; the serial only fixes the order within it.
+const QString kVoucherOrder = QStringLiteral(" order by allowance_priority,sal_add_slno");
+
+const QString kEmployee = QStringLiteral(" and emp_slno=?");
+const QString kType = QStringLiteral(" and emp_type=?");
+const QString kUnit = QStringLiteral(" and emp_unit_code=?");
+
+const QString kDeductionWindow = QStringLiteral("frmDeductions");
+const QString kAdditionWindow = QStringLiteral("frmAdditions");
+const QString kVoucherWindow = QStringLiteral("frmVoucherPayment");
+
+const QString kSubTotal = QStringLiteral("Sub Total");
+const QString kGrandTotal = QStringLiteral("Grand Total");
+const platform::Rgb kDarkRed{192, 0, 0};
+
+struct Statement
+{
+    QString sql;
+    platform::Params params;
+
+    void add(const QString &condition, const QVariant &value)
+    {
+        sql += condition;
+        params << value;
+    }
+};
+
+Statement select(const QString &head, const QString &headCondition, const InputFilter &f)
+{
+    Statement s{head, {platform::sqlDate(f.from), platform::sqlDate(f.to), f.compCode}};
+    if (!f.payHead.isEmpty())
+        s.add(headCondition, f.payHead);
+    if (!f.employeeSerial.isEmpty())
+        s.add(kEmployee, f.employeeSerial);
+    if (f.type)
+        s.add(kType, *f.type);
+    return s;
+}
+
+// The columns of an entry table's lines, by their prefix ("sal_ded_", "sal_add_"). A line
+// opens in `window`, or, when `voucherWindow` is given, there for a head of the
+// voucher-payment entry.
+std::vector<PayEntryLine> readLines(platform::Db &db, const Statement &s, const QString &prefix,
+                                    const QString &window, const QString &voucherWindow = {})
+{
+    const platform::Reader r = db.query(s.sql, s.params);
+    const int serial = r.indexOf(prefix + QStringLiteral("slno"));
+    const int date = r.indexOf(prefix + QStringLiteral("date"));
+    const int code = r.indexOf(prefix + QStringLiteral("emp_code"));
+    const int head = r.indexOf(prefix + QStringLiteral("code"));
+    const int amount = r.indexOf(prefix + QStringLiteral("amount"));
+    const int name = r.indexOf(QStringLiteral("emp_name"));
+    const int headName = r.indexOf(QStringLiteral("allowance_name"));
+    const int employee = r.indexOf(QStringLiteral("emp_slno"));
+    const int flag = voucherWindow.isEmpty() ? -1 : r.indexOf(QStringLiteral("allowance_sys_flag"));
+    std::vector<PayEntryLine> lines;
+    lines.reserve(size_t(r.rowCount()));
+    for (const QVariantList &row : r.rows()) {
+        PayEntryLine l;
+        l.serial = row.value(serial).toString();
+        l.date = row.value(date).toDate();
+        l.employeeCode = row.value(code).toString();
+        l.employeeName = row.value(name).toString();
+        l.head = row.value(head).toString();
+        l.headName = row.value(headName).toString();
+        l.amount = row.value(amount).toDouble();
+        l.employeeSerial = row.value(employee).toString();
+        l.entryWindow = flag >= 0 && row.value(flag).toInt() == 1 ? voucherWindow : window;
+        lines.push_back(std::move(l));
+    }
+    return lines;
+}
+
+// A total row: the caption in column 1 and the total, as shown, as a number in column 6.
+void writeTotal(platform::Worksheet &sheet, int r, const QString &caption, double total,
+                double size)
+{
+    sheet.setText(r, 1, caption);
+    sheet.setNumber(r, 6, platform::Val(platform::formatAmount(total)));
+    slips::formatStatementRow(sheet, r, 1, kInputColumns, size, true, kDarkRed);
+    sheet.setNumberFormat({r, 1, r, kInputColumns}, QStringLiteral("0.00"));
+}
+
+} // namespace
+
+std::vector<InputColumn> payEntryColumns(int dateWidth)
+{
+    return {{QStringLiteral("Sl No"), 3500},         {QStringLiteral("Date"), dateWidth},
+            {QStringLiteral("Emp Code"), 2500},      {QStringLiteral("Employee Name"), 5500},
+            {QStringLiteral("Description"), 9000},   {QStringLiteral("Amount"), 3500},
+            {QStringLiteral("Sl No"), 0}};
+}
+
+std::vector<PayEntryLine> loadDeductionLines(platform::Db &db, const InputFilter &filter)
+{
+    Statement s = select(kDeductions, kDeductionHead, filter);
+    s.sql += kDeductionOrder;
+    return readLines(db, s, QStringLiteral("sal_ded_"), kDeductionWindow);
+}
+
+std::vector<PayEntryLine> loadVoucherListLines(platform::Db &db, const InputFilter &filter)
+{
+    Statement s = select(kVoucherList, kAdditionHead, filter);
+    if (filter.unit)
+        s.add(kUnit, *filter.unit);
+    s.sql += kVoucherOrder;
+    return readLines(db, s, QStringLiteral("sal_add_"), kAdditionWindow, kVoucherWindow);
+}
+
+EntryLinks writePayEntryLines(platform::Worksheet &sheet, const std::vector<PayEntryLine> &lines)
+{
+    EntryLinks links;
+    int r = kInputHeadingRow; // 32 bits: the sheet holds every line
+    QString head;
+    bool first = true;
+    double group = 0;
+    double grand = 0;
+    for (const PayEntryLine &l : lines) {
+        if (first || l.head != head) {
+            if (!first) {
+                writeTotal(sheet, ++r, kSubTotal, group, 8);
+                group = 0;
+                ++r;
+            }
+            sheet.setText(++r, 1, l.headName);
+            slips::formatStatementRow(sheet, r, 1, kInputColumns, 10, true, kDarkRed);
+            head = l.head;
+            first = false;
+        }
+        ++r;
+        const QString amount = platform::formatAmount(l.amount);
+        const QString cells[kInputColumns] = {l.serial,
+                                              l.date.isValid() ? platform::gridDate(l.date)
+                                                               : QString(),
+                                              l.employeeCode,
+                                              l.employeeName,
+                                              l.headName,
+                                              amount,
+                                              l.employeeSerial};
+        for (int c = 1; c <= kInputColumns; ++c)
+            sheet.setText(r, c, cells[c - 1]);
+        group += platform::Val(amount);
+        grand += platform::Val(amount);
+        slips::alignStatementCells(sheet, r, 6, 6);
+        slips::formatStatementRow(sheet, r, 1, kInputColumns, 8, false, slips::kStatementBlack);
+        if (!l.serial.isEmpty())
+            links[r] = {l.entryWindow, l.serial};
+    }
+    writeTotal(sheet, ++r, kSubTotal, group, 8);
+    r += 2;
+    writeTotal(sheet, r, kGrandTotal, grand, 10);
+    return links;
+}
+
+} // namespace reports::inputs

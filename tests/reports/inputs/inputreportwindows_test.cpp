@@ -1,0 +1,363 @@
+#include "reports/inputs/ui/frmrptEmpVoucherPaymentList.h"
+#include "reports/inputs/ui/frmrptNightAllowance.h"
+#include "reports/inputs/ui/frmrptSalaryDeductions.h"
+#include "reports/inputs/ui/registration.h"
+
+#include "inputreportbuilders.h"
+#include "inputs/ui/registration.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/windows.h"
+#include "shell/session.h"
+#include "support/doubles.h"
+#include "support/listlookup.h"
+#include "support/testdb.h"
+#include "support/xlsreadback.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace inputreporttest;
+using reports::inputs::ui::InputReportWindow;
+
+namespace {
+
+const char *const kEntryWindows[] = {"frmDeductions", "frmAdditions", "frmVoucherPayment",
+                                     "frmNightAllowance"};
+
+// The three reports, opened by the names the menu uses.
+struct Report
+{
+    const char *name;
+    const char *caption;
+    const char *title;
+    int detailRow;         // a detail row of May's report
+    const char *window;    // the entry window it opens
+    const char *serial;    // and the entry
+    int otherDetailRow;    // a second detail row
+    const char *otherSerial;
+    std::vector<int> rowsOpeningNothing; // title, heading, sub-total, blank, total rows
+};
+
+const Report kReports[] = {
+    {"frmrptSalaryDeductions", "Salary Deductions Report", "Salary Deduction List", 6,
+     "frmDeductions", "DQMCRP0000001", 12, "DQMTVM0000002", {1, 3, 4, 5, 8, 9, 10, 15}},
+    {"frmrptEmpVoucherPaymentList", "Employee Voucher Payment List", "Salary Additions List", 11,
+     "frmVoucherPayment", "AQMTVM0000001", 12, "AQMTVM0000003", {2, 4, 5, 8, 9, 10, 15, 16}},
+    {"frmrptEmpVoucherPaymentList", "Employee Voucher Payment List", "Salary Additions List", 6,
+     "frmAdditions", "AQMTVM0000002", 7, "AQMTVM0000004", {5, 8}},
+    {"frmrptNightAllowance", "Night Allowance Report", "Night Allowance List", 5,
+     "frmNightAllowance", "NQMTVM0000001", 7, "NQMTVM0000002", {1, 2, 3, 4, 8}},
+};
+
+} // namespace
+
+class InputReportWindowTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        addMonth();
+        mdlTarvelo::session().CompName = QStringLiteral("QM PRESS");
+        ::inputs::ui::registerWindows();
+        reports::inputs::registerWindows();
+    }
+
+    void TearDown() override
+    {
+        closeAll();
+        DbTest::TearDown();
+    }
+
+    void closeAll()
+    {
+        for (const char *name : kEntryWindows)
+            closeWindow(name);
+        for (const Report &r : kReports)
+            closeWindow(r.name);
+        window = nullptr;
+    }
+
+    static void closeWindow(const char *name)
+    {
+        while (QWidget *w = platform::Windows::find(QString::fromLatin1(name)))
+            platform::unloadWindow(w);
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void open(const char *name)
+    {
+        window = qobject_cast<InputReportWindow *>(
+            platform::Windows::showByName(QString::fromLatin1(name)));
+        ASSERT_NE(window, nullptr) << name;
+        activate();
+    }
+
+    void activate()
+    {
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    template<class T>
+    T *control(const char *name)
+    {
+        T *c = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+
+    void showMonth()
+    {
+        control<QDateEdit>("DtFrom")->setDate(kFirst);
+        control<QDateEdit>("DtTo")->setDate(kLast);
+        QTest::mouseClick(control<QPushButton>("CmShow"), Qt::LeftButton);
+    }
+
+    void press(int key)
+    {
+        auto *box = control<QLineEdit>("TxEmpCode");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key(key));
+    }
+
+    platform::Worksheet &sheet() { return window->sheet()->worksheet(); }
+
+    // The serial the entry window of that name shows, or nothing when it is not open.
+    static std::optional<QString> shownEntry(const char *name)
+    {
+        QWidget *w = platform::Windows::find(QString::fromLatin1(name));
+        if (!w)
+            return std::nullopt;
+        return w->findChild<QLineEdit *>(QStringLiteral("LbSerialNo"))->text();
+    }
+
+    testsupport::PromptsDouble prompts;
+    InputReportWindow *window = nullptr;
+};
+
+TEST_F(InputReportWindowTest, OpensOnTodayWithTheHeadingRowsOnly)
+{
+    for (const Report &r : kReports) {
+        SCOPED_TRACE(r.name);
+        open(r.name);
+        EXPECT_EQ(window->windowTitle(), QString::fromLatin1(r.caption));
+        EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), QDate::currentDate());
+        EXPECT_EQ(control<QDateEdit>("DtTo")->date(), QDate::currentDate());
+        EXPECT_EQ(sheet().text(1, 1), QStringLiteral("QM PRESS"));
+        EXPECT_EQ(sheet().text(2, 1), QStringLiteral("HEAD OFFICE"));
+        EXPECT_EQ(sheet().text(3, 1), QString::fromLatin1(r.title));
+        EXPECT_EQ(sheet().text(4, 1), QStringLiteral("Sl No"));
+        EXPECT_EQ(sheet().lastRow(), 4);
+        for (const char *box : {"TxEmpType", "TxEmpCode", "TxName"})
+            EXPECT_TRUE(control<QLineEdit>(box)->text().isEmpty()) << box;
+        closeAll();
+    }
+    open("frmrptEmpVoucherPaymentList");
+    EXPECT_NE(window->findChild<QLineEdit *>(QStringLiteral("TxUnitCode")), nullptr);
+    EXPECT_TRUE(control<QLineEdit>("TxDeduction")->isReadOnly());
+    closeAll();
+    open("frmrptNightAllowance");
+    EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("TxDeductionCode")), nullptr);
+    EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("TxUnitCode")), nullptr);
+}
+
+TEST_F(InputReportWindowTest, ShowAndF5MakeTheReportAndASecondShowReplacesTheFirst)
+{
+    open("frmrptSalaryDeductions");
+    showMonth();
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(sheet().text(3, 1), QStringLiteral("Salary Deduction List From 01-05-2026 To "
+                                                 "31-05-2026"));
+    EXPECT_EQ(sheet().text(15, 1), QStringLiteral("Grand Total"));
+    EXPECT_EQ(sheet().text(15, 6), QStringLiteral("450.51"));
+
+    ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxDeductionCode"),
+                                          QStringLiteral("CANTEEN")));
+    EXPECT_EQ(control<QLineEdit>("TxDeductionCode")->text(), kCanteen);
+    EXPECT_EQ(control<QLineEdit>("TxDeduction")->text(), QStringLiteral("CANTEEN"));
+    ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxEmpType"),
+                                          QStringLiteral("CONTRACT")));
+    press(Qt::Key_F5);
+    EXPECT_EQ(sheet().text(5, 1), QStringLiteral("CANTEEN"));
+    EXPECT_EQ(sheet().text(6, 1), QStringLiteral("DQMCRP0000002"));
+    EXPECT_EQ(sheet().text(7, 1), QStringLiteral("Sub Total"));
+    EXPECT_EQ(sheet().text(9, 1), QStringLiteral("Grand Total"));
+    EXPECT_EQ(sheet().text(9, 6), QStringLiteral("60.00"));
+    EXPECT_EQ(sheet().lastRow(), 9);
+
+    // A type name typed by hand asks for a type no employee has.
+    control<QLineEdit>("TxEmpType")->setText(QStringLiteral("CONTRACT WORKER"));
+    press(Qt::Key_F5);
+    EXPECT_EQ(sheet().text(5, 1), QStringLiteral("Sub Total"));
+    EXPECT_EQ(sheet().lastRow(), 7);
+}
+
+TEST_F(InputReportWindowTest, ToBeforeFromIsRefusedAndTheOldReportStays)
+{
+    for (const Report &r : kReports) {
+        SCOPED_TRACE(r.name);
+        open(r.name);
+        showMonth();
+        const int rows = sheet().lastRow();
+        mdlTarvelo::session().CompName = QStringLiteral("QM PUBLICATIONS");
+        prompts.shown.clear();
+        control<QDateEdit>("DtFrom")->setDate(QDate(2026, 5, 2));
+        control<QDateEdit>("DtTo")->setDate(QDate(2026, 5, 1));
+        press(Qt::Key_F5);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("Please Select the Dates Correctly.   "));
+        EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), QDate::currentDate());
+        EXPECT_TRUE(control<QDateEdit>("DtFrom")->hasFocus());
+        EXPECT_EQ(sheet().text(1, 1), QStringLiteral("QM PUBLICATIONS"));
+        EXPECT_TRUE(sheet().text(3, 1).endsWith(QStringLiteral("31-05-2026")));
+        EXPECT_EQ(sheet().lastRow(), rows);
+        mdlTarvelo::session().CompName = QStringLiteral("QM PRESS");
+        closeAll();
+    }
+}
+
+TEST_F(InputReportWindowTest, ADoubleClickOpensTheEntryOfADetailRowOnlyAlsoInAnOpenWindow)
+{
+    for (const Report &r : kReports) {
+        SCOPED_TRACE(std::string(r.name) + " " + r.window);
+        open(r.name);
+        showMonth();
+        for (int row : r.rowsOpeningNothing) {
+            SCOPED_TRACE(row);
+            Q_EMIT window->sheet()->dblClicked(row, 1);
+            EXPECT_FALSE(shownEntry(r.window));
+        }
+        Q_EMIT window->sheet()->dblClicked(r.detailRow, 3);
+        EXPECT_EQ(shownEntry(r.window), QString::fromLatin1(r.serial));
+        activate();
+        Q_EMIT window->sheet()->dblClicked(r.otherDetailRow, 1);
+        EXPECT_EQ(shownEntry(r.window), QString::fromLatin1(r.otherSerial));
+        for (int row : r.rowsOpeningNothing) {
+            Q_EMIT window->sheet()->dblClicked(row, 1);
+            EXPECT_EQ(shownEntry(r.window), QString::fromLatin1(r.otherSerial));
+        }
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        closeAll();
+    }
+}
+
+TEST_F(InputReportWindowTest, ExportWritesTheWholeSheetSilentlyAndNoOrCancelWriteNothing)
+{
+    QTemporaryDir dir;
+    int number = 0;
+    for (const Report &r : kReports) {
+        SCOPED_TRACE(r.name);
+        ++number;
+        open(r.name);
+        showMonth();
+        prompts.shown.clear();
+        prompts.saveRequests.clear();
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("%1.xls").arg(number));
+
+        prompts.savePaths.push_back(std::nullopt);
+        QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
+        ASSERT_EQ(prompts.saveRequests.size(), 1u);
+        EXPECT_EQ(prompts.saveRequests[0].fileName, QString::fromLatin1(r.caption) + " TVM");
+        EXPECT_FALSE(QFileInfo::exists(path));
+
+        prompts.savePaths.push_back(path);
+        QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
+        ASSERT_TRUE(QFileInfo::exists(path));
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        QString error;
+        const QJsonObject book = xlsreadback::read(path, &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        const QJsonObject first = xlsreadback::sheet(book);
+        EXPECT_EQ(xlsreadback::rowTexts(first, 3).value(0), sheet().text(3, 1));
+        EXPECT_EQ(xlsreadback::rowTexts(first, r.detailRow).value(0),
+                  sheet().text(r.detailRow, 1));
+        EXPECT_EQ(xlsreadback::rowTexts(first, r.detailRow).value(6),
+                  sheet().text(r.detailRow, 7)); // the hidden column goes along
+
+        QFile::resize(path, 10);
+        prompts.savePaths.push_back(path);
+        prompts.answers.push_back(platform::Answer::No);
+        QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("Are you sure you want to overwrite"));
+        EXPECT_EQ(QFileInfo(path).size(), 10);
+        closeAll();
+    }
+}
+
+TEST_F(InputReportWindowTest, AFailedQueryIsReportedAndTheWindowStaysUsable)
+{
+    open("frmrptNightAllowance");
+    db().exec(QStringLiteral(
+        "rename table hr0910.hr_night_allowance to hr0910.hr_night_allowance_away"));
+    showMonth();
+    db().exec(QStringLiteral(
+        "rename table hr0910.hr_night_allowance_away to hr0910.hr_night_allowance"));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("hr_night_allowance")))
+        << prompts.lastText().toStdString();
+    EXPECT_EQ(sheet().lastRow(), 4);
+    press(Qt::Key_F5);
+    EXPECT_EQ(sheet().text(7, 1), QStringLiteral("3"));
+}
+
+TEST_F(InputReportWindowTest, F2OpensANewDeductionAndF9Closes)
+{
+    for (const Report &r : kReports) {
+        SCOPED_TRACE(r.name);
+        open(r.name);
+        press(Qt::Key_F2);
+        QWidget *entry = platform::Windows::find(QStringLiteral("frmDeductions"));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->findChild<QPushButton *>(QStringLiteral("CmNew"))->text(),
+                  QStringLiteral("Save - F5"));
+        closeWindow("frmDeductions");
+        activate();
+        press(Qt::Key_F9);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(platform::Windows::find(QString::fromLatin1(r.name)), nullptr);
+        window = nullptr;
+    }
+}
+
+TEST_F(InputReportWindowTest, EnterMovesAlongTheBoxesToShow)
+{
+    struct Case
+    {
+        const char *report;
+        std::vector<const char *> chain;
+    };
+    const Case cases[] = {
+        {"frmrptSalaryDeductions",
+         {"DtFrom", "DtTo", "TxEmpType", "TxEmpCode", "TxDeductionCode", "CmShow"}},
+        {"frmrptNightAllowance", {"DtFrom", "DtTo", "TxEmpType", "TxEmpCode", "CmShow"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.report);
+        open(c.report);
+        for (size_t i = 0; i + 1 < c.chain.size(); ++i) {
+            auto *from = control<QWidget>(c.chain[i]);
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Return);
+            EXPECT_TRUE(control<QWidget>(c.chain[i + 1])->hasFocus()) << c.chain[i];
+        }
+        EXPECT_EQ(sheet().lastRow(), 4); // Enter never makes the report
+        closeAll();
+    }
+    open("frmrptEmpVoucherPaymentList");
+    auto *unit = control<QLineEdit>("TxUnitCode");
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Please Select the Unit.   "));
+    EXPECT_TRUE(unit->hasFocus());
+}
