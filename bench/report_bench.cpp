@@ -10,12 +10,14 @@
 // writing its bytes at once. Then the day lists of night allowance and voucher payments: their
 // FillList over the generator's list day, on which every employee has an entry, against
 // the bare SELECT of the same rows. Then the overtime list of each company over the month and
-// the mobile-number list against the bare SELECT of their rows. Runs on the offscreen platform unless QT_QPA_PLATFORM
-// says otherwise.
+// the mobile-number list against the bare SELECT of their rows. Then the input reports of the
+// month (deductions, voucher payments, night allowance) against the bare SELECT of their rows.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "benchoptions.h"
 #include "companygenerator.h"
 #include "floorbenchmark.h"
 #include "inputlistcases.h"
+#include "inputreportcases.h"
 #include "slipprintcase.h"
 #include "wholerun.h"
 
@@ -520,6 +522,7 @@ int main(int argc, char *argv[])
                     .arg(grouped(rows.rows), fixed(b, 3), fixed(f, 3),
                          fixed(f > 0 ? b / f : 0, 2)));
         }
+        timeInputReports(db, *period, *runs);
         if (!timeDayLists(db, listDay(*period), *runs))
             say(QStringLiteral("the day lists' day %1 holds no entry; generate the month again")
                     .arg(listDay(*period).toString(Qt::ISODate)));

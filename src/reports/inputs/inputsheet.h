@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db.h"
 #include "platform/workbook.h"
 
 #include <QDate>
@@ -43,6 +44,19 @@ struct InputFilter
     QString employeeSerial; // "" for every employee
     std::optional<QString> type;
     std::optional<QString> unit; // the employee's unit of posting
+};
+
+// A report's statement with its bound values.
+struct InputQuery
+{
+    QString sql;
+    platform::Params params;
+
+    void add(const QString &condition, const QVariant &value)
+    {
+        sql += condition;
+        params << value;
+    }
 };
 
 // The empty report as the window opens: widths, headings, fonts, the heading rows kept

@@ -32,21 +32,22 @@ std::vector<InputColumn> nightColumns()
             {QStringLiteral("Sl No"), 0}};
 }
 
+InputQuery nightQuery(const InputFilter &filter)
+{
+    InputQuery q{kNights,
+                 {filter.compCode, platform::sqlDate(filter.from), platform::sqlDate(filter.to)}};
+    if (!filter.employeeSerial.isEmpty())
+        q.add(kEmployee, filter.employeeSerial);
+    if (filter.type)
+        q.add(kType, *filter.type);
+    q.sql += kOrder;
+    return q;
+}
+
 std::vector<NightLine> loadNightLines(platform::Db &db, const InputFilter &filter)
 {
-    QString sql = kNights;
-    platform::Params params{filter.compCode, platform::sqlDate(filter.from),
-                            platform::sqlDate(filter.to)};
-    if (!filter.employeeSerial.isEmpty()) {
-        sql += kEmployee;
-        params << filter.employeeSerial;
-    }
-    if (filter.type) {
-        sql += kType;
-        params << *filter.type;
-    }
-    sql += kOrder;
-    const platform::Reader r = db.query(sql, params);
+    const InputQuery q = nightQuery(filter);
+    const platform::Reader r = db.query(q.sql, q.params);
     const int date = r.indexOf(QStringLiteral("ns_entry_date"));
     const int unit = r.indexOf(QStringLiteral("emp_unit_code"));
     const int code = r.indexOf(QStringLiteral("ns_emp_code"));

@@ -25,6 +25,9 @@ struct NightLine
 
 std::vector<InputColumn> nightColumns();
 
+// The statement of the report, for the benchmark's floor.
+InputQuery nightQuery(const InputFilter &filter);
+
 // The company's entries dated in the range (of any unit, cancelled ones too), by date and
 // the entry's unit. Throws platform::DbError.
 std::vector<NightLine> loadNightLines(platform::Db &db, const InputFilter &filter);

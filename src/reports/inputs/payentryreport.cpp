@@ -38,21 +38,9 @@ const QString kSubTotal = QStringLiteral("Sub Total");
 const QString kGrandTotal = QStringLiteral("Grand Total");
 const platform::Rgb kDarkRed{192, 0, 0};
 
-struct Statement
+InputQuery select(const QString &head, const QString &headCondition, const InputFilter &f)
 {
-    QString sql;
-    platform::Params params;
-
-    void add(const QString &condition, const QVariant &value)
-    {
-        sql += condition;
-        params << value;
-    }
-};
-
-Statement select(const QString &head, const QString &headCondition, const InputFilter &f)
-{
-    Statement s{head, {platform::sqlDate(f.from), platform::sqlDate(f.to), f.compCode}};
+    InputQuery s{head, {platform::sqlDate(f.from), platform::sqlDate(f.to), f.compCode}};
     if (!f.payHead.isEmpty())
         s.add(headCondition, f.payHead);
     if (!f.employeeSerial.isEmpty())
@@ -65,7 +53,7 @@ Statement select(const QString &head, const QString &headCondition, const InputF
 // The columns of an entry table's lines, by their prefix ("sal_ded_", "sal_add_"). A line
 // opens in `window`, or, when `voucherWindow` is given, there for a head of the
 // voucher-payment entry.
-std::vector<PayEntryLine> readLines(platform::Db &db, const Statement &s, const QString &prefix,
+std::vector<PayEntryLine> readLines(platform::Db &db, const InputQuery &s, const QString &prefix,
                                     const QString &window, const QString &voucherWindow = {})
 {
     const platform::Reader r = db.query(s.sql, s.params);
@@ -116,20 +104,31 @@ std::vector<InputColumn> payEntryColumns(int dateWidth)
             {QStringLiteral("Sl No"), 0}};
 }
 
+InputQuery deductionQuery(const InputFilter &filter)
+{
+    InputQuery s = select(kDeductions, kDeductionHead, filter);
+    s.sql += kDeductionOrder;
+    return s;
+}
+
+InputQuery voucherListQuery(const InputFilter &filter)
+{
+    InputQuery s = select(kVoucherList, kAdditionHead, filter);
+    if (filter.unit)
+        s.add(kUnit, *filter.unit);
+    s.sql += kVoucherOrder;
+    return s;
+}
+
 std::vector<PayEntryLine> loadDeductionLines(platform::Db &db, const InputFilter &filter)
 {
-    Statement s = select(kDeductions, kDeductionHead, filter);
-    s.sql += kDeductionOrder;
-    return readLines(db, s, QStringLiteral("sal_ded_"), kDeductionWindow);
+    return readLines(db, deductionQuery(filter), QStringLiteral("sal_ded_"), kDeductionWindow);
 }
 
 std::vector<PayEntryLine> loadVoucherListLines(platform::Db &db, const InputFilter &filter)
 {
-    Statement s = select(kVoucherList, kAdditionHead, filter);
-    if (filter.unit)
-        s.add(kUnit, *filter.unit);
-    s.sql += kVoucherOrder;
-    return readLines(db, s, QStringLiteral("sal_add_"), kAdditionWindow, kVoucherWindow);
+    return readLines(db, voucherListQuery(filter), QStringLiteral("sal_add_"), kAdditionWindow,
+                     kVoucherWindow);
 }
 
 EntryLinks writePayEntryLines(platform::Worksheet &sheet, const std::vector<PayEntryLine> &lines)

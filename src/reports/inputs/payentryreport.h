@@ -31,6 +31,10 @@ struct PayEntryLine
 // differs).
 std::vector<InputColumn> payEntryColumns(int dateWidth);
 
+// The statements of the two reports below, for the benchmark's floor.
+InputQuery deductionQuery(const InputFilter &filter);
+InputQuery voucherListQuery(const InputFilter &filter);
+
 // The company's deductions dated in the range (of any unit), by pay-head code and serial.
 // Throws platform::DbError.
 std::vector<PayEntryLine> loadDeductionLines(platform::Db &db, const InputFilter &filter);
