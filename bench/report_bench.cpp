@@ -498,9 +498,15 @@ int main(int argc, char *argv[])
                      fixed(cf > 0 ? cb / cf : 0, 2)));
         perCompany(QStringLiteral("pay slips"), QStringLiteral("employees"),
                    slipBuild<slips::SlipKind::Pay>, bareSlipSelects<slips::SlipKind::Pay>);
+        // The generated pay heads mark only the voucher head for the remuneration slip; with
+        // every mark turned over for the measure, it covers the whole pay as the pay slip does.
+        const QString turnOver = QStringLiteral(
+            "update hr0910.hr_otherallowance set allowance_visible=1-allowance_visible");
+        db.exec(turnOver);
         perCompany(QStringLiteral("remuneration slips"), QStringLiteral("employees"),
                    slipBuild<slips::SlipKind::Remuneration>,
                    bareSlipSelects<slips::SlipKind::Remuneration>);
+        db.exec(turnOver);
         for (const QString &comp : {QStringLiteral("QM"), QStringLiteral("QN"),
                                     QStringLiteral("QVR")})
             bankAndTax(db, comp, *period, *runs);

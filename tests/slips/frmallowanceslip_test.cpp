@@ -1,30 +1,21 @@
 #include "slips/ui/frmAllowanceSlip.h"
 
-#include "platform/printfile.h"
 #include "platform/ui/sheet.h"
-#include "platform/ui/spooler.h"
-#include "platform/workbook.h"
-#include "reportwindowtest.h"
 #include "sampleperiod.h"
 #include "shell/session.h"
 #include "slipgolden.h"
-#include "support/doubles.h"
+#include "slipwindowtest.h"
 #include "support/listlookup.h"
-#include "support/slip_builders.h"
-#include "support/testdb.h"
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-using platform::Answer;
 using platform::Icon;
 
 namespace {
@@ -32,74 +23,31 @@ namespace {
 const QString kGenerated = QStringLiteral("Pay Slip Generated.   ");
 const QString kNothingFound = QStringLiteral("No Salary Details Found for This Selection.   ");
 const QString kSelectUnit = QStringLiteral("Please Select the Unit.   ");
-const QString kApril = QStringLiteral("01-Apr-2026 To 30-Apr-2026");
 const QString kMonthCaption = QStringLiteral("Pay Slip For The Month of  April-2026");
 const char *const kLabels[] = {"LbName", "LbDesig", "LbDept", "LbUnit", "LbCompany", "LbSerialNo"};
 
 } // namespace
 
-class AllowanceSlipWindowTest : public ReportWindowTest<frmAllowanceSlip>
+class AllowanceSlipWindowTest : public SlipWindowTest<frmAllowanceSlip>
 {
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        mdlTarvelo::session().CompName = QStringLiteral("QM PUBLICATIONS LTD");
-        sampleperiod::seedRemuneration();
-        db().exec(QStringLiteral("insert into hr0910.hr_finalize (unit_code,comp_code,entry_type,"
-                                 "entry_date,entry_period) values ('TVM','QM','SAL',?,?)"),
-                  {sampleperiod::kTo, kApril});
-        openWindow();
+        openOver(sampleperiod::seedRemuneration);
     }
 
-    platform::Worksheet &sheet() { return control<platform::Sheet>("FbSalary")->worksheet(); }
     QLineEdit *employeeBox() { return control<QLineEdit>("TxEmpCode"); }
     QLineEdit *unitBox() { return control<QLineEdit>("TxUnitCode"); }
+    void clearUnit() { QTest::keyClick(unitBox(), Qt::Key_Delete); }
 
-    void choosePeriod()
-    {
-        ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxPeriod"), QString()));
-    }
-    void chooseUnit(const QString &name)
-    {
-        ASSERT_TRUE(testsupport::lookUpWithF1(window, unitBox(), name));
-    }
-    // Types the search text into the employee box and takes the list's first row.
-    bool searchEmployee(const QString &text)
-    {
-        employeeBox()->setText(text);
-        return testsupport::lookUpWithF1(window, employeeBox(), QString());
-    }
-    void clearUnit()
-    {
-        QTest::keyClick(unitBox(), Qt::Key_Delete);
-    }
-    void show() { QTest::mouseClick(control<QPushButton>("CmShow"), Qt::LeftButton); }
-
+    // The employee box and its six labels.
     QStringList labelTexts()
     {
         QStringList texts{employeeBox()->text()};
         for (const char *name : kLabels)
             texts << control<QLabel>(name)->text();
         return texts;
-    }
-
-    // The codes of the blocks on the sheet, in their order.
-    QStringList blockCodes()
-    {
-        QStringList codes;
-        for (int row = 4; row <= sheet().maxRows(); ++row) {
-            const QString text = sheet().text(row, 1);
-            if (text.startsWith(QStringLiteral("Code ")))
-                codes << text.section(QStringLiteral(" : "), 1);
-        }
-        return codes;
-    }
-
-    QByteArray printedSlips()
-    {
-        QFile file(platform::printFilePath(QStringLiteral("slip.prn")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
     }
 };
 
@@ -195,9 +143,8 @@ TEST_F(AllowanceSlipWindowTest, TheBoxesChooseTheEmployeesOfEachBuild)
         SCOPED_TRACE(c.name);
         clearUnit();
         employeeBox()->clear();
-        if (*c.search) {
-            ASSERT_TRUE(searchEmployee(QString::fromLatin1(c.search)));
-        }
+        if (*c.search)
+            chooseEmployee(QString::fromLatin1(c.search));
         if (*c.unit)
             chooseUnit(QString::fromLatin1(c.unit));
         if (*c.typedUnit)
@@ -211,7 +158,7 @@ TEST_F(AllowanceSlipWindowTest, TheBoxesChooseTheEmployeesOfEachBuild)
 
 TEST_F(AllowanceSlipWindowTest, TheEmployeeLookupFillsTheLabelsAndAnEditEmptiesThem)
 {
-    ASSERT_TRUE(searchEmployee(QStringLiteral("E0002")));
+    chooseEmployee(QStringLiteral("E0002"));
     EXPECT_EQ(labelTexts(), (QStringList{"E0002", "BEENA MATHEW", "REPORTER", "NEWS", "HEAD OFFICE",
                                          "QM PUBLICATIONS LTD", "EQMTVM0000002"}));
     QTest::keyClick(employeeBox(), Qt::Key_End);
@@ -221,7 +168,7 @@ TEST_F(AllowanceSlipWindowTest, TheEmployeeLookupFillsTheLabelsAndAnEditEmptiesT
 
 TEST_F(AllowanceSlipWindowTest, AnEmployeeSearchThatFindsNobodyLeavesTheBoxesAsTheyWere)
 {
-    ASSERT_TRUE(searchEmployee(QStringLiteral("E0003")));
+    chooseEmployee(QStringLiteral("E0003"));
     chooseUnit(QStringLiteral("HEAD"));
     for (const char *search : {"NOBODY", "O'NOBODY"}) {
         SCOPED_TRACE(search);
@@ -253,109 +200,4 @@ TEST_F(AllowanceSlipWindowTest, TheUnitBoxAsksForAUnitOnEnterAndDeleteEmptiesIt)
     EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>("CmShow"));
     clearUnit();
     EXPECT_TRUE(unit->text().isEmpty());
-}
-
-TEST_F(AllowanceSlipWindowTest, AFailedQueryIsReportedAndTheWindowStaysUsable)
-{
-    choosePeriod();
-    {
-        slipdata::MissingTable gone(QStringLiteral("hr0910.hr_emp_sal_det"));
-        show();
-    }
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("hr_emp_sal_det")));
-    EXPECT_TRUE(blockCodes().isEmpty());
-    show();
-    EXPECT_EQ(prompts.lastText(), kGenerated);
-    EXPECT_EQ(blockCodes().size(), 5);
-}
-
-TEST_F(AllowanceSlipWindowTest, ASecondShorterBuildLeavesNothingOfTheFirst)
-{
-    choosePeriod();
-    show();
-    ASSERT_EQ(blockCodes().size(), 5);
-    ASSERT_TRUE(searchEmployee(QStringLiteral("E0003")));
-    show();
-    EXPECT_EQ(blockCodes(), QStringList{"E0003"});
-    const int last = slipgolden::lastMarkedRow(sheet());
-    EXPECT_EQ(sheet().text(last, 1), QStringLiteral("20260430*-*E3"));
-    for (int row = last + 1; row <= sheet().maxRows(); ++row) {
-        for (int col = 1; col <= 5; ++col)
-            ASSERT_TRUE(sheet().text(row, col).isEmpty()) << row << " " << col;
-    }
-}
-
-TEST_F(AllowanceSlipWindowTest, ExportProposesTheCaptionAndWritesOnlyWhenAsked)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("slips.xls"));
-    prompts.savePaths.push_back(std::nullopt); // Cancel
-    QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
-    ASSERT_EQ(prompts.saveRequests.size(), 1u);
-    EXPECT_EQ(prompts.saveRequests[0].fileName, QStringLiteral("Remuneration Slip"));
-    EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_FALSE(QFile::exists(path));
-
-    choosePeriod();
-    show();
-    prompts.shown.clear();
-    prompts.savePaths.push_back(path);
-    QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
-    EXPECT_EQ(prompts.saveRequests.back().fileName, kMonthCaption);
-    EXPECT_EQ(prompts.texts(), QStringList{"Export complete."});
-    EXPECT_EQ(prompts.titles(), QStringList{"Result"});
-    ASSERT_TRUE(QFile::exists(path));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("kept");
-    }
-
-    struct Case
-    {
-        const char *name;
-        std::optional<QString> chosen;
-        std::deque<Answer> answers;
-        QStringList messages;
-    };
-    const Case cases[] = {
-        {"No at the overwrite question", path, {Answer::No},
-         {"Are you sure you want to overwrite"}},
-        {"Cancel in the dialog", std::nullopt, {}, {}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        prompts.shown.clear();
-        prompts.savePaths.push_back(c.chosen);
-        prompts.answers = c.answers;
-        QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
-        EXPECT_EQ(prompts.texts(), c.messages);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), QByteArray("kept"));
-    }
-}
-
-TEST_F(AllowanceSlipWindowTest, PrintHandsTheBuiltSlipsToTheSpoolerAsTheGoldenFile)
-{
-    testsupport::DesktopDouble desktop;
-    choosePeriod();
-    chooseUnit(QStringLiteral("HEAD"));
-    show();
-    prompts.shown.clear();
-    QTest::mouseClick(control<QPushButton>("CmPrint"), Qt::LeftButton);
-    EXPECT_TRUE(prompts.shown.empty());
-    ASSERT_EQ(desktop.started.size(), 1u);
-    EXPECT_EQ(desktop.started[0].first, platform::spoolerPath());
-    EXPECT_EQ(desktop.started[0].second,
-              QStringList{platform::printFilePath(QStringLiteral("slip.prn"))});
-    slipgolden::expectGoldenBytes(printedSlips(), QStringLiteral("remuneration_unit_build.prn"));
-}
-
-TEST_F(AllowanceSlipWindowTest, CloseUnloadsTheWindow)
-{
-    QTest::mouseClick(control<QPushButton>("CmClose"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(window.isNull());
 }

@@ -1,25 +1,16 @@
 #include "slips/ui/frmSalarySlip.h"
 
-#include "platform/printfile.h"
 #include "platform/settings.h"
-#include "platform/ui/sheet.h"
-#include "platform/ui/spooler.h"
-#include "platform/workbook.h"
 #include "sampleperiod.h"
 #include "shell/session.h"
 #include "slipgolden.h"
-#include "reportwindowtest.h"
+#include "slipwindowtest.h"
 #include "support/doubles.h"
-#include "support/listlookup.h"
-#include "support/slip_builders.h"
-#include "support/testdb.h"
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -27,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-using platform::Answer;
 using platform::Icon;
 
 namespace {
@@ -39,49 +29,14 @@ const QString kApril = QStringLiteral("01-Apr-2026 To 30-Apr-2026");
 
 } // namespace
 
-class SalarySlipWindowTest : public ReportWindowTest<frmSalarySlip>
+class SalarySlipWindowTest : public SlipWindowTest<frmSalarySlip>
 {
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        mdlTarvelo::session().CompName = QStringLiteral("QM PUBLICATIONS LTD");
-        sampleperiod::seed();
-        db().exec(QStringLiteral("insert into hr0910.hr_finalize (unit_code,comp_code,entry_type,"
-                                 "entry_date,entry_period) values ('TVM','QM','SAL',?,?)"),
-                  {sampleperiod::kTo, kApril});
-        openWindow();
+        openOver(sampleperiod::seed);
     }
-
-    platform::Worksheet &sheet() { return control<platform::Sheet>("FbSalary")->worksheet(); }
-
-    void choosePeriod()
-    {
-        ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxPeriod"), QString()));
-    }
-    void chooseUnit(const QString &name)
-    {
-        ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxUnitCode"), name));
-    }
-    void chooseEmployee(const QString &code)
-    {
-        control<QLineEdit>("TxEmpCode")->setText(code);
-        ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxEmpCode"), QString()));
-    }
-    void show() { QTest::mouseClick(control<QPushButton>("CmShow"), Qt::LeftButton); }
-
-    // The codes of the blocks on the sheet, in their order.
-    QStringList blockCodes()
-    {
-        QStringList codes;
-        for (int row = 4; row <= sheet().maxRows(); ++row) {
-            const QString text = sheet().text(row, 1);
-            if (text.startsWith(QStringLiteral("Code ")))
-                codes << text.section(QStringLiteral(" : "), 1);
-        }
-        return codes;
-    }
-
 };
 
 TEST_F(SalarySlipWindowTest, OpensWithTheLaidOutSheetAndItsControls)
@@ -200,114 +155,6 @@ TEST_F(SalarySlipWindowTest, TheCompanyQnCallsVdaDaForScalePaidEmployees)
     EXPECT_EQ(sheet().text(12, 1), QStringLiteral("D.A"));
 }
 
-TEST_F(SalarySlipWindowTest, AFailedQueryIsReportedAndTheWindowStaysUsable)
-{
-    choosePeriod();
-    {
-        slipdata::MissingTable gone(QStringLiteral("hr0910.hr_emp_sal_det"));
-        show();
-    }
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("hr_emp_sal_det")));
-    EXPECT_TRUE(blockCodes().isEmpty());
-    show();
-    EXPECT_EQ(prompts.lastText(), kGenerated);
-    EXPECT_EQ(blockCodes().size(), 4);
-}
-
-TEST_F(SalarySlipWindowTest, ASecondShorterBuildLeavesNothingOfTheFirst)
-{
-    choosePeriod();
-    show();
-    chooseEmployee(QStringLiteral("E0003"));
-    show();
-    EXPECT_EQ(blockCodes(), QStringList{"E0003"});
-    EXPECT_EQ(sheet().text(20, 1), QStringLiteral("20260430*-*E3"));
-    for (int row = 21; row <= sheet().maxRows(); ++row) {
-        for (int col = 1; col <= 5; ++col)
-            ASSERT_TRUE(sheet().text(row, col).isEmpty()) << row << " " << col;
-    }
-}
-
-TEST_F(SalarySlipWindowTest, ExportProposesTheCaptionAndWritesOnlyWhenAsked)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("slips.xls"));
-    prompts.savePaths.push_back(std::nullopt); // Cancel
-    QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
-    ASSERT_EQ(prompts.saveRequests.size(), 1u);
-    EXPECT_EQ(prompts.saveRequests[0].fileName, QStringLiteral("Salary Slip"));
-    EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_FALSE(QFile::exists(path));
-
-    choosePeriod();
-    show();
-    prompts.shown.clear();
-    prompts.savePaths.push_back(path);
-    QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
-    EXPECT_EQ(prompts.saveRequests.back().fileName,
-              QStringLiteral("Pay Slip For The Month of  April-2026"));
-    EXPECT_EQ(prompts.texts(), QStringList{"Export complete."});
-    EXPECT_EQ(prompts.titles(), QStringList{"Result"});
-    ASSERT_TRUE(QFile::exists(path));
-    // What stands in the file now must survive the exports that write nothing.
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("kept");
-    }
-
-    struct Case
-    {
-        const char *name;
-        std::optional<QString> chosen;
-        std::deque<Answer> answers;
-        QStringList messages;
-    };
-    const Case cases[] = {
-        {"No at the overwrite question", path, {Answer::No},
-         {"Are you sure you want to overwrite"}},
-        {"Cancel in the dialog", std::nullopt, {}, {}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        prompts.shown.clear();
-        prompts.savePaths.push_back(c.chosen);
-        prompts.answers = c.answers;
-        QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
-        EXPECT_EQ(prompts.texts(), c.messages);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), QByteArray("kept"));
-    }
-}
-
-namespace {
-
-QByteArray printedSlips()
-{
-    QFile file(platform::printFilePath(QStringLiteral("slip.prn")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
-} // namespace
-
-TEST_F(SalarySlipWindowTest, PrintHandsTheBuiltSlipsToTheSpoolerAsTheGoldenFile)
-{
-    testsupport::DesktopDouble desktop;
-    choosePeriod();
-    chooseUnit(QStringLiteral("HEAD"));
-    show();
-    prompts.shown.clear();
-    QTest::mouseClick(control<QPushButton>("CmPrint"), Qt::LeftButton);
-    EXPECT_TRUE(prompts.shown.empty());
-    ASSERT_EQ(desktop.started.size(), 1u);
-    EXPECT_EQ(desktop.started[0].first, platform::spoolerPath());
-    EXPECT_EQ(desktop.started[0].second,
-              QStringList{platform::printFilePath(QStringLiteral("slip.prn"))});
-    slipgolden::expectGoldenBytes(printedSlips(), QStringLiteral("slip_unit_build.prn"));
-}
-
 TEST_F(SalarySlipWindowTest, PrintBeforeShowGivesTheHeadingAloneAndF6PrintsNothing)
 {
     testsupport::DesktopDouble desktop;
@@ -340,9 +187,3 @@ TEST_F(SalarySlipWindowTest, AMissingSpoolerIsReportedWithTheFileComplete)
     slipgolden::expectGoldenBytes(printedSlips(), QStringLiteral("slip_unit_build.prn"));
 }
 
-TEST_F(SalarySlipWindowTest, CloseUnloadsTheWindow)
-{
-    QTest::mouseClick(control<QPushButton>("CmClose"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(window.isNull());
-}

@@ -37,19 +37,6 @@ protected:
         c.compCode = QStringLiteral("QM");
         return c;
     }
-
-    // The employees' codes in the order of their blocks.
-    static QStringList blockCodes(const SlipData &data)
-    {
-        QStringList codes;
-        QString last;
-        for (const SlipLine &l : data.lines) {
-            if (l.serial != last)
-                codes << l.code;
-            last = l.serial;
-        }
-        return codes;
-    }
 };
 
 } // namespace
@@ -142,7 +129,7 @@ TEST_F(PaySlipsTest, EachQueryCoversThePartsSelection)
         if (c.to != kTo)
             choice.from = c.to.addDays(1 - c.to.day());
         const SlipData data = readSlips(db(), choice, SlipKind::Pay);
-        EXPECT_EQ(blockCodes(data), c.codes);
+        EXPECT_EQ(slipgolden::blockCodes(data), c.codes);
     }
 }
 

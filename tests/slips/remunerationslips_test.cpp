@@ -42,19 +42,6 @@ protected:
         c.unitCode = QString::fromLatin1(unitCode);
         return c;
     }
-
-    // The employees' codes in the order of their blocks.
-    static QStringList blockCodes(const SlipData &data)
-    {
-        QStringList codes;
-        QString last;
-        for (const SlipLine &l : data.lines) {
-            if (l.serial != last)
-                codes << l.code;
-            last = l.serial;
-        }
-        return codes;
-    }
 };
 
 } // namespace
@@ -123,7 +110,8 @@ TEST_F(RemunerationSlipsTest, EachQueryCoversThePartsSelection)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(blockCodes(readSlips(db(), c.choice, SlipKind::Remuneration)), c.codes);
+        const SlipData data = readSlips(db(), c.choice, SlipKind::Remuneration);
+        EXPECT_EQ(slipgolden::blockCodes(data), c.codes);
     }
 }
 

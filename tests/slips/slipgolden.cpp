@@ -31,6 +31,18 @@ QStringList sheetLines(const platform::Worksheet &sheet, int first, int last)
     return lines;
 }
 
+QStringList blockCodes(const slips::SlipData &data)
+{
+    QStringList codes;
+    QString last;
+    for (const slips::SlipLine &l : data.lines) {
+        if (l.serial != last)
+            codes << l.code;
+        last = l.serial;
+    }
+    return codes;
+}
+
 int lastMarkedRow(const platform::Worksheet &sheet)
 {
     int row = sheet.maxRows();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "slips/payslips.h"
+
 #include "platform/workbook.h"
 
 #include <QByteArray>
@@ -12,6 +14,9 @@ namespace slipgolden {
 // columns 1 to 5 and the row's colour ("T" the totals' teal, "N" the net pay's blue), separated by
 // "|".
 QStringList sheetLines(const platform::Worksheet &sheet, int first, int last);
+
+// The employees' codes in the order of their blocks.
+QStringList blockCodes(const slips::SlipData &data);
 
 // The last row of a slip sheet that carries a marker, 3 when none does.
 int lastMarkedRow(const platform::Worksheet &sheet);

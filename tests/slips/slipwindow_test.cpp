@@ -1,0 +1,171 @@
+#include "slips/ui/frmAllowanceSlip.h"
+#include "slips/ui/frmSalarySlip.h"
+
+#include "platform/ui/spooler.h"
+#include "sampleperiod.h"
+#include "slipgolden.h"
+#include "slipwindowtest.h"
+#include "support/doubles.h"
+#include "support/slip_builders.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+
+using platform::Answer;
+
+// The behaviour the pay slip window and the remuneration slip window share, with what each
+// shows of the sample period.
+template<class W>
+struct SlipWindowTraits;
+
+template<>
+struct SlipWindowTraits<frmSalarySlip>
+{
+    static constexpr const char *caption = "Salary Slip";
+    static constexpr void (*seed)() = sampleperiod::seed;
+    static constexpr int companyBlocks = 4;
+    static constexpr int lastRowOfE0003 = 20;
+    static constexpr const char *unitPrint = "slip_unit_build.prn";
+};
+
+template<>
+struct SlipWindowTraits<frmAllowanceSlip>
+{
+    static constexpr const char *caption = "Remuneration Slip";
+    static constexpr void (*seed)() = sampleperiod::seedRemuneration;
+    static constexpr int companyBlocks = 5;
+    static constexpr int lastRowOfE0003 = 18;
+    static constexpr const char *unitPrint = "remuneration_unit_build.prn";
+};
+
+template<class W>
+class EitherSlipWindowTest : public SlipWindowTest<W>
+{
+protected:
+    using Traits = SlipWindowTraits<W>;
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        this->openOver(Traits::seed);
+    }
+};
+
+using SlipWindows = ::testing::Types<frmSalarySlip, frmAllowanceSlip>;
+TYPED_TEST_SUITE(EitherSlipWindowTest, SlipWindows);
+
+TYPED_TEST(EitherSlipWindowTest, AFailedQueryIsReportedAndTheWindowStaysUsable)
+{
+    this->choosePeriod();
+    {
+        slipdata::MissingTable gone(QStringLiteral("hr0910.hr_emp_sal_det"));
+        this->show();
+    }
+    ASSERT_EQ(this->prompts.shown.size(), 1u);
+    EXPECT_TRUE(this->prompts.lastText().contains(QStringLiteral("hr_emp_sal_det")));
+    EXPECT_TRUE(this->blockCodes().isEmpty());
+    this->show();
+    EXPECT_EQ(this->prompts.lastText(), QStringLiteral("Pay Slip Generated.   "));
+    EXPECT_EQ(this->blockCodes().size(), TestFixture::Traits::companyBlocks);
+}
+
+TYPED_TEST(EitherSlipWindowTest, ASecondShorterBuildLeavesNothingOfTheFirst)
+{
+    this->choosePeriod();
+    this->show();
+    ASSERT_EQ(this->blockCodes().size(), TestFixture::Traits::companyBlocks);
+    this->chooseEmployee(QStringLiteral("E0003"));
+    this->show();
+    EXPECT_EQ(this->blockCodes(), QStringList{"E0003"});
+    const int last = TestFixture::Traits::lastRowOfE0003;
+    EXPECT_EQ(this->sheet().text(last, 1), QStringLiteral("20260430*-*E3"));
+    for (int row = last + 1; row <= this->sheet().maxRows(); ++row) {
+        for (int col = 1; col <= 5; ++col)
+            ASSERT_TRUE(this->sheet().text(row, col).isEmpty()) << row << " " << col;
+    }
+}
+
+TYPED_TEST(EitherSlipWindowTest, ExportProposesTheCaptionAndWritesOnlyWhenAsked)
+{
+    testsupport::PromptsDouble &asked = this->prompts;
+    QPushButton *exportButton = this->template control<QPushButton>("CmExport");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("slips.xls"));
+    asked.savePaths.push_back(std::nullopt); // Cancel
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    ASSERT_EQ(asked.saveRequests.size(), 1u);
+    EXPECT_EQ(asked.saveRequests[0].fileName,
+              QString::fromLatin1(TestFixture::Traits::caption));
+    EXPECT_TRUE(asked.shown.empty());
+    EXPECT_FALSE(QFile::exists(path));
+
+    this->choosePeriod();
+    this->show();
+    asked.shown.clear();
+    asked.savePaths.push_back(path);
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    EXPECT_EQ(asked.saveRequests.back().fileName,
+              QStringLiteral("Pay Slip For The Month of  April-2026"));
+    EXPECT_EQ(asked.texts(), QStringList{"Export complete."});
+    EXPECT_EQ(asked.titles(), QStringList{"Result"});
+    ASSERT_TRUE(QFile::exists(path));
+    // What stands in the file now must survive the exports that write nothing.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("kept");
+    }
+
+    struct Case
+    {
+        const char *name;
+        std::optional<QString> chosen;
+        std::deque<Answer> answers;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"No at the overwrite question", path, {Answer::No},
+         {"Are you sure you want to overwrite"}},
+        {"Cancel in the dialog", std::nullopt, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        asked.shown.clear();
+        asked.savePaths.push_back(c.chosen);
+        asked.answers = c.answers;
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        EXPECT_EQ(asked.texts(), c.messages);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("kept"));
+    }
+}
+
+TYPED_TEST(EitherSlipWindowTest, PrintHandsTheBuiltSlipsToTheSpoolerAsTheGoldenFile)
+{
+    testsupport::DesktopDouble desktop;
+    this->choosePeriod();
+    this->chooseUnit(QStringLiteral("HEAD"));
+    this->show();
+    this->prompts.shown.clear();
+    QTest::mouseClick(this->template control<QPushButton>("CmPrint"), Qt::LeftButton);
+    EXPECT_TRUE(this->prompts.shown.empty());
+    ASSERT_EQ(desktop.started.size(), 1u);
+    EXPECT_EQ(desktop.started[0].first, platform::spoolerPath());
+    EXPECT_EQ(desktop.started[0].second,
+              QStringList{platform::printFilePath(QStringLiteral("slip.prn"))});
+    slipgolden::expectGoldenBytes(this->printedSlips(),
+                                  QString::fromLatin1(TestFixture::Traits::unitPrint));
+}
+
+TYPED_TEST(EitherSlipWindowTest, CloseUnloadsTheWindow)
+{
+    QTest::mouseClick(this->template control<QPushButton>("CmClose"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(this->window.isNull());
+}
