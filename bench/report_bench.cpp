@@ -18,6 +18,7 @@
 #include "floorbenchmark.h"
 #include "inputlistcases.h"
 #include "inputreportcases.h"
+#include "leavelistcase.h"
 #include "slipprintcase.h"
 #include "wholerun.h"
 
@@ -529,6 +530,7 @@ int main(int argc, char *argv[])
                          fixed(f > 0 ? b / f : 0, 2)));
         }
         timeInputReports(db, *period, *runs);
+        timeLeaveList(db, *period, int(*runs));
         if (!timeDayLists(db, listDay(*period), *runs))
             say(QStringLiteral("the day lists' day %1 holds no entry; generate the month again")
                     .arg(listDay(*period).toString(Qt::ISODate)));

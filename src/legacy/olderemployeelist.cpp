@@ -4,9 +4,13 @@ namespace legacy {
 
 namespace {
 
-// The photo and fingerprint columns are only tested, never read: they are large.
+// The photo and fingerprint columns are only tested, never read: they are large. Of the
+// employee row only the listed columns are read: the whole row of every employee would
+// cost the list most of its time.
 const QString kListSql = QStringLiteral(
-    "Select hr_employee.*,dept_name,desig_name,unit_name From hr0910.hr_employee "
+    "Select emp_code_char,hr_employee.emp_code,emp_name,emp_address,emp_address2,"
+    "emp_address3,emp_phone,hr_employee.emp_slno,dept_name,desig_name,unit_name "
+    "From hr0910.hr_employee "
     "Left Outer Join hr0910.hr_designation on desig_code=emp_desig_code "
     "Left Outer Join tarvelo.unitmaster on tarvelo.unitmaster.unit_code=emp_unit_code "
     "Left Outer Join hr0910.hr_department on dept_code=emp_dept_code "
@@ -80,16 +84,17 @@ std::vector<OlderListCells> OlderEmployeeList::rows(platform::Db &db, const Olde
     platform::Reader r = db.query(s.sql, s.params);
     std::vector<OlderListCells> rows;
     rows.reserve(size_t(r.rowCount()));
+    const auto at = [&r](const char *name) { return r.indexOf(QLatin1String(name)); };
+    const int letters = at("emp_code_char"), number = at("emp_code"), name = at("emp_name"),
+              desig = at("desig_name"), dept = at("dept_name"), address1 = at("emp_address"),
+              address2 = at("emp_address2"), address3 = at("emp_address3"),
+              phone = at("emp_phone"), serial = at("emp_slno"), unit = at("unit_name");
     int n = 0;
     for (; !r.eof(); r.next()) {
         ++n;
-        rows.push_back({QString(), QString::number(n),
-            r.text(QStringLiteral("emp_code_char")) + r.text(QStringLiteral("emp_code")),
-            r.text(QStringLiteral("emp_name")), r.text(QStringLiteral("desig_name")),
-            r.text(QStringLiteral("dept_name")), r.text(QStringLiteral("emp_address")),
-            r.text(QStringLiteral("emp_address2")), r.text(QStringLiteral("emp_address3")),
-            r.text(QStringLiteral("emp_phone")), r.text(QStringLiteral("emp_slno")),
-            r.text(QStringLiteral("unit_name"))});
+        rows.push_back({QString(), QString::number(n), r.text(letters) + r.text(number),
+            r.text(name), r.text(desig), r.text(dept), r.text(address1), r.text(address2),
+            r.text(address3), r.text(phone), r.text(serial), r.text(unit)});
     }
     return rows;
 }

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -38,11 +40,31 @@ Scaled scaled(double value, int decimals, Mode mode)
     Scaled result;
     if (decimals < 0)
         decimals = 0;
-    // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded.
-    const QString e = QString::number(std::fabs(value), 'e', 14);
-    const int ePos = e.indexOf(QLatin1Char('e'));
-    std::string mantissa = (e.left(1) + e.mid(2, ePos - 2)).toStdString();
-    const int exponent = e.mid(ePos + 1).toInt();
+    // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded, with a half at the
+    // 16th digit going up. Amounts are formatted by the hundred thousand, so the digits are
+    // written into a buffer; only a 16th digit of 5, a possible exact half that the
+    // buffer's conversion would round to even, takes the slower way.
+    char buffer[32];
+    const double magnitude = std::fabs(value);
+    const char *e = buffer;
+    const char *end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 15)
+            .ptr;
+    std::string slow;
+    if (buffer[16] == '5') {
+        slow = QString::number(magnitude, 'e', 14).toStdString();
+        e = slow.data();
+        end = e + slow.size();
+    } else {
+        end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                            std::chars_format::scientific, 14)
+                  .ptr;
+    }
+    const char *ePos = std::find(e, end, 'e');
+    std::string mantissa(1, e[0]);
+    mantissa.append(e + 2, ePos);
+    int exponent = 0;
+    std::from_chars(ePos + (ePos[1] == '+' ? 2 : 1), end, exponent);
 
     // value = mantissa * 10^-places
     const int places = 14 - exponent;

@@ -85,11 +85,23 @@ bool IsHoliday(const QDate &day, const QString &unitCode)
 
 QString PadText(const QString &text, int width, const QString &alignment)
 {
+    QString field;
+    PadText(field, text, width, alignment);
+    return field;
+}
+
+void PadText(QString &line, QStringView text, int width, const QString &alignment)
+{
     if (width <= 0)
-        return QString();
-    const QString cut = text.left(width);
-    return alignment == QLatin1String("R") ? cut.rightJustified(width, QLatin1Char(' '))
-                                           : cut.leftJustified(width, QLatin1Char(' '));
+        return;
+    const QStringView cut = text.left(width);
+    const qsizetype blanks = width - cut.size();
+    const bool right = alignment == QLatin1String("R");
+    if (right)
+        line.resize(line.size() + blanks, QLatin1Char(' '));
+    line.append(cut);
+    if (!right)
+        line.resize(line.size() + blanks, QLatin1Char(' '));
 }
 
 QString StripCodeZeros(const QString &code)

@@ -46,6 +46,8 @@ bool IsHoliday(const QDate &day, const QString &unitCode);
 // Text of exactly `width` characters for the fixed-width fields of the slips: cut to
 // its first `width` characters, then blanks after it ("L") or before it ("R").
 QString PadText(const QString &text, int width, const QString &alignment);
+// The same field appended to `line`, for lines built field by field in one buffer.
+void PadText(QString &line, QStringView text, int width, const QString &alignment);
 
 // The code without the leading zeros of its trailing number: E0009 gives E9, 0000
 // gives 0, and a code without a trailing number gets a 0 (ABC gives ABC0).

@@ -27,13 +27,20 @@ QString amountAt(const platform::Worksheet &sheet, int row, int col)
     return printAmount(sheet.text(row, col));
 }
 
-// Columns 1 to 4 of a detail or bold row: two descriptions, each with its amount.
-QString detailLine(const platform::Worksheet &sheet, int row)
+// Columns 1 to 4 of a detail or bold row: two descriptions, each with its amount. Laid out
+// in `line`, which a print keeps from line to line, so a long sheet costs no allocation
+// per line.
+const QString &detailLine(QString &line, const platform::Worksheet &sheet, int row)
 {
-    return PadText(sheet.text(row, 1), 30, kLeft) + kBlank
-           + PadText(amountAt(sheet, row, 2), 8, kRight) + kBlank
-           + PadText(sheet.text(row, 3), 29, kLeft) + kBlank
-           + PadText(amountAt(sheet, row, 4), 10, kRight);
+    line.resize(0);
+    PadText(line, sheet.text(row, 1), 30, kLeft);
+    line.append(kBlank);
+    PadText(line, amountAt(sheet, row, 2), 8, kRight);
+    line.append(kBlank);
+    PadText(line, sheet.text(row, 3), 29, kLeft);
+    line.append(kBlank);
+    PadText(line, amountAt(sheet, row, 4), 10, kRight);
+    return line;
 }
 
 // A note prints columns 1 and 3; one too long for 80 columns goes into 120
@@ -51,16 +58,16 @@ void printNote(platform::PrintFile &file, const platform::Worksheet &sheet, int 
 
 // Prints a body row by its marker and gives the lines it counts.
 int printRow(platform::PrintFile &file, const platform::Worksheet &sheet, int row,
-             const QString &marker)
+             const QString &marker, QString &line)
 {
     if (marker == kBold) {
         file.rule();
-        file.line(detailLine(sheet, row), platform::PrintCodes::Bold);
+        file.line(detailLine(line, sheet, row), platform::PrintCodes::Bold);
         file.rule();
         return 3;
     }
     if (marker == kDetail) {
-        file.line(detailLine(sheet, row));
+        file.line(detailLine(line, sheet, row));
         return 1;
     }
     if (marker == kNote) {
@@ -110,6 +117,7 @@ void PrintSlips(platform::PrintFile &file, const platform::Worksheet &sheet)
 {
     PrintSlipHeader(file, sheet);
     int lines = kHeadingLines;
+    QString line;
     const int last = sheet.maxRows();
     for (int row = SlipTable::kFirstRow; row <= last; ++row) {
         if (lines >= kSlipBreak)
@@ -119,7 +127,7 @@ void PrintSlips(platform::PrintFile &file, const platform::Worksheet &sheet)
             if (lines != kHeadingLines)
                 newSlip(file, sheet, lines);
         } else {
-            lines += printRow(file, sheet, row, marker);
+            lines += printRow(file, sheet, row, marker, line);
         }
     }
     FillSlipPage(file, lines);

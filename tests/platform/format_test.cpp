@@ -16,6 +16,9 @@ TEST(FormatAmount, RoundsHalvesAwayFromZeroOnTheNumbersOwnText)
         {-2.5, 0, "-3"},        {0.0, 2, "0.00"},         {-0.004, 2, "0.00"},
         {5.0, 2, "5.00"},       {1234567.891, 2, "1234567.89"}, {0.0005, 3, "0.001"},
         {0.1 + 0.2, 2, "0.30"}, {99999.995, 2, "100000.00"}, {1e-20, 2, "0.00"},
+        // An exact half at the 16th digit goes up into the 15 digits, then to the cents.
+        {238081479647830.5, 2, "238081479647831.00"}, {89618823978816.25, 2, "89618823978816.30"},
+        {-238081479647830.5, 2, "-238081479647831.00"}, {1e15 + 2, 2, "1000000000000000.00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " / " + std::to_string(c.decimals));

@@ -244,3 +244,48 @@ TEST_F(SheetWidget, OnlyATitleAloneInItsRowRunsOnOverEmptyNeighbours)
         }
     }
 }
+
+TEST_F(SheetWidget, AColumnWidensToItsWidestTextOnlyWhenATextDoesNotFit)
+{
+    struct Case
+    {
+        const char *name;
+        int shortRows; // texts well inside the column
+        bool hasLong;      // one text wider than the column
+    };
+    const Case cases[] = {
+        {"short texts only", 500, false},
+        {"a long text alone", 0, true},
+        {"a long text among many short ones", 500, true},
+    };
+    const QString longText = QStringLiteral("KUNNUMPURATH VEETTIL ANANTHAPADMANABHAN NAIR");
+    int designedWidth = 0; // as shown, the grid line included
+    int widthWithLongText = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Worksheet &ws = sheet.worksheet();
+        ws.setMaxRows(0);
+        ws.setColWidthChars(2, 10);
+        int row = 0;
+        for (int i = 0; i < c.shortRows; ++i) {
+            ++row;
+            ws.setNumber(row, 1, row);
+            ws.setText(row, 2, QStringLiteral("NAME %1").arg(i));
+        }
+        if (c.hasLong) {
+            ++row;
+            ws.setNumber(row, 1, row);
+            ws.setText(row, 2, longText);
+        }
+        sheet.refresh();
+        const int shown = sheet.cellRect(1, 2).width();
+        if (!c.hasLong) {
+            designedWidth = shown;
+            continue;
+        }
+        EXPECT_GT(shown, designedWidth);
+        if (widthWithLongText == 0)
+            widthWithLongText = shown;
+        EXPECT_EQ(shown, widthWithLongText);
+    }
+}

@@ -57,6 +57,10 @@ TEST(PadText, GivesExactlyTheWidth)
         SCOPED_TRACE(std::string(c.text) + "/" + c.alignment);
         EXPECT_EQ(PadText(QString::fromLatin1(c.text), c.width, QString::fromLatin1(c.alignment)),
                   QString::fromLatin1(c.padded));
+        // Appended to a line, the field is the same.
+        QString line = QStringLiteral("|");
+        PadText(line, QString::fromLatin1(c.text), c.width, QString::fromLatin1(c.alignment));
+        EXPECT_EQ(line, QLatin1Char('|') + QString::fromLatin1(c.padded));
     }
 }
 

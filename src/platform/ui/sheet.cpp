@@ -5,6 +5,7 @@
 #include "platform/xlswriter.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetricsF>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
@@ -17,6 +18,9 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
+
+#include <array>
+#include <memory>
 
 namespace platform {
 
@@ -40,6 +44,55 @@ Qt::Alignment verticalOf(const CellFormat &f)
     }
     return Qt::AlignBottom;
 }
+
+// The widths of texts in one font, for fitting columns to their texts. A long list has
+// thousands of different texts (names, addresses) that fit their column with room to
+// spare: those are told apart without laying the text out, by a bound that a text of
+// Latin letters never exceeds (its characters' advances one by one, with room for kerning
+// and rounding). Texts that may not fit are measured, each once.
+class TextWidths
+{
+public:
+    explicit TextWidths(const QFont &font)
+        : m_metrics(font)
+        , m_metricsF(font)
+    {
+        m_advances.fill(-1);
+    }
+
+    bool fitsSurely(const QString &text, int room)
+    {
+        if (qsizetype(text.size()) * m_metrics.maxWidth() <= room)
+            return true;
+        qreal sum = 0;
+        for (const QChar ch : text) {
+            const char16_t u = ch.unicode();
+            if (u < 0x20 || u >= kLatin)
+                return false;
+            qreal &advance = m_advances[u];
+            if (advance < 0)
+                advance = m_metricsF.horizontalAdvance(ch);
+            sum += advance;
+        }
+        return sum * 1.05 + 2 <= room;
+    }
+
+    int width(const QString &text)
+    {
+        auto found = m_known.constFind(text);
+        if (found == m_known.cend())
+            found = m_known.insert(text, m_metrics.horizontalAdvance(text));
+        return *found;
+    }
+
+private:
+    static constexpr char16_t kLatin = 0x0250; // up to the Latin extensions
+    QFontMetrics m_metrics;
+    QFontMetricsF m_metricsF;
+    std::array<qreal, kLatin> m_advances;
+    // Lists repeat their texts (dates, names of codes): each is measured once.
+    QHash<QString, int> m_known;
+};
 
 } // namespace
 
@@ -527,9 +580,7 @@ void Sheet::fitColumns()
     // The text margins and the grid line, and a little to spare for rounding.
     const int margin =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 5;
-    std::vector<std::optional<QFontMetrics>> metrics;
-    // Lists repeat their texts (dates, names of codes): each is measured once per font.
-    std::vector<QHash<QString, int>> advances;
+    std::vector<std::unique_ptr<TextWidths>> widths; // by style
     for (int r = 1; r <= rows; ++r) {
         int filled = 0;
         for (int c = 1; c <= cols && filled < 2; ++c)
@@ -540,23 +591,17 @@ void Sheet::fitColumns()
             if (room[size_t(c)] <= 0 || !ws.hasData(r, c))
                 continue;
             const int style = ws.styleAt(r, c);
-            if (style >= int(metrics.size()))
-                metrics.resize(size_t(style) + 1);
-            if (!metrics[size_t(style)])
-                metrics[size_t(style)].emplace(fontFor(style));
-            const QFontMetrics &fm = *metrics[size_t(style)];
+            if (style >= int(widths.size()))
+                widths.resize(size_t(style) + 1);
+            if (!widths[size_t(style)])
+                widths[size_t(style)] = std::make_unique<TextWidths>(fontFor(style));
+            TextWidths &measure = *widths[size_t(style)];
             const QString text = ws.text(r, c);
-            if (int(text.size()) * fm.maxWidth() + margin <= room[size_t(c)])
+            if (measure.fitsSurely(text, room[size_t(c)] - margin))
                 continue;
             if (ws.format(r, c).wrap || ws.mergeAt(r, c))
                 continue;
-            if (style >= int(advances.size()))
-                advances.resize(size_t(style) + 1);
-            QHash<QString, int> &known = advances[size_t(style)];
-            auto found = known.constFind(text);
-            if (found == known.cend())
-                found = known.insert(text, fm.horizontalAdvance(text));
-            const int needs = *found + margin;
+            const int needs = measure.width(text) + margin;
             if (needs > room[size_t(c)]) {
                 room[size_t(c)] = needs;
                 m_fitted[size_t(c)] = needs;
