@@ -12,6 +12,9 @@ const QString kEmployeeTypes =
     QStringLiteral("Select emp_type_code,emp_type_name from hr_emptype order by emp_type_name");
 const QString kDesignations =
     QStringLiteral("Select desig_code,desig_name  from hr0910.hr_designation  Order by desig_name");
+const QString kProducts = QStringLiteral(
+    "Select product_code,product_name from tarvelo.productmaster where product_app_hr=1 order "
+    "by product_priority");
 const QString kGroups =
     QStringLiteral("Select group_code,group_name from hr_emp_group order by group_name");
 
@@ -57,6 +60,11 @@ TickEntries groupTicks(platform::Db &db)
     return entries(db, kGroups);
 }
 
+TickEntries productTicks(platform::Db &db)
+{
+    return entries(db, kProducts);
+}
+
 SqlCondition &SqlCondition::operator+=(const SqlCondition &other)
 {
     sql += other.sql;
@@ -79,6 +87,17 @@ SqlCondition inCondition(const QString &column, const QStringList &codes)
 QStringList unitsInForce(const QStringList &ticked, const QStringList &permitted)
 {
     return ticked.isEmpty() ? permitted : ticked;
+}
+
+SqlCondition employeeConditions(const TickChoices &ticks)
+{
+    SqlCondition c = inCondition(QStringLiteral("hr_employee.emp_unit_code"),
+                                 unitsInForce(ticks.units, ticks.permittedUnits));
+    c += inCondition(QStringLiteral("hr_employee.comp_code"), ticks.companies);
+    c += inCondition(QStringLiteral("hr_employee.emp_dept_code"), ticks.departments);
+    c += inCondition(QStringLiteral("hr_employee.emp_desig_code"), ticks.designations);
+    c += inCondition(QStringLiteral("hr_employee.emp_type"), ticks.types);
+    return c;
 }
 
 } // namespace reports

@@ -26,6 +26,8 @@ TickEntries designationTicks(platform::Db &db);
 TickEntries employeeTypeTicks(platform::Db &db);
 // Every employee group, by name.
 TickEntries groupTicks(platform::Db &db);
+// The products offered in the personnel application, by priority.
+TickEntries productTicks(platform::Db &db);
 
 // A piece of a where clause with its bound values.
 struct SqlCondition
@@ -39,6 +41,22 @@ struct SqlCondition
 // " and <column> in (?,?,...)" with one placeholder per code, in the codes' order; no
 // condition at all when there is no code.
 SqlCondition inCondition(const QString &column, const QStringList &codes);
+
+// The ticks of the five lists every employee report window holds (units, companies,
+// departments, designations, employee types).
+struct TickChoices
+{
+    QStringList units;          // ticked
+    QStringList permittedUnits; // every unit the user may enter (the unit list)
+    QStringList companies;
+    QStringList departments;
+    QStringList designations;
+    QStringList types;
+};
+
+// The conditions on hr_employee those ticks make: the units in force and one bound in-list
+// per other list that has a tick.
+SqlCondition employeeConditions(const TickChoices &ticks);
 
 // The units a report covers: the ticked ones, or, when none is ticked, every unit the
 // user may enter (never every unit). Empty only for a user who may enter no unit.

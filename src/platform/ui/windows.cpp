@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSet>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -31,6 +32,7 @@ struct Registry
     QPointer<QMdiArea> area;
     std::vector<Entry> entries;
     QHash<QString, std::function<QWidget *()>> factories;
+    QSet<QString> everyTimeNew;
 };
 
 Registry &registry()
@@ -158,11 +160,19 @@ int Windows::openCount()
 void Windows::registerFactory(const QString &name, std::function<QWidget *()> factory)
 {
     registry().factories.insert(name, std::move(factory));
+    registry().everyTimeNew.remove(name);
+}
+
+void Windows::registerEveryTimeNew(const QString &name, std::function<QWidget *()> factory)
+{
+    registerFactory(name, std::move(factory));
+    registry().everyTimeNew.insert(name);
 }
 
 QWidget *Windows::showByName(const QString &name)
 {
-    if (QWidget *w = find(name)) {
+    QWidget *w = registry().everyTimeNew.contains(name) ? nullptr : find(name);
+    if (w) {
         bringToFront(w);
         return w;
     }

@@ -41,6 +41,9 @@ public:
 
     // Lets a window of a later subsystem be shown by name.
     static void registerFactory(const QString &name, std::function<QWidget *()> factory);
+    // As registerFactory, for the one kind of window of which every showing makes a
+    // further window: those shown before stay open, each with its own state.
+    static void registerEveryTimeNew(const QString &name, std::function<QWidget *()> factory);
     // The loaded window of that name brought to the front, else a new one from its
     // factory; nullptr when neither exists.
     static QWidget *showByName(const QString &name);

@@ -93,37 +93,35 @@ QStringList publicationCodes(platform::Db &db)
     return codes;
 }
 
-QString employeeListTitle(const EmployeeListRequest &request)
+QString listTitle(const std::optional<QDate> &joinedFrom, const std::optional<QDate> &joinedTo,
+                  bool active, bool inactive)
 {
     QString title;
-    if (request.joinedFrom && request.joinedTo)
-        title = QStringLiteral("Employee List With D.O.J From ")
-                + platform::gridDate(*request.joinedFrom) + QStringLiteral(" To ")
-                + platform::gridDate(*request.joinedTo);
-    else if (request.joinedFrom)
-        title = QStringLiteral("Employee List With D.O.J From ")
-                + platform::gridDate(*request.joinedFrom);
-    else if (request.joinedTo)
-        title = QStringLiteral("Employee List With D.O.J  Upto ")
-                + platform::gridDate(*request.joinedTo);
+    if (joinedFrom && joinedTo)
+        title = QStringLiteral("Employee List With D.O.J From ") + platform::gridDate(*joinedFrom)
+                + QStringLiteral(" To ") + platform::gridDate(*joinedTo);
+    else if (joinedFrom)
+        title = QStringLiteral("Employee List With D.O.J From ") + platform::gridDate(*joinedFrom);
+    else if (joinedTo)
+        title = QStringLiteral("Employee List With D.O.J  Upto ") + platform::gridDate(*joinedTo);
     else
         title = QStringLiteral("Employee List");
-    if (request.active && !request.inactive)
+    if (active && !inactive)
         title += QStringLiteral("[ Active only]");
-    else if (request.inactive && !request.active)
+    else if (inactive && !active)
         title += QStringLiteral("[ Inactive only]");
     return title;
+}
+
+QString employeeListTitle(const EmployeeListRequest &request)
+{
+    return listTitle(request.joinedFrom, request.joinedTo, request.active, request.inactive);
 }
 
 SqlCondition employeeListStatement(const EmployeeListRequest &request)
 {
     SqlCondition s{kSelect, {}};
-    s += inCondition(QStringLiteral("hr_employee.emp_unit_code"),
-                     unitsInForce(request.units, request.permittedUnits));
-    s += inCondition(QStringLiteral("hr_employee.comp_code"), request.companies);
-    s += inCondition(QStringLiteral("hr_employee.emp_dept_code"), request.departments);
-    s += inCondition(QStringLiteral("hr_employee.emp_desig_code"), request.designations);
-    s += inCondition(QStringLiteral("hr_employee.emp_type"), request.types);
+    s += employeeConditions(request);
     s += inCondition(QStringLiteral("hr_employee.emp_group_code"), request.groups);
     if (request.joinedFrom)
         s += SqlCondition{QStringLiteral(" and emp_doj>=?"), {platform::sqlDate(*request.joinedFrom)}};

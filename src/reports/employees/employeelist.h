@@ -18,14 +18,8 @@ namespace reports::employees {
 enum class SheetGrouping { None, Company, Unit };
 
 // The choices of the list's selection frame.
-struct EmployeeListRequest
+struct EmployeeListRequest : TickChoices
 {
-    QStringList units;          // ticked
-    QStringList permittedUnits; // every unit the user may enter (the unit list)
-    QStringList companies;
-    QStringList departments;
-    QStringList designations;
-    QStringList types;
     QStringList groups;
     std::optional<QDate> joinedFrom;
     std::optional<QDate> joinedTo;
@@ -64,6 +58,8 @@ struct ListedEmployeeRow
 QStringList publicationCodes(platform::Db &db);
 
 // "Employee List", with the joining dates and the working state as chosen.
+QString listTitle(const std::optional<QDate> &joinedFrom, const std::optional<QDate> &joinedTo,
+                  bool active, bool inactive);
 QString employeeListTitle(const EmployeeListRequest &request);
 
 // The statement with its bound values. Every ticked code and the product are bound; no unit

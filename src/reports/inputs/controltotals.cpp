@@ -31,11 +31,7 @@ std::vector<ControlTotal> loadControlTotals(platform::Db &db, const ControlReque
     if (units.isEmpty())
         return {};
     SqlCondition where{kTotals, {request.from, request.to}};
-    where += inCondition(QStringLiteral("hr_employee.emp_unit_code"), units);
-    where += inCondition(QStringLiteral("hr_employee.comp_code"), request.companies);
-    where += inCondition(QStringLiteral("hr_employee.emp_dept_code"), request.departments);
-    where += inCondition(QStringLiteral("hr_employee.emp_desig_code"), request.designations);
-    where += inCondition(QStringLiteral("hr_employee.emp_type"), request.types);
+    where += employeeConditions(request);
     if (!request.employeeSerial.isEmpty())
         where += SqlCondition{kEmployee, {request.employeeSerial}};
     where.sql += kGrouping;

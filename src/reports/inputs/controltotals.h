@@ -2,6 +2,7 @@
 
 #include "platform/db.h"
 #include "platform/workbook.h"
+#include "reports/ticklists.h"
 
 #include <QDate>
 #include <QString>
@@ -13,16 +14,10 @@
 // head, for the employees that the tick lists (and optionally the employee box) choose.
 namespace reports::inputs {
 
-struct ControlRequest
+struct ControlRequest : TickChoices
 {
     QDate from;
     QDate to;
-    QStringList units;          // ticked
-    QStringList permittedUnits; // every unit the user may enter (the unit list)
-    QStringList companies;
-    QStringList departments;
-    QStringList designations;
-    QStringList types;
     QString employeeSerial; // "" for every employee
 };
 

@@ -115,6 +115,16 @@ QStringList TickGrid::codes() const
     return out;
 }
 
+TickEntries TickGrid::entries() const
+{
+    TickEntries out;
+    for (int r = 1; r < m_grid->rows(); ++r) {
+        if (!m_grid->isSpareRow(r))
+            out.push_back({m_grid->textMatrix(r, kCodeCol), m_grid->textMatrix(r, kNameCol)});
+    }
+    return out;
+}
+
 void TickGrid::pressSelectAll()
 {
     const bool on = m_switch.flip();
@@ -141,6 +151,20 @@ void TickGrid::search(const QString &text)
     m_grid->setTopRow(found);
     m_grid->setCurrentCell(found, kNameCol);
     m_grid->selectRow(found - 1);
+}
+
+TickChoices tickChoices(const TickGrid &units, const TickGrid &companies,
+                        const TickGrid &departments, const TickGrid &designations,
+                        const TickGrid &types)
+{
+    TickChoices t;
+    t.units = units.tickedCodes();
+    t.permittedUnits = units.codes();
+    t.companies = companies.tickedCodes();
+    t.departments = departments.tickedCodes();
+    t.designations = designations.tickedCodes();
+    t.types = types.tickedCodes();
+    return t;
 }
 
 } // namespace reports::ui

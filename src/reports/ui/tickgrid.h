@@ -92,6 +92,8 @@ public:
     QStringList tickedCodes() const;
     // The codes of every entry, in list order.
     QStringList codes() const;
+    // Every entry, code and name, in list order.
+    TickEntries entries() const;
 
     // What the select-all button does.
     void pressSelectAll();
@@ -105,5 +107,10 @@ private:
     TickSwitch &m_switch;
     SelectAll m_kind;
 };
+
+// The ticks of a window's five employee lists as a report reads them.
+TickChoices tickChoices(const TickGrid &units, const TickGrid &companies,
+                        const TickGrid &departments, const TickGrid &designations,
+                        const TickGrid &types);
 
 } // namespace reports::ui

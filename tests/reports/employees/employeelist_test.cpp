@@ -2,6 +2,7 @@
 
 #include "shell/choice.h"
 #include "support/employee_builders.h"
+#include "support/golden.h"
 #include "support/testdb.h"
 #include "../sheetrows.h"
 
@@ -314,4 +315,30 @@ TEST_F(EmployeeParticularsTest, GroupListComesByName)
     EXPECT_EQ(groups[0].code, QStringLiteral("EGRP0001"));
     EXPECT_EQ(groups[0].name, QStringLiteral("JOURNALISTS"));
     EXPECT_EQ(groups[1].code, QStringLiteral("EGRP0002"));
+}
+
+TEST_F(EmployeeParticularsTest, BooksMatchTheirGoldenFiles)
+{
+    setEmployeeColumn(kAnil, QStringLiteral("emp_address"), QStringLiteral("MG ROAD"));
+    setEmployeeColumn(kAnil, QStringLiteral("emp_pin"), QStringLiteral("695001"));
+    setEmployeeColumn(kBeena, QStringLiteral("emp_mail"), QStringLiteral("beena@example.org"));
+    struct Case
+    {
+        const char *file;
+        SheetGrouping grouping;
+        bool subGroups;
+    };
+    const Case cases[] = {
+        {"one-sheet.txt", SheetGrouping::None, false},
+        {"company-sheets.txt", SheetGrouping::Company, false},
+        {"unit-sheets.txt", SheetGrouping::Unit, false},
+        {"unit-sheets-by-company.txt", SheetGrouping::Unit, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        request.grouping = c.grouping;
+        request.subGroupByCompany = c.subGroups;
+        golden::expectLines(bookLines(run()),
+                            QStringLiteral(EMPLOYEES_TEST_DATA "/") + QString::fromLatin1(c.file));
+    }
 }

@@ -1,6 +1,8 @@
 #include "reports/employees/ui/frmrptEmployeeList.h"
 
+#include "employees/ui/registration.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/imagelist.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/choice.h"
@@ -9,10 +11,20 @@
 #include "support/employee_builders.h"
 #include "support/shell_builders.h"
 #include "support/testdb.h"
+#include "support/xlsreadback.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTableWidgetItem>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -22,22 +34,36 @@
 
 namespace {
 
-// Stands in for the employee form: records what the list asks of it.
-class EmployeeFormDouble : public QWidget
+QWidget *employeeForm()
 {
-    Q_OBJECT
+    return platform::Windows::find(QStringLiteral("frmEmployee"));
+}
 
-public:
-    QStringList calls;
-
-public Q_SLOTS:
-    void ShowEmployee(const QString &serial) { calls << QStringLiteral("show ") + serial; }
-    void CmCancel_Click() { calls << QStringLiteral("view ") + mdlTarvelo::session().PassCode; }
-};
-
-EmployeeFormDouble *openForm()
+QString formText(const char *box)
 {
-    return qobject_cast<EmployeeFormDouble *>(platform::Windows::find(QStringLiteral("frmEmployee")));
+    QWidget *form = employeeForm();
+    auto *edit = form ? form->findChild<QLineEdit *>(QString::fromLatin1(box)) : nullptr;
+    return edit ? edit->text() : QStringLiteral("(no form)");
+}
+
+bool formInViewMode()
+{
+    QWidget *form = employeeForm();
+    auto *b = form ? form->findChild<QAbstractButton *>(QStringLiteral("CmNew")) : nullptr;
+    return b && b->text() == QStringLiteral("New - F2");
+}
+
+QStringList states(const reports::ui::TickGrid *list)
+{
+    QStringList out;
+    for (int r = 1; r < list->grid()->rows() && !list->grid()->isSpareRow(r); ++r)
+        out << list->grid()->textMatrix(r, 2);
+    return out;
+}
+
+QString ticks(int count, const QString &state)
+{
+    return QStringList(count, state).join(QLatin1Char(','));
 }
 
 } // namespace
@@ -64,8 +90,7 @@ protected:
             employeebuilders::setEmployeeColumn(e.serial, QStringLiteral("emp_group_code"),
                                                 QStringLiteral("EGRP0001"));
         }
-        platform::Windows::registerFactory(QStringLiteral("frmEmployee"),
-                                           [] { return new EmployeeFormDouble; });
+        registerEmployeeWindows();
         window = new frmrptEmployeeList;
         window->show();
         QApplication::setActiveWindow(window);
@@ -74,8 +99,11 @@ protected:
 
     void TearDown() override
     {
-        delete openForm();
+        while (QWidget *form = employeeForm())
+            platform::unloadWindow(form);
         delete window.data();
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
     }
 
@@ -88,6 +116,16 @@ protected:
     }
 
     platform::Sheet *sheet() { return control<platform::Sheet>("FbookEmployee"); }
+
+    // Brings the tab page holding `w` to the front, as a clerk would.
+    void showPageOf(QWidget *w)
+    {
+        auto *tabs = control<QTabWidget>("SSTab1");
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(w))
+                tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+    }
 
     testsupport::PromptsDouble prompts;
     QPointer<frmrptEmployeeList> window;
@@ -128,7 +166,7 @@ TEST_F(EmployeeListWindowTest, DateBoxesAndProductShapeTheChoices)
     EXPECT_TRUE(window->request().product.isEmpty());
 }
 
-TEST_F(EmployeeListWindowTest, F5ListsAndADoubleClickOpensOnlyEmployeeRows)
+TEST_F(EmployeeListWindowTest, ADoubleClickOpensTheRowsEmployeeInTheEmployeeForm)
 {
     QTest::keyClick(window, Qt::Key_F5);
     EXPECT_EQ(sheet()->text(5, 3), QStringLiteral("NAME S0001"));
@@ -136,21 +174,190 @@ TEST_F(EmployeeListWindowTest, F5ListsAndADoubleClickOpensOnlyEmployeeRows)
     for (int row : {1, 3, 7}) {
         SCOPED_TRACE(row);
         window->openEmployee(row);
-        EXPECT_EQ(openForm(), nullptr);
+        EXPECT_EQ(employeeForm(), nullptr);
     }
-    window->openEmployee(5);
-    ASSERT_NE(openForm(), nullptr);
-    EXPECT_EQ(openForm()->calls, QStringList{QStringLiteral("view S0001")});
-    window->openEmployee(6);
-    EXPECT_EQ(openForm()->calls,
-              (QStringList{QStringLiteral("view S0001"), QStringLiteral("show S0002")}));
+    struct Step
+    {
+        const char *name;
+        int row;
+        const char *shown;
+    };
+    const Step steps[] = {
+        {"form closed", 5, "NAME S0001"},
+        {"form open on another employee", 6, "NAME S0002"},
+        {"back to the first", 5, "NAME S0001"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        Q_EMIT sheet()->dblClicked(step.row, 3);
+        ASSERT_NE(employeeForm(), nullptr);
+        EXPECT_EQ(formText("TxName"), QString::fromLatin1(step.shown));
+        EXPECT_TRUE(formInViewMode());
+    }
 }
 
 TEST_F(EmployeeListWindowTest, HeadingRowShowsTheFormWithNoEmployee)
 {
     window->openEmployee(4);
-    ASSERT_NE(openForm(), nullptr);
+    ASSERT_NE(employeeForm(), nullptr);
     EXPECT_EQ(mdlTarvelo::session().PassCode, QStringLiteral("Serial No"));
+    EXPECT_EQ(formText("TxName"), QString());
+    EXPECT_TRUE(formInViewMode());
 }
 
-#include "frmrptemployeelist_test.moc"
+TEST_F(EmployeeListWindowTest, TheTickListsFollowTheirSequences)
+{
+    employeebuilders::addDepartment(QStringLiteral("DPTQMTVM0002"), QStringLiteral("EDITORIAL"));
+    employeebuilders::addDesignation(QStringLiteral("DESQMTVM0002"), QStringLiteral("EDITOR"));
+    employeebuilders::addDesignation(QStringLiteral("DESQMTVM0003"), QStringLiteral("ACCOUNTANT"));
+    employeebuilders::addGroup(QStringLiteral("EGRP0002"), QStringLiteral("PRESS"));
+    employeebuilders::addGroup(QStringLiteral("EGRP0003"), QStringLiteral("STAFF"));
+    delete window.data();
+    window = new frmrptEmployeeList;
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    reports::ui::TickGrid *lists[] = {window->unitList(),        window->companyList(),
+                                      window->departmentList(),  window->designationList(),
+                                      window->typeList(),        window->groupList()};
+    {
+        SCOPED_TRACE("load: every entry chosen with the chosen picture");
+        const QImage chosen =
+            platform::ImageList::image(platform::ImageList::kChosen).pixmap(16, 16).toImage();
+        for (const reports::ui::TickGrid *list : lists) {
+            SCOPED_TRACE(list->grid()->objectName().toStdString());
+            ASSERT_FALSE(list->codes().isEmpty());
+            EXPECT_EQ(list->tickedCodes(), list->codes());
+            const QTableWidgetItem *item = list->grid()->item(0, 1);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->icon().pixmap(16, 16).toImage(), chosen);
+        }
+    }
+    {
+        SCOPED_TRACE("a double-click twice: not chosen, chosen; the designation list by Enter");
+        for (reports::ui::TickGrid *list : lists) {
+            SCOPED_TRACE(list->grid()->objectName().toStdString());
+            platform::FlexGrid *grid = list->grid();
+            const bool byEnter = grid->objectName() == QStringLiteral("GrDesignation");
+            showPageOf(grid);
+            grid->settle();
+            const QPoint at = grid->visualRect(grid->model()->index(0, 1)).center();
+            if (!byEnter) {
+                // A single click only moves to the row.
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+                EXPECT_EQ(grid->textMatrix(1, 2), QStringLiteral("0"));
+            }
+            for (const QString &expected : {QStringLiteral("1"), QStringLiteral("0")}) {
+                if (byEnter) {
+                    grid->setFocus();
+                    grid->setRow(1);
+                    QTest::keyClick(grid, Qt::Key_Return);
+                } else {
+                    // Apart from the last click, so the two make no further double-click.
+                    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at,
+                                       QApplication::doubleClickInterval() + 1);
+                }
+                EXPECT_EQ(grid->textMatrix(1, 2), expected);
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("the designation search moves to the first name beginning with the text");
+        auto *search = control<QLineEdit>("TxDesignationSearch");
+        showPageOf(search);
+        search->setText(QStringLiteral("ED"));
+        EXPECT_EQ(window->designationList()->grid()->textMatrix(
+                      window->designationList()->grid()->row(), 1),
+                  QStringLiteral("EDITOR"));
+        EXPECT_EQ(window->designationList()->tickedCodes().size(), 3);
+    }
+    struct Press
+    {
+        reports::ui::TickGrid *list;
+        QString expected; // the list's states after the press
+    };
+    reports::ui::TickGrid *units = window->unitList();
+    reports::ui::TickGrid *companies = window->companyList();
+    reports::ui::TickGrid *groups = window->groupList();
+    reports::ui::TickGrid *designations = window->designationList();
+    const int nCompanies = int(companies->codes().size());
+    // One switch for the window: a fresh window's first press of a select-all button that
+    // reads it chooses all, the next clears all; an inverting press counts too.
+    groups->grid()->toggleTick(1);
+    companies->grid()->toggleTick(2);
+    const Press presses[] = {
+        {groups, ticks(3, QStringLiteral("0"))},
+        {groups, ticks(3, QStringLiteral("1"))},
+        {designations, ticks(3, QStringLiteral("0"))},
+        {companies, QStringLiteral("1,0") + (nCompanies > 2 ? QLatin1Char(',') + ticks(nCompanies - 2, QStringLiteral("1")) : QString())},
+        {units, ticks(1, QStringLiteral("0"))},
+        {units, ticks(1, QStringLiteral("1"))},
+    };
+    int n = 0;
+    for (const Press &p : presses) {
+        SCOPED_TRACE(QStringLiteral("press %1 on %2").arg(++n).arg(p.list->grid()->objectName()).toStdString());
+        QTest::mouseClick(p.list->selectAllButton(), Qt::LeftButton);
+        EXPECT_EQ(states(p.list).join(QLatin1Char(',')), p.expected);
+    }
+}
+
+TEST_F(EmployeeListWindowTest, TheExportWritesEveryNamedSheetAndNoOrCancelWriteNothing)
+{
+    employeebuilders::setEmployeeColumn(QStringLiteral("S0002"), QStringLiteral("comp_code"),
+                                        QStringLiteral("QN"));
+    control<QRadioButton>("opComp")->setChecked(true);
+    QTest::keyClick(window, Qt::Key_F5);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Employee List.xls"));
+
+    prompts.savePaths = {std::nullopt};
+    QTest::keyClick(window, Qt::Key_F11);
+    ASSERT_EQ(prompts.saveRequests.size(), 1u);
+    EXPECT_EQ(prompts.saveRequests[0].fileName, QStringLiteral("Employee List"));
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    prompts.savePaths = {path};
+    QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Export complete."));
+    EXPECT_EQ(prompts.titles().value(0), QStringLiteral("Result"));
+    QString error;
+    const QJsonObject book = xlsreadback::read(path, &error);
+    ASSERT_FALSE(book.isEmpty()) << error.toStdString();
+    const QJsonArray sheets = book.value(QStringLiteral("sheets")).toArray();
+    ASSERT_EQ(sheets.size(), 2);
+    struct Expected
+    {
+        const char *name;
+        const char *company;
+        const char *employee;
+    };
+    const Expected expected[] = {{"QM", "QM DAILY", "NAME S0001"}, {"QN", "QN WEEKLY", "NAME S0002"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(expected[i].name);
+        const QJsonObject sh = xlsreadback::sheet(book, i);
+        EXPECT_EQ(sh.value(QStringLiteral("name")).toString(), QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(xlsreadback::rowTexts(sh, 4).value(2), QStringLiteral("Name"));
+        EXPECT_EQ(xlsreadback::rowTexts(sh, 5).value(0), QString::fromLatin1(expected[i].company));
+        EXPECT_EQ(xlsreadback::rowTexts(sh, 7).value(2), QString::fromLatin1(expected[i].employee));
+    }
+
+    const QByteArray written = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    control<QRadioButton>("opComp")->setAutoExclusive(false);
+    control<QRadioButton>("opComp")->setChecked(false);
+    QTest::keyClick(window, Qt::Key_F5); // one sheet now, so a file written again would differ
+    prompts.shown.clear();
+    prompts.savePaths = {path, std::nullopt};
+    prompts.answers = {platform::Answer::No};
+    QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Are you sure you want to overwrite")});
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), written);
+}
+

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "reports/employees/employeelist.h"
+#include "reports/employees/ui/employeereportframe.h"
 #include "reports/ui/tickgrid.h"
+
+#include <memory>
 
 #include <QWidget>
 
 class QCheckBox;
 class QComboBox;
-class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
@@ -36,45 +38,25 @@ public:
     // The choices of the frame as the builder reads them.
     reports::employees::EmployeeListRequest request() const;
 
-    reports::ui::TickGrid *unitList() const { return m_units; }
-    reports::ui::TickGrid *companyList() const { return m_companies; }
-    reports::ui::TickGrid *departmentList() const { return m_departments; }
-    reports::ui::TickGrid *designationList() const { return m_designations; }
-    reports::ui::TickGrid *typeList() const { return m_types; }
-    reports::ui::TickGrid *groupList() const { return m_groups; }
+    reports::ui::TickGrid *unitList() const { return m_lists->units(); }
+    reports::ui::TickGrid *companyList() const { return m_lists->companies(); }
+    reports::ui::TickGrid *departmentList() const { return m_lists->departments(); }
+    reports::ui::TickGrid *designationList() const { return m_lists->designations(); }
+    reports::ui::TickGrid *typeList() const { return m_lists->types(); }
+    reports::ui::TickGrid *groupList() const { return m_lists->groups(); }
 
 private:
-    void LoadUnits();
-    void LoadCompanies();
-    void LoadDepartments();
-    void LoadDesignations();
-    void LoadEmpTypes();
-    void LoadGroups();
+    // The publications of the product box.
     void LoadProducts();
 
+    std::unique_ptr<reports::employees::ui::EmployeeReportFrame> m_frame;
     QTabWidget *SSTab1 = nullptr;
     platform::Sheet *FbookEmployee = nullptr;
-    QCheckBox *ChFrom = nullptr;
-    QCheckBox *ChTo = nullptr;
-    platform::DateBox *DtFrom = nullptr;
-    platform::DateBox *DtTo = nullptr;
     QRadioButton *opComp = nullptr;
     QRadioButton *opUnit = nullptr;
     QCheckBox *ChActive = nullptr;
     QCheckBox *ChInactive = nullptr;
     QComboBox *CbProduct = nullptr;
     QCheckBox *ChCompSubGroup = nullptr;
-    QPushButton *CmNew = nullptr;
-    QPushButton *CmExport = nullptr;
-    QPushButton *CmClose = nullptr;
-    QPushButton *CmView = nullptr;
-    QPushButton *Command2 = nullptr;
-
-    reports::ui::TickSwitch m_switch;
-    reports::ui::TickGrid *m_units = nullptr;
-    reports::ui::TickGrid *m_companies = nullptr;
-    reports::ui::TickGrid *m_departments = nullptr;
-    reports::ui::TickGrid *m_designations = nullptr;
-    reports::ui::TickGrid *m_types = nullptr;
-    reports::ui::TickGrid *m_groups = nullptr;
+    reports::employees::ui::EmployeeTickLists *m_lists = nullptr;
 };

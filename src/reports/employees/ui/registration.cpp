@@ -1,6 +1,7 @@
 #include "reports/employees/ui/registration.h"
 
 #include "reports/employees/ui/frmrptEmployeeList.h"
+#include "reports/employees/ui/frmrptEmployeeSummaryList.h"
 
 #include "platform/ui/windows.h"
 
@@ -10,6 +11,9 @@ void registerWindows()
 {
     platform::Windows::registerFactory(QStringLiteral("frmrptEmployeeList"),
                                        [] { return new frmrptEmployeeList; });
+    // Every use of its menu item shows a further head-count window.
+    platform::Windows::registerEveryTimeNew(QStringLiteral("frmrptEmployeeSummaryList"),
+                                            [] { return new frmrptEmployeeSummaryList; });
 }
 
 } // namespace reports::employees

@@ -168,14 +168,10 @@ void frmrptControl::SetupSheet(const QString &title, const QString &subtitle)
 void frmrptControl::CmShow_Click()
 {
     reports::inputs::ControlRequest request;
+    static_cast<reports::TickChoices &>(request) =
+        reports::ui::tickChoices(*m_units, *m_companies, *m_departments, *m_designations, *m_types);
     request.from = DtFrom->date();
     request.to = DtTo->date();
-    request.units = m_units->tickedCodes();
-    request.permittedUnits = m_units->codes();
-    request.companies = m_companies->tickedCodes();
-    request.departments = m_departments->tickedCodes();
-    request.designations = m_designations->tickedCodes();
-    request.types = m_types->tickedCodes();
     request.employeeSerial = m_employee->serial();
     std::vector<reports::inputs::ControlTotal> totals;
     try {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "reports/ticklists.h"
+#include "reports/ui/tickgrid.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace reports::employees::ui {
+
+// The tick lists of the employee report windows, each window with its own instances and
+// its one select-all switch: units, companies and departments on one page; designations
+// (with their search box), employee types and employee groups on another; and, for the
+// head-count summary, the products on a page of their own.
+class EmployeeTickLists
+{
+public:
+    EmployeeTickLists(QWidget *firstPage, QWidget *secondPage);
+    EmployeeTickLists(const EmployeeTickLists &) = delete;
+    EmployeeTickLists &operator=(const EmployeeTickLists &) = delete;
+
+    // The product list with its select-all button `CmProducts`, added to `page`'s layout.
+    void addProducts(QWidget *page);
+
+    // The loaders, each filling its list with every entry ticked; a failure is reported
+    // and leaves that list empty.
+    void LoadUnits();
+    void LoadCompanies();
+    void LoadDepartments();
+    void LoadDesignations();
+    void LoadEmpTypes();
+    void LoadGroups();
+    void LoadProducts();
+    // Every list, in the order units, companies, departments, designations, types, groups,
+    // products.
+    void loadAll();
+
+    // Runs after a department row is toggled (not for a spare row).
+    void onDepartmentToggled(std::function<void()> action);
+
+    // The ticks of the five lists every employee report reads.
+    TickChoices choices() const;
+
+    reports::ui::TickGrid *units() const { return m_units; }
+    reports::ui::TickGrid *companies() const { return m_companies; }
+    reports::ui::TickGrid *departments() const { return m_departments; }
+    reports::ui::TickGrid *designations() const { return m_designations; }
+    reports::ui::TickGrid *types() const { return m_types; }
+    reports::ui::TickGrid *groups() const { return m_groups; }
+    reports::ui::TickGrid *products() const { return m_products; }
+
+private:
+    reports::ui::TickSwitch m_switch;
+    reports::ui::TickGrid *m_units = nullptr;
+    reports::ui::TickGrid *m_companies = nullptr;
+    reports::ui::TickGrid *m_departments = nullptr;
+    reports::ui::TickGrid *m_designations = nullptr;
+    reports::ui::TickGrid *m_types = nullptr;
+    reports::ui::TickGrid *m_groups = nullptr;
+    reports::ui::TickGrid *m_products = nullptr;
+};
+
+} // namespace reports::employees::ui

@@ -1,0 +1,303 @@
+#include "reports/employees/headcount.h"
+
+#include "support/employee_builders.h"
+#include "support/testdb.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace employeebuilders;
+using reports::employees::SummaryGrouping;
+using reports::employees::SummaryKind;
+using reports::employees::SummaryLayout;
+using reports::employees::SummaryRequest;
+
+namespace {
+
+const QDate kFrom(2026, 4, 1);
+const QDate kTo(2026, 4, 30);
+
+// The departments in the list's order: two of one name, of two companies.
+const reports::TickEntries kDepartments = {{"DPTQMTVM0002", "ADVERTISEMENT"},
+                                           {"DPTQMTVM0001", "EDITORIAL"},
+                                           {"DPTQNTVM0001", "EDITORIAL"}};
+const reports::TickEntries kGroups = {{"EGRP0001", "JOURNALISTS"}, {"EGRP0002", "PRESS"}};
+
+// A row of the sheet from column 1 to `last`: empty cells as "", figures as numbers.
+QStringList rowOf(const platform::Worksheet &sheet, int row, int last)
+{
+    QStringList cells;
+    for (int c = 1; c <= last; ++c) {
+        const platform::CellType t = sheet.type(row, c);
+        cells << (t == platform::CellType::Number || t == platform::CellType::Formula
+                      ? QString::number(sheet.number(row, c))
+                      : sheet.text(row, c));
+    }
+    return cells;
+}
+
+} // namespace
+
+class HeadCountTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        addMasters();
+        addDepartment(QStringLiteral("DPTQMTVM0002"), QStringLiteral("ADVERTISEMENT"));
+        addDepartment(QStringLiteral("DPTQNTVM0001"), QStringLiteral("EDITORIAL"),
+                      QStringLiteral("QN"));
+        addGroup(QStringLiteral("EGRP0002"), QStringLiteral("PRESS"));
+        db().exec(QStringLiteral("update tarvelo.unitmaster set unit_priority=1 where unit_code='TVM'"));
+        db().exec(QStringLiteral("update tarvelo.unitmaster set unit_priority=2 where unit_code='CRP'"));
+        add("S0001", "TVM", "QM", "DPTQMTVM0001", "EGRP0001", 0);
+        add("S0002", "TVM", "QM", "DPTQMTVM0001", "EGRP0002", 0);
+        add("S0003", "TVM", "QM", "DPTQMTVM0002", "EGRP0001", 1);
+        add("S0004", "CRP", "QN", "DPTQNTVM0001", "EGRP0001", 0);
+        add("S0005", "CRP", "QM", "DPTQMTVM0002", "EGRP0002", 0);
+        request.permittedUnits = {QStringLiteral("TVM"), QStringLiteral("CRP")};
+    }
+
+    void add(const char *serial, const char *unit, const char *company, const char *dept,
+             const char *group, int disabled)
+    {
+        ListedEmployee e;
+        e.serial = QString::fromLatin1(serial);
+        e.code = e.serial.right(4);
+        e.name = QStringLiteral("NAME ") + e.serial;
+        e.unit = QString::fromLatin1(unit);
+        e.company = QString::fromLatin1(company);
+        e.dept = QString::fromLatin1(dept);
+        e.desig = QStringLiteral("DESQMTVM0001");
+        e.type = QStringLiteral("EMPT000000001");
+        e.disabled = disabled;
+        addListedEmployee(e);
+        setEmployeeColumn(e.serial, QStringLiteral("emp_group_code"), QString::fromLatin1(group));
+        setEmployeeColumn(e.serial, QStringLiteral("emp_product_code"), QStringLiteral("DLY"));
+    }
+
+    void line(const char *serial, const char *head, double dr, double cr)
+    {
+        db().exec(QStringLiteral("insert into hr_emp_salary (unit_code,comp_code,emp_slno,"
+                                 "emp_sal_date_from,emp_sal_date_to,emp_sal_dr,emp_sal_cr,"
+                                 "emp_sal_type) values ('TVM','QM',?,?,?,?,?,?)"),
+                  {QString::fromLatin1(serial), kFrom, kTo, dr, cr, QString::fromLatin1(head)});
+    }
+
+    void snapshot(const char *serial)
+    {
+        db().exec(QStringLiteral("insert into hr_emp_sal_det (emp_slno,emp_sal_date_from,"
+                                 "emp_sal_date_to) values (?,?,?)"),
+                  {QString::fromLatin1(serial), kFrom, kTo});
+    }
+
+    void mobile(const char *serial, const char *number, int status)
+    {
+        db().exec(QStringLiteral("insert into tarvelo.acc_telnomaster (tel_no,tel_sub_code,"
+                                 "tel_provider_code,tel_service_code,tel_status) values "
+                                 "(?,?,'PSPTVM0000002','PSRTVM0000001',?)"),
+                  {QString::fromLatin1(number), QString::fromLatin1(serial), status});
+    }
+
+    const reports::TickEntries &entries() const
+    {
+        return request.grouping == SummaryGrouping::Department ? kDepartments : kGroups;
+    }
+
+    // A build as the window runs it: the layout, then the figures.
+    reports::employees::SummaryRows build()
+    {
+        const SummaryLayout layout(entries(), request);
+        reports::employees::setUpSummarySheet(book.sheet(0), layout);
+        return reports::employees::writeSummary(book.sheet(0), layout, request,
+                                                reports::employees::loadSummary(db(), request));
+    }
+
+    platform::Worksheet &sheet() { return book.sheet(0); }
+
+    SummaryRequest request;
+    platform::Workbook book;
+};
+
+TEST_F(HeadCountTest, CountsLandInTheirUnitsRowAndTheirCodesColumnWithTotals)
+{
+    const auto rows = build();
+    EXPECT_EQ(rows.totalRow, 10);
+    EXPECT_EQ(rowOf(sheet(), 6, 6),
+              (QStringList{"Sl No", "Unit Code", "ADVERTISEMENT", "EDITORIAL", "EDITORIAL", "Total"}));
+    // Inactive S0003 counts under the department grouping; S0004's EDITORIAL is QN's.
+    EXPECT_EQ(rowOf(sheet(), 7, 6), (QStringList{"1", "TVM", "1", "2", "", "3"}));
+    EXPECT_EQ(rowOf(sheet(), 8, 6), (QStringList{"2", "CRP", "1", "", "1", "2"}));
+    EXPECT_EQ(rowOf(sheet(), 9, 6), (QStringList{"", "", "", "", "", "0"}));
+    EXPECT_EQ(rowOf(sheet(), 10, 6), (QStringList{"", "Total", "2", "2", "1", "5"}));
+    EXPECT_EQ(sheet().formula(7, 6), QStringLiteral("SUM(C7:E7)"));
+    EXPECT_EQ(sheet().formula(10, 3), QStringLiteral("SUM(C7:C9)"));
+    EXPECT_EQ(sheet().maxCols(), 6);
+    EXPECT_EQ(sheet().frozenRows(), 6);
+    EXPECT_EQ(sheet().frozenCols(), 2);
+    EXPECT_EQ(sheet().format(10, 2).textColor, (platform::Rgb{255, 0, 0}));
+    EXPECT_EQ(sheet().format(6, 3).fill, (platform::Rgb{0, 64, 64}));
+    EXPECT_EQ(sheet().format(7, 3).numberFormat, QStringLiteral("#,##0"));
+    EXPECT_EQ(rows.unitCode(7), QStringLiteral("TVM"));
+    EXPECT_EQ(rows.unitCode(8), QStringLiteral("CRP"));
+    EXPECT_EQ(rows.unitCode(9), QString());
+
+    // The same figures counted straight from the table.
+    const struct
+    {
+        const char *unit;
+        const char *dept;
+        int col;
+        int row;
+    } cells[] = {{"TVM", "DPTQMTVM0001", 4, 7}, {"TVM", "DPTQMTVM0002", 3, 7},
+                 {"CRP", "DPTQNTVM0001", 5, 8}, {"CRP", "DPTQMTVM0002", 3, 8}};
+    for (const auto &c : cells) {
+        SCOPED_TRACE(c.dept);
+        const platform::Reader r = db().query(
+            QStringLiteral("select count(*) from hr_employee where emp_unit_code=? and "
+                           "emp_dept_code=? and emp_flag=0"),
+            {QString::fromLatin1(c.unit), QString::fromLatin1(c.dept)});
+        EXPECT_EQ(sheet().number(c.row, c.col), r.rows().at(0).value(0).toDouble());
+    }
+}
+
+TEST_F(HeadCountTest, EachKindAndConditionCountsWhatItShould)
+{
+    mobile("S0001", "9400000001", 0);
+    mobile("S0001", "9400000002", 0);
+    mobile("S0002", "9400000003", 1);
+    mobile("S0004", "9400000004", 0);
+    struct Case
+    {
+        const char *name;
+        std::function<void(SummaryRequest &)> choose;
+        QStringList unitRows; // "unit:cells" per unit row
+    };
+    const std::vector<Case> cases = {
+        {"group, both status boxes: active only", [](SummaryRequest &r) {
+             r.grouping = SummaryGrouping::Group;
+             r.active = r.inactive = true;
+         },
+         {"TVM:1,1,2", "CRP:1,1,2"}},
+        {"department, inactive only", [](SummaryRequest &r) { r.inactive = true; },
+         {"TVM:1,,,1"}},
+        {"department, active only", [](SummaryRequest &r) { r.active = true; },
+         {"TVM:,2,,2", "CRP:1,,1,2"}},
+        {"one unit ticked", [](SummaryRequest &r) { r.units = {"CRP"}; }, {"CRP:1,,1,2"}},
+        {"no unit ticked, a user of TVM only",
+         [](SummaryRequest &r) { r.permittedUnits = {"TVM"}; }, {"TVM:1,2,,3"}},
+        {"a user of no unit", [](SummaryRequest &r) { r.permittedUnits.clear(); }, {}},
+        {"one department ticked: its column only",
+         [](SummaryRequest &r) { r.departments = {"DPTQNTVM0001"}; }, {"CRP:1,1"}},
+        {"company", [](SummaryRequest &r) { r.companies = {"QN"}; }, {"CRP:,,1,1"}},
+        {"product", [](SummaryRequest &r) { r.products = {"WKLY"}; }, {}},
+        {"joining dates shape the title only",
+         [](SummaryRequest &r) { r.joinedFrom = QDate(2030, 1, 1); }, {"TVM:1,2,,3", "CRP:1,,1,2"}},
+        {"CUG: one per active number", [](SummaryRequest &r) { r.kind = SummaryKind::Cug; },
+         {"TVM:,2,,2", "CRP:,,1,1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        request = SummaryRequest();
+        request.permittedUnits = {QStringLiteral("TVM"), QStringLiteral("CRP")};
+        c.choose(request);
+        const auto rows = build();
+        const int last = SummaryLayout(entries(), request).lastColumn();
+        QStringList got;
+        for (const auto &[row, unit] : rows.units)
+            got << unit + QLatin1Char(':') + rowOf(sheet(), row, last).mid(2).join(QLatin1Char(','));
+        EXPECT_EQ(got, c.unitRows);
+        EXPECT_EQ(rows.totalRow, 8 + int(rows.units.size()));
+    }
+}
+
+TEST_F(HeadCountTest, SalaryKindsSumTheirHeadsOnceAndCountEmployeesOnce)
+{
+    // S0001 has two snapshots of the period: his lines still count once.
+    snapshot("S0001");
+    snapshot("S0001");
+    snapshot("S0002");
+    line("S0001", "OTH0000000001", 10000, 0);
+    line("S0001", "OTH0000000010", 0, 1200);
+    line("S0001", "OTH0000000031", 1200, 0); // the employer's share: left out
+    line("S0001", "OTH0000000023", 500, 0);
+    line("S0002", "OTH0000000001", 8000, 0);
+    line("S0005", "OTH0000000001", 9000, 0); // no snapshot: not counted
+    struct Case
+    {
+        SummaryKind kind;
+        const char *heading;
+        QStringList tvm;
+    };
+    const Case cases[] = {
+        {SummaryKind::Gross, "Gross Sal", {"1", "TVM", "", "", "2", "18500", "", "", "2", "18500"}},
+        {SummaryKind::Net, "Net Sal", {"1", "TVM", "", "", "2", "17300", "", "", "2", "17300"}},
+        {SummaryKind::TravelAllowance, "T.A", {"1", "TVM", "", "", "1", "500", "", "", "1", "500"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.heading);
+        request.kind = c.kind;
+        request.periodFrom = kFrom;
+        request.periodTo = kTo; // no company ticked: every company, no error
+        const auto rows = build();
+        EXPECT_EQ(rowOf(sheet(), 6, 10),
+                  (QStringList{"Sl No", "Unit Code", "ADVERTISEMENT", "ADVERTISEMENT", "EDITORIAL",
+                               "EDITORIAL", "EDITORIAL", "EDITORIAL", "Total", "Total"}));
+        EXPECT_EQ(rowOf(sheet(), 7, 10),
+                  (QStringList{"", "", "Count", c.heading, "Count", c.heading, "Count", c.heading,
+                               "Count", "Salary"}));
+        EXPECT_EQ(rowOf(sheet(), 8, 10), c.tvm);
+        EXPECT_EQ(rows.totalRow, 10);
+        EXPECT_EQ(sheet().number(10, 5), sheet().number(8, 5));
+        EXPECT_EQ(sheet().number(10, 10), sheet().number(8, 10));
+        EXPECT_EQ(sheet().frozenRows(), 7);
+        EXPECT_TRUE(sheet().mergeAt(6, 5).has_value());
+    }
+    request.companies = {QStringLiteral("QN")};
+    build();
+    EXPECT_TRUE(reports::employees::loadSummary(db(), request).empty());
+}
+
+TEST_F(HeadCountTest, TitleFollowsTheJoiningDatesAndTheCaptionsShowCodes)
+{
+    request.joinedFrom = QDate(2024, 4, 1);
+    request.joinedTo = QDate(2025, 3, 31);
+    request.companies = {QStringLiteral("QM"), QStringLiteral("QN")};
+    build();
+    EXPECT_EQ(sheet().text(5, 1),
+              QStringLiteral("Employee List With D.O.J From 01-04-2024 To 31-03-2025"));
+    EXPECT_EQ(sheet().text(1, 1), QStringLiteral("Company  : QM, QN"));
+    EXPECT_EQ(sheet().text(2, 1), QStringLiteral("Units  : "));
+    request.joinedFrom.reset();
+    build();
+    EXPECT_EQ(sheet().text(5, 1), QStringLiteral("Employee List With D.O.J  Upto 31-03-2025"));
+}
+
+TEST_F(HeadCountTest, ANewLayoutClearsTheOldFiguresAndFormulasRecompute)
+{
+    build();
+    ASSERT_EQ(sheet().number(7, 6), 3);
+    sheet().setNumber(7, 5, 4);
+    EXPECT_EQ(sheet().number(7, 6), 7);
+    EXPECT_EQ(sheet().number(10, 6), 9);
+    request.departments = {QStringLiteral("DPTQMTVM0001")};
+    reports::employees::setUpSummarySheet(sheet(), SummaryLayout(entries(), request));
+    EXPECT_EQ(rowOf(sheet(), 6, 4), (QStringList{"Sl No", "Unit Code", "EDITORIAL", "Total"}));
+    EXPECT_EQ(sheet().lastRow(), 6);
+    EXPECT_EQ(sheet().maxCols(), 4);
+}
+
+TEST_F(HeadCountTest, EveryCodeIsBound)
+{
+    request.units = {QStringLiteral("TVM' or '1'='1")};
+    request.products = {QStringLiteral("DLY"), QStringLiteral("X'Y")};
+    request.kind = SummaryKind::Gross;
+    request.periodFrom = kFrom;
+    request.periodTo = kTo;
+    const auto s = reports::employees::summaryStatement(request);
+    EXPECT_FALSE(s.sql.contains(QStringLiteral("'1'='1")));
+    EXPECT_EQ(s.params.size(), 2 + 2 + 1 + 2);
+    EXPECT_TRUE(reports::employees::loadSummary(db(), request).empty());
+}
