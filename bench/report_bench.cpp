@@ -3,7 +3,8 @@
 // their E.C and additional PF lines). The statement is built as the window builds it:
 // the members and amounts read, then written into a Sheet and shown. Then the control
 // statement of the month with every unit ticked, into a Sheet, against the bare SELECT of
-// the month's lines grouped by pay head. Then the pay slips and the remuneration slips of each
+// the month's lines grouped by pay head. Then the head-count summary of every unit by
+// department, counted and with the month's gross pay (headcountcase.cpp). Then the pay slips and the remuneration slips of each
 // company, built as the Show button builds them, against their two statements (the earnings
 // and deductions, and the items paid apart). Then the bank and professional-tax statements of
 // each company against the bare SELECT of the lines they sum, and the bank print against
@@ -16,6 +17,7 @@
 #include "benchoptions.h"
 #include "companygenerator.h"
 #include "floorbenchmark.h"
+#include "headcountcase.h"
 #include "inputlistcases.h"
 #include "inputreportcases.h"
 #include "leavelistcase.h"
@@ -497,6 +499,7 @@ int main(int argc, char *argv[])
                 .arg(*runs)
                 .arg(grouped(heads.rows), fixed(cb, 3), fixed(cf, 3),
                      fixed(cf > 0 ? cb / cf : 0, 2)));
+        timeHeadCount(db, *period, units, *runs);
         perCompany(QStringLiteral("pay slips"), QStringLiteral("employees"),
                    slipBuild<slips::SlipKind::Pay>, bareSlipSelects<slips::SlipKind::Pay>);
         // The generated pay heads mark only the voucher head for the remuneration slip; with
