@@ -76,6 +76,7 @@ const QString kArrears = QStringLiteral("OTH0000000026");
 const QString kLabourWelfare = QStringLiteral("OTH0000000029");
 const QString kReimbursement = QStringLiteral("OTH0000000039");
 const QString kIncentive = QStringLiteral("OTH0000000044");
+const QString kBonus = QStringLiteral("OTH0000000041");
 const QString kLoan = QStringLiteral("OTH0000000049");
 const QString kSociety = QStringLiteral("OTH0000000050");
 const QString kInsurance = QStringLiteral("OTH0000000051");
@@ -312,6 +313,7 @@ private:
     RowWriter m_salDeductions;
     RowWriter m_overtime;
     RowWriter m_night;
+    RowWriter m_bonus;
     RowWriter m_telShares;
     RowWriter m_telNumbers;
     std::vector<std::pair<QString, qint64>> m_written;
@@ -370,6 +372,10 @@ Builder::Builder(Db &db, const GeneratorOptions &options)
               QStringLiteral(
                   "unit_code, comp_code, ns_slno, ns_entry_date, ns_emp_code, ns_emp_slno, "
                   "ns_days, ns_days_worked, cancel_flag, created_by, created_date, created_time"))
+    , m_bonus(db, QStringLiteral("hr0910.hr_emp_bonus"),
+              QStringLiteral("bonus_code, unit_code, comp_code, emp_slno, emp_code, emp_date, "
+                             "emp_allowance_code, emp_bonus, created_by, created_date, "
+                             "created_time"))
     , m_telShares(db, QStringLiteral("accs_21_22.acc_tel_exp_trans"),
                   QStringLiteral("trans_bill_no, trans_sub_code, trans_deduct_amt"))
     , m_telNumbers(
@@ -431,7 +437,8 @@ GeneratorSummary Builder::run()
 
     for (RowWriter *w :
          {&m_employees, &m_empDet, &m_otherAdditions, &m_otherDeductions, &m_attendance, &m_leave,
-          &m_salAdditions, &m_salDeductions, &m_overtime, &m_night, &m_telNumbers, &m_telShares})
+          &m_salAdditions, &m_salDeductions, &m_overtime, &m_night, &m_bonus, &m_telNumbers,
+          &m_telShares})
         m_written.emplace_back(w->table(), w->rows());
     summary.tables = m_written;
     return summary;
@@ -441,7 +448,8 @@ void Builder::flushAll()
 {
     for (RowWriter *w :
          {&m_employees, &m_empDet, &m_otherAdditions, &m_otherDeductions, &m_attendance, &m_leave,
-          &m_salAdditions, &m_salDeductions, &m_overtime, &m_night, &m_telNumbers, &m_telShares})
+          &m_salAdditions, &m_salDeductions, &m_overtime, &m_night, &m_bonus, &m_telNumbers,
+          &m_telShares})
         w->flush();
 }
 
@@ -848,10 +856,8 @@ void Builder::writeMarkers()
 
 void Builder::writeCounters()
 {
-    // Counters the generator drew from move past the last code used; the others are
-    // created when missing and left alone otherwise.
+    // Counters the generator drew from move past the last code used.
     QList<std::pair<QString, QString>> advanced;
-    QList<std::pair<QString, QString>> ensured;
     auto next = [&](const QString &id) { return m_used.value(id) + 1; };
     for (const QString &comp : m_compCodes) {
         for (const QString &unit : m_unitCodes) {
@@ -874,8 +880,9 @@ void Builder::writeCounters()
             advanced.append({QStringLiteral("SAL_") + key,
                              QStringLiteral("S") + comp + unit
                                  + padded(next(QStringLiteral("SAL_") + key), 4)});
-            ensured.append(
-                {QStringLiteral("EMPB_") + key, serial(QStringLiteral("B"), comp, unit, 1)});
+            advanced.append(
+                {QStringLiteral("EMPB_") + key,
+                 serial(QStringLiteral("B"), comp, unit, next(QStringLiteral("EMPB_") + key))});
         }
         const QString leave = QStringLiteral("LEAVE_") + comp + QStringLiteral("_SLNO");
         advanced.append({leave, QStringLiteral("LV") + comp + padded(next(leave), 6)});
@@ -901,11 +908,6 @@ void Builder::writeCounters()
                                  "ON DUPLICATE KEY UPDATE no_value = VALUES(no_value)"),
                   {id, value});
     }
-    for (const auto &[id, value] : ensured) {
-        m_db.exec(QStringLiteral("INSERT IGNORE INTO hr0910.numbersetup (no_id, no_value) "
-                                 "VALUES (?, ?)"),
-                  {id, value});
-    }
     for (const QString &unit : m_unitCodes) {
         m_db.exec(
             QStringLiteral("INSERT IGNORE INTO tarvelo.numbersetup (no_id, no_value) "
@@ -913,7 +915,7 @@ void Builder::writeCounters()
             {QStringLiteral("GRP_") + unit, QStringLiteral("GRP") + unit + QStringLiteral("001")});
     }
     m_written.emplace_back(QStringLiteral("hr0910.numbersetup (set or checked)"),
-                           advanced.size() + ensured.size());
+                           advanced.size());
 }
 
 QString Builder::pickWeighted(const QStringList &codes, const QList<int> &shares)
@@ -1432,6 +1434,15 @@ void Builder::writeListDay(const Employee &e)
                         e.slno, e.displayCode, day, day, from, from.addSecs(2 * 3600), 2.0,
                         m_otCeiling.value(e.dept), 1, auditDate(day), QStringLiteral("21:05:00")});
     }
+    m_salDeductions.add({e.unit, e.comp,
+                         serial(QStringLiteral("D"), e.comp, e.unit,
+                                take(QStringLiteral("EMPD_") + e.comp + QLatin1Char('_') + e.unit)),
+                         day, e.slno, e.displayCode, kLoan, QStringLiteral("INSTALMENT"), 250.0, 1,
+                         auditDate(day), QStringLiteral("12:25:00")});
+    m_bonus.add({serial(QStringLiteral("B"), e.comp, e.unit,
+                        take(QStringLiteral("EMPB_") + e.comp + QLatin1Char('_') + e.unit)),
+                 e.unit, e.comp, e.slno, e.displayCode, day, kBonus, 1000.0, 1, auditDate(day),
+                 QStringLiteral("12:30:00")});
     if (!e.companyPhone)
         m_telNumbers.add({e.mobile, e.slno, QStringLiteral("PSPTVM0000012"),
                           QStringLiteral("PSRTVM0000001"), 0, 0});

@@ -22,9 +22,10 @@ struct GeneratorOptions
     // employee in a month; 0 draws nothing, so a seed gives the organisation it always did.
     double dutyLeaveChance = 0;
     // Every employee also gets an overtime entry worked and entered on the list day (unless
-    // the month's draw already gave him one that day) and, unless he has a company phone, a
-    // number of the provider of the company's mobile group, so that the overtime list and
-    // the mobile-number list are timed over whole companies. Drawn from no random number:
+    // the month's draw already gave him one that day), a deduction and a bonus entry of the
+    // list day and, unless he has a company phone, a number of the provider of the company's
+    // mobile group, so that the overtime, deduction, bonus and mobile-number lists are timed
+    // over whole companies. Drawn from no random number:
     // off, the seed gives the organisation it always did.
     bool everyoneOnTheLists = false;
 };

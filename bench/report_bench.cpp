@@ -8,12 +8,13 @@
 // company, built as the Show button builds them, against their two statements (the earnings
 // and deductions, and the items paid apart). Then the bank and professional-tax statements of
 // each company against the bare SELECT of the lines they sum, and the bank print against
-// writing its bytes at once. Then the day lists of night allowance and voucher payments: their
-// FillList over the generator's list day, on which every employee has an entry, against
-// the bare SELECT of the same rows. Then the overtime list of each company over the month and
-// the mobile-number list against the bare SELECT of their rows. Then the input reports of the
-// month (deductions, voucher payments, night allowance) against the bare SELECT of their rows.
-// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// writing its bytes at once. Then the day lists of night allowance, voucher payments,
+// additions, deductions and bonus: their FillList over the generator's list day, on which
+// every employee has an entry of each, against the bare SELECT of the same rows. Then the
+// overtime list of each company over the month and the mobile-number list against the bare
+// SELECT of their rows. Then the input reports of the month (deductions, voucher payments,
+// night allowance) against the bare SELECT of their rows. Runs on the offscreen platform
+// unless QT_QPA_PLATFORM says otherwise.
 #include "benchoptions.h"
 #include "companygenerator.h"
 #include "floorbenchmark.h"
@@ -27,6 +28,7 @@
 #include "inputs/daylists.h"
 #include "inputs/ui/frmNightAllowanceList.h"
 #include "inputs/ui/frmVoucherPaymentList.h"
+#include "inputs/ui/paydaylist.h"
 #include "platform/db.h"
 #include "platform/format.h"
 #include "legacy/ui/frmEmployeeList.h"
@@ -209,23 +211,35 @@ Timing bareList(platform::Db &db, const inputs::ListQuery &q)
 }
 
 // F5 in the list window, shown, on the day.
-template <class List>
-Timing fillList(const QDate &day)
+Timing fillShown(inputs::ui::DayListWindow &list, const QDate &day)
 {
-    List list;
     list.show();
-    list.template findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(day);
+    list.findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(day);
     QElapsedTimer timer;
     timer.start();
     list.FillList();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    const auto *sheet = list.template findChild<platform::Sheet *>();
+    const auto *sheet = list.findChild<platform::Sheet *>();
     return {sheet ? sheet->worksheet().maxRows() - 1 : 0, seconds};
+}
+
+template <class List>
+Timing fillList(const QDate &day)
+{
+    List list;
+    return fillShown(list, day);
+}
+
+template <const inputs::ui::PayDayListWindow::Kind &kind>
+Timing fillPayList(const QDate &day)
+{
+    inputs::ui::PayDayListWindow list(kind);
+    return fillShown(list, day);
 }
 
 double median(std::vector<double> values);
 
-// Both day lists of each company, medians of `runs`; returns false when the day is empty.
+// The day lists of each company, medians of `runs`; returns false when the day is empty.
 bool timeDayLists(platform::Db &db, const QDate &day, qint64 runs)
 {
     double floorTotal = 0;
@@ -245,8 +259,14 @@ bool timeDayLists(platform::Db &db, const QDate &day, qint64 runs)
         } lists[] = {
             {"night allowance", inputs::nightAllowanceQuery(comp, day, QString()),
              &fillList<frmNightAllowanceList>},
-            {"voucher payments", inputs::voucherPaymentQuery(comp, day),
+            {"voucher payments", inputs::payDayQuery(inputs::PayDayList::Additions, comp, day),
              &fillList<frmVoucherPaymentList>},
+            {"additions", inputs::payDayQuery(inputs::PayDayList::Additions, comp, day),
+             &fillPayList<inputs::ui::PayDayListWindow::kAdditions>},
+            {"deductions", inputs::payDayQuery(inputs::PayDayList::Deductions, comp, day),
+             &fillPayList<inputs::ui::PayDayListWindow::kDeductions>},
+            {"bonus", inputs::payDayQuery(inputs::PayDayList::Bonus, comp, day),
+             &fillPayList<inputs::ui::PayDayListWindow::kBonus>},
         };
         for (const auto &l : lists) {
             std::vector<double> floors;

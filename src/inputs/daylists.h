@@ -22,7 +22,10 @@ struct ListQuery
 // The statements behind the rows below.
 ListQuery nightAllowanceQuery(const QString &compCode, const QDate &day,
                               const QString &employeeSerial);
-ListQuery voucherPaymentQuery(const QString &compCode, const QDate &day);
+
+// The day lists of the pay-head entries; the voucher-payment list is the additions list.
+enum class PayDayList { Additions, Deductions, Bonus };
+ListQuery payDayQuery(PayDayList list, const QString &compCode, const QDate &day);
 
 // Night allowance: the live entries of the company dated on the day, of every
 // unit, in the order of their dates and serials; only the employee's when
@@ -40,11 +43,12 @@ bool salaryGeneratedFrom(platform::Db &db, const QString &compCode, const QDate 
 // changed.
 int cancelNightAllowance(platform::Db &db, const QString &serial);
 
-// Voucher payments: every addition of the company dated on the day, voucher
-// payment or not, of every unit, in the order of their serials. Columns: the
-// entry's serial, employee code, name, pay head, amount ("0.00") and the
+// The list's entries of the company dated on the day, of every unit, in the order of
+// their serials (the additions: voucher payments and ordinary additions alike); an entry
+// whose employee or pay head is gone is left out. Columns: the entry's serial, the
+// employee code stored with it, the name, the pay head's name, the amount ("0.00") and the
 // employee serial (hidden).
-std::vector<QStringList> voucherPaymentRows(platform::Db &db, const QString &compCode,
-                                            const QDate &day);
+std::vector<QStringList> payDayRows(platform::Db &db, PayDayList list, const QString &compCode,
+                                    const QDate &day);
 
 } // namespace inputs

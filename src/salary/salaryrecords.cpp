@@ -65,9 +65,6 @@ const QString kDeletePayRecords = QStringLiteral(
 
 const QString kMarkerTest = QStringLiteral(
     "Select * from hr_finalize where entry_date=? and entry_type=? and comp_code=?");
-const QString kInsertMarker = QStringLiteral(
-    "Insert into hr_finalize(unit_code,comp_code,entry_type,entry_date,entry_period,created_by,"
-    "created_date,created_time )values(?,?,?,?,?,?,?,?)");
 const QString kStoreBasic =
     QStringLiteral("Update hr_employee set emp_basic=?, emp_old_bp=? where emp_slno=?");
 const QString kSetBasic = QStringLiteral("Update hr_employee set emp_basic=? where emp_slno=?");
@@ -209,15 +206,6 @@ bool SalaryRecords::markerExists(const QString &entryType, const QDate &entryDat
                                  const QString &compCode)
 {
     return !m_db.query(kMarkerTest, {entryDate, entryType, compCode}).eof();
-}
-
-void SalaryRecords::insertMarker(const FinalizeMarker &m)
-{
-    m_db.exec(kInsertMarker,
-              {text(m.unitCode), text(m.compCode), text(m.entryType), m.entryDate,
-               text(m.entryPeriod), m.createdBy,
-               m.createdDate.toString(QStringLiteral("yyyy-MM-dd")),
-               m.createdTime.toString(QStringLiteral("HH:mm:ss"))});
 }
 
 void SalaryRecords::storeBasic(const QString &serial, double basic, double previousBasic)

@@ -31,18 +31,6 @@ struct LineOwner
 inline const QStringList kRunMarkerTypes = {QStringLiteral("SAL"), QStringLiteral("ADD"),
                                             QStringLiteral("DED"), QStringLiteral("NA")};
 
-struct FinalizeMarker
-{
-    QString unitCode;
-    QString compCode;
-    QString entryType;
-    QDate entryDate;
-    QString entryPeriod;
-    int createdBy = 0;
-    QDate createdDate;
-    QTime createdTime;
-};
-
 // The three records of a salary run: salary lines, salary snapshots and finalize
 // markers. Every value is bound; nothing here opens a transaction, so the caller puts
 // an employee's statements into one. The statements written for every employee are
@@ -74,8 +62,8 @@ public:
     int deleteCompanyLines(const QString &compCode, const Period &period);
 
     // The marker test of a run: a marker of the type and day in any unit of the company.
+    // The markers themselves are written by shell::insertMarker.
     bool markerExists(const QString &entryType, const QDate &entryDate, const QString &compCode);
-    void insertMarker(const FinalizeMarker &marker);
 
     // Stores a raised basic pay and the pay it was raised from, so an undo restores
     // exactly that pay.

@@ -2,6 +2,8 @@
 
 #include "salaryrecords.h"
 
+#include "shell/markers.h"
+
 namespace salary {
 
 using platform::DbError;
@@ -157,8 +159,8 @@ void SalaryRun::writeMarkers(const RunScope &scope)
     for (const QString &type : kRunMarkerTypes) {
         if (records.markerExists(type, scope.period.to, scope.compCode))
             continue;
-        records.insertMarker({scope.unitCode, scope.compCode, type, scope.period.to,
-                              scope.period.text, scope.userId, scope.today, scope.now});
+        shell::insertMarker(m_db, {scope.unitCode, scope.compCode, type, scope.period.to,
+                                   scope.period.text, scope.userId, scope.today, scope.now});
     }
     transaction.commit();
 }

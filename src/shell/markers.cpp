@@ -14,6 +14,23 @@ const QString kLatestOfUnit = QStringLiteral(
     "Select max(entry_date) as entry_date from hr_finalize where unit_code=? and comp_code=? "
     "and entry_type=?");
 
+const QString kMarkerOfDay = QStringLiteral(
+    "Select * from hr_finalize where entry_date=? and entry_type=? and comp_code=? and "
+    "unit_code=?");
+// A finalized day carries no period; a run's markers carry the run's.
+const QString kInsertDay = QStringLiteral(
+    "Insert into hr_finalize(unit_code,comp_code,entry_type,entry_date,created_by,created_date,"
+    "created_time )values(?,?,?,?,?,?,?)");
+const QString kInsertPeriod = QStringLiteral(
+    "Insert into hr_finalize(unit_code,comp_code,entry_type,entry_date,entry_period,created_by,"
+    "created_date,created_time )values(?,?,?,?,?,?,?,?)");
+
+// A text value: an empty field is written as an empty text, never as NULL.
+QString text(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
 QDate firstDate(const platform::Reader &r)
 {
     if (r.eof() || r.isNull(QStringLiteral("entry_date")))
@@ -44,10 +61,31 @@ QDate firstOpenDayAfterMarker(platform::Db &db, const QString &entryType,
                               const QDate &today)
 {
     const QDate latest = latestMarker(db, entryType, compCode, unitCode);
-    QDate day = (latest.isValid() ? latest : today).addDays(1);
-    while (mdlTarvelo::IsHoliday(day, QString()))
-        day = day.addDays(1);
-    return day;
+    return firstOpenDayAfter(latest.isValid() ? latest : today);
+}
+
+QDate firstOpenDayAfter(const QDate &day)
+{
+    QDate next = day.addDays(1);
+    while (mdlTarvelo::IsHoliday(next, QString()))
+        next = next.addDays(1);
+    return next;
+}
+
+bool markerExists(platform::Db &db, const QString &entryType, const QDate &entryDate,
+                  const QString &compCode, const QString &unitCode)
+{
+    return !db.query(kMarkerOfDay, {entryDate, entryType, compCode, unitCode}).eof();
+}
+
+void insertMarker(platform::Db &db, const FinalizeMarker &m)
+{
+    platform::Params params{text(m.unitCode), text(m.compCode), text(m.entryType), m.entryDate};
+    if (m.entryPeriod)
+        params << text(*m.entryPeriod);
+    params << m.createdBy << m.createdDate.toString(QStringLiteral("yyyy-MM-dd"))
+           << m.createdTime.toString(QStringLiteral("HH:mm:ss"));
+    db.exec(m.entryPeriod ? kInsertPeriod : kInsertDay, params);
 }
 
 } // namespace shell

@@ -4,6 +4,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QTime>
+
+#include <optional>
 
 namespace shell {
 
@@ -26,5 +29,27 @@ QDate latestMarker(platform::Db &db, const QString &entryType, const QString &co
 QDate firstOpenDayAfterMarker(platform::Db &db, const QString &entryType,
                               const QString &compCode, const QString &unitCode,
                               const QDate &today);
+
+// The first day after `day` that is not a holiday (IsHoliday).
+QDate firstOpenDayAfter(const QDate &day);
+
+// Whether the unit and company have a marker of the type on the day.
+bool markerExists(platform::Db &db, const QString &entryType, const QDate &entryDate,
+                  const QString &compCode, const QString &unitCode);
+
+struct FinalizeMarker
+{
+    QString unitCode;
+    QString compCode;
+    QString entryType;
+    QDate entryDate;
+    std::optional<QString> entryPeriod; // the salary period of a run's markers only
+    int createdBy = 0;
+    QDate createdDate;
+    QTime createdTime;
+};
+
+// Writes one marker row; the caller holds the transaction. Throws DbError.
+void insertMarker(platform::Db &db, const FinalizeMarker &marker);
 
 } // namespace shell

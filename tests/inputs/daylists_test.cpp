@@ -101,7 +101,37 @@ TEST_F(DayListQueryTest, VoucherPaymentsListEveryAdditionOfTheCompanyOnTheDay)
         {"AQMCRP0000001", "E0001", "BINDU RAJ", "WASHING ALLOWANCE", "20.46", it::kBindu},
         {"AQMTVM0000002", "E0001", "ANIL KUMAR", "HONORARIUM", "1500.00", it::kAnil},
     };
-    EXPECT_EQ(inputs::voucherPaymentRows(db(), QStringLiteral("QM"), kDay), expected);
+    EXPECT_EQ(inputs::payDayRows(db(), inputs::PayDayList::Additions, QStringLiteral("QM"), kDay),
+              expected);
+}
+
+TEST_F(DayListQueryTest, EveryPayListLeavesOutEntriesWhoseEmployeeOrPayHeadIsGone)
+{
+    const struct
+    {
+        const char *what;
+        inputs::PayDayList list;
+        const inputs::PayEntryKind &kind;
+        QString head;
+    } cases[] = {
+        {"deductions", inputs::PayDayList::Deductions, inputs::kDeductions, it::kDeductionHead},
+        {"bonus", inputs::PayDayList::Bonus, inputs::kBonus, QStringLiteral("OTH0000000042")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        it::addEntryOf(c.kind, QStringLiteral("S0000000002"), QStringLiteral("TVM"),
+                       QStringLiteral("QM"), kDay, it::kAnil, c.head, 10);
+        it::addEntryOf(c.kind, QStringLiteral("S0000000001"), QStringLiteral("TVM"),
+                       QStringLiteral("QM"), kDay, it::kAnil, QStringLiteral("OTH0000000999"));
+        it::addEntryOf(c.kind, QStringLiteral("S0000000003"), QStringLiteral("TVM"),
+                       QStringLiteral("QM"), kDay, QStringLiteral("EQMTVM0000999"), c.head);
+        const std::vector<QStringList> rows =
+            inputs::payDayRows(db(), c.list, QStringLiteral("QM"), kDay);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows.front().at(0), QStringLiteral("S0000000002"));
+        EXPECT_EQ(rows.front().at(4), QStringLiteral("10.00"));
+        EXPECT_EQ(rows.front().at(5), it::kAnil);
+    }
 }
 
 TEST_F(DayListQueryTest, TheDefaultDayIsTheFirstWorkingDayAfterTheUnitsLatestMarker)

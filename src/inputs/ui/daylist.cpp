@@ -129,7 +129,7 @@ int DayListWindow::currentEntryRow() const
 
 void DayListWindow::listRowClicked(int row)
 {
-    const int listed = platform::listRow(m_sheet, row);
+    const int listed = m_setup.headingOpens && row == 1 ? 1 : platform::listRow(m_sheet, row);
     if (listed > 0 && !m_sheet->text(listed, 1).isEmpty())
         openRow(listed);
 }

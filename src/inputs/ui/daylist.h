@@ -40,7 +40,8 @@ namespace inputs::ui {
 //   box changing does not refill the list;
 // - New (the button and F2) calls `newEntry()`; a double-click on a listed row
 // calls
-//   `openRow(row)`, on the headings or below the last row nothing;
+//   `openRow(row)`, below the last row nothing, on the headings nothing unless
+//   `headingOpens`;
 // - Export: the whole sheet, hidden columns included, to an .xls file proposed
 // as the
 //   caption, a blank and the unit code; Cancel or No to the overwrite question
@@ -74,6 +75,9 @@ protected:
         const char *deleteName = "CmDelete";
         bool deleteActs = false; // else the Delete button has no action and is disabled
         int rightAligned = 0;    // a column whose cells are right-aligned; 0 for none
+        // A double-click on the headings hands their first cell over like a serial (the
+        // entry window then finds no entry and shows none).
+        bool headingOpens = false;
     };
 
     DayListWindow(Setup setup, QWidget *parent);

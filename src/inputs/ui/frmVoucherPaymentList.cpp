@@ -2,6 +2,7 @@
 
 #include "inputs/daylists.h"
 #include "inputs/ui/entrywindow.h"
+#include "inputs/ui/paydaylist.h"
 #include "platform/db.h"
 #include "platform/ui/sheet.h"
 #include "shell/session.h"
@@ -11,12 +12,7 @@ frmVoucherPaymentList::frmVoucherPaymentList(QWidget *parent)
                      .caption = kCaption,
                      .markerType = QStringLiteral("ADD"),
                      .sheetName = "FbookClient",
-                     .columns = {{QStringLiteral("Sl No"), 3500},
-                                 {QStringLiteral("Emp Code"), 2500},
-                                 {QStringLiteral("Employee Name"), 5500},
-                                 {QStringLiteral("Description"), 10500},
-                                 {QStringLiteral("Amount"), 5500},
-                                 {QStringLiteral("Sl No"), 0}},
+                     .columns = inputs::ui::payDayColumns(),
                      .deleteName = "Command2",
                      .rightAligned = 5},
                     parent)
@@ -27,8 +23,8 @@ frmVoucherPaymentList::frmVoucherPaymentList(QWidget *parent)
 
 std::vector<QStringList> frmVoucherPaymentList::rows()
 {
-    return inputs::voucherPaymentRows(platform::Db::shared(), mdlTarvelo::session().CompCode,
-                                      day());
+    return inputs::payDayRows(platform::Db::shared(), inputs::PayDayList::Additions,
+                              mdlTarvelo::session().CompCode, day());
 }
 
 void frmVoucherPaymentList::newEntry()

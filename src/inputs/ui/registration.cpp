@@ -1,5 +1,6 @@
 #include "registration.h"
 
+#include "inputs/ui/finalizewindow.h"
 #include "inputs/ui/frmAdditions.h"
 #include "inputs/ui/frmBonusFA.h"
 #include "inputs/ui/frmCUGBSNL.h"
@@ -10,6 +11,7 @@
 #include "inputs/ui/frmOvertimeList.h"
 #include "inputs/ui/frmVoucherPayment.h"
 #include "inputs/ui/frmVoucherPaymentList.h"
+#include "inputs/ui/paydaylist.h"
 #include "platform/ui/windows.h"
 
 namespace inputs::ui {
@@ -20,6 +22,14 @@ template <class W>
 void registerWindow(const char *name)
 {
     platform::Windows::registerFactory(QString::fromLatin1(name), [] { return new W(); });
+}
+
+// The windows of one class, each built for its kind and registered under the kind's name.
+template <class W>
+void registerKinds(std::initializer_list<const typename W::Kind *> kinds)
+{
+    for (const typename W::Kind *kind : kinds)
+        platform::Windows::registerFactory(kind->objectName, [kind] { return new W(*kind); });
 }
 
 } // namespace
@@ -41,6 +51,12 @@ void registerWindows()
     registerWindow<frmOvertime>("frmOvertime");
     // The Administration menu's "CUG Numbers".
     registerWindow<frmCUGBSNL>("frmCUGBSNL");
+    // "Salary Additions", "Salary Deductions" and "Bonus & Festival Allowance".
+    registerKinds<PayDayListWindow>({&PayDayListWindow::kAdditions,
+                                     &PayDayListWindow::kDeductions, &PayDayListWindow::kBonus});
+    // Transaction > Finalize.
+    registerKinds<FinalizeWindow>({&FinalizeWindow::kAdditions, &FinalizeWindow::kDeductions,
+                                   &FinalizeWindow::kNightAllowance});
 }
 
 } // namespace inputs::ui
