@@ -301,3 +301,76 @@ TEST_F(HeadCountTest, EveryCodeIsBound)
     EXPECT_EQ(s.params.size(), 2 + 2 + 1 + 2);
     EXPECT_TRUE(reports::employees::loadSummary(db(), request).empty());
 }
+
+TEST(DrillDownTest, HandsOverTheCellsUnitAndCodeAsLists)
+{
+    SummaryRequest built;
+    built.units = {};
+    built.permittedUnits = {QStringLiteral("TVM"), QStringLiteral("CRP")};
+    built.companies = {QStringLiteral("QM")};
+    built.departments = {QStringLiteral("D1"), QStringLiteral("D2")};
+    built.designations = {QStringLiteral("G1")};
+    built.types = {QStringLiteral("T1")};
+    built.groups = {QStringLiteral("EGRP0001"), QStringLiteral("EGRP0002")};
+    built.products = {QStringLiteral("DLY")};
+    reports::employees::SummaryRows rows;
+    rows.units = {{7, QStringLiteral("TVM")}, {8, QStringLiteral("CRP")}};
+    rows.totalRow = 10;
+    reports::employees::DrillDownOptions options;
+    options.active = true;
+    options.period = QStringLiteral("01-Apr-2026 To 30-Apr-2026");
+    options.from = QDate(2026, 4, 1);
+    options.to = QDate(2026, 4, 30);
+    struct Case
+    {
+        const char *name;
+        SummaryGrouping grouping;
+        bool cug;
+        int row;
+        int col;
+        bool handed;
+        QStringList units;
+        QStringList departments;
+        QStringList groups;
+    };
+    const QStringList both{QStringLiteral("TVM"), QStringLiteral("CRP")};
+    const QStringList bothGroups{QStringLiteral("EGRP0001"), QStringLiteral("EGRP0002")};
+    const Case cases[] = {
+        {"department cell", SummaryGrouping::Department, false, 7, 4, true, {"TVM"}, {"DPTQMTVM0001"}, bothGroups},
+        {"department total column", SummaryGrouping::Department, false, 8, 6, true, {"CRP"}, {}, bothGroups},
+        {"total row: the units in force", SummaryGrouping::Department, false, 10, 3, true, both, {"DPTQMTVM0002"}, bothGroups},
+        {"group cell", SummaryGrouping::Group, false, 7, 4, true, {"TVM"}, {"D1", "D2"}, {"EGRP0002"}},
+        {"group cell, CUG: no department condition", SummaryGrouping::Group, true, 7, 3, true, {"TVM"}, {}, {"EGRP0001"}},
+        {"group column of the first columns", SummaryGrouping::Group, false, 8, 2, true, {"CRP"}, {"D1", "D2"}, {}},
+        {"title row", SummaryGrouping::Department, false, 3, 4, false, {}, {}, {}},
+        {"heading row", SummaryGrouping::Department, false, 6, 4, false, {}, {}, {}},
+        {"the empty row before the total", SummaryGrouping::Department, false, 9, 4, false, {}, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        built.grouping = c.grouping;
+        built.kind = c.cug ? SummaryKind::Cug : SummaryKind::Count;
+        options.cug = c.cug;
+        SummaryRequest shape;
+        shape.grouping = c.grouping;
+        const SummaryLayout layout(
+            c.grouping == SummaryGrouping::Department ? kDepartments : kGroups, shape);
+        const auto v = reports::employees::drillDown(built, layout, rows, c.row, c.col, options);
+        ASSERT_EQ(v.has_value(), c.handed);
+        if (!v)
+            continue;
+        EXPECT_EQ(v->units, c.units);
+        EXPECT_EQ(v->departments, c.departments);
+        EXPECT_EQ(v->groups, c.groups);
+        EXPECT_EQ(v->companies, built.companies);
+        EXPECT_EQ(v->designations, built.designations);
+        EXPECT_EQ(v->types, built.types);
+        EXPECT_EQ(v->products, built.products);
+        EXPECT_EQ(v->mode, c.cug ? 0 : 1);
+        EXPECT_TRUE(v->active);
+        EXPECT_FALSE(v->inactive);
+        EXPECT_EQ(v->period, options.period);
+        EXPECT_EQ(v->from, options.from);
+        EXPECT_EQ(v->to, options.to);
+    }
+}
