@@ -23,6 +23,7 @@
 #include "inputreportcases.h"
 #include "leavelistcase.h"
 #include "slipprintcase.h"
+#include "splitup_cases.h"
 #include "wholerun.h"
 
 #include "inputs/daylists.h"
@@ -554,6 +555,17 @@ int main(int argc, char *argv[])
         }
         timeInputReports(db, *period, *runs);
         timeLeaveList(db, *period, int(*runs));
+        timeSplitups(db, *period,
+                     [&](const QString &what, const bench::Measure &floor,
+                         const bench::Measure &build) {
+                         const auto timing = [](const bench::Measure &m) {
+                             return [&m] {
+                                 const Measured x = m();
+                                 return Timing{x.rows, x.seconds};
+                             };
+                         };
+                         compare(what, *runs, 3, timing(floor), timing(build));
+                     });
         if (!timeDayLists(db, listDay(*period), *runs))
             say(QStringLiteral("the day lists' day %1 holds no entry; generate the month again")
                     .arg(listDay(*period).toString(Qt::ISODate)));

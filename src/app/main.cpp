@@ -8,6 +8,7 @@
 #include "platform/ui/look.h"
 #include "reports/employees/ui/registration.h"
 #include "reports/inputs/ui/registration.h"
+#include "reports/salary/ui/registration.h"
 #include "salary/ui/frmGenerateSalary.h"
 #include "shell/ui/mdltarvelo.h"
 #include "shell/ui/userwindows.h"
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     slips::registerWindows();
     reports::inputs::registerWindows();
     reports::employees::registerWindows();
+    reports::salary::registerWindows();
 
     // Pictures of every window for a look at them (scripts/screenshots).
     const QStringList arguments = QApplication::arguments();

@@ -2,12 +2,12 @@
 
 namespace reports {
 
-const std::array<ReportKeyRow, 8> &reportKeyTable()
+const std::array<ReportKeyRow, 9> &reportKeyTable()
 {
     using enum KeyAction;
-    // The control statement takes F5 and makes nothing: only its Show button makes the
-    // statement. The pay slip has no window keys at all.
-    static const std::array<ReportKeyRow, 8> table{{
+    // The control statement and the split-up windows take F5 and make nothing: only their
+    // Show buttons build. The pay slip has no window keys at all.
+    static const std::array<ReportKeyRow, 9> table{{
         {ReportWindow::Control, QStringLiteral("frmrptControl"), NewDeduction, Swallow, Close,
          Unload},
         {ReportWindow::SalaryDeductions, QStringLiteral("frmrptSalaryDeductions"), NewDeduction,
@@ -24,6 +24,8 @@ const std::array<ReportKeyRow, 8> &reportKeyTable()
          Unload},
         {ReportWindow::PTaxStatement, QStringLiteral("frmrptPTaxStatement"), PassOn, Show, Close,
          Unload},
+        {ReportWindow::SalarySplitupII, QStringLiteral("frmrptSalarySplitupII"), NewDeduction,
+         Swallow, Close, Unload},
     }};
     return table;
 }

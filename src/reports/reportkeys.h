@@ -18,6 +18,7 @@ enum class ReportWindow {
     SalarySlip,
     PFContribution,
     PTaxStatement,
+    SalarySplitupII,
 };
 
 enum class KeyAction {
@@ -39,7 +40,7 @@ struct ReportKeyRow
     KeyAction esc;
 };
 
-const std::array<ReportKeyRow, 8> &reportKeyTable();
+const std::array<ReportKeyRow, 9> &reportKeyTable();
 const ReportKeyRow &reportKeyRow(ReportWindow window);
 
 } // namespace reports

@@ -15,6 +15,8 @@ const QString kDesignations =
 const QString kProducts = QStringLiteral(
     "Select product_code,product_name from tarvelo.productmaster where product_app_hr=1 order "
     "by product_priority");
+const QString kDesignationsByCode =
+    QStringLiteral("Select desig_code,desig_name  from hr0910.hr_designation  Order by desig_code");
 const QString kGroups =
     QStringLiteral("Select group_code,group_name from hr_emp_group order by group_name");
 
@@ -45,9 +47,9 @@ TickEntries departmentTicks(platform::Db &db)
     return entries(db, kDepartments);
 }
 
-TickEntries designationTicks(platform::Db &db)
+TickEntries designationTicks(platform::Db &db, DesignationOrder order)
 {
-    return entries(db, kDesignations);
+    return entries(db, order == DesignationOrder::ByCode ? kDesignationsByCode : kDesignations);
 }
 
 TickEntries employeeTypeTicks(platform::Db &db)

@@ -20,9 +20,10 @@ using TickEntries = std::vector<shell::CodeName>;
 TickEntries unitTicks(platform::Db &db, const QString &userId);
 // Every company by priority.
 TickEntries companyTicks(platform::Db &db);
-// Every department, designation and employee type, by name.
+// Every department, designation and employee type, by name (designations also by code).
 TickEntries departmentTicks(platform::Db &db);
-TickEntries designationTicks(platform::Db &db);
+enum class DesignationOrder { ByName, ByCode };
+TickEntries designationTicks(platform::Db &db, DesignationOrder order = DesignationOrder::ByName);
 TickEntries employeeTypeTicks(platform::Db &db);
 // Every employee group, by name.
 TickEntries groupTicks(platform::Db &db);

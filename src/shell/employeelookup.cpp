@@ -28,11 +28,20 @@ LookupQuery EmployeeLookup::query() const
         fields += QLatin1Char(',') + field;
     QString sql = kHead.arg(fields) + kCompany;
     if (activeOnly) {
-        sql += kNotDisabled;
+        if (!disabledToo)
+            sql += kNotDisabled;
         if (inServiceOnly)
             sql += kInService;
     }
     platform::Params params{compCode};
+    if (units) {
+        sql += units->isEmpty() ? QStringLiteral("and 1=0 ")
+                                : QStringLiteral("and hr_employee.emp_unit_code in (")
+                                      + platform::placeholders(units->size())
+                                      + QStringLiteral(") ");
+        for (const QString &unit : *units)
+            params << unit;
+    }
     const QString text = typed.trimmed().toUpper();
     if (!text.isEmpty()) {
         sql += kMatching;

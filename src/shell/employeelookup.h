@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace shell {
 
 // The employee lookup of the entry windows: the active employees (neither disabled nor out
@@ -16,7 +18,9 @@ namespace shell {
 // needs the class or the type of the chosen employee); `orderBy` is the sort expression.
 // Without `activeOnly` the disabled and out-of-service employees are listed too (a slip of
 // a past period is asked for an employee who has left since); without `inServiceOnly` only
-// the disabled ones are left out (`emp_flag` is not looked at).
+// the disabled ones are left out (`emp_flag` is not looked at); with `disabledToo` only
+// those out of service are. With `units`, only the employees posted in those units are
+// listed (none when the list is empty).
 struct EmployeeLookup
 {
     QString compCode;
@@ -25,6 +29,8 @@ struct EmployeeLookup
     QStringList extraFields;
     bool activeOnly = true;
     bool inServiceOnly = true;
+    bool disabledToo = false;
+    std::optional<QStringList> units;
 
     LookupQuery query() const;
 };

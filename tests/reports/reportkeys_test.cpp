@@ -1,6 +1,8 @@
 #include "reports/reportkeys.h"
 #include "reports/ui/reportwindowkeys.h"
 
+#include "deductionwindow.h"
+
 #include "platform/ui/windows.h"
 #include "support/testdb.h"
 
@@ -27,28 +29,6 @@ struct Outcome
     bool newDeduction = false;
 };
 
-int deductionWindowsBuilt = 0;
-
-void registerDeductionWindow()
-{
-    platform::Windows::registerFactory(QStringLiteral("frmDeductions"), [] {
-        auto *w = new QWidget;
-        w->setObjectName(QStringLiteral("frmDeductions"));
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        auto *button = new QPushButton(QStringLiteral("New - F2"), w);
-        button->setObjectName(QStringLiteral("CmNew"));
-        ++deductionWindowsBuilt;
-        return w;
-    });
-}
-
-void unloadDeductionWindow()
-{
-    while (QWidget *w = platform::Windows::find(QStringLiteral("frmDeductions")))
-        platform::unloadWindow(w);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // Presses one key in a box of a fresh window that carries the keys of `which`.
 Outcome press(ReportWindow which, int key)
 {
@@ -63,11 +43,11 @@ Outcome press(ReportWindow which, int key)
     QApplication::setActiveWindow(&window);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     box->setFocus();
-    const int built = deductionWindowsBuilt;
+    const int built = deductionwindow::built;
     QTest::keyClick(box, Qt::Key(key));
     outcome.unloaded = !window.isVisible();
-    outcome.newDeduction = deductionWindowsBuilt > built;
-    unloadDeductionWindow();
+    outcome.newDeduction = deductionwindow::built > built;
+    deductionwindow::unload();
     return outcome;
 }
 
@@ -116,6 +96,8 @@ TEST(ReportKeyTableTest, OneRowPerWindowAsTheWindowsAnswerTheirKeys)
         {ReportWindow::SalarySlip, "frmSalarySlip", PassOn, PassOn, PassOn, PassOn},
         {ReportWindow::PFContribution, "frmrptPFContribution", PassOn, Show, Close, Unload},
         {ReportWindow::PTaxStatement, "frmrptPTaxStatement", PassOn, Show, Close, Unload},
+        {ReportWindow::SalarySplitupII, "frmrptSalarySplitupII", NewDeduction, Swallow, Close,
+         Unload},
     };
     ASSERT_EQ(reports::reportKeyTable().size(), std::size(cases));
     for (const Case &c : cases) {
@@ -135,7 +117,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        registerDeductionWindow();
+        deductionwindow::registerStandIn();
     }
 };
 

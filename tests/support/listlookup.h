@@ -18,10 +18,14 @@ inline bool lookUpWithF1(QWidget *window, QWidget *target, const QString &search
     bool listed = false;
     QTimer driver; // gone with this call, also when no list opens
     driver.setSingleShot(true);
-    QObject::connect(&driver, &QTimer::timeout, [&listed, search] {
+    QObject::connect(&driver, &QTimer::timeout, [&listed, &driver, search] {
         auto *list = qobject_cast<frmListView *>(QApplication::activeModalWidget());
-        if (!list)
+        if (!list) {
+            // The timer only fires inside the list's own loop: on a loaded machine it can
+            // fire before the list is shown, so look again shortly.
+            driver.start(10);
             return;
+        }
         listed = true;
         auto *find = list->findChild<QLineEdit *>(QStringLiteral("txtSearch"));
         if (!search.isEmpty())

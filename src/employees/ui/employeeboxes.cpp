@@ -19,13 +19,16 @@ const QString kByCode = QStringLiteral("concat(emp_code_char,emp_code)");
 
 // The company's employees that the box's text finds, in the order given.
 std::optional<shell::LookupRow> lookUpEmployee(QLineEdit *box, const QString &orderBy,
-                                               Listed listed = Listed::Active)
+                                               Listed listed = Listed::Active,
+                                               const std::optional<QStringList> &units = {})
 {
     shell::EmployeeLookup lookup;
     lookup.compCode = mdlTarvelo::session().CompCode;
     lookup.typed = box->text();
     lookup.orderBy = orderBy;
-    lookup.activeOnly = listed == Listed::Active;
+    lookup.activeOnly = listed != Listed::Everyone;
+    lookup.disabledToo = listed == Listed::InService;
+    lookup.units = units;
     return frmListView::ShowForm(lookup.query(), box->window());
 }
 
@@ -38,10 +41,11 @@ void forgetResults()
 
 } // namespace
 
-EmployeeBox::EmployeeBox(QLineEdit *code, QLineEdit *name)
+EmployeeBox::EmployeeBox(QLineEdit *code, QLineEdit *name, Listed listed)
     : QObject(code)
     , m_code(code)
     , m_name(name)
+    , m_listed(listed)
 {
     connect(code, &QLineEdit::textChanged, this, &EmployeeBox::edited);
     platform::onKey(code, Qt::Key_F1, [this] { lookUp(); });
@@ -49,7 +53,7 @@ EmployeeBox::EmployeeBox(QLineEdit *code, QLineEdit *name)
 
 void EmployeeBox::lookUp()
 {
-    const std::optional<shell::LookupRow> row = lookUpEmployee(m_code, kByName);
+    const std::optional<shell::LookupRow> row = lookUpEmployee(m_code, kByName, m_listed, m_units);
     if (!row)
         return;
     m_code->setText(row->value(1));

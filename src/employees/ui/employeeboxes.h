@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -16,22 +19,31 @@ namespace employees::ui {
 // (or is closed without a choice) leaves the box and its companions as they were. Each
 // box empties the lookup results (HelpValue1 to HelpValue7) it used.
 
+// Which employees a box lists: the active ones, those in service whether disabled or not,
+// or everyone of the company (the pay slip of a past period is asked for employees who
+// have left since).
+enum class Listed { Active, InService, Everyone };
+
 // The box with a name box: the name goes into `name`, the serial into the code box's Tag.
 // The report windows list employees by name.
 class EmployeeBox : public QObject
 {
 public:
-    EmployeeBox(QLineEdit *code, QLineEdit *name);
+    EmployeeBox(QLineEdit *code, QLineEdit *name, Listed listed = Listed::Active);
 
     void lookUp();
     // The chosen employee's serial, "" when none is in force.
     QString serial() const;
+    // From now on only employees posted in these units are listed.
+    void restrictToUnits(const QStringList &units) { m_units = units; }
 
 private:
     void edited();
 
     QLineEdit *m_code;
     QLineEdit *m_name;
+    Listed m_listed;
+    std::optional<QStringList> m_units;
 };
 
 // The box with the six particulars labels of the salary run and the pay slip, which list
@@ -46,10 +58,6 @@ struct EmployeeLabels
     QLabel *company = nullptr;
     QLabel *serial = nullptr;
 };
-
-// Which employees a box lists: the active ones, or everyone of the company (the pay slip of
-// a past period is asked for employees who have left since).
-enum class Listed { Active, Everyone };
 
 class EmployeeLabelsBox : public QObject
 {

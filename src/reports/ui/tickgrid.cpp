@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace reports::ui {
 
@@ -165,6 +167,22 @@ TickChoices tickChoices(const TickGrid &units, const TickGrid &companies,
     t.designations = designations.tickedCodes();
     t.types = types.tickedCodes();
     return t;
+}
+
+QTabWidget *tickTabs(QWidget *parent, TickSwitch &tickSwitch, std::initializer_list<TickTab> tabs)
+{
+    auto *tabWidget = new QTabWidget(parent);
+    tabWidget->setObjectName(QStringLiteral("SSTab1"));
+    tabWidget->setUsesScrollButtons(false); // every tab in view
+    for (const TickTab &t : tabs) {
+        auto *page = new QWidget(tabWidget);
+        auto *pageLayout = new QVBoxLayout(page);
+        *t.list = new TickGrid(t.setup, tickSwitch, page);
+        pageLayout->addWidget(*t.list);
+        pageLayout->addStretch(1);
+        tabWidget->addTab(page, t.caption);
+    }
+    return tabWidget;
 }
 
 } // namespace reports::ui

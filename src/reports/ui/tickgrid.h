@@ -12,6 +12,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 // The tick lists of the report windows: a report narrows itself to the ticked codes of
 // each list, and a list with nothing ticked does not narrow it at all.
@@ -112,5 +113,17 @@ private:
 TickChoices tickChoices(const TickGrid &units, const TickGrid &companies,
                         const TickGrid &departments, const TickGrid &designations,
                         const TickGrid &types);
+
+// One list of a tab control of lists: where the list is kept, its tab and its setup.
+struct TickTab
+{
+    TickGrid **list;
+    QString caption;
+    TickGridSetup setup;
+};
+
+// The tab control `SSTab1` of a report window, one page per list in the order given,
+// every tab in view. The lists share the window's select-all switch.
+QTabWidget *tickTabs(QWidget *parent, TickSwitch &tickSwitch, std::initializer_list<TickTab> tabs);
 
 } // namespace reports::ui

@@ -24,7 +24,6 @@
 
 using reports::ui::SelectAll;
 using reports::ui::TickGrid;
-using reports::ui::TickGridSetup;
 using Toggle = platform::FlexGrid::TickToggle;
 using reports::ui::button;
 using reports::ui::datePicker;
@@ -49,39 +48,24 @@ frmrptControl::frmrptControl(QWidget *parent)
     TxEmpCode = sampleBox(this, "TxEmpCode", QStringLiteral("EMP000000"));
     TxName = sampleBox(this, "TxName", QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMM"));
     TxName->setReadOnly(true);
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->setUsesScrollButtons(false); // every tab in view
-    const struct
-    {
-        TickGrid **list;
-        const char *tab;
-        TickGridSetup setup;
-    } lists[] = {
-        {&m_units, "Unit",
-         {QStringLiteral("FrProduct"), QStringLiteral("GrUnit"), QStringLiteral("Units"),
-          QStringLiteral("CmSelectAllUnit"), 18}},
-        {&m_companies, "Company",
-         {QStringLiteral("Frame2"), QStringLiteral("GrCompany"), QStringLiteral("Company"),
-          QStringLiteral("CmSelectAllCompany"), 14, SelectAll::Invert}},
-        {&m_departments, "Dept",
-         {QStringLiteral("Frame3"), QStringLiteral("GrDepartment"), QStringLiteral("Department"),
-          QStringLiteral("CmSelectAllDept"), 15, SelectAll::Invert}},
-        {&m_designations, "Designation",
-         {QStringLiteral("Frame4"), QStringLiteral("GrDesignation"), QStringLiteral("Designation"),
-          QStringLiteral("CmSelectAllDesig"), 15, SelectAll::BySwitch, Toggle::ClickOrEnter,
-          QStringLiteral("TxDesignationSearch")}},
-        {&m_types, "Type",
-         {QStringLiteral("Frame5"), QStringLiteral("GrType"), QStringLiteral("Employee Type"),
-          QStringLiteral("CmSelectAllType"), 7}},
-    };
-    for (const auto &l : lists) {
-        auto *page = new QWidget(SSTab1);
-        auto *pageLayout = new QVBoxLayout(page);
-        *l.list = new TickGrid(l.setup, m_switch, page);
-        pageLayout->addWidget(*l.list);
-        SSTab1->addTab(page, QString::fromLatin1(l.tab));
-    }
+    SSTab1 = reports::ui::tickTabs(
+        this, m_switch,
+        {{&m_units, QStringLiteral("Unit"),
+          {QStringLiteral("FrProduct"), QStringLiteral("GrUnit"), QStringLiteral("Units"),
+           QStringLiteral("CmSelectAllUnit"), 18}},
+         {&m_companies, QStringLiteral("Company"),
+          {QStringLiteral("Frame2"), QStringLiteral("GrCompany"), QStringLiteral("Company"),
+           QStringLiteral("CmSelectAllCompany"), 14, SelectAll::Invert}},
+         {&m_departments, QStringLiteral("Dept"),
+          {QStringLiteral("Frame3"), QStringLiteral("GrDepartment"), QStringLiteral("Department"),
+           QStringLiteral("CmSelectAllDept"), 15, SelectAll::Invert}},
+         {&m_designations, QStringLiteral("Designation"),
+          {QStringLiteral("Frame4"), QStringLiteral("GrDesignation"),
+           QStringLiteral("Designation"), QStringLiteral("CmSelectAllDesig"), 15,
+           SelectAll::BySwitch, Toggle::ClickOrEnter, QStringLiteral("TxDesignationSearch")}},
+         {&m_types, QStringLiteral("Type"),
+          {QStringLiteral("Frame5"), QStringLiteral("GrType"), QStringLiteral("Employee Type"),
+           QStringLiteral("CmSelectAllType"), 7}}});
     CmShow = button(this, "CmShow", QStringLiteral("Show - F5"));
     CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));
     CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));

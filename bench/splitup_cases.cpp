@@ -1,0 +1,58 @@
+#include "splitup_cases.h"
+
+#include "platform/ui/sheet.h"
+#include "reports/salary/grossnet.h"
+
+#include <QElapsedTimer>
+
+namespace bench {
+
+namespace {
+
+const QString kPerEmployee = QStringLiteral(
+    "Select emp_slno,sum(emp_sal_dr),sum(emp_sal_cr) from hr_emp_salary where "
+    "emp_sal_date_from=? and emp_sal_date_to=? and emp_sal_type not in "
+    "('OTH0000000031','OTH0000000032') group by emp_slno");
+
+Measured timed(const std::function<qint64()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 rows = work();
+    return {rows, double(timer.nsecsElapsed()) / 1e9};
+}
+
+Measured bare(platform::Db &db, const QString &sql, const Period &period)
+{
+    return timed([&] { return qint64(db.query(sql, {period.first, period.last}).rowCount()); });
+}
+
+} // namespace
+
+void timeSplitups(platform::Db &db, const Period &period, const Compare &compare)
+{
+    reports::salary::SplitupSelection selection;
+    selection.from = period.first;
+    selection.to = period.last;
+    const platform::Reader units =
+        db.query(QStringLiteral("Select unit_code from tarvelo.unitmaster"));
+    for (const QVariantList &row : units.rows())
+        selection.permittedUnits << row.value(0).toString();
+
+    platform::Sheet grossNet;
+    reports::salary::setUpGrossNetSheet(grossNet.worksheet(), QString(), QString());
+    compare(QStringLiteral("gross and net pay per employee"),
+            [&] { return bare(db, kPerEmployee, period); },
+            [&] {
+                return timed([&] {
+                    const auto rows = reports::salary::loadGrossNet(db, selection);
+                    reports::salary::writeGrossNet(grossNet.worksheet(), period.first,
+                                                   period.last, rows);
+                    grossNet.setTopRow(1);
+                    grossNet.refresh();
+                    return qint64(rows.size());
+                });
+            });
+}
+
+} // namespace bench

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "benchoptions.h"
+
+#include "platform/db.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace bench {
+
+struct Measured
+{
+    qint64 rows = 0; // rows read (floor), or employees listed (report)
+    double seconds = 0;
+};
+using Measure = std::function<Measured()>;
+// Times `build` against `floor` and says how they compare (target at most 3 times).
+using Compare =
+    std::function<void(const QString &what, const Measure &floor, const Measure &build)>;
+
+// The gross-and-net report of the month built into a Sheet as its Show builds it, every
+// unit of the organisation covered, against the bare SELECT of the same lines grouped per
+// employee.
+void timeSplitups(platform::Db &db, const Period &period, const Compare &compare);
+
+} // namespace bench
