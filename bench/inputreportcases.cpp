@@ -50,6 +50,11 @@ void timeInputReports(platform::Db &db, const Period &month, qint64 runs)
          [](platform::Db &d, platform::Worksheet &s, const InputFilter &f) {
              return writePayEntryLines(s, loadVoucherListLines(d, f));
          }},
+        {"additions report", {QStringLiteral("Salary Additions List"), payEntryColumns(3300)},
+         [](const InputFilter &f) { return additionQuery(f, AdditionHeads::PaySlip); },
+         [](platform::Db &d, platform::Worksheet &s, const InputFilter &f) {
+             return writePayEntryLines(s, loadAdditionLines(d, f, AdditionHeads::PaySlip));
+         }},
         {"night allowance report", {QStringLiteral("Night Allowance List"), nightColumns()},
          nightQuery,
          [](platform::Db &d, platform::Worksheet &s, const InputFilter &f) {

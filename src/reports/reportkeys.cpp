@@ -2,12 +2,12 @@
 
 namespace reports {
 
-const std::array<ReportKeyRow, 9> &reportKeyTable()
+const std::array<ReportKeyRow, 11> &reportKeyTable()
 {
     using enum KeyAction;
     // The control statement and the split-up windows take F5 and make nothing: only their
     // Show buttons build. The pay slip has no window keys at all.
-    static const std::array<ReportKeyRow, 9> table{{
+    static const std::array<ReportKeyRow, 11> table{{
         {ReportWindow::Control, QStringLiteral("frmrptControl"), NewDeduction, Swallow, Close,
          Unload},
         {ReportWindow::SalaryDeductions, QStringLiteral("frmrptSalaryDeductions"), NewDeduction,
@@ -26,6 +26,10 @@ const std::array<ReportKeyRow, 9> &reportKeyTable()
          Unload},
         {ReportWindow::SalarySplitupII, QStringLiteral("frmrptSalarySplitupII"), NewDeduction,
          Swallow, Close, Unload},
+        {ReportWindow::SalaryAdditions, QStringLiteral("frmrptSalaryAdditions"), NewDeduction,
+         Show, Close, Unload},
+        {ReportWindow::VoucherPayment, QStringLiteral("frmrptVoucherPayment"), NewDeduction, Show,
+         Close, Unload},
     }};
     return table;
 }

@@ -19,6 +19,8 @@ enum class ReportWindow {
     PFContribution,
     PTaxStatement,
     SalarySplitupII,
+    SalaryAdditions,
+    VoucherPayment,
 };
 
 enum class KeyAction {
@@ -40,7 +42,7 @@ struct ReportKeyRow
     KeyAction esc;
 };
 
-const std::array<ReportKeyRow, 9> &reportKeyTable();
+const std::array<ReportKeyRow, 11> &reportKeyTable();
 const ReportKeyRow &reportKeyRow(ReportWindow window);
 
 } // namespace reports

@@ -17,6 +17,9 @@ const QString kDeductionHeads = QStringLiteral(
 const QString kVoucherHeads = QStringLiteral(
     "Select allowance_code,allowance_name from hr0910.hr_otherallowance where allowance_flag=0  "
     "and allowance_sys_flag=1 and allowance_visible=1 order by allowance_code");
+const QString kAdditionHeads = QStringLiteral(
+    "Select allowance_code,allowance_name from hr0910.hr_otherallowance where allowance_flag=0  "
+    "and allowance_sys_flag=0 order by allowance_code");
 const QString kEmployeeTypes =
     QStringLiteral("Select emp_type_code,emp_type_name from hr_emptype order by emp_type_name");
 
@@ -62,13 +65,28 @@ shell::LookupQuery departmentLookup()
 
 shell::LookupQuery payHeadLookup(PayHeadList list)
 {
-    const bool deductions = list == PayHeadList::Deductions;
-    const QString caption =
-        deductions ? QStringLiteral("Salary Deduction") : QStringLiteral("Voucher Payment");
-    return shell::LookupQuery(
-        deductions ? kDeductionHeads : kVoucherHeads, {}, caption, 4000,
-        {{0, QStringLiteral("Code")},
-         {4000, deductions ? QStringLiteral("Salary Deductions") : caption}});
+    struct Heads
+    {
+        const QString &sql;
+        QString caption;
+        QString column;
+    };
+    const Heads heads = [list]() -> Heads {
+        switch (list) {
+        case PayHeadList::Deductions:
+            return {kDeductionHeads, QStringLiteral("Salary Deduction"),
+                    QStringLiteral("Salary Deductions")};
+        case PayHeadList::VoucherPayments:
+            return {kVoucherHeads, QStringLiteral("Voucher Payment"),
+                    QStringLiteral("Voucher Payment")};
+        case PayHeadList::Additions:
+            break;
+        }
+        return {kAdditionHeads, QStringLiteral("Salary Additions"),
+                QStringLiteral("Salary Additions")};
+    }();
+    return shell::LookupQuery(heads.sql, {}, heads.caption, 4000,
+                              {{0, QStringLiteral("Code")}, {4000, heads.column}});
 }
 
 shell::LookupQuery employeeTypeLookup()

@@ -36,9 +36,10 @@ shell::LookupQuery unitLookup(UnitBoxKind kind);
 // Every department by name: code (hidden), name.
 shell::LookupQuery departmentLookup();
 
-// The pay heads of the pay-head box: the deduction heads of the deduction entry, or the
-// voucher-payment heads of the remuneration slip. Code (hidden), name; by code.
-enum class PayHeadList { Deductions, VoucherPayments };
+// The pay heads of the pay-head box: the deduction heads of the deduction entry, the
+// voucher-payment heads of the remuneration slip, or the addition heads of the addition
+// entry. Code (hidden), name; by code.
+enum class PayHeadList { Deductions, VoucherPayments, Additions };
 shell::LookupQuery payHeadLookup(PayHeadList list);
 
 // Every employee type by name: code (hidden), name.

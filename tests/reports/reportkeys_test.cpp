@@ -98,6 +98,9 @@ TEST(ReportKeyTableTest, OneRowPerWindowAsTheWindowsAnswerTheirKeys)
         {ReportWindow::PTaxStatement, "frmrptPTaxStatement", PassOn, Show, Close, Unload},
         {ReportWindow::SalarySplitupII, "frmrptSalarySplitupII", NewDeduction, Swallow, Close,
          Unload},
+        {ReportWindow::SalaryAdditions, "frmrptSalaryAdditions", NewDeduction, Show, Close,
+         Unload},
+        {ReportWindow::VoucherPayment, "frmrptVoucherPayment", NewDeduction, Show, Close, Unload},
     };
     ASSERT_EQ(reports::reportKeyTable().size(), std::size(cases));
     for (const Case &c : cases) {

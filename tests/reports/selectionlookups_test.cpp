@@ -68,6 +68,9 @@ TEST(SelectionLookupsTest, CaptionsAndColumnsOfEachBox)
         {"voucher heads", reports::payHeadLookup(reports::PayHeadList::VoucherPayments),
          QStringLiteral("Voucher Payment"), 4000, QStringLiteral("Code"),
          QStringLiteral("Voucher Payment"), 4000},
+        {"addition heads", reports::payHeadLookup(reports::PayHeadList::Additions),
+         QStringLiteral("Salary Additions"), 4000, QStringLiteral("Code"),
+         QStringLiteral("Salary Additions"), 4000},
         {"employee types", reports::employeeTypeLookup(), QStringLiteral("Employee Type Help"),
          4000, QStringLiteral("Code"), QStringLiteral("Employee Type"), 4000},
     };

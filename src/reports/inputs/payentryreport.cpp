@@ -26,6 +26,14 @@ const QString kAdditionHead = QStringLiteral(" and sal_add_code=?");
 // Priority alone groups the heads; the serial only fixes the order within it.
 const QString kVoucherOrder = QStringLiteral(" order by allowance_priority,sal_add_slno");
 
+const QString kAdditions = QStringLiteral(
+    "Select hr_sal_additions.*,allowance_name,emp_slno,emp_code,emp_name From hr_sal_additions "
+    "Inner join hr_employee on emp_slno=sal_add_emp_slno "
+    " Inner join hr_otherallowance on allowance_code=hr_sal_additions.sal_add_code%1 "
+    " where sal_add_date>=? and sal_add_date<=? and hr_sal_additions.comp_code=? ");
+const QString kPaySlipHeads = QStringLiteral(" and allowance_visible=0");
+const QString kAdditionOrder = QStringLiteral(" order by sal_add_slno");
+
 const QString kEmployee = QStringLiteral(" and emp_slno=?");
 const QString kType = QStringLiteral(" and emp_type=?");
 const QString kUnit = QStringLiteral(" and emp_unit_code=?");
@@ -120,6 +128,15 @@ InputQuery voucherListQuery(const InputFilter &filter)
     return s;
 }
 
+InputQuery additionQuery(const InputFilter &filter, AdditionHeads heads)
+{
+    InputQuery s = select(kAdditions.arg(heads == AdditionHeads::PaySlip ? kPaySlipHeads
+                                                                           : QString()),
+                          kAdditionHead, filter);
+    s.sql += kAdditionOrder;
+    return s;
+}
+
 std::vector<PayEntryLine> loadDeductionLines(platform::Db &db, const InputFilter &filter)
 {
     return readLines(db, deductionQuery(filter), QStringLiteral("sal_ded_"), kDeductionWindow);
@@ -129,6 +146,13 @@ std::vector<PayEntryLine> loadVoucherListLines(platform::Db &db, const InputFilt
 {
     return readLines(db, voucherListQuery(filter), QStringLiteral("sal_add_"), kAdditionWindow,
                      kVoucherWindow);
+}
+
+std::vector<PayEntryLine> loadAdditionLines(platform::Db &db, const InputFilter &filter,
+                                            AdditionHeads heads)
+{
+    return readLines(db, additionQuery(filter, heads), QStringLiteral("sal_add_"),
+                     kAdditionWindow);
 }
 
 EntryLinks writePayEntryLines(platform::Worksheet &sheet, const std::vector<PayEntryLine> &lines)

@@ -31,9 +31,13 @@ struct PayEntryLine
 // differs).
 std::vector<InputColumn> payEntryColumns(int dateWidth);
 
-// The statements of the two reports below, for the benchmark's floor.
+// The statements of the reports below, for the benchmark's floor.
 InputQuery deductionQuery(const InputFilter &filter);
 InputQuery voucherListQuery(const InputFilter &filter);
+// Which heads the additions report lists: those of the pay slip (`allowance_visible` 0),
+// or every head (its voucher twin).
+enum class AdditionHeads { PaySlip, Every };
+InputQuery additionQuery(const InputFilter &filter, AdditionHeads heads);
 
 // The company's deductions dated in the range (of any unit), by pay-head code and serial.
 // Throws platform::DbError.
@@ -44,6 +48,11 @@ std::vector<PayEntryLine> loadDeductionLines(platform::Db &db, const InputFilter
 // order). The unit is the employee's unit of posting. A head of the voucher-payment entry
 // opens there, any other in the addition entry. Throws platform::DbError.
 std::vector<PayEntryLine> loadVoucherListLines(platform::Db &db, const InputFilter &filter);
+
+// The company's additions dated in the range (of any unit, the employee's unit not
+// looked at), by serial; they open in the addition entry. Throws platform::DbError.
+std::vector<PayEntryLine> loadAdditionLines(platform::Db &db, const InputFilter &filter,
+                                            AdditionHeads heads);
 
 // Writes the lines from row 5 on in the order given: a heading row whenever the head
 // differs from the line before, the detail rows with the amount as "0.00" text, "Sub

@@ -3,6 +3,7 @@
 #include "reports/inputs/ui/frmrptControl.h"
 #include "reports/inputs/ui/frmrptEmpVoucherPaymentList.h"
 #include "reports/inputs/ui/frmrptNightAllowance.h"
+#include "reports/inputs/ui/frmrptSalaryAdditions.h"
 #include "reports/inputs/ui/frmrptSalaryDeductions.h"
 
 #include "platform/ui/windows.h"
@@ -19,6 +20,11 @@ void registerWindows()
                                        [] { return new frmrptEmpVoucherPaymentList; });
     platform::Windows::registerFactory(QStringLiteral("frmrptNightAllowance"),
                                        [] { return new frmrptNightAllowance; });
+    platform::Windows::registerFactory(QStringLiteral("frmrptSalaryAdditions"),
+                                       [] { return new frmrptSalaryAdditions; });
+    // Nothing opens the voucher twin of the additions report; it is there by name.
+    platform::Windows::registerFactory(QStringLiteral("frmrptVoucherPayment"),
+                                       [] { return new frmrptVoucherPayment; });
 }
 
 } // namespace reports::inputs

@@ -1,0 +1,320 @@
+#include "reports/inputs/payentryreport.h"
+#include "reports/inputs/ui/frmrptSalaryAdditions.h"
+#include "reports/inputs/ui/registration.h"
+
+#include "inputreportbuilders.h"
+#include "inputs/ui/registration.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/windows.h"
+#include "shell/session.h"
+#include "support/doubles.h"
+#include "support/golden.h"
+#include "support/listlookup.h"
+#include "support/testdb.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace inputreporttest;
+using namespace reports::inputs;
+
+namespace {
+
+const QString kOvertime = QStringLiteral("OTH0000000034");
+
+// Heads A, A, B, A of the pay slip in serial order, after the month's entries (0001 to
+// 0004 are of heads shown on voucher lists, 0005 the first washing allowance).
+void addPaySlipRuns()
+{
+    addAddition(QStringLiteral("AQMTVM0000006"), QDate(2026, 5, 10), inputstest::kBindu,
+                QStringLiteral("E0002"), kWashing, 10.005);
+    addAddition(QStringLiteral("AQMTVM0000007"), QDate(2026, 5, 11), inputstest::kAnil,
+                QStringLiteral("E0001"), kOvertime, 10.004);
+    addAddition(QStringLiteral("AQMTVM0000008"), QDate(2026, 5, 12), inputstest::kBindu,
+                QStringLiteral("E0002"), kWashing, 20);
+}
+
+QStringList firstCells(const platform::Worksheet &sheet)
+{
+    QStringList cells;
+    for (int r = kInputFirstRow; r <= sheet.lastRow(); ++r)
+        cells << sheet.text(r, 1);
+    return cells;
+}
+
+QStringList serialsOf(const std::vector<PayEntryLine> &lines)
+{
+    QStringList out;
+    for (const PayEntryLine &l : lines)
+        out << l.serial;
+    return out;
+}
+
+} // namespace
+
+class AdditionsReportTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        addMonth();
+        addPaySlipRuns();
+    }
+};
+
+TEST_F(AdditionsReportTest, GroupsEachRunOfAHeadInSerialOrderAndAddsTheShownAmounts)
+{
+    platform::Workbook book;
+    platform::Worksheet &sheet = book.active();
+    const InputSheetLayout layout{QStringLiteral("Salary Additions List"), payEntryColumns(3300)};
+    layOutInputSheet(sheet, layout, QStringLiteral("QM PRESS"), QStringLiteral("HEAD OFFICE"));
+    const InputFilter f = month();
+    startInputReport(sheet, datedTitle(layout.title, f.from, f.to));
+    writePayEntryLines(sheet, loadAdditionLines(db(), f, AdditionHeads::PaySlip));
+    QStringList lines;
+    for (int r = 1; r <= sheet.lastRow(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= kInputColumns; ++c)
+            cells << sheet.text(r, c);
+        lines << cells.join(QLatin1Char('|'));
+    }
+    golden::expectLines(lines, QStringLiteral(INPUT_REPORTS_TEST_DATA "/additions.txt"));
+    EXPECT_EQ(sheet.text(7, 6), QStringLiteral("10.01"));
+    EXPECT_EQ(sheet.text(11, 6), QStringLiteral("10.00"));
+    EXPECT_DOUBLE_EQ(sheet.number(18, 6), 73.01);
+    EXPECT_EQ(sheet.type(18, 6), platform::CellType::Number);
+}
+
+TEST_F(AdditionsReportTest, EachFilterAloneAndTheTwinsEveryHead)
+{
+    struct Case
+    {
+        const char *name;
+        AdditionHeads heads;
+        std::function<void(InputFilter &)> set;
+        QStringList serials;
+    };
+    const Case cases[] = {
+        {"pay-slip heads of every unit", AdditionHeads::PaySlip, [](InputFilter &) {},
+         {"AQMTVM0000005", "AQMTVM0000006", "AQMTVM0000007", "AQMTVM0000008"}},
+        {"head", AdditionHeads::PaySlip, [](InputFilter &f) { f.payHead = kWashing; },
+         {"AQMTVM0000005", "AQMTVM0000006", "AQMTVM0000008"}},
+        {"employee", AdditionHeads::PaySlip,
+         [](InputFilter &f) { f.employeeSerial = inputstest::kBindu; },
+         {"AQMTVM0000006", "AQMTVM0000008"}},
+        {"type", AdditionHeads::PaySlip, [](InputFilter &f) { f.type = kPermanent; },
+         {"AQMTVM0000005", "AQMTVM0000007"}},
+        {"type name typed by hand", AdditionHeads::PaySlip,
+         [](InputFilter &f) { f.type = QString(); }, {}},
+        {"no entry in the range", AdditionHeads::PaySlip,
+         [](InputFilter &f) { f.from = f.to = QDate(2026, 4, 30); }, {}},
+        {"twin: every head", AdditionHeads::Every, [](InputFilter &) {},
+         {"AQMTVM0000001", "AQMTVM0000002", "AQMTVM0000003", "AQMTVM0000004", "AQMTVM0000005",
+          "AQMTVM0000006", "AQMTVM0000007", "AQMTVM0000008"}},
+        {"twin: a voucher head", AdditionHeads::Every,
+         [](InputFilter &f) { f.payHead = kHonorarium; }, {"AQMTVM0000001", "AQMTVM0000003"}},
+        {"another company", AdditionHeads::Every,
+         [](InputFilter &f) { f.compCode = QStringLiteral("QN"); }, {"AQNTVM0000001"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        InputFilter f = month();
+        c.set(f);
+        EXPECT_EQ(serialsOf(loadAdditionLines(db(), f, c.heads)), c.serials);
+    }
+}
+
+class AdditionsWindowTest : public AdditionsReportTest
+{
+protected:
+    void SetUp() override
+    {
+        AdditionsReportTest::SetUp();
+        mdlTarvelo::session().CompName = QStringLiteral("QM PRESS");
+        ::inputs::ui::registerWindows();
+        reports::inputs::registerWindows();
+    }
+
+    void TearDown() override
+    {
+        for (const char *name : {"frmAdditions", "frmDeductions", "frmrptSalaryAdditions",
+                                 "frmrptVoucherPayment"}) {
+            while (QWidget *w = platform::Windows::find(QString::fromLatin1(name)))
+                platform::unloadWindow(w);
+        }
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AdditionsReportTest::TearDown();
+    }
+
+    void open(const char *name)
+    {
+        window = qobject_cast<reports::inputs::ui::InputReportWindow *>(
+            platform::Windows::showByName(QString::fromLatin1(name)));
+        ASSERT_NE(window, nullptr) << name;
+        activate();
+    }
+
+    void activate()
+    {
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    template<class T>
+    T *control(const char *name)
+    {
+        T *c = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+
+    void press(int key)
+    {
+        auto *box = control<QLineEdit>("TxEmpCode");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key(key));
+    }
+
+    void showMonth()
+    {
+        control<QDateEdit>("DtFrom")->setDate(kFirst);
+        control<QDateEdit>("DtTo")->setDate(kLast);
+        press(Qt::Key_F5);
+    }
+
+    bool hasLabel(const QString &text) const
+    {
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->text() == text)
+                return true;
+        }
+        return false;
+    }
+
+    static std::optional<QString> shownAddition()
+    {
+        QWidget *w = platform::Windows::find(QStringLiteral("frmAdditions"));
+        if (!w)
+            return std::nullopt;
+        return w->findChild<QLineEdit *>(QStringLiteral("LbSerialNo"))->text();
+    }
+
+    platform::Worksheet &sheet() { return window->sheet()->worksheet(); }
+
+    testsupport::PromptsDouble prompts;
+    reports::inputs::ui::InputReportWindow *window = nullptr;
+};
+
+TEST_F(AdditionsWindowTest, BothConfigurationsShareCaptionTitleAndExportName)
+{
+    struct Case
+    {
+        const char *name;
+        const char *label;
+        int rows; // the month's report
+    };
+    const Case cases[] = {{"frmrptSalaryAdditions", "Addition Type", 18},
+                          {"frmrptVoucherPayment", "Pay Type", 34}};
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.name);
+        EXPECT_EQ(window->objectName(), QString::fromLatin1(c.name));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Salary Additions Report"));
+        EXPECT_TRUE(hasLabel(QString::fromLatin1(c.label)));
+        EXPECT_EQ(sheet().text(3, 1), QStringLiteral("Salary Additions List"));
+        EXPECT_EQ(sheet().lastRow(), 4);
+        showMonth();
+        EXPECT_EQ(sheet().text(3, 1),
+                  QStringLiteral("Salary Additions List From 01-05-2026 To 31-05-2026"));
+        EXPECT_EQ(sheet().lastRow(), c.rows);
+
+        prompts.saveRequests.clear();
+        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(c.name) + ".xls");
+        prompts.savePaths.push_back(path);
+        QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
+        ASSERT_EQ(prompts.saveRequests.size(), 1u);
+        EXPECT_EQ(prompts.saveRequests[0].fileName, QStringLiteral("Salary Additions Report TVM"));
+        EXPECT_TRUE(QFileInfo::exists(path));
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+
+        // F11 exports nothing.
+        press(Qt::Key_F11);
+        EXPECT_EQ(prompts.saveRequests.size(), 1u);
+        platform::unloadWindow(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(AdditionsWindowTest, ADoubleClickHandsTheFirstCellOfAnyRowToTheAdditionEntry)
+{
+    open("frmrptSalaryAdditions");
+    showMonth();
+    Q_EMIT window->sheet()->dblClicked(9, 1); // the empty row after a sub-total
+    EXPECT_FALSE(shownAddition());
+    Q_EMIT window->sheet()->dblClicked(7, 4);
+    EXPECT_EQ(shownAddition(), QStringLiteral("AQMTVM0000006"));
+    QWidget *entry = platform::Windows::find(QStringLiteral("frmAdditions"));
+    EXPECT_EQ(entry->findChild<QPushButton *>(QStringLiteral("CmNew"))->text(),
+              QStringLiteral("New - F2")); // view mode
+    platform::unloadWindow(entry);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    activate();
+    Q_EMIT window->sheet()->dblClicked(8, 1); // "Sub Total"
+    EXPECT_EQ(shownAddition(), QString());
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+}
+
+TEST_F(AdditionsWindowTest, LookupsFillTheBoxesAndANameTypedByHandNarrowsToNothing)
+{
+    employeebuilders::setEmployeeColumn(inputstest::kBindu, QStringLiteral("emp_name"),
+                                        QStringLiteral("BINDU D'SOUZA"));
+    open("frmrptSalaryAdditions");
+    auto *code = control<QLineEdit>("TxEmpCode");
+    code->setText(QStringLiteral("d'sou"));
+    ASSERT_TRUE(testsupport::lookUpWithF1(window, code, QString()));
+    EXPECT_EQ(code->text(), QStringLiteral("E0002"));
+    EXPECT_EQ(control<QLineEdit>("TxName")->text(), QStringLiteral("BINDU D'SOUZA"));
+    ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxDeductionCode"),
+                                          QStringLiteral("WASHING")));
+    EXPECT_EQ(control<QLineEdit>("TxDeductionCode")->text(), kWashing);
+    showMonth();
+    EXPECT_EQ(firstCells(sheet()),
+              (QStringList{"WASHING ALLOWANCE", "AQMTVM0000006", "AQMTVM0000008", "Sub Total", "",
+                           "Grand Total"}));
+    EXPECT_EQ(sheet().text(10, 6), QStringLiteral("30.01"));
+
+    control<QLineEdit>("TxEmpType")->setText(QStringLiteral("PERMANENT"));
+    press(Qt::Key_F5);
+    EXPECT_EQ(firstCells(sheet()), (QStringList{"Sub Total", "", "Grand Total"}));
+    EXPECT_EQ(sheet().text(5, 6), QStringLiteral("0.00"));
+    EXPECT_EQ(sheet().text(7, 6), QStringLiteral("0.00"));
+}
+
+TEST_F(AdditionsWindowTest, DatesInTheWrongOrderAreRefusedAndF2OpensANewDeduction)
+{
+    open("frmrptVoucherPayment");
+    control<QDateEdit>("DtFrom")->setDate(QDate(2026, 5, 2));
+    control<QDateEdit>("DtTo")->setDate(QDate(2026, 5, 1));
+    press(Qt::Key_F5);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Please Select the Dates Correctly.   "));
+    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), QDate::currentDate());
+    EXPECT_EQ(sheet().lastRow(), 4);
+    press(Qt::Key_F2);
+    QWidget *entry = platform::Windows::find(QStringLiteral("frmDeductions"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->findChild<QPushButton *>(QStringLiteral("CmNew"))->text(),
+              QStringLiteral("Save - F5"));
+}
