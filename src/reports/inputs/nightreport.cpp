@@ -1,7 +1,6 @@
 #include "reports/inputs/nightreport.h"
 
 #include "platform/format.h"
-#include "slips/statementsheet.h"
 
 namespace reports::inputs {
 
@@ -85,11 +84,10 @@ EntryLinks writeNightLines(platform::Worksheet &sheet, const std::vector<NightLi
             l.employeeSerial};
         for (int c = 1; c <= kEmployeeColumn; ++c)
             sheet.setText(r, c, cells[c - 1]);
-        slips::alignStatementCells(sheet, r, kDaysColumn, kDaysColumn);
-        slips::formatStatementRow(sheet, r, 1, kInputColumns, 8, false, slips::kStatementBlack);
         if (!l.serial.isEmpty())
             links[r] = {kEntryWindow, l.serial};
     }
+    formatDetailRows(sheet, kInputFirstRow, r, kDaysColumn);
     return links;
 }
 

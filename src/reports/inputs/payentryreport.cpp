@@ -42,6 +42,7 @@ const QString kDeductionWindow = QStringLiteral("frmDeductions");
 const QString kAdditionWindow = QStringLiteral("frmAdditions");
 const QString kVoucherWindow = QStringLiteral("frmVoucherPayment");
 
+constexpr int kAmountColumn = 6;
 const QString kSubTotal = QStringLiteral("Sub Total");
 const QString kGrandTotal = QStringLiteral("Grand Total");
 const platform::Rgb kDarkRed{192, 0, 0};
@@ -97,7 +98,7 @@ void writeTotal(platform::Worksheet &sheet, int r, const QString &caption, doubl
                 double size)
 {
     sheet.setText(r, 1, caption);
-    sheet.setNumber(r, 6, platform::Val(platform::formatAmount(total)));
+    sheet.setNumber(r, kAmountColumn, platform::Val(platform::formatAmount(total)));
     slips::formatStatementRow(sheet, r, 1, kInputColumns, size, true, kDarkRed);
     sheet.setNumberFormat({r, 1, r, kInputColumns}, QStringLiteral("0.00"));
 }
@@ -159,42 +160,41 @@ EntryLinks writePayEntryLines(platform::Worksheet &sheet, const std::vector<PayE
 {
     EntryLinks links;
     int r = kInputHeadingRow; // 32 bits: the sheet holds every line
+    int runStart = 0;         // the first detail row of the open group
     QString head;
-    bool first = true;
     double group = 0;
     double grand = 0;
+    const auto closeGroup = [&] {
+        formatDetailRows(sheet, runStart, r, kAmountColumn);
+        writeTotal(sheet, ++r, kSubTotal, group, 8);
+        group = 0;
+    };
     for (const PayEntryLine &l : lines) {
-        if (first || l.head != head) {
-            if (!first) {
-                writeTotal(sheet, ++r, kSubTotal, group, 8);
-                group = 0;
+        if (runStart == 0 || l.head != head) {
+            if (runStart != 0) {
+                closeGroup();
                 ++r;
             }
             sheet.setText(++r, 1, l.headName);
             slips::formatStatementRow(sheet, r, 1, kInputColumns, 10, true, kDarkRed);
             head = l.head;
-            first = false;
+            runStart = r + 1;
         }
         ++r;
         const QString amount = platform::formatAmount(l.amount);
-        const QString cells[kInputColumns] = {l.serial,
-                                              l.date.isValid() ? platform::gridDate(l.date)
-                                                               : QString(),
-                                              l.employeeCode,
-                                              l.employeeName,
-                                              l.headName,
-                                              amount,
-                                              l.employeeSerial};
-        for (int c = 1; c <= kInputColumns; ++c)
-            sheet.setText(r, c, cells[c - 1]);
+        sheet.setText(r, 1, l.serial);
+        sheet.setText(r, 2, l.date.isValid() ? platform::gridDate(l.date) : QString());
+        sheet.setText(r, 3, l.employeeCode);
+        sheet.setText(r, 4, l.employeeName);
+        sheet.setText(r, 5, l.headName);
+        sheet.setText(r, kAmountColumn, amount);
+        sheet.setText(r, 7, l.employeeSerial);
         group += platform::Val(amount);
         grand += platform::Val(amount);
-        slips::alignStatementCells(sheet, r, 6, 6);
-        slips::formatStatementRow(sheet, r, 1, kInputColumns, 8, false, slips::kStatementBlack);
         if (!l.serial.isEmpty())
             links[r] = {l.entryWindow, l.serial};
     }
-    writeTotal(sheet, ++r, kSubTotal, group, 8);
+    closeGroup();
     r += 2;
     writeTotal(sheet, r, kGrandTotal, grand, 10);
     return links;
