@@ -13,8 +13,8 @@
 // every employee has an entry of each, against the bare SELECT of the same rows. Then the
 // overtime list of each company over the month and the mobile-number list against the bare
 // SELECT of their rows. Then the input reports of the month (deductions, voucher payments,
-// night allowance) against the bare SELECT of their rows. Runs on the offscreen platform
-// unless QT_QPA_PLATFORM says otherwise.
+// additions, night allowance) against the bare SELECT of their rows. Runs on the offscreen
+// platform unless QT_QPA_PLATFORM says otherwise.
 #include "benchoptions.h"
 #include "companygenerator.h"
 #include "floorbenchmark.h"

@@ -699,26 +699,42 @@ void Worksheet::restyle(const CellRange &range, const std::function<void(CellFor
 {
     const CellRange r = range.normalized();
     const int row1 = std::max(1, r.row1);
-    const int col1 = std::max(1, r.col1);
     const int row2 = std::min(r.row2, kRowLimit);
-    const int col2 = std::min(r.col2, kColLimit);
-    if (row1 > row2 || col1 > col2)
+    if (row1 > row2 || std::max(1, r.col1) > std::min(r.col2, kColLimit))
         return;
     // Many cells share a few styles: work out each new style once.
     QHash<quint32, quint32> mapped;
-    for (int row = row1; row <= row2; ++row) {
-        for (int col = col1; col <= col2; ++col) {
-            Cell &c = touch(row, col);
-            auto it = mapped.constFind(c.style);
-            if (it == mapped.constEnd()) {
-                CellFormat f = m_book->style(int(c.style));
-                change(f);
-                it = mapped.insert(c.style, quint32(m_book->styleIndex(f)));
-            }
-            c.style = it.value();
-        }
-    }
+    for (int row = row1; row <= row2; ++row)
+        restyleRow(row, r.col1, r.col2, change, mapped);
     contentChanged();
+}
+
+void Worksheet::restyleRow(int row, int col1, int col2,
+                           const std::function<void(CellFormat &)> &change,
+                           QHash<quint32, quint32> &mapped)
+{
+    for (int col = std::max(1, col1); col <= std::min(col2, kColLimit); ++col) {
+        Cell &c = touch(row, col);
+        auto it = mapped.constFind(c.style);
+        if (it == mapped.constEnd()) {
+            CellFormat f = m_book->style(int(c.style));
+            change(f);
+            it = mapped.insert(c.style, quint32(m_book->styleIndex(f)));
+        }
+        c.style = it.value();
+    }
+}
+
+void Worksheet::formatRows(const std::vector<int> &rows, int col1, int col2,
+                           const std::function<void(CellFormat &)> &change)
+{
+    QHash<quint32, quint32> mapped;
+    for (int row : rows) {
+        if (row >= 1 && row <= kRowLimit)
+            restyleRow(row, col1, col2, change, mapped);
+    }
+    if (!rows.empty())
+        contentChanged();
 }
 
 void Worksheet::setFormat(const CellRange &range, const CellFormat &format)

@@ -135,6 +135,10 @@ public:
     const CellFormat &format(int row, int col) const;
     void setFormat(const CellRange &range, const CellFormat &format);
     void formatRange(const CellRange &range, const std::function<void(CellFormat &)> &change);
+    // The same change over columns `col1` to `col2` of each of the rows, in one pass: a
+    // report formats its scattered rows of one kind at once.
+    void formatRows(const std::vector<int> &rows, int col1, int col2,
+                    const std::function<void(CellFormat &)> &change);
     void setFont(const CellRange &range, const QString &name, double size, bool bold);
     void setBold(const CellRange &range, bool bold);
     void setTextColor(const CellRange &range, const Rgb &color);
@@ -198,6 +202,8 @@ private:
     void layoutChanged();
     void evaluate(const Cell &cell) const;
     void restyle(const CellRange &range, const std::function<void(CellFormat &)> &change);
+    void restyleRow(int row, int col1, int col2, const std::function<void(CellFormat &)> &change,
+                    QHash<quint32, quint32> &mapped);
 
     Workbook *m_book = nullptr;
     QString m_name;

@@ -144,6 +144,32 @@ TEST(Worksheet, RangeFormatsChangeOnlyWhatTheySet)
     EXPECT_EQ(ws.styleAt(1, 1), ws.styleAt(1, 4));
 }
 
+TEST(Worksheet, ScatteredRowsTakeOneChangeAtOnce)
+{
+    Workbook book;
+    Worksheet &ws = book.active();
+    ws.setBold(CellRange::cell(3, 2), true);
+    ws.formatRows({5, 3, 9}, 2, 3, [](CellFormat &f) { f.fontSize = 8; });
+
+    struct Case
+    {
+        int row;
+        int col;
+        double size;
+        bool bold;
+    };
+    const Case cases[] = {{3, 2, 8, true}, {3, 3, 8, false}, {5, 2, 8, false},
+                          {9, 3, 8, false}, {4, 2, 10, false}, {5, 1, 10, false},
+                          {5, 4, 10, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("row %1 col %2").arg(c.row).arg(c.col).toStdString());
+        EXPECT_EQ(ws.format(c.row, c.col).fontSize, c.size);
+        EXPECT_EQ(ws.format(c.row, c.col).bold, c.bold);
+    }
+    EXPECT_EQ(ws.styleAt(5, 2), ws.styleAt(9, 3));
+    EXPECT_EQ(ws.maxRows(), 9);
+}
+
 TEST(Worksheet, ClearingARangeEmptiesContentsFormatsOrBoth)
 {
     struct Case

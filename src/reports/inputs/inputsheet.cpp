@@ -44,17 +44,15 @@ void startInputReport(platform::Worksheet &sheet, const QString &datedTitle)
     slips::clearStatementFrom(sheet, kInputFirstRow, kInputColumns);
 }
 
-void formatDetailRows(platform::Worksheet &sheet, int first, int last, int rightCol)
+void formatDetailRows(platform::Worksheet &sheet, const std::vector<int> &rows, int rightCol)
 {
-    if (first < kInputFirstRow || last < first)
-        return;
-    sheet.formatRange({first, 1, last, kInputColumns}, [](platform::CellFormat &f) {
+    sheet.formatRows(rows, 1, kInputColumns, [](platform::CellFormat &f) {
         f.fontName = slips::kStatementBodyFont;
         f.fontSize = 8;
         f.bold = false;
         f.textColor = slips::kStatementBlack;
     });
-    sheet.formatRange({first, rightCol, last, rightCol}, [](platform::CellFormat &f) {
+    sheet.formatRows(rows, rightCol, rightCol, [](platform::CellFormat &f) {
         f.hAlign = platform::HAlign::Right;
         f.vAlign = platform::VAlign::Center;
         f.wrap = false;

@@ -75,10 +75,10 @@ QString datedTitle(const QString &title, const QDate &from, const QDate &to);
 // in every column: the start of a build.
 void startInputReport(platform::Worksheet &sheet, const QString &datedTitle);
 
-// The look of a block of detail rows: Arial 8, regular, black; the cells of column
-// `rightCol` right-aligned and vertically centred. One call per block keeps a long
-// report quick.
-void formatDetailRows(platform::Worksheet &sheet, int first, int last, int rightCol);
+// The look of the detail rows: Arial 8, regular, black; the cells of column `rightCol`
+// right-aligned and vertically centred. The rows of one kind are formatted at once, which
+// keeps a long report quick.
+void formatDetailRows(platform::Worksheet &sheet, const std::vector<int> &rows, int rightCol);
 
 // What a double-click on a report row opens: an entry window and the entry's serial.
 struct EntryLink

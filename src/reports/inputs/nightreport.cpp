@@ -71,8 +71,10 @@ EntryLinks writeNightLines(platform::Worksheet &sheet, const std::vector<NightLi
     EntryLinks links;
     int r = kInputHeadingRow; // 32 bits: the sheet holds every entry
     int number = 0;
+    std::vector<int> rows;
+    rows.reserve(lines.size());
     for (const NightLine &l : lines) {
-        ++r;
+        rows.push_back(++r);
         const QString cells[kEmployeeColumn] = {
             QString::number(++number),
             l.date.isValid() ? platform::gridDate(l.date) : QString(),
@@ -87,7 +89,7 @@ EntryLinks writeNightLines(platform::Worksheet &sheet, const std::vector<NightLi
         if (!l.serial.isEmpty())
             links[r] = {kEntryWindow, l.serial};
     }
-    formatDetailRows(sheet, kInputFirstRow, r, kDaysColumn);
+    formatDetailRows(sheet, rows, kDaysColumn);
     return links;
 }
 

@@ -93,14 +93,25 @@ std::vector<PayEntryLine> readLines(platform::Db &db, const InputQuery &s, const
     return lines;
 }
 
+// The look of the heading and total rows: Arial of `size` points, bold, dark red; the
+// totals with their "0.00" format.
+void formatTotals(platform::Worksheet &sheet, const std::vector<int> &rows, double size,
+                  const QString &numberFormat)
+{
+    sheet.formatRows(rows, 1, kInputColumns, [&](platform::CellFormat &f) {
+        f.fontName = slips::kStatementBodyFont;
+        f.fontSize = size;
+        f.bold = true;
+        f.textColor = kDarkRed;
+        f.numberFormat = numberFormat;
+    });
+}
+
 // A total row: the caption in column 1 and the total, as shown, as a number in column 6.
-void writeTotal(platform::Worksheet &sheet, int r, const QString &caption, double total,
-                double size)
+void writeTotal(platform::Worksheet &sheet, int r, const QString &caption, double total)
 {
     sheet.setText(r, 1, caption);
     sheet.setNumber(r, kAmountColumn, platform::Val(platform::formatAmount(total)));
-    slips::formatStatementRow(sheet, r, 1, kInputColumns, size, true, kDarkRed);
-    sheet.setNumberFormat({r, 1, r, kInputColumns}, QStringLiteral("0.00"));
 }
 
 } // namespace
@@ -160,27 +171,29 @@ EntryLinks writePayEntryLines(platform::Worksheet &sheet, const std::vector<PayE
 {
     EntryLinks links;
     int r = kInputHeadingRow; // 32 bits: the sheet holds every line
-    int runStart = 0;         // the first detail row of the open group
+    std::vector<int> headings;
+    std::vector<int> details;
+    std::vector<int> subTotals;
+    details.reserve(lines.size());
     QString head;
     double group = 0;
     double grand = 0;
     const auto closeGroup = [&] {
-        formatDetailRows(sheet, runStart, r, kAmountColumn);
-        writeTotal(sheet, ++r, kSubTotal, group, 8);
+        writeTotal(sheet, ++r, kSubTotal, group);
+        subTotals.push_back(r);
         group = 0;
     };
     for (const PayEntryLine &l : lines) {
-        if (runStart == 0 || l.head != head) {
-            if (runStart != 0) {
+        if (headings.empty() || l.head != head) {
+            if (!headings.empty()) {
                 closeGroup();
                 ++r;
             }
             sheet.setText(++r, 1, l.headName);
-            slips::formatStatementRow(sheet, r, 1, kInputColumns, 10, true, kDarkRed);
+            headings.push_back(r);
             head = l.head;
-            runStart = r + 1;
         }
-        ++r;
+        details.push_back(++r);
         const QString amount = platform::formatAmount(l.amount);
         sheet.setText(r, 1, l.serial);
         sheet.setText(r, 2, l.date.isValid() ? platform::gridDate(l.date) : QString());
@@ -196,7 +209,13 @@ EntryLinks writePayEntryLines(platform::Worksheet &sheet, const std::vector<PayE
     }
     closeGroup();
     r += 2;
-    writeTotal(sheet, r, kGrandTotal, grand, 10);
+    writeTotal(sheet, r, kGrandTotal, grand);
+
+    const QString amounts = QStringLiteral("0.00");
+    formatTotals(sheet, headings, 10, QString());
+    formatDetailRows(sheet, details, kAmountColumn);
+    formatTotals(sheet, subTotals, 8, amounts);
+    formatTotals(sheet, {r}, 10, amounts);
     return links;
 }
 

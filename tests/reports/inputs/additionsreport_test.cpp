@@ -1,28 +1,13 @@
 #include "reports/inputs/payentryreport.h"
-#include "reports/inputs/ui/frmrptSalaryAdditions.h"
-#include "reports/inputs/ui/registration.h"
 
-#include "inputreportbuilders.h"
-#include "inputs/ui/registration.h"
-#include "platform/ui/sheet.h"
-#include "platform/ui/windows.h"
-#include "shell/session.h"
-#include "support/doubles.h"
+#include "inputreportwindowtest.h"
 #include "support/golden.h"
 #include "support/listlookup.h"
-#include "support/testdb.h"
 
-#include <QApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 using namespace inputreporttest;
 using namespace reports::inputs;
@@ -134,59 +119,17 @@ TEST_F(AdditionsReportTest, EachFilterAloneAndTheTwinsEveryHead)
     }
 }
 
-class AdditionsWindowTest : public AdditionsReportTest
+class AdditionsWindowTest : public InputReportWindowTest
 {
 protected:
     void SetUp() override
     {
-        AdditionsReportTest::SetUp();
-        mdlTarvelo::session().CompName = QStringLiteral("QM PRESS");
-        ::inputs::ui::registerWindows();
-        reports::inputs::registerWindows();
+        InputReportWindowTest::SetUp();
+        addPaySlipRuns();
     }
 
-    void TearDown() override
-    {
-        for (const char *name : {"frmAdditions", "frmDeductions", "frmrptSalaryAdditions",
-                                 "frmrptVoucherPayment"}) {
-            while (QWidget *w = platform::Windows::find(QString::fromLatin1(name)))
-                platform::unloadWindow(w);
-        }
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        AdditionsReportTest::TearDown();
-    }
-
-    void open(const char *name)
-    {
-        window = qobject_cast<reports::inputs::ui::InputReportWindow *>(
-            platform::Windows::showByName(QString::fromLatin1(name)));
-        ASSERT_NE(window, nullptr) << name;
-        activate();
-    }
-
-    void activate()
-    {
-        QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
-    template<class T>
-    T *control(const char *name)
-    {
-        T *c = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-
-    void press(int key)
-    {
-        auto *box = control<QLineEdit>("TxEmpCode");
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key(key));
-    }
-
-    void showMonth()
+    // F5, as the window's key.
+    void showMonthByKey()
     {
         control<QDateEdit>("DtFrom")->setDate(kFirst);
         control<QDateEdit>("DtTo")->setDate(kLast);
@@ -201,19 +144,6 @@ protected:
         }
         return false;
     }
-
-    static std::optional<QString> shownAddition()
-    {
-        QWidget *w = platform::Windows::find(QStringLiteral("frmAdditions"));
-        if (!w)
-            return std::nullopt;
-        return w->findChild<QLineEdit *>(QStringLiteral("LbSerialNo"))->text();
-    }
-
-    platform::Worksheet &sheet() { return window->sheet()->worksheet(); }
-
-    testsupport::PromptsDouble prompts;
-    reports::inputs::ui::InputReportWindow *window = nullptr;
 };
 
 TEST_F(AdditionsWindowTest, BothConfigurationsShareCaptionTitleAndExportName)
@@ -235,7 +165,7 @@ TEST_F(AdditionsWindowTest, BothConfigurationsShareCaptionTitleAndExportName)
         EXPECT_TRUE(hasLabel(QString::fromLatin1(c.label)));
         EXPECT_EQ(sheet().text(3, 1), QStringLiteral("Salary Additions List"));
         EXPECT_EQ(sheet().lastRow(), 4);
-        showMonth();
+        showMonthByKey();
         EXPECT_EQ(sheet().text(3, 1),
                   QStringLiteral("Salary Additions List From 01-05-2026 To 31-05-2026"));
         EXPECT_EQ(sheet().lastRow(), c.rows);
@@ -252,19 +182,18 @@ TEST_F(AdditionsWindowTest, BothConfigurationsShareCaptionTitleAndExportName)
         // F11 exports nothing.
         press(Qt::Key_F11);
         EXPECT_EQ(prompts.saveRequests.size(), 1u);
-        platform::unloadWindow(window);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAll();
     }
 }
 
 TEST_F(AdditionsWindowTest, ADoubleClickHandsTheFirstCellOfAnyRowToTheAdditionEntry)
 {
     open("frmrptSalaryAdditions");
-    showMonth();
+    showMonthByKey();
     Q_EMIT window->sheet()->dblClicked(9, 1); // the empty row after a sub-total
-    EXPECT_FALSE(shownAddition());
+    EXPECT_FALSE(shownEntry("frmAdditions"));
     Q_EMIT window->sheet()->dblClicked(7, 4);
-    EXPECT_EQ(shownAddition(), QStringLiteral("AQMTVM0000006"));
+    EXPECT_EQ(shownEntry("frmAdditions"), QStringLiteral("AQMTVM0000006"));
     QWidget *entry = platform::Windows::find(QStringLiteral("frmAdditions"));
     EXPECT_EQ(entry->findChild<QPushButton *>(QStringLiteral("CmNew"))->text(),
               QStringLiteral("New - F2")); // view mode
@@ -273,7 +202,7 @@ TEST_F(AdditionsWindowTest, ADoubleClickHandsTheFirstCellOfAnyRowToTheAdditionEn
 
     activate();
     Q_EMIT window->sheet()->dblClicked(8, 1); // "Sub Total"
-    EXPECT_EQ(shownAddition(), QString());
+    EXPECT_EQ(shownEntry("frmAdditions"), QString());
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
 }
 
@@ -290,7 +219,7 @@ TEST_F(AdditionsWindowTest, LookupsFillTheBoxesAndANameTypedByHandNarrowsToNothi
     ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxDeductionCode"),
                                           QStringLiteral("WASHING")));
     EXPECT_EQ(control<QLineEdit>("TxDeductionCode")->text(), kWashing);
-    showMonth();
+    showMonthByKey();
     EXPECT_EQ(firstCells(sheet()),
               (QStringList{"WASHING ALLOWANCE", "AQMTVM0000006", "AQMTVM0000008", "Sub Total", "",
                            "Grand Total"}));

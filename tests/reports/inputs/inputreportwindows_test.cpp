@@ -1,36 +1,14 @@
-#include "reports/inputs/ui/frmrptEmpVoucherPaymentList.h"
-#include "reports/inputs/ui/frmrptNightAllowance.h"
-#include "reports/inputs/ui/frmrptSalaryDeductions.h"
-#include "reports/inputs/ui/registration.h"
-
-#include "inputreportbuilders.h"
-#include "inputs/ui/registration.h"
-#include "platform/ui/sheet.h"
-#include "platform/ui/windows.h"
-#include "shell/session.h"
-#include "support/doubles.h"
+#include "inputreportwindowtest.h"
 #include "support/listlookup.h"
-#include "support/testdb.h"
 #include "support/xlsreadback.h"
 
-#include <QApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 using namespace inputreporttest;
-using reports::inputs::ui::InputReportWindow;
 
 namespace {
-
-const char *const kEntryWindows[] = {"frmDeductions", "frmAdditions", "frmVoucherPayment",
-                                     "frmNightAllowance"};
 
 // The three reports, opened by the names the menu uses.
 struct Report
@@ -58,92 +36,6 @@ const Report kReports[] = {
 };
 
 } // namespace
-
-class InputReportWindowTest : public DbTest
-{
-protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        addMonth();
-        mdlTarvelo::session().CompName = QStringLiteral("QM PRESS");
-        ::inputs::ui::registerWindows();
-        reports::inputs::registerWindows();
-    }
-
-    void TearDown() override
-    {
-        closeAll();
-        DbTest::TearDown();
-    }
-
-    void closeAll()
-    {
-        for (const char *name : kEntryWindows)
-            closeWindow(name);
-        for (const Report &r : kReports)
-            closeWindow(r.name);
-        window = nullptr;
-    }
-
-    static void closeWindow(const char *name)
-    {
-        while (QWidget *w = platform::Windows::find(QString::fromLatin1(name)))
-            platform::unloadWindow(w);
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void open(const char *name)
-    {
-        window = qobject_cast<InputReportWindow *>(
-            platform::Windows::showByName(QString::fromLatin1(name)));
-        ASSERT_NE(window, nullptr) << name;
-        activate();
-    }
-
-    void activate()
-    {
-        QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
-    template<class T>
-    T *control(const char *name)
-    {
-        T *c = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-
-    void showMonth()
-    {
-        control<QDateEdit>("DtFrom")->setDate(kFirst);
-        control<QDateEdit>("DtTo")->setDate(kLast);
-        QTest::mouseClick(control<QPushButton>("CmShow"), Qt::LeftButton);
-    }
-
-    void press(int key)
-    {
-        auto *box = control<QLineEdit>("TxEmpCode");
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key(key));
-    }
-
-    platform::Worksheet &sheet() { return window->sheet()->worksheet(); }
-
-    // The serial the entry window of that name shows, or nothing when it is not open.
-    static std::optional<QString> shownEntry(const char *name)
-    {
-        QWidget *w = platform::Windows::find(QString::fromLatin1(name));
-        if (!w)
-            return std::nullopt;
-        return w->findChild<QLineEdit *>(QStringLiteral("LbSerialNo"))->text();
-    }
-
-    testsupport::PromptsDouble prompts;
-    InputReportWindow *window = nullptr;
-};
 
 TEST_F(InputReportWindowTest, OpensOnTodayWithTheHeadingRowsOnly)
 {
