@@ -1,6 +1,6 @@
-#include "entrywindowtest.h"
 #include "inputs/finalize.h"
 #include "inputs/ui/finalizewindow.h"
+#include "inputswindowtest.h"
 #include "nighttest.h"
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
@@ -167,41 +167,23 @@ TEST_F(FinalizeDayTest, AFailedInsertThrowsAndLeavesNoMarker)
 // --- the windows
 // ----------------------------------------------------------------------
 
-class FinalizeWindowTest : public EntryWindowFixture {
+class FinalizeWindowTest : public InputsWindowTest {
 public:
     void TearDown() override
     {
-        closeFinalize();
         allowMarkers();
-        EntryWindowFixture::TearDown();
+        InputsWindowTest::TearDown();
     }
 
-    static void closeFinalize()
-    {
-        for (const FinalizeWindow::Kind *k :
-             {&FinalizeWindow::kAdditions, &FinalizeWindow::kDeductions,
-              &FinalizeWindow::kNightAllowance}) {
-            while (QWidget *w = platform::Windows::find(k->objectName))
-                platform::unloadWindow(w);
-        }
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
+    // The window opened afresh, every other window closed.
     FinalizeWindow *openFinalize(const FinalizeWindow::Kind &kind = FinalizeWindow::kDeductions)
     {
-        closeFinalize();
-        m_window = platform::Windows::showByName(kind.objectName);
-        EXPECT_NE(m_window, nullptr);
-        activate();
-        return static_cast<FinalizeWindow *>(m_window);
+        closeAll();
+        return static_cast<FinalizeWindow *>(open(kind.objectName));
     }
     FinalizeWindow *finalizeWindow() const { return static_cast<FinalizeWindow *>(m_window); }
-    bool canFinalize() const { return button("CmFinalize")->isEnabled(); }
-    QString dateShown() const
-    {
-        return m_window->findChild<QLabel *>(QStringLiteral("LbDate"))->text();
-    }
+    bool canFinalize() const { return control<QAbstractButton>("CmFinalize")->isEnabled(); }
+    QString dateShown() const { return control<QLabel>("LbDate")->text(); }
     // Waits for the progress display to end with its message.
     bool progressEnded(size_t messages)
     {
@@ -229,7 +211,7 @@ TEST_F(FinalizeWindowTest, TheWindowOffersTheDayAfterTheUnitsLatestMarker)
         EXPECT_EQ(dateShown(), shown(c.offered));
         EXPECT_EQ(canFinalize(), c.enabled);
         EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Finalize Deductions"));
-        EXPECT_EQ(m_window->findChild<QProgressBar *>(QStringLiteral("PBar"))->value(), 0);
+        EXPECT_EQ(control<QProgressBar>("PBar")->value(), 0);
     }
 }
 
@@ -267,7 +249,7 @@ TEST_F(FinalizeWindowTest, AFinalizeAsksWritesTheMarkerAndMovesOnPastTheHolidays
     EXPECT_EQ(prompts.shown.at(1).icon, Icon::Information);
     EXPECT_EQ(finalizeWindow()->day(), kToday);
     EXPECT_EQ(dateShown(), shown(kToday));
-    EXPECT_EQ(m_window->findChild<QProgressBar *>(QStringLiteral("PBar"))->value(), 0);
+    EXPECT_EQ(control<QProgressBar>("PBar")->value(), 0);
     // One finalize per opening: today stays closed until the window is opened
     // again.
     EXPECT_FALSE(canFinalize());
@@ -370,9 +352,9 @@ TEST_F(FinalizeWindowTest, CloseDoesNothingWhileTheHourglassShows)
         EXPECT_TRUE(prompts.shown.empty());
     }
     click("CmClose");
+    m_window = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(platform::Windows::find(FinalizeWindow::kDeductions.objectName), nullptr);
-    m_window = nullptr;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "employees/sheetclicks.h"
+#include "employees/sheetclicks.h"
 #include "inputs/ui/registration.h"
 #include "inputstest.h"
 #include "masters/ui/recordbuttons.h"

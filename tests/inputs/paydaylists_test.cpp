@@ -1,10 +1,12 @@
 #include "employees/sheetclicks.h"
-#include "entrywindowtest.h"
+#include "inputs/payentry.h"
 #include "inputs/ui/paydaylist.h"
+#include "inputswindowtest.h"
 #include "nighttest.h"
 #include "platform/ui/sheet.h"
 #include "support/xlsreadback.h"
 
+#include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -53,47 +55,21 @@ QString serialOf(const List &l, const char *unitAndNumber)
     return l.firstSerial.left(1) + QStringLiteral("QM") + QString::fromLatin1(unitAndNumber);
 }
 
-class PayDayListTest : public EntryWindowFixture {
+class PayDayListTest : public InputsWindowTest {
 public:
-    void TearDown() override
+    // The list opened afresh, every other window closed; `day` set in its day box when
+    // valid.
+    void openPayList(const List &l, const QDate &day = kDay)
     {
-        closeLists();
-        EntryWindowFixture::TearDown();
-    }
-
-    static void closeLists()
-    {
-        for (const List &l : lists()) {
-            while (QWidget *w = platform::Windows::find(l.kind.objectName))
-                platform::unloadWindow(w);
-        }
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // The list opened afresh; `day` set in its day box when valid.
-    QWidget *openList(const List &l, const QDate &day = kDay)
-    {
-        closeLists();
-        m_list = platform::Windows::showByName(l.kind.objectName);
-        EXPECT_NE(m_list, nullptr) << l.name;
-        activateList();
-        m_sheet = m_list->findChild<platform::Sheet *>(QStringLiteral("FbookClient"));
+        closeAll();
+        openList(l.kind.objectName, "FbookClient");
         if (day.isValid())
             dayBox()->setDate(day);
-        return m_list;
     }
-    void activateList()
-    {
-        QApplication::setActiveWindow(m_list);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_list));
-    }
-    QDateEdit *dayBox() const { return m_list->findChild<QDateEdit *>(QStringLiteral("DtFrom")); }
-    void f5() { QTest::keyClick(m_list, Qt::Key_F5); }
+    QDateEdit *dayBox() const { return control<QDateEdit>("DtFrom", m_list); }
     void clickInList(const char *name)
     {
-        QTest::mouseClick(m_list->findChild<QAbstractButton *>(QString::fromLatin1(name)),
-                          Qt::LeftButton);
+        QTest::mouseClick(control<QAbstractButton>(name, m_list), Qt::LeftButton);
     }
     std::vector<QStringList> listed() const
     {
@@ -106,15 +82,6 @@ public:
         }
         return rows;
     }
-    // The entry window of the list, as the list left it; nullptr when not open.
-    QWidget *entryWindow(const List &l)
-    {
-        m_window = platform::Windows::find(l.kind.entryWindow);
-        return m_window;
-    }
-
-    QWidget *m_list = nullptr;
-    platform::Sheet *m_sheet = nullptr;
 };
 
 TEST_F(PayDayListTest, EachListOpensEmptyOnTheFirstWorkingDayAfterItsUnitsLatestMarker)
@@ -148,7 +115,7 @@ TEST_F(PayDayListTest, EachListOpensEmptyOnTheFirstWorkingDayAfterItsUnitsLatest
             nt::addMarker(l.marker == QStringLiteral("ADD") ? QStringLiteral("DED")
                                                             : QStringLiteral("ADD"),
                           QStringLiteral("TVM"), QStringLiteral("QM"), today.addDays(30));
-            openList(l, QDate());
+            openPayList(l, QDate());
             EXPECT_EQ(dayBox()->date(), c.expected);
             EXPECT_EQ(m_list->windowTitle(), l.kind.caption);
             EXPECT_EQ(m_sheet->worksheet().maxRows(), 1);
@@ -171,7 +138,7 @@ TEST_F(PayDayListTest, F5ListsTheDaysEntriesOfTheCompanyInEveryUnit)
                        QStringLiteral("QN"), kDay, it::kOther, l.head);
         it::addEntryOf(l.entries, serialOf(l, "TVM0000003"), QStringLiteral("TVM"),
                        QStringLiteral("QM"), kDay.addDays(1), it::kAnil, l.head);
-        openList(l);
+        openPayList(l);
         f5();
         const std::vector<QStringList> expected = {
             {serialOf(l, "CRP0000001"), "E0001", "BINDU RAJ", l.headName, "-20.46", it::kBindu},
@@ -200,19 +167,12 @@ TEST_F(PayDayListTest, ADoubleClickShowsTheEntryInViewModeWhetherOrNotTheWindowI
                        QStringLiteral("QM"), kDay, it::kAnil, l.head, 1500);
         it::addEntryOf(l.entries, serialOf(l, "TVM0000003"), QStringLiteral("TVM"),
                        QStringLiteral("QM"), kDay, it::kBindu, l.head, 75);
-        closeWindow();
-        openList(l);
+        openPayList(l);
         f5();
-        for (const int row : {2, 3}) {
-            SCOPED_TRACE(row);
-            employeestest::doubleClickCell(m_sheet, row, 3);
-            ASSERT_NE(entryWindow(l), nullptr);
-            EXPECT_EQ(box("LbSerialNo")->text(), m_sheet->text(row, 1));
-            EXPECT_EQ(box("TxSlNo")->text(), m_sheet->text(row, 6));
-            EXPECT_FALSE(entering());
-            activateList();
-        }
-        EXPECT_TRUE(mdlTarvelo::session().PassCode.isEmpty());
+        expectDoubleClicksShow(m_list, m_sheet, l.kind.entryWindow,
+                               {{2, serialOf(l, "TVM0000002"), QStringLiteral("ANIL KUMAR")},
+                                {3, serialOf(l, "TVM0000003"), QStringLiteral("BINDU RAJ")}},
+                               {});
         EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
     }
 }
@@ -224,46 +184,43 @@ TEST_F(PayDayListTest, ADoubleClickOnTheHeadingsHandsItsTextOverAndNoEntryIsShow
                    QStringLiteral("QM"), kDay, it::kAnil, l.head, 1500);
     for (const bool alreadyOpen : {false, true}) {
         SCOPED_TRACE(alreadyOpen);
-        closeWindow();
-        openList(l);
+        openPayList(l);
         f5();
         if (alreadyOpen) {
-            employeestest::doubleClickCell(m_sheet, 2, 2);
-            ASSERT_NE(entryWindow(l), nullptr);
-            ASSERT_FALSE(box("LbSerialNo")->text().isEmpty());
-            activateList();
+            expectDoubleClicksShow(m_list, m_sheet, l.kind.entryWindow,
+                                   {{2, serialOf(l, "TVM0000002"), QStringLiteral("ANIL KUMAR")}},
+                                   {});
         }
         employeestest::doubleClickCell(m_sheet, 1, 2);
-        ASSERT_NE(entryWindow(l), nullptr);
-        EXPECT_TRUE(box("LbSerialNo")->text().isEmpty());
-        EXPECT_TRUE(box("TxName")->text().isEmpty());
-        EXPECT_FALSE(entering());
-        activateList();
+        QWidget *entry = platform::Windows::find(l.kind.entryWindow);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(control("LbSerialNo", entry)->text().isEmpty());
+        EXPECT_TRUE(control("TxName", entry)->text().isEmpty());
+        EXPECT_EQ(control<QAbstractButton>("CmNew", entry)->text(), masters::ui::kNewCaption);
     }
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
 }
 
 TEST_F(PayDayListTest, NewStartsAnEntryOnTheListsDayAndTheBonusWindowPicksItsOwn)
 {
-    // The bonus window's own day: the first working day after the additions
-    // marker.
+    // The bonus window's own day: the first working day after the additions marker.
     nt::addMarker(QStringLiteral("ADD"), QStringLiteral("TVM"), QStringLiteral("QM"),
                   kDay.addDays(-10));
     for (const List &l : lists()) {
         for (const bool key : {false, true}) {
             SCOPED_TRACE(std::string(l.name) + (key ? " F2" : " click"));
-            closeWindow();
-            openList(l);
+            openPayList(l);
             f5();
             if (key)
                 QTest::keyClick(m_list, Qt::Key_F2);
             else
                 clickInList("CmNew");
-            ASSERT_NE(entryWindow(l), nullptr);
-            EXPECT_TRUE(entering());
-            EXPECT_EQ(datePicker()->date(),
+            QWidget *entry = platform::Windows::find(l.kind.entryWindow);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(control<QAbstractButton>("CmNew", entry)->text(), masters::ui::kSaveCaption);
+            EXPECT_EQ(control<QDateEdit>("DtDate", entry)->date(),
                       &l.kind == &PayDayListWindow::kBonus ? kDay.addDays(-9) : kDay);
-            EXPECT_EQ(box("LbSerialNo")->text(), l.firstSerial);
+            EXPECT_EQ(control("LbSerialNo", entry)->text(), l.firstSerial);
             EXPECT_EQ(dayBox()->date(), kDay);
             EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
         }
@@ -277,7 +234,7 @@ TEST_F(PayDayListTest, ExportWritesTheWholeSheetWithoutAMessageAndNoOrCancelWrit
                    QStringLiteral("QM"), kDay, it::kAnil, l.head, 1500);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("deductions.xls"));
-    openList(l);
+    openPayList(l);
     f5();
     prompts.savePaths = {path};
     clickInList("CmExport");
@@ -315,12 +272,8 @@ TEST_F(PayDayListTest, AFailedFillIsReportedAndTheListGoesOn)
     const List &l = lists().at(2);
     it::addEntryOf(l.entries, serialOf(l, "TVM0000002"), QStringLiteral("TVM"),
                    QStringLiteral("QM"), kDay, it::kAnil, l.head, 1500);
-    openList(l);
-    db().exec(QStringLiteral("rename table hr0910.hr_emp_bonus to hr0910.hr_emp_bonus_gone"));
-    f5();
-    db().exec(QStringLiteral("rename table hr0910.hr_emp_bonus_gone to hr0910.hr_emp_bonus"));
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("hr_emp_bonus")));
+    openPayList(l);
+    fillWithoutTable(m_list, QStringLiteral("hr0910.hr_emp_bonus"));
     f5();
     EXPECT_EQ(listed().size(), 1u);
 }
