@@ -21,6 +21,7 @@
 #include "headcountcase.h"
 #include "inputlistcases.h"
 #include "inputreportcases.h"
+#include "employeelistcase.h"
 #include "leavelistcase.h"
 #include "slipprintcase.h"
 #include "splitup_cases.h"
@@ -566,6 +567,7 @@ int main(int argc, char *argv[])
                          };
                          compare(what, *runs, 3, timing(floor), timing(build));
                      });
+        timeEmployeeList(db, int(*runs));
         if (!timeDayLists(db, listDay(*period), *runs))
             say(QStringLiteral("the day lists' day %1 holds no entry; generate the month again")
                     .arg(listDay(*period).toString(Qt::ISODate)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "benchoptions.h"
+#include "casetiming.h"
 
 #include "platform/db.h"
 
@@ -10,11 +11,6 @@
 
 namespace bench {
 
-struct Measured
-{
-    qint64 rows = 0; // rows read (floor), or employees listed (report)
-    double seconds = 0;
-};
 using Measure = std::function<Measured()>;
 // Times `build` against `floor` and says how they compare (target at most 3 times).
 using Compare =

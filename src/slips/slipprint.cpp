@@ -7,6 +7,11 @@
 #include "platform/workbook.h"
 #include "shell/procedures.h"
 
+#include <QHash>
+
+#include <bit>
+#include <optional>
+
 namespace slips {
 
 namespace {
@@ -27,21 +32,86 @@ QString amountAt(const platform::Worksheet &sheet, int row, int col)
     return printAmount(sheet.text(row, col));
 }
 
-// Columns 1 to 4 of a detail or bold row: two descriptions, each with its amount. Laid out
-// in `line`, which a print keeps from line to line, so a long sheet costs no allocation
-// per line.
-const QString &detailLine(QString &line, const platform::Worksheet &sheet, int row)
+// What one print keeps from line to line: the line being laid out, so a long sheet costs no
+// allocation per line, and the amounts already formatted, for a payroll repeats its amounts
+// (the same pay, the same allowances and rates) and formatting is the dear part of a line.
+class LineLayout
 {
-    line.resize(0);
-    PadText(line, sheet.text(row, 1), 30, kLeft);
-    line.append(kBlank);
-    PadText(line, amountAt(sheet, row, 2), 8, kRight);
-    line.append(kBlank);
-    PadText(line, sheet.text(row, 3), 29, kLeft);
-    line.append(kBlank);
-    PadText(line, amountAt(sheet, row, 4), 10, kRight);
-    return line;
-}
+public:
+    // Columns 1 to 4 of a detail or bold row: two descriptions, each with its amount.
+    const QString &detailLine(const platform::Worksheet &sheet, int row)
+    {
+        m_line.resize(0);
+        PadText(m_line, sheet.text(row, 1), 30, kLeft);
+        m_line.append(kBlank);
+        PadText(m_line, amount(sheet, row, 2), 8, kRight);
+        m_line.append(kBlank);
+        PadText(m_line, sheet.text(row, 3), 29, kLeft);
+        m_line.append(kBlank);
+        PadText(m_line, amount(sheet, row, 4), 10, kRight);
+        return m_line;
+    }
+
+private:
+    static constexpr qsizetype kMaxKnown = 1 << 16; // bounds the memory of a print
+
+    QString amount(const platform::Worksheet &sheet, int row, int col)
+    {
+        switch (sheet.type(row, col)) {
+        case platform::CellType::Empty: return QString();
+        case platform::CellType::Number: break;
+        default: return printAmount(sheet.text(row, col));
+        }
+        const double value = sheet.number(row, col);
+        const quint64 key = std::bit_cast<quint64>(value);
+        if (const auto it = m_known.constFind(key); it != m_known.cend())
+            return *it;
+        const QString text = platform::formatAmount(value);
+        if (m_known.size() < kMaxKnown)
+            m_known.insert(key, text);
+        return text;
+    }
+
+    QString m_line;
+    QHash<quint64, QString> m_known;
+};
+
+// The heading of every slip of a print: read from the sheet's first three rows, which a
+// print does not change, once for the whole print.
+class SlipHeading
+{
+public:
+    explicit SlipHeading(const platform::Worksheet &sheet)
+    {
+        if (sheet.hasData(1, 1))
+            m_title = PadText(sheet.text(1, 1), 40, kLeft);
+        if (sheet.hasData(2, 1))
+            m_subtitle = PadText(sheet.text(2, 1), 80, kLeft);
+        // The earnings head stands on the left of its column, the amounts below it on
+        // the right.
+        m_heads = PadText(sheet.text(3, 1), 30, kLeft) + kBlank
+                  + PadText(amountAt(sheet, 3, 2), 8, kLeft) + kBlank
+                  + PadText(sheet.text(3, 3), 29, kLeft) + kBlank
+                  + PadText(amountAt(sheet, 3, 4), 10, kRight);
+    }
+
+    void print(platform::PrintFile &file) const
+    {
+        if (m_title)
+            file.line(*m_title);
+        if (m_subtitle)
+            file.line(*m_subtitle);
+        file.rule();
+        file.line(m_heads, platform::PrintCodes::Bold);
+        file.rule();
+        file.empty();
+    }
+
+private:
+    std::optional<QString> m_title;
+    std::optional<QString> m_subtitle;
+    QString m_heads;
+};
 
 // A note prints columns 1 and 3; one too long for 80 columns goes into 120
 // condensed ones.
@@ -56,19 +126,20 @@ void printNote(platform::PrintFile &file, const platform::Worksheet &sheet, int 
         file.line(PadText(left, 40, kLeft) + kBlank + PadText(printAmount(right), 39, kLeft));
 }
 
-// Prints a body row by its marker and gives the lines it counts.
+// Prints a body row by its marker and gives the lines it counts. Detail rows come first:
+// they are most of a sheet.
 int printRow(platform::PrintFile &file, const platform::Worksheet &sheet, int row,
-             const QString &marker, QString &line)
+             const QString &marker, LineLayout &layout)
 {
+    if (marker == kDetail) {
+        file.line(layout.detailLine(sheet, row));
+        return 1;
+    }
     if (marker == kBold) {
         file.rule();
-        file.line(detailLine(line, sheet, row), platform::PrintCodes::Bold);
+        file.line(layout.detailLine(sheet, row), platform::PrintCodes::Bold);
         file.rule();
         return 3;
-    }
-    if (marker == kDetail) {
-        file.line(detailLine(line, sheet, row));
-        return 1;
     }
     if (marker == kNote) {
         printNote(file, sheet, row);
@@ -77,10 +148,10 @@ int printRow(platform::PrintFile &file, const platform::Worksheet &sheet, int ro
     return 0;
 }
 
-void newSlip(platform::PrintFile &file, const platform::Worksheet &sheet, int &lines)
+void newSlip(platform::PrintFile &file, const SlipHeading &heading, int &lines)
 {
     FillSlipPage(file, lines);
-    PrintSlipHeader(file, sheet);
+    heading.print(file);
     lines = kHeadingLines;
 }
 
@@ -88,20 +159,7 @@ void newSlip(platform::PrintFile &file, const platform::Worksheet &sheet, int &l
 
 void PrintSlipHeader(platform::PrintFile &file, const platform::Worksheet &sheet)
 {
-    if (sheet.hasData(1, 1))
-        file.line(PadText(sheet.text(1, 1), 40, kLeft));
-    if (sheet.hasData(2, 1))
-        file.line(PadText(sheet.text(2, 1), 80, kLeft));
-    file.rule();
-    // The earnings head stands on the left of its column, the amounts below it on
-    // the right.
-    file.line(PadText(sheet.text(3, 1), 30, kLeft) + kBlank
-                  + PadText(amountAt(sheet, 3, 2), 8, kLeft) + kBlank
-                  + PadText(sheet.text(3, 3), 29, kLeft) + kBlank
-                  + PadText(amountAt(sheet, 3, 4), 10, kRight),
-              platform::PrintCodes::Bold);
-    file.rule();
-    file.empty();
+    SlipHeading(sheet).print(file);
 }
 
 void FillSlipPage(platform::PrintFile &file, int &lines)
@@ -115,19 +173,22 @@ void FillSlipPage(platform::PrintFile &file, int &lines)
 
 void PrintSlips(platform::PrintFile &file, const platform::Worksheet &sheet)
 {
-    PrintSlipHeader(file, sheet);
+    const SlipHeading heading(sheet);
+    heading.print(file);
     int lines = kHeadingLines;
-    QString line;
+    LineLayout layout;
     const int last = sheet.maxRows();
     for (int row = SlipTable::kFirstRow; row <= last; ++row) {
         if (lines >= kSlipBreak)
-            newSlip(file, sheet, lines);
+            newSlip(file, heading, lines);
         const QString marker = sheet.text(row, kMarkerCol);
+        if (marker.isEmpty())
+            continue;
         if (marker == kNewSlip) {
             if (lines != kHeadingLines)
-                newSlip(file, sheet, lines);
+                newSlip(file, heading, lines);
         } else {
-            lines += printRow(file, sheet, row, marker, line);
+            lines += printRow(file, sheet, row, marker, layout);
         }
     }
     FillSlipPage(file, lines);

@@ -11,13 +11,20 @@ namespace reports::inputs {
 
 namespace {
 
+// The period's lines are read in the table's order, each matched with its employee, and
+// summed per pay head; only the few totals are then matched with their heads. Matching
+// every line with its head, and reading each chosen employee's lines through the index,
+// cost the statement most of its time. The sums are those of the lines of the heads kept.
 const QString kTotals = QStringLiteral(
-    "Select allowance_name,sum(emp_sal_dr-emp_sal_cr) as tot_amt from hr_employee Inner join  "
-    "hr_emp_salary on hr_employee.emp_slno=hr_emp_salary.emp_slno Inner Join hr_otherallowance "
-    "on allowance_code=emp_sal_type and allowance_visible=0 and allowance_code not in "
-    "('OTH0000000031','OTH0000000032') where emp_sal_date_from>=? and emp_sal_date_to<=?");
+    "Select allowance_name,tot_amt from (Select emp_sal_type,sum(emp_sal_dr-emp_sal_cr) as "
+    "tot_amt from hr_emp_salary Straight_join hr_employee on "
+    "hr_employee.emp_slno=hr_emp_salary.emp_slno where emp_sal_date_from>=? and "
+    "emp_sal_date_to<=?");
 const QString kEmployee = QStringLiteral(" and hr_employee.emp_slno=?");
-const QString kGrouping = QStringLiteral(" group by emp_sal_type order by allowance_priority");
+const QString kGrouping = QStringLiteral(
+    " group by emp_sal_type) as heads Inner Join hr_otherallowance on "
+    "allowance_code=emp_sal_type and allowance_visible=0 and allowance_code not in "
+    "('OTH0000000031','OTH0000000032') order by allowance_priority");
 
 const QString kTitleFont = QStringLiteral("Times New Roman");
 const platform::Rgb kHeadingFill{0, 64, 64};
