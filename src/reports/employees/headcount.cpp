@@ -4,51 +4,49 @@
 #include "reports/employees/employeelist.h"
 #include "shell/choice.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace reports::employees {
 
 namespace {
 
 // The count and mobile-number kinds, by department and by group. Each result carries the
-// code of its department or group beside the unit, so figures are placed by code.
+// code of its department or group beside the unit, so figures are placed by code. The unit
+// and department (or group) masters are not joined: the few groups are put in the order of
+// unit priority and name, and kept only where both masters know their codes, afterwards
+// (orderedByMasters), which spares the server a join per employee or salary line and a
+// temporary table.
 const QString kCountByDepartment = QStringLiteral(
     "Select hr_employee.emp_unit_code,hr_employee.emp_dept_code,count(*) as tot_count from "
-    "hr_employee Inner Join hr_department on dept_code=emp_dept_code Inner join "
-    "tarvelo.unitmaster on unitmaster.unit_code=hr_employee.emp_unit_code  where emp_flag=0 ");
+    "hr_employee where emp_flag=0 ");
 const QString kCugByDepartment = QStringLiteral(
     "Select hr_employee.emp_unit_code,hr_employee.emp_dept_code,count(*) as tot_count from "
-    "hr_employee Inner Join hr_department on dept_code=emp_dept_code Inner join "
-    "tarvelo.unitmaster on unitmaster.unit_code=hr_employee.emp_unit_code Inner join "
-    "tarvelo.acc_telnomaster on tel_sub_code=hr_employee.emp_slno and tel_status=0 where "
-    "emp_flag=0 and tel_provider_code='PSPTVM0000002' and tel_service_code='PSRTVM0000001' ");
+    "hr_employee Inner join tarvelo.acc_telnomaster on tel_sub_code=hr_employee.emp_slno and "
+    "tel_status=0 where emp_flag=0 and tel_provider_code='PSPTVM0000002' and "
+    "tel_service_code='PSRTVM0000001' ");
 const QString kCountByGroup = QStringLiteral(
     "Select hr_employee.emp_unit_code,hr_employee.emp_group_code,count(*) as tot_count from "
-    "hr_employee Inner Join hr_emp_group on group_code=emp_group_code Inner join "
-    "tarvelo.unitmaster on unitmaster.unit_code=hr_employee.emp_unit_code  where "
-    "emp_disable=0 and emp_flag=0 ");
+    "hr_employee where emp_disable=0 and emp_flag=0 ");
 const QString kCugByGroup = QStringLiteral(
     "Select hr_employee.emp_unit_code,hr_employee.emp_group_code,count(*) as tot_count from "
-    "hr_employee Inner Join hr_emp_group on group_code=emp_group_code Inner join "
-    "tarvelo.unitmaster on unitmaster.unit_code=hr_employee.emp_unit_code Inner join "
-    "tarvelo.acc_telnomaster on tel_sub_code=hr_employee.emp_slno and tel_status=0 and "
-    "tel_provider_code='PSPTVM0000002' and tel_service_code='PSRTVM0000001' where "
-    "emp_disable=0 and emp_flag=0 ");
+    "hr_employee Inner join tarvelo.acc_telnomaster on tel_sub_code=hr_employee.emp_slno and "
+    "tel_status=0 and tel_provider_code='PSPTVM0000002' and tel_service_code='PSRTVM0000001' "
+    "where emp_disable=0 and emp_flag=0 ");
 
 // The salary kinds: the salary lines of the period joined, the snapshot of the period an
 // existence test (two snapshots of one employee must not count his lines twice).
 const QString kSalaryByDepartment = QStringLiteral(
     "Select hr_employee.emp_unit_code,hr_employee.emp_dept_code,"
     "count(distinct(hr_employee.emp_slno)) as tot_count ,%1 as tot_salary from hr_employee "
-    "Inner Join hr_department  on dept_code=emp_dept_code Inner join tarvelo.unitmaster on "
-    "unitmaster.unit_code=hr_employee.emp_unit_code Inner join hr_emp_salary on "
-    "hr_emp_salary.emp_slno=hr_employee.emp_slno and hr_emp_salary.emp_sal_date_from=? and "
-    "hr_emp_salary.emp_sal_date_to=?");
+    "Inner join hr_emp_salary on hr_emp_salary.emp_slno=hr_employee.emp_slno and "
+    "hr_emp_salary.emp_sal_date_from=? and hr_emp_salary.emp_sal_date_to=?");
 const QString kSalaryByGroup = QStringLiteral(
     "Select hr_employee.emp_unit_code,hr_employee.emp_group_code,"
     "count(distinct(hr_employee.emp_slno)) as tot_count ,%1 as tot_salary from hr_employee "
-    "Inner Join hr_emp_group  on group_code=emp_group_code Inner join tarvelo.unitmaster on "
-    "unitmaster.unit_code=hr_employee.emp_unit_code Inner join hr_emp_salary on "
-    "hr_emp_salary.emp_slno=hr_employee.emp_slno and hr_emp_salary.emp_sal_date_from=? and "
-    "hr_emp_salary.emp_sal_date_to=?");
+    "Inner join hr_emp_salary on hr_emp_salary.emp_slno=hr_employee.emp_slno and "
+    "hr_emp_salary.emp_sal_date_from=? and hr_emp_salary.emp_sal_date_to=?");
 const QString kGross = QStringLiteral("round(sum(emp_sal_dr),0)");
 const QString kNet = QStringLiteral("round(sum(emp_sal_dr-emp_sal_cr),0)");
 const QString kPayHeads = QStringLiteral(
@@ -60,12 +58,15 @@ const QString kSnapshot = QStringLiteral(
     "hr_emp_sal_det.emp_slno=hr_employee.emp_slno and hr_emp_sal_det.emp_sal_date_from=? and "
     "hr_emp_sal_det.emp_sal_date_to=?)");
 
-const QString kDepartmentOrder = QStringLiteral(
-    " group by hr_employee.emp_unit_code,hr_employee.emp_dept_code order by "
-    "unit_priority,dept_name");
-const QString kGroupOrder = QStringLiteral(
-    " group by hr_employee.emp_unit_code,hr_employee.emp_group_code order by "
-    "unit_priority,group_name");
+// The groups come in no order asked of the server; orderedByMasters orders them.
+const QString kDepartmentGroups = QStringLiteral(
+    " group by hr_employee.emp_unit_code,hr_employee.emp_dept_code order by null");
+const QString kGroupGroups = QStringLiteral(
+    " group by hr_employee.emp_unit_code,hr_employee.emp_group_code order by null");
+const QString kUnitPriorities =
+    QStringLiteral("Select unit_code,unit_priority from tarvelo.unitmaster");
+const QString kDepartmentNames = QStringLiteral("Select dept_code,dept_name from hr_department");
+const QString kGroupNames = QStringLiteral("Select group_code,group_name from hr_emp_group");
 
 const QString kTitleFont = QStringLiteral("Times New Roman");
 const platform::Rgb kHeadingFill{0, 64, 64};
@@ -158,9 +159,69 @@ SqlCondition summaryStatement(const SummaryRequest &request)
         s.sql += QStringLiteral(" and hr_employee.emp_disable=0 ");
     else if (request.inactive && !request.active)
         s.sql += QStringLiteral(" and hr_employee.emp_disable=1 ");
-    s.sql += byDepartment ? kDepartmentOrder : kGroupOrder;
+    s.sql += byDepartment ? kDepartmentGroups : kGroupGroups;
     return s;
 }
+
+namespace {
+
+// A code as the server matches it in a join: case and trailing blanks aside.
+QString codeKey(const QString &code)
+{
+    qsizetype n = code.size();
+    while (n > 0 && code.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return code.left(n).toCaseFolded();
+}
+
+QHash<QString, QVariant> masterColumn(platform::Db &db, const QString &sql)
+{
+    QHash<QString, QVariant> out;
+    const platform::Reader r = db.query(sql);
+    for (const QVariantList &row : r.rows())
+        out.insert(codeKey(row.value(0).toString()), row.value(1));
+    return out;
+}
+
+// The figures whose unit and department (or group) the masters know, in the order of unit
+// priority (units kept together) and then department (or group) name.
+std::vector<SummaryFigure> orderedByMasters(platform::Db &db, const SummaryRequest &request,
+                                            const std::vector<SummaryFigure> &figures)
+{
+    const QHash<QString, QVariant> priorities = masterColumn(db, kUnitPriorities);
+    const QHash<QString, QVariant> names = masterColumn(
+        db, request.grouping == SummaryGrouping::Department ? kDepartmentNames : kGroupNames);
+    struct Placed
+    {
+        int priority;
+        QString unit;
+        QString name;
+        const SummaryFigure *figure;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(figures.size());
+    for (const SummaryFigure &f : figures) {
+        const QString unit = codeKey(f.unitCode);
+        const auto priority = priorities.constFind(unit);
+        const auto name = names.constFind(codeKey(f.code));
+        if (priority != priorities.cend() && name != names.cend())
+            placed.push_back({priority->toInt(), unit, name->toString(), &f});
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+        if (a.priority != b.priority)
+            return a.priority < b.priority;
+        if (a.unit != b.unit)
+            return a.unit < b.unit;
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    std::vector<SummaryFigure> out;
+    out.reserve(placed.size());
+    for (const Placed &p : placed)
+        out.push_back(*p.figure);
+    return out;
+}
+
+} // namespace
 
 std::vector<SummaryFigure> loadSummary(platform::Db &db, const SummaryRequest &request)
 {
@@ -169,12 +230,12 @@ std::vector<SummaryFigure> loadSummary(platform::Db &db, const SummaryRequest &r
     const SqlCondition s = summaryStatement(request);
     const platform::Reader r = db.query(s.sql, s.params);
     const bool salary = withSalary(request.kind);
-    std::vector<SummaryFigure> out;
-    out.reserve(size_t(r.rowCount()));
+    std::vector<SummaryFigure> figures;
+    figures.reserve(size_t(r.rowCount()));
     for (const QVariantList &row : r.rows())
-        out.push_back({row.value(0).toString(), row.value(1).toString(),
-                       row.value(2).toLongLong(), salary ? row.value(3).toDouble() : 0.0});
-    return out;
+        figures.push_back({row.value(0).toString(), row.value(1).toString(),
+                           row.value(2).toLongLong(), salary ? row.value(3).toDouble() : 0.0});
+    return orderedByMasters(db, request, figures);
 }
 
 void setUpSummarySheet(platform::Worksheet &sheet, const SummaryLayout &layout)

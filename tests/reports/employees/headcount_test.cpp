@@ -163,6 +163,35 @@ TEST_F(HeadCountTest, CountsLandInTheirUnitsRowAndTheirCodesColumnWithTotals)
     }
 }
 
+TEST_F(HeadCountTest, UnitsFollowTheirPriorityAndCodesTheMastersLackAreLeftOut)
+{
+    db().exec(QStringLiteral("update tarvelo.unitmaster set unit_priority=3 where unit_code='TVM'"));
+    addUnit(QStringLiteral("NRT"), QStringLiteral("NORTH OFFICE"));
+    db().exec(QStringLiteral("update tarvelo.unitmaster set unit_priority=2 where unit_code='NRT'"));
+    // NRT's only employee has a department and a group that no master holds; ZZZ is no unit.
+    add("S0006", "NRT", "QM", "DPTGONE00001", "EGRPGONE", 0);
+    add("S0007", "ZZZ", "QM", "DPTQMTVM0001", "EGRP0001", 0);
+    request.permittedUnits << QStringLiteral("NRT") << QStringLiteral("ZZZ");
+    const struct
+    {
+        SummaryGrouping grouping;
+        QStringList units; // the unit of each figure, in order
+    } cases[] = {{SummaryGrouping::Department, {"CRP", "CRP", "TVM", "TVM"}},
+                 {SummaryGrouping::Group, {"CRP", "CRP", "TVM", "TVM"}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.grouping));
+        request.grouping = c.grouping;
+        QStringList units;
+        for (const auto &f : reports::employees::loadSummary(db(), request))
+            units << f.unitCode;
+        EXPECT_EQ(units, c.units);
+        const auto rows = build();
+        ASSERT_EQ(rows.units.size(), 2u);
+        EXPECT_EQ(rows.units[0].second, QStringLiteral("CRP"));
+        EXPECT_EQ(rows.units[1].second, QStringLiteral("TVM"));
+    }
+}
+
 TEST_F(HeadCountTest, EachKindAndConditionCountsWhatItShould)
 {
     mobile("S0001", "9400000001", 0);
