@@ -2,6 +2,7 @@
 
 #include "platform/ui/sheet.h"
 #include "reports/salary/grossnet.h"
+#include "reports/salary/paysplitup.h"
 
 #include <QElapsedTimer>
 
@@ -13,6 +14,11 @@ const QString kPerEmployee = QStringLiteral(
     "Select emp_slno,sum(emp_sal_dr),sum(emp_sal_cr) from hr_emp_salary where "
     "emp_sal_date_from=? and emp_sal_date_to=? and emp_sal_type not in "
     "('OTH0000000031','OTH0000000032') group by emp_slno");
+const QString kPerEmployeeAndHead = QStringLiteral(
+    "Select emp_slno,allowance_short_name,sum(emp_sal_dr),sum(emp_sal_cr) from hr_emp_salary "
+    "inner join hr_otherallowance on allowance_code=emp_sal_type where emp_sal_date_from=? and "
+    "emp_sal_date_to=? and emp_sal_type not in ('OTH0000000031','OTH0000000032') group by "
+    "emp_slno,allowance_short_name");
 
 Measured timed(const std::function<qint64()> &work)
 {
@@ -51,6 +57,23 @@ void timeSplitups(platform::Db &db, const Period &period, const Compare &compare
                     grossNet.setTopRow(1);
                     grossNet.refresh();
                     return qint64(rows.size());
+                });
+            });
+
+    platform::Sheet split;
+    const auto heads = reports::salary::paySplitupHeads(db);
+    reports::salary::setUpPaySplitupSheet(split.worksheet(), heads, QString(), QString(), true);
+    compare(QStringLiteral("pay split-up of the period with loss of pay"),
+            [&] { return bare(db, kPerEmployeeAndHead, period); },
+            [&] {
+                return timed([&] {
+                    const auto h = reports::salary::paySplitupHeads(db);
+                    const auto report = reports::salary::loadPaySplitup(db, selection, true);
+                    reports::salary::writePaySplitup(split.worksheet(), h, period.first,
+                                                     period.last, report);
+                    split.setTopRow(1);
+                    split.refresh();
+                    return qint64(report.rows.size());
                 });
             });
 }

@@ -21,6 +21,8 @@ enum class ReportWindow {
     SalarySplitupII,
     SalaryAdditions,
     VoucherPayment,
+    PaySplitup,
+    PaySplitupEmp,
 };
 
 enum class KeyAction {
@@ -42,7 +44,7 @@ struct ReportKeyRow
     KeyAction esc;
 };
 
-const std::array<ReportKeyRow, 11> &reportKeyTable();
+const std::array<ReportKeyRow, 13> &reportKeyTable();
 const ReportKeyRow &reportKeyRow(ReportWindow window);
 
 } // namespace reports

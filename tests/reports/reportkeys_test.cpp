@@ -101,6 +101,9 @@ TEST(ReportKeyTableTest, OneRowPerWindowAsTheWindowsAnswerTheirKeys)
         {ReportWindow::SalaryAdditions, "frmrptSalaryAdditions", NewDeduction, Show, Close,
          Unload},
         {ReportWindow::VoucherPayment, "frmrptVoucherPayment", NewDeduction, Show, Close, Unload},
+        {ReportWindow::PaySplitup, "frmrptPaySplitup", NewDeduction, Swallow, Close, Unload},
+        {ReportWindow::PaySplitupEmp, "frmrptPaySplitupEmp", NewDeduction, Swallow, Close,
+         Unload},
     };
     ASSERT_EQ(reports::reportKeyTable().size(), std::size(cases));
     for (const Case &c : cases) {

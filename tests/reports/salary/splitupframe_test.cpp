@@ -1,3 +1,5 @@
+#include "reports/salary/ui/frmrptPaySplitup.h"
+#include "reports/salary/ui/frmrptPaySplitupEmp.h"
 #include "reports/salary/ui/frmrptSalarySplitupII.h"
 
 #include "splitupbuilders.h"
@@ -51,6 +53,9 @@ struct WindowCase
 const WindowCase kWindows[] = {
     {"frmrptSalarySplitupII", [] { return new frmrptSalarySplitupII; }, true, true, false,
      false, "ACCOUNTANT"},
+    {"frmrptPaySplitup", [] { return new frmrptPaySplitup; }, true, true, false, true, "CLERK"},
+    {"frmrptPaySplitupEmp", [] { return new frmrptPaySplitupEmp; }, false, true, true, false,
+     ""},
 };
 
 // A window whose build tries Show, Export and Close again while it runs.

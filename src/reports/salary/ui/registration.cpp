@@ -1,5 +1,7 @@
 #include "reports/salary/ui/registration.h"
 
+#include "reports/salary/ui/frmrptPaySplitup.h"
+#include "reports/salary/ui/frmrptPaySplitupEmp.h"
 #include "reports/salary/ui/frmrptSalarySplitupII.h"
 
 #include "platform/ui/windows.h"
@@ -10,6 +12,10 @@ void registerWindows()
 {
     platform::Windows::registerFactory(QStringLiteral("frmrptSalarySplitupII"),
                                        [] { return new frmrptSalarySplitupII; });
+    platform::Windows::registerFactory(QStringLiteral("frmrptPaySplitup"),
+                                       [] { return new frmrptPaySplitup; });
+    platform::Windows::registerFactory(QStringLiteral("frmrptPaySplitupEmp"),
+                                       [] { return new frmrptPaySplitupEmp; });
 }
 
 } // namespace reports::salary

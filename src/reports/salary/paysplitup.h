@@ -1,0 +1,62 @@
+#pragma once
+
+#include "reports/salary/payheadplacement.h"
+#include "reports/salary/splitupselection.h"
+
+#include "platform/db.h"
+#include "platform/workbook.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The pay split-up of one period: the employees with lines of exactly the period, chosen
+// and classified by their salary snapshot of it, with one column per pay-slip head.
+namespace reports::salary {
+
+struct PaySplitupRow
+{
+    QString serial;
+    QString code; // the snapshot's displayed code
+    QString name;
+    QString department;
+    QString designation;
+    std::optional<QString> unitName;
+    QString pan;
+    double lossOfPay = 0; // days without pay, when asked for
+};
+
+struct PaySplitup
+{
+    bool lossOfPay = false;
+    std::vector<PaySplitupRow> rows;
+    std::vector<SummedAmount> amounts; // keyed by the serial
+};
+
+// The pay heads that get columns: the pay-slip heads by priority, without the employer
+// shares and the bonus and festival heads.
+std::vector<PayHeadColumn> paySplitupHeads(platform::Db &db);
+
+// The employees in the order of unit priority, code and name, and the sums of their lines
+// per short name of the pay-slip heads; with `lossOfPay` each employee's days without pay
+// in the period. The amounts are narrowed by the same ticks as the employees (the group
+// too). A user who may enter no unit gets nothing.
+PaySplitup loadPaySplitup(platform::Db &db, const SplitupSelection &selection, bool lossOfPay);
+
+inline constexpr int kPaySplitupFixedColumns = 7;
+
+// The empty sheet: rows 1 to 3, the seven fixed columns, one per pay head and "NET SAL".
+// Column 7 is headed "LOP" when the days without pay are shown, else "PAN".
+void setUpPaySplitupSheet(platform::Worksheet &sheet, const std::vector<PayHeadColumn> &heads,
+                          const QString &title, const QString &subtitle, bool lossOfPay);
+
+// A whole report into a sheet laid out for `heads`: the employees under a heading per
+// unit, the amounts placed, each employee's net rounded to whole rupees (half to even),
+// "Total" under the last employee. Returns the serial of the last employee whose amounts
+// were placed, "" when none.
+QString writePaySplitup(platform::Worksheet &sheet, const std::vector<PayHeadColumn> &heads,
+                        const QDate &from, const QDate &to, const PaySplitup &report);
+
+} // namespace reports::salary

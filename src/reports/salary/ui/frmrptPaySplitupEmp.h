@@ -1,0 +1,31 @@
+#pragma once
+
+#include "reports/salary/payheadplacement.h"
+#include "reports/salary/ui/splitupframe.h"
+
+#include <vector>
+
+// The pay split-up of one employee over the salary periods between two periods ("Pay
+// Split Up - Employee"), on the split-up frame with a second period box and no tick lists.
+// The employee lookup offers the disabled employees too, of the units the user may enter.
+class frmrptPaySplitupEmp : public reports::salary::ui::SplitupFrame
+{
+    Q_OBJECT
+
+public:
+    explicit frmrptPaySplitupEmp(QWidget *parent = nullptr);
+
+    void SetupSheet(const QString &title, const QString &subtitle) override;
+    void CmShow_Click() override;
+
+private:
+    // False, with its message shown and the focus moved, when Show cannot run.
+    bool checkChoice();
+
+    std::vector<reports::salary::PayHeadColumn> m_heads;
+    QStringList m_units; // the units the user may enter
+};
+
+inline const QString kSelectEmployee = QStringLiteral("Please Select Employee");
+inline const QString kPeriodsReversed =
+    QStringLiteral("From Period Cannot be Greater than To Period");

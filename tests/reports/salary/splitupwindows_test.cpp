@@ -1,0 +1,207 @@
+#include "reports/salary/ui/frmrptPaySplitup.h"
+#include "reports/salary/ui/frmrptPaySplitupEmp.h"
+
+#include "splitupbuilders.h"
+#include "platform/ui/sheet.h"
+#include "shell/session.h"
+#include "support/doubles.h"
+#include "support/listlookup.h"
+#include "support/testdb.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace splituptest;
+
+namespace {
+
+const QString kBasic = QStringLiteral("OTH0000000001");
+const QString kPf = QStringLiteral("OTH0000000014");
+
+const Staff kAnil{QStringLiteral("S0001"), QStringLiteral("ANIL"), QStringLiteral("0001")};
+const Staff kBeena{QStringLiteral("S0002"), QStringLiteral("BEENA"), QStringLiteral("0002"),
+                   QStringLiteral("CRP")};
+// Disabled, but in service: the employee lookup of the one-employee split-up offers him.
+Staff gopal()
+{
+    Staff s{QStringLiteral("S0003"), QStringLiteral("GOPAL"), QStringLiteral("0003")};
+    s.disable = 1;
+    return s;
+}
+// Posted in a unit user 25 may not enter.
+const Staff kFarook{QStringLiteral("S0004"), QStringLiteral("FAROOK"), QStringLiteral("0004"),
+                    QStringLiteral("NRT")};
+
+} // namespace
+
+class SplitupWindowsTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        mdlTarvelo::session().UserId = kUser;
+        insertOrganisation();
+        for (const Staff &s : {kAnil, kBeena, gopal(), kFarook}) {
+            insertStaff(s);
+            insertSnapshot(s);
+            insertLine(s, kBasic, 1000.50, 0);
+            insertLine(s, kPf, 0, 120.25);
+        }
+        insertSalMarker(QStringLiteral("QM"), kFrom, kTo);
+    }
+
+    void TearDown() override
+    {
+        delete window.data();
+        DbTest::TearDown();
+    }
+
+    template<class W>
+    W *open()
+    {
+        auto *w = new W;
+        window = w;
+        window->show();
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return w;
+    }
+
+    template<class T>
+    T *control(const char *name)
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    platform::Sheet *sheet() { return control<platform::Sheet>("FbSalary"); }
+
+    void show() { QTest::mouseClick(control<QPushButton>("CmShow"), Qt::LeftButton); }
+
+    testsupport::PromptsDouble prompts;
+    QPointer<QWidget> window;
+};
+
+TEST_F(SplitupWindowsTest, ThePeriodSplitupNamesItsLastEmployeeInTheCaptionAndTheExport)
+{
+    open<frmrptPaySplitup>();
+    control<QDateEdit>("DtFrom")->setDate(kFrom);
+    control<QDateEdit>("DtTo")->setDate(kTo);
+    EXPECT_EQ(sheet()->text(3, 7), QStringLiteral("PAN"));
+    control<QCheckBox>("ChLop")->setChecked(true);
+    show();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Pay Split Up Generation Completed")});
+    EXPECT_EQ(prompts.shown[0].icon, platform::Icon::None);
+    EXPECT_EQ(sheet()->text(3, 7), QStringLiteral("LOP"));
+    EXPECT_EQ(sheet()->text(2, 1), QStringLiteral("Pay Slip Split Up 01-04-2026 To 30-04-2026"));
+    // TVM: Anil and the disabled Gopal; CRP: Beena. NRT is not the user's.
+    EXPECT_EQ(sheet()->text(5, 2), QStringLiteral("S0001"));
+    EXPECT_EQ(sheet()->text(6, 2), QStringLiteral("S0003"));
+    EXPECT_EQ(sheet()->text(9, 2), QStringLiteral("S0002"));
+    EXPECT_EQ(sheet()->text(10, 3), QStringLiteral("Total"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("S0002"));
+    prompts.savePaths.push_back(std::nullopt);
+    QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
+    ASSERT_EQ(prompts.saveRequests.size(), 1u);
+    EXPECT_EQ(prompts.saveRequests[0].fileName, QStringLiteral("S0002"));
+}
+
+TEST_F(SplitupWindowsTest, TheEmployeeSplitupChecksItsChoiceFirst)
+{
+    struct Case
+    {
+        const char *name;
+        const char *employee; // chosen in the lookup, "" for none
+        const char *typed;    // typed over it afterwards
+        QDate from;
+        QDate from2;
+        QString message;
+        const char *focus;
+    };
+    const Case cases[] = {
+        {"no employee", "", "", kFrom, kFrom, QStringLiteral("Please Select Employee"),
+         "TxEmpCode"},
+        {"a code typed by hand", "ANIL", "E0002", kFrom, kFrom,
+         QStringLiteral("Please Select Employee"), "TxEmpCode"},
+        {"first period after the second", "ANIL", "", kFrom, QDate(2026, 3, 1),
+         QStringLiteral("From Period Cannot be Greater than To Period"), "TxPeriod"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open<frmrptPaySplitupEmp>();
+        prompts.shown.clear();
+        if (*c.employee) {
+            ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxEmpCode"),
+                                                  QString::fromLatin1(c.employee)));
+        }
+        if (*c.typed)
+            control<QLineEdit>("TxEmpCode")->setText(QString::fromLatin1(c.typed));
+        control<QDateEdit>("DtFrom")->setDate(c.from);
+        control<QDateEdit>("DtFrom2")->setDate(c.from2);
+        show();
+        EXPECT_EQ(prompts.texts(), QStringList{c.message});
+        EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
+        EXPECT_TRUE(control<QWidget>(c.focus)->hasFocus());
+        EXPECT_TRUE(control<QPushButton>("CmShow")->isEnabled());
+        EXPECT_TRUE(sheet()->text(4, 2).isEmpty());
+        delete window.data();
+    }
+}
+
+TEST_F(SplitupWindowsTest, WithoutASecondPeriodTheRangeRunsToToday)
+{
+    open<frmrptPaySplitupEmp>();
+    ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxEmpCode"),
+                                          QStringLiteral("ANIL")));
+    EXPECT_EQ(control<QLineEdit>("TxName")->text(), QStringLiteral("ANIL"));
+    control<QDateEdit>("DtFrom")->setDate(kFrom);
+    control<QDateEdit>("DtTo")->setDate(kTo);
+    show();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Pay Split Up Generation Completed")});
+    EXPECT_EQ(sheet()->text(2, 1),
+              QStringLiteral("Pay Slip Split Up [E0001 -ANIL]01-04-2026 To ")
+                  + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+    EXPECT_EQ(sheet()->text(4, 2), QStringLiteral("Apr-2026"));
+    EXPECT_EQ(sheet()->text(4, 4), QStringLiteral("1000.50"));
+    EXPECT_EQ(sheet()->text(6, 2), QStringLiteral("Total"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Salary Split"));
+}
+
+TEST_F(SplitupWindowsTest, TheEmployeeLookupOffersTheDisabledButOnlyInTheUsersUnits)
+{
+    struct Case
+    {
+        const char *search;
+        QString name; // "" when the lookup finds nobody
+    };
+    const Case cases[] = {{"GOPAL", QStringLiteral("GOPAL")}, {"FAROOK", QString()}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.search);
+        open<frmrptPaySplitupEmp>();
+        auto *code = control<QLineEdit>("TxEmpCode");
+        code->setText(QString::fromLatin1(c.search));
+        testsupport::lookUpWithF1(window, code, QString());
+        EXPECT_EQ(control<QLineEdit>("TxName")->text(), c.name);
+        delete window.data();
+    }
+}
+
+TEST_F(SplitupWindowsTest, EnterLeadsFromPeriodToPeriodToEmployeeToShow)
+{
+    open<frmrptPaySplitupEmp>();
+    const char *chain[] = {"TxPeriod", "TxPeriod2", "TxEmpCode", "CmShow"};
+    for (int i = 0; i + 1 < 4; ++i) {
+        SCOPED_TRACE(chain[i]);
+        auto *from = control<QWidget>(chain[i]);
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_TRUE(control<QWidget>(chain[i + 1])->hasFocus());
+    }
+}
