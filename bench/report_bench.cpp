@@ -15,6 +15,7 @@
 // SELECT of their rows. Then the input reports of the month (deductions, voucher payments,
 // additions, night allowance) against the bare SELECT of their rows. Runs on the offscreen
 // platform unless QT_QPA_PLATFORM says otherwise.
+#include "attendance_cases.h"
 #include "benchoptions.h"
 #include "companygenerator.h"
 #include "floorbenchmark.h"
@@ -573,6 +574,7 @@ int main(int argc, char *argv[])
                     .arg(listDay(*period).toString(Qt::ISODate)));
         if (!timeOvertimeAndMobileLists(db, *period, *runs))
             say(QStringLiteral("the month holds no overtime entry; generate the month again"));
+        timeAttendanceCases(db, *period, *runs);
         say(QStringLiteral("peak memory: %1 MB").arg(fixed(peakMemoryMb(), 1)));
         if (madeLines)
             clearPeriod(db, *period);

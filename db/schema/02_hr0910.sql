@@ -556,7 +556,7 @@ CREATE TABLE `hr0910`.`hr_emp_ser_history` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Attendance marks: a day without a row is a present, paid day; a day may hold
--- several rows (half days, a second sign-in), hence no key. emp_att_type '' is
+-- several rows (half days, a second sign-in); att_row numbers them as written. emp_att_type '' is
 -- present, otherwise a leave-type code, stored in capitals.
 DROP TABLE IF EXISTS `hr0910`.`hr_attendance`;
 CREATE TABLE `hr0910`.`hr_attendance` (
@@ -571,6 +571,9 @@ CREATE TABLE `hr0910`.`hr_attendance` (
     `emp_leave_code`  VARCHAR(20) NOT NULL DEFAULT '',
     `emp_sys_flag`    TINYINT     NOT NULL DEFAULT 0,
     `emp_cancel_flag` TINYINT     NOT NULL DEFAULT 0,
+    -- The order in which the rows were written: a day's first row is its earliest.
+    `att_row`         BIGINT      NOT NULL AUTO_INCREMENT,
+    PRIMARY KEY (`att_row`),
     KEY `ix_attendance_emp_date` (`emp_slno`, `emp_date`),
     KEY `ix_attendance_leave` (`emp_leave_code`, `emp_slno`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

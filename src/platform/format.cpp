@@ -243,6 +243,17 @@ QString periodText(const QDate &from, const QDate &to)
     return longDate(from) + QStringLiteral(" To ") + longDate(to);
 }
 
+QString percentDone(int done, int total)
+{
+    const double share = total > 0 ? double(done) / total * 100 : 100;
+    return QString::number(int(std::floor(share))) + QStringLiteral(" %");
+}
+
+QDate monthPeriodEnd(const QDate &from)
+{
+    return from.addMonths(1).addDays(-1);
+}
+
 QDate parseLongDate(const QString &text)
 {
     return QLocale::c().toDate(text.trimmed(), QStringLiteral("dd-MMM-yyyy"));

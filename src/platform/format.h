@@ -33,6 +33,10 @@ double Val(const QString &text);
 // 0.5 gives "0.5", 1030 gives "1030", 0.1 + 0.2 gives "0.3", 1e16 gives "1E+16".
 QString numberText(double value);
 
+// The share of a run done, "NN %": the whole part of done / total x 100 (100 when the
+// run has nothing to do).
+QString percentDone(int done, int total);
+
 // Date and time texts of the conventions.
 QString sqlDate(const QDate &date);     // "yyyy-mm-dd", as stored and compared
 QString auditDate(const QDate &date);   // "yyyy/mm/dd" of created_date / modified_date
@@ -47,6 +51,10 @@ struct Period
     QDate to;
 };
 QString periodText(const QDate &from, const QDate &to);
+// The last day of the month-long period that starts on `from`: one calendar month later
+// (the later month's last day when it lacks the day), less one day. 1 March gives 31 March,
+// 31 January gives 27 February (28 in a leap year).
+QDate monthPeriodEnd(const QDate &from);
 // Reads the first and the last 11 characters; nothing when either is not a date.
 std::optional<Period> parsePeriod(const QString &text);
 // "dd-MMM-yyyy" back to a date (invalid when it is not one).

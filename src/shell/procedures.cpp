@@ -83,6 +83,18 @@ bool IsHoliday(const QDate &day, const QString &unitCode)
     return !Conn().query(kHolidaySql, {platform::sqlDate(day)}).eof();
 }
 
+QSet<QDate> holidaysBetween(platform::Db &db, const QDate &from, const QDate &to)
+{
+    static const QString sql = QStringLiteral(
+        "Select distinct holiday_date from hr_holiday_master where holiday_date>=? and "
+        "holiday_date<=?");
+    QSet<QDate> days;
+    const platform::Reader r = db.query(sql, {platform::sqlDate(from), platform::sqlDate(to)});
+    for (const QVariantList &row : r.rows())
+        days.insert(row.value(0).toDate());
+    return days;
+}
+
 QString PadText(const QString &text, int width, const QString &alignment)
 {
     QString field;

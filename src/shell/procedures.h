@@ -3,6 +3,7 @@
 #include "platform/db.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -42,6 +43,9 @@ inline const QString kProductMasterMissing =
 // Whether the day is in the holiday master. The holidays of every company count, and
 // the unit does not matter: callers pass it, the test does not use it.
 bool IsHoliday(const QDate &day, const QString &unitCode);
+
+// The days from `from` to `to` (both included) that IsHoliday finds, in one statement.
+QSet<QDate> holidaysBetween(platform::Db &db, const QDate &from, const QDate &to);
 
 // Text of exactly `width` characters for the fixed-width fields of the slips: cut to
 // its first `width` characters, then blanks after it ("L") or before it ("R").

@@ -28,6 +28,7 @@ std::optional<shell::LookupRow> lookUpEmployee(QLineEdit *box, const QString &or
     lookup.orderBy = orderBy;
     lookup.activeOnly = listed != Listed::Everyone;
     lookup.disabledToo = listed == Listed::InService;
+    lookup.inServiceOnly = listed != Listed::NotDisabled;
     lookup.units = units;
     return frmListView::ShowForm(lookup.query(), box->window());
 }

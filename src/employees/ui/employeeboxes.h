@@ -20,9 +20,10 @@ namespace employees::ui {
 // box empties the lookup results (HelpValue1 to HelpValue7) it used.
 
 // Which employees a box lists: the active ones, those in service whether disabled or not,
-// or everyone of the company (the pay slip of a past period is asked for employees who
-// have left since).
-enum class Listed { Active, InService, Everyone };
+// those not disabled whatever their service state (the fill-in run covers them), or
+// everyone of the company (the pay slip of a past period is asked for employees who have
+// left since).
+enum class Listed { Active, InService, NotDisabled, Everyone };
 
 // The box with a name box: the name goes into `name`, the serial into the code box's Tag.
 // The report windows list employees by name.

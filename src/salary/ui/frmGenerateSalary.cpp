@@ -27,7 +27,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <cmath>
 
 namespace {
 
@@ -159,7 +158,7 @@ void frmGenerateSalary::proposePeriod()
 
 void frmGenerateSalary::DtFrom_Change()
 {
-    DtTo->setDate(DtFrom->date().addMonths(1).addDays(-1));
+    DtTo->setDate(platform::monthPeriodEnd(DtFrom->date()));
     showPeriodText();
 }
 
@@ -289,8 +288,7 @@ void frmGenerateSalary::CmPost_Click()
 void frmGenerateSalary::showProgress(int done, int total)
 {
     PBar->setValue(done);
-    const double share = double(done) / total * 100;
-    LbPercentage->setText(QString::number(int(std::floor(share))) + QStringLiteral(" %"));
+    LbPercentage->setText(platform::percentDone(done, total));
 }
 
 // The inputs and the other buttons rest while a run works through the employees.

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/db.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+// The fill-in run: every day of a period on which an employee of the company has no live
+// attendance row gets a present row, or a weekly-off row (L0007) on the employee's weekly
+// off; a day whose first live row is a half day (L0004 or L0005) gets the row of the other
+// half (L0008). Each row carries the current unit and company and the system flag 1.
+namespace attendance {
+
+// The period the run proposes: from the day after the company's latest "SAL" marker of
+// any unit (the day after `today` when there is none) to platform::monthPeriodEnd of it.
+struct FillInPeriod
+{
+    QDate from;
+    QDate to;
+};
+FillInPeriod defaultFillInPeriod(platform::Db &db, const QString &compCode, const QDate &today);
+
+struct FillInRequest
+{
+    QDate from;
+    QDate to;
+    QString unitCode; // the current unit and company, written on every row
+    QString compCode;
+    QString serial; // one employee of the company; empty for every one
+};
+
+// Told as the run goes, so a window can show its progress.
+struct FillInObserver
+{
+    std::function<void(int total)> started;
+    // The employee's displayed code, the employees done and their total.
+    std::function<void(const QString &code, int done, int total)> employeeDone;
+};
+
+struct FillInOutcome
+{
+    bool completed = false;
+    int employees = 0; // employees done
+    int rowsWritten = 0;
+    QString error; // the server's text when a statement failed
+};
+
+class FillInRun
+{
+public:
+    explicit FillInRun(platform::Db &db);
+
+    // Covers the employees of the company that are not disabled, in every unit, whatever
+    // their service state, in serial order. Each employee's rows are written in one
+    // statement of their own, so a failure stops the run and keeps the rows of the
+    // employees done before it (running the period again completes it).
+    FillInOutcome run(const FillInRequest &request, const FillInObserver &observer = {});
+
+private:
+    platform::Db &m_db;
+};
+
+} // namespace attendance

@@ -1,0 +1,162 @@
+#include "frmAttendenceList.h"
+
+#include "attendance/attendanceregister.h"
+#include "attendance/ui/filterboxes.h"
+#include "employees/ui/tag.h"
+#include "masters/ui/recordbuttons.h"
+#include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/sheetexport.h"
+#include "platform/ui/windows.h"
+#include "shell/session.h"
+#include "shell/ui/procedures_ui.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using employees::ui::Tag;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Attendence Sheet");
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLineEdit *filterBox(QWidget *parent, const char *name)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+// A filter takes part while its box shows a name; its code is the one the box keeps.
+std::optional<QString> filterCode(const QLineEdit *box)
+{
+    return box->text().isEmpty() ? std::nullopt : std::optional<QString>(Tag(box));
+}
+
+} // namespace
+
+frmAttendenceList::frmAttendenceList(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmAttendenceList"));
+    setWindowTitle(kCaption);
+
+    DtFrom = platform::namedDateBox(this, QStringLiteral("DtFrom"));
+    DtTo = platform::namedDateBox(this, QStringLiteral("DtTo"));
+    TxUnitName = filterBox(this, "TxUnitName");
+    TxDeptName = filterBox(this, "TxDeptName");
+    TxDesigName = filterBox(this, "TxDesigName");
+    ChPresent = new QCheckBox(QStringLiteral("Present"), this);
+    ChPresent->setObjectName(QStringLiteral("ChPresent"));
+    Command1 = button(this, "Command1", QStringLiteral("Show - F5"));
+    CmView = button(this, "CmView", QStringLiteral("View - F3"));
+    CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));
+    CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));
+    FBAttendence = new platform::Sheet(this);
+    FBAttendence->setObjectName(QStringLiteral("FBAttendence"));
+
+    auto *filters = new QGridLayout;
+    const auto add = [&](int row, int col, const QString &text, QWidget *control) {
+        auto *label = new QLabel(text, this);
+        label->setBuddy(control);
+        filters->addWidget(label, row, col);
+        filters->addWidget(control, row, col + 1);
+    };
+    add(0, 0, QStringLiteral("From"), DtFrom);
+    add(0, 2, QStringLiteral("To"), DtTo);
+    filters->addWidget(ChPresent, 0, 5);
+    add(1, 0, QStringLiteral("Unit"), TxUnitName);
+    add(1, 2, QStringLiteral("Department"), TxDeptName);
+    add(1, 4, QStringLiteral("Designation"), TxDesigName);
+    for (int col : {1, 3, 5})
+        filters->setColumnStretch(col, 1);
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {Command1, CmView, CmExport})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(CmClose);
+
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(masters::ui::titleLabel(this, kCaption));
+    page->addLayout(filters);
+    page->addWidget(FBAttendence, 1);
+    page->addLayout(buttons);
+    resize(1000, 560);
+
+    connect(DtFrom, &QDateEdit::dateChanged, this, &frmAttendenceList::BuildSheetHeader);
+    connect(DtTo, &QDateEdit::dateChanged, this, &frmAttendenceList::BuildSheetHeader);
+    connect(Command1, &QPushButton::clicked, this, &frmAttendenceList::FillSheet);
+    connect(ChPresent, &QCheckBox::clicked, this, &frmAttendenceList::FillSheet);
+    connect(CmExport, &QPushButton::clicked, this, &frmAttendenceList::CmExport_Click);
+    connect(CmClose, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });
+    platform::reportKeys(
+        this, [this] { FillSheet(); }, [this] { platform::unloadWindow(this); });
+    platform::enterMovesAlong({DtFrom, DtTo, TxUnitName, TxDeptName, TxDesigName});
+    attendance::ui::wireFilterBoxes(this, TxUnitName, TxDeptName, TxDesigName);
+
+    const QDate today = QDate::currentDate();
+    {
+        const QSignalBlocker quietFrom(DtFrom);
+        const QSignalBlocker quietTo(DtTo);
+        DtFrom->setDate(QDate(today.year(), today.month(), 1));
+        DtTo->setDate(today);
+    }
+    mdlTarvelo::CenterForm(this);
+    BuildSheetHeader();
+}
+
+void frmAttendenceList::BuildSheetHeader()
+{
+    attendance::buildRegisterHeader(FBAttendence->worksheet(), DtFrom->date(), DtTo->date());
+}
+
+void frmAttendenceList::FillSheet()
+{
+    attendance::RegisterFilter filter;
+    filter.from = DtFrom->date();
+    filter.to = DtTo->date();
+    filter.unitCode = filterCode(TxUnitName);
+    filter.deptCode = filterCode(TxDeptName);
+    filter.desigCode = filterCode(TxDesigName);
+    filter.presentOnly = ChPresent->isChecked();
+    try {
+        attendance::fillRegister(mdlTarvelo::Conn(), FBAttendence->worksheet(), filter);
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+    }
+}
+
+void frmAttendenceList::CmExport_Click()
+{
+    if (platform::Hourglass::showing())
+        return;
+    const std::optional<QString> path = platform::chooseExcelFile(
+        kCaption + QStringLiteral(" - ") + mdlTarvelo::session().UnitCode);
+    if (!path)
+        return;
+    QString error;
+    bool written = false;
+    {
+        platform::Hourglass busy;
+        written = FBAttendence->exportXls(*path, &error);
+    }
+    // Nothing is said when the file is written.
+    if (!written)
+        platform::inform(error);
+}

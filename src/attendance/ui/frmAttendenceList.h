@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class Sheet;
+}
+
+// The attendance register of a period: a row per employee of every company, a column per
+// day, under the unit, department and designation chosen. The window only reads.
+class frmAttendenceList : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmAttendenceList(QWidget *parent = nullptr);
+
+    // The heading row of the period on the pickers; the employee rows are emptied.
+    void BuildSheetHeader();
+    // The employee rows. A failed query is shown and the window stays usable.
+    void FillSheet();
+
+private:
+    void CmExport_Click();
+
+    QDateEdit *DtFrom = nullptr;
+    QDateEdit *DtTo = nullptr;
+    QLineEdit *TxUnitName = nullptr;
+    QLineEdit *TxDeptName = nullptr;
+    QLineEdit *TxDesigName = nullptr;
+    QCheckBox *ChPresent = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *CmView = nullptr;
+    QPushButton *CmExport = nullptr;
+    QPushButton *CmClose = nullptr;
+    platform::Sheet *FBAttendence = nullptr;
+};

@@ -1,0 +1,222 @@
+#include "frmUpdateAttendance.h"
+
+#include "attendance/fillinrun.h"
+#include "employees/ui/employeeboxes.h"
+#include "platform/format.h"
+#include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/windows.h"
+#include "shell/rights.h"
+#include "shell/session.h"
+#include "shell/ui/procedures_ui.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+
+namespace {
+
+const QString kCaption = QStringLiteral("Update Attendance");
+const QString kProcessing = QStringLiteral("Processing Attendence of ");
+const QString kChooseTheEmployee = QStringLiteral("Please Enter the Employee Code Correctly");
+const QString kUpdated = QStringLiteral("Attendance Updated!   ");
+
+QLabel *shownValue(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(220);
+    return label;
+}
+
+} // namespace
+
+frmUpdateAttendance::frmUpdateAttendance(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmUpdateAttendance"));
+    setWindowTitle(kCaption);
+
+    TxEmpCode = new QLineEdit(this);
+    TxEmpCode->setObjectName(QStringLiteral("TxEmpCode"));
+    LbName = shownValue(this, "LbName");
+    LbDesig = shownValue(this, "LbDesig");
+    LbDept = shownValue(this, "LbDept");
+    LbUnit = shownValue(this, "LbUnit");
+    LbCompany = shownValue(this, "LbCompany");
+    LbSerialNo = shownValue(this, "LbSerialNo");
+    DtFrom = platform::namedDateBox(this, QStringLiteral("DtFrom"));
+    DtTo = platform::namedDateBox(this, QStringLiteral("DtTo"));
+    TxPeriod = new QLineEdit(this);
+    TxPeriod->setObjectName(QStringLiteral("TxPeriod"));
+    TxPeriod->setReadOnly(true);
+    PBar = new QProgressBar(this);
+    PBar->setObjectName(QStringLiteral("PBar"));
+    PBar->setRange(0, 1);
+    PBar->setValue(0);
+    PBar->setTextVisible(false);
+    LbPercentage = new QLabel(QStringLiteral("0%"), this);
+    LbPercentage->setObjectName(QStringLiteral("LbPercentage"));
+    LbPercentage->setMinimumWidth(50);
+    CmUpdate = new QPushButton(QStringLiteral("Update Attendance - F5"), this);
+    CmUpdate->setObjectName(QStringLiteral("CmUpdate"));
+    CmClose = new QPushButton(QStringLiteral("Close - F9"), this);
+    CmClose->setObjectName(QStringLiteral("CmClose"));
+
+    auto *grid = new QGridLayout;
+    const auto row = [&](int r, const QString &text, QWidget *control, QWidget *beside = nullptr) {
+        if (!text.isEmpty())
+            grid->addWidget(new QLabel(text, this), r, 0);
+        grid->addWidget(control, r, 1, 1, beside ? 1 : 3);
+        if (beside)
+            grid->addWidget(beside, r, 2, 1, 2);
+    };
+    row(0, QStringLiteral("Employee"), TxEmpCode, LbSerialNo);
+    row(1, QString(), LbName);
+    row(2, QStringLiteral("Designation"), LbDesig);
+    row(3, QStringLiteral("Department"), LbDept);
+    row(4, QStringLiteral("Unit"), LbUnit);
+    row(5, QStringLiteral("Company"), LbCompany);
+    auto *period = new QHBoxLayout;
+    period->addWidget(new QLabel(QStringLiteral("From"), this));
+    period->addWidget(DtFrom);
+    period->addWidget(new QLabel(QStringLiteral("To"), this));
+    period->addWidget(DtTo);
+    grid->addWidget(new QLabel(QStringLiteral("Period"), this), 6, 0);
+    grid->addLayout(period, 6, 1, 1, 3);
+    grid->addWidget(TxPeriod, 7, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Progress"), this), 8, 0);
+    grid->addWidget(PBar, 8, 1, 1, 2);
+    grid->addWidget(LbPercentage, 8, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(CmUpdate);
+    buttons->addWidget(CmClose);
+    auto *page = new QVBoxLayout(this);
+    page->addLayout(grid);
+    page->addLayout(buttons);
+
+    m_employee = new employees::ui::EmployeeLabelsBox(
+        TxEmpCode, {LbName, LbDesig, LbDept, LbUnit, LbCompany, LbSerialNo},
+        employees::ui::Listed::NotDisabled);
+    connect(DtFrom, &QDateEdit::dateChanged, this, &frmUpdateAttendance::showPeriodText);
+    connect(DtTo, &QDateEdit::dateChanged, this, &frmUpdateAttendance::showPeriodText);
+    connect(CmUpdate, &QPushButton::clicked, this, &frmUpdateAttendance::FillAttendance);
+    connect(CmClose, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });
+    platform::enterMovesAlong({TxEmpCode, DtFrom, DtTo, CmUpdate});
+
+    mdlTarvelo::CenterForm(this);
+    proposePeriod();
+    LbCompany->setText(mdlTarvelo::session().CompName);
+}
+
+// The month after the company's latest salary period, or from tomorrow.
+void frmUpdateAttendance::proposePeriod()
+{
+    attendance::FillInPeriod period{QDate::currentDate().addDays(1), {}};
+    try {
+        period = attendance::defaultFillInPeriod(mdlTarvelo::Conn(), mdlTarvelo::session().CompCode,
+                                                 QDate::currentDate());
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+        period.to = platform::monthPeriodEnd(period.from);
+    }
+    const QSignalBlocker quiet(DtFrom);
+    DtFrom->setDate(period.from);
+    DtTo->setDate(period.to);
+    showPeriodText();
+}
+
+void frmUpdateAttendance::showPeriodText()
+{
+    TxPeriod->setText(platform::periodText(DtFrom->date(), DtTo->date()));
+}
+
+// A click on the window outside its controls shows the period again, as the pickers do.
+void frmUpdateAttendance::mousePressEvent(QMouseEvent *event)
+{
+    showPeriodText();
+    QWidget::mousePressEvent(event);
+}
+
+void frmUpdateAttendance::FillAttendance()
+{
+    if (platform::Hourglass::showing())
+        return; // a run is under way
+    // The window may have been left open by a user who had the right.
+    if (!shell::rights::allowed(shell::rights::Right::UpdateAttendance))
+        return;
+    if (!TxEmpCode->text().isEmpty() && LbName->text().isEmpty()) {
+        platform::refuse(kChooseTheEmployee);
+        TxEmpCode->setFocus();
+        return;
+    }
+    const mdlTarvelo::SessionState &s = mdlTarvelo::session();
+    attendance::FillInRequest request;
+    request.from = DtFrom->date();
+    request.to = DtTo->date();
+    request.unitCode = s.UnitCode;
+    request.compCode = s.CompCode;
+    if (!TxEmpCode->text().isEmpty())
+        request.serial = m_employee->serial().trimmed();
+
+    attendance::FillInObserver observer;
+    observer.started = [this](int total) {
+        PBar->setRange(0, std::max(total, 1));
+        PBar->setValue(0);
+        QApplication::processEvents();
+    };
+    observer.employeeDone = [this](const QString &code, int done, int total) {
+        setWindowTitle(kProcessing + code);
+        showProgress(done, total);
+        QApplication::processEvents();
+    };
+
+    attendance::FillInOutcome outcome;
+    {
+        platform::Hourglass busy;
+        setRunning(true);
+        outcome = attendance::FillInRun(mdlTarvelo::Conn()).run(request, observer);
+        setRunning(false);
+    }
+    if (!outcome.completed) {
+        platform::inform(outcome.error);
+        return;
+    }
+    platform::inform(kUpdated);
+}
+
+void frmUpdateAttendance::showProgress(int done, int total)
+{
+    PBar->setValue(done);
+    LbPercentage->setText(platform::percentDone(done, total));
+}
+
+// The run works on the window's controls between employees; it must not lose them.
+void frmUpdateAttendance::setRunning(bool running)
+{
+    m_running = running;
+    for (QWidget *w : std::initializer_list<QWidget *>{TxEmpCode, DtFrom, DtTo, CmUpdate, CmClose})
+        w->setEnabled(!running);
+}
+
+void frmUpdateAttendance::closeEvent(QCloseEvent *event)
+{
+    if (m_running)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}

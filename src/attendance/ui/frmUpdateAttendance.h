@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace employees::ui {
+class EmployeeLabelsBox;
+}
+
+// The fill-in run over a period, for one employee chosen with the lookup or for the whole
+// company: every day without a live attendance row gets a present or weekly-off row, and a
+// half day the row of its other half.
+class frmUpdateAttendance : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmUpdateAttendance(QWidget *parent = nullptr);
+
+    // The run. Refused without a word for a user without the right, as the menu item
+    // refuses; ignored while another run is under way.
+    void FillAttendance();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void proposePeriod();
+    void showPeriodText();
+    void showProgress(int done, int total);
+    void setRunning(bool running);
+
+    QLineEdit *TxEmpCode = nullptr;
+    QLabel *LbName = nullptr;
+    QLabel *LbDesig = nullptr;
+    QLabel *LbDept = nullptr;
+    QLabel *LbUnit = nullptr;
+    QLabel *LbCompany = nullptr;
+    QLabel *LbSerialNo = nullptr;
+    QDateEdit *DtFrom = nullptr;
+    QDateEdit *DtTo = nullptr;
+    QLineEdit *TxPeriod = nullptr;
+    QProgressBar *PBar = nullptr;
+    QLabel *LbPercentage = nullptr;
+    QPushButton *CmUpdate = nullptr;
+    QPushButton *CmClose = nullptr;
+    employees::ui::EmployeeLabelsBox *m_employee = nullptr;
+    bool m_running = false;
+};
