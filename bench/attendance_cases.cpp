@@ -1,6 +1,7 @@
 #include "attendance_cases.h"
 
 #include "attendance/attendanceregister.h"
+#include "attendance/daybyday.h"
 #include "attendance/fillinrun.h"
 #include "attendance/ui/frmAttendenceList.h"
 #include "platform/format.h"
@@ -163,6 +164,47 @@ void timeRegister(platform::Db &db, const Period &month, qint64 runs)
                  fixed(f, 3), fixed(f > 0 ? b / f : 0, 2)));
 }
 
+
+// The day-by-day report of `month`, every employee of every company, built into a sheet
+// as its Show builds it, against the bare SELECT of its employees and rows.
+void timeDayByDay(platform::Db &db, const Period &month, qint64 runs)
+{
+    attendance::DayByDayFilter filter;
+    filter.from = month.first;
+    filter.to = month.last;
+    platform::Sheet sheet;
+    std::vector<double> floors;
+    std::vector<double> builds;
+    qint64 rows = 0;
+    qint64 listed = 0;
+    for (qint64 i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        rows = 0;
+        for (const attendance::DayByDayStatement &s :
+             {attendance::dayByDayEmployeesStatement(filter),
+              attendance::dayByDayRowsStatement(filter)})
+            rows += db.query(s.sql, s.params).rowCount();
+        floors.push_back(seconds(timer));
+        timer.restart();
+        attendance::writeDayByDayHeadings(sheet.worksheet(), QStringLiteral("QM"),
+                                          QStringLiteral("HEAD OFFICE"), QString());
+        const auto report = attendance::dayByDayReport(db, filter);
+        attendance::writeDayByDayReport(sheet.worksheet(), report);
+        sheet.refresh();
+        builds.push_back(seconds(timer));
+        listed = qint64(report.size());
+    }
+    const double f = middle(floors);
+    const double b = middle(builds);
+    say(QStringLiteral("day-by-day report of %1 (medians of %2 runs): %3 employees, %4 rows "
+                       "read; build %5 s, floor %6 s, ratio %7 (target at most 3)")
+            .arg(month.text())
+            .arg(runs)
+            .arg(grouped(listed), grouped(rows), fixed(b, 3), fixed(f, 3),
+                 fixed(f > 0 ? b / f : 0, 2)));
+}
+
 } // namespace
 
 void timeAttendanceCases(platform::Db &db, const Period &month, qint64 runs)
@@ -172,6 +214,7 @@ void timeAttendanceCases(platform::Db &db, const Period &month, qint64 runs)
     session.UserId = QStringLiteral("1");
     timeFillIn(db, month, runs);
     timeRegister(db, month, runs);
+    timeDayByDay(db, month, runs);
 }
 
 } // namespace bench

@@ -442,6 +442,8 @@ int main(int argc, char *argv[])
     addCommonOptions(parser);
     parser.addOption({QStringLiteral("runs"), QStringLiteral("Timed runs of each (default 5)."),
                       QStringLiteral("n"), QStringLiteral("5")});
+    parser.addOption({QStringLiteral("attendance-only"),
+                      QStringLiteral("Time only the attendance fill-in run and reports.")});
     parser.process(app);
 
     const std::optional<Period> period = periodFrom(parser);
@@ -450,6 +452,16 @@ int main(int argc, char *argv[])
     if (!period || !server || !runs)
         return 2;
 
+    if (parser.isSet(QStringLiteral("attendance-only"))) {
+        try {
+            platform::Db::shared().open(*server);
+            timeAttendanceCases(platform::Db::shared(), *period, *runs);
+        } catch (const platform::DbError &e) {
+            complain(QStringLiteral("The benchmark stopped: %1").arg(e.text()));
+            return 1;
+        }
+        return 0;
+    }
     timeSlipPrint(10000, int(*runs));
     try {
         platform::Db &db = platform::Db::shared();

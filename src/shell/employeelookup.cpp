@@ -14,6 +14,7 @@ const QString kHead = QStringLiteral(
     "unitmaster.unit_code=hr_employee.emp_unit_code  Left Outer Join tarvelo.acc_companymaster "
     "on acc_companymaster.comp_code=hr0910.hr_employee.comp_code ");
 const QString kCompany = QStringLiteral("Where hr_employee.comp_code=? ");
+const QString kEveryCompany = QStringLiteral("Where 1=1 ");
 const QString kNotDisabled = QStringLiteral("and emp_disable=0 ");
 const QString kInService = QStringLiteral("and emp_flag=0 ");
 const QString kMatching =
@@ -26,14 +27,16 @@ LookupQuery EmployeeLookup::query() const
     QString fields;
     for (const QString &field : extraFields)
         fields += QLatin1Char(',') + field;
-    QString sql = kHead.arg(fields) + kCompany;
+    QString sql = kHead.arg(fields) + (anyCompany ? kEveryCompany : kCompany);
     if (activeOnly) {
         if (!disabledToo)
             sql += kNotDisabled;
         if (inServiceOnly)
             sql += kInService;
     }
-    platform::Params params{compCode};
+    platform::Params params;
+    if (!anyCompany)
+        params << compCode;
     if (units) {
         sql += units->isEmpty() ? QStringLiteral("and 1=0 ")
                                 : QStringLiteral("and hr_employee.emp_unit_code in (")

@@ -31,6 +31,8 @@ struct EmployeeLookup
     bool inServiceOnly = true;
     bool disabledToo = false;
     std::optional<QStringList> units;
+    // The employees of every company, `compCode` not looked at (the day-by-day report).
+    bool anyCompany = false;
 
     LookupQuery query() const;
 };

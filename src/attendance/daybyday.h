@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/db.h"
+#include "platform/workbook.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The day-by-day attendance report: employee by employee, every day of a period and what
+// the attendance rows say of it, a day without a row classified as a holiday, a weekly off
+// or an absent day. It tests no company.
+namespace attendance {
+
+inline const QString kDayPresent = QStringLiteral("Present");
+inline const QString kDayHoliday = QStringLiteral("HOLIDAY");
+inline const QString kDayOff = QStringLiteral("OFF");
+inline const QString kDayAbsent = QStringLiteral("ABSENT");
+
+// The columns of the sheet: four shown, and the serial of an absent day beyond them.
+inline constexpr int kDayDateColumn = 2;
+inline constexpr int kDayDescriptionColumn = 3;
+inline constexpr int kAbsentSerialColumn = 5;
+inline constexpr int kFirstBlockRow = 4;
+
+// The selection: a code takes part when given (the trimmed code its box keeps). With an
+// employee, only that one is listed, disabled or not; otherwise every employee that is not
+// disabled, of every company, by unit.
+struct DayByDayFilter
+{
+    QDate from;
+    QDate to;
+    std::optional<QString> employeeSerial;
+    std::optional<QString> unitCode;
+    std::optional<QString> deptCode;
+    std::optional<QString> desigCode;
+};
+
+enum class DayKind { Recorded, Holiday, Off, Absent };
+
+struct DayLine
+{
+    QDate day;
+    QString description;
+    DayKind kind = DayKind::Recorded;
+};
+
+struct EmployeeDays
+{
+    QString serial;
+    QString code; // displayed code
+    QString name;
+    std::vector<DayLine> days; // every day from From to To, both included
+};
+
+// The report's rows, read in a few statements for all employees at once. Throws DbError.
+std::vector<EmployeeDays> dayByDayReport(platform::Db &db, const DayByDayFilter &filter);
+
+// The empty sheet (BuildReportHeader): the company heading (`organisation` when the
+// company's name is empty) and the unit's name in rows 1 and 2, the four captions in row 3.
+void writeDayByDayHeadings(platform::Worksheet &sheet, const QString &companyName,
+                           const QString &unitName, const QString &organisation);
+
+// The blocks under the headings: an empty row, the employee's heading row, a row per day;
+// an absent day's row keeps the serial in kAbsentSerialColumn, beyond the four columns
+// shown and exported.
+void writeDayByDayReport(platform::Worksheet &sheet, const std::vector<EmployeeDays> &report);
+
+// The day and serial of an absent day's row; nothing for any other row.
+struct AbsentDay
+{
+    QString serial;
+    QDate day;
+};
+std::optional<AbsentDay> absentDayAt(const platform::Worksheet &sheet, int row);
+
+// The statements of the report with their bound values, for those who time them.
+struct DayByDayStatement
+{
+    QString sql;
+    platform::Params params;
+};
+DayByDayStatement dayByDayEmployeesStatement(const DayByDayFilter &filter);
+DayByDayStatement dayByDayRowsStatement(const DayByDayFilter &filter);
+
+// The manual present mark: a present row of the day in one transaction, with the current
+// unit and company and the system flag 1; the report hands the serial over as the code, and
+// the mark writes it so. Throws DbError after rolling back.
+void markPresent(platform::Db &db, const QString &unitCode, const QString &compCode,
+                 const QString &serial, const QString &code, const QDate &day);
+
+} // namespace attendance

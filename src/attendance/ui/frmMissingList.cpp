@@ -1,0 +1,210 @@
+#include "frmMissingList.h"
+
+#include "attendance/daybyday.h"
+#include "attendance/ui/filterboxes.h"
+#include "attendance/ui/frmMissingUpdate.h"
+#include "employees/ui/tag.h"
+#include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/sheetexport.h"
+#include "platform/ui/windows.h"
+#include "shell/choice.h"
+#include "shell/employeelookup.h"
+#include "shell/session.h"
+#include "shell/ui/frmListView.h"
+#include "shell/ui/procedures_ui.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using employees::ui::Tag;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Missing Entries List");
+const QString kCompleted = QStringLiteral("Report Generation Completed!");
+const QString kExportName = QStringLiteral("Employee List");
+
+QLineEdit *box(QWidget *parent, const char *name)
+{
+    auto *b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+std::optional<QString> trimmedTag(const QLineEdit *box)
+{
+    return std::optional<QString>(Tag(box).trimmed());
+}
+
+} // namespace
+
+frmMissingList::frmMissingList(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMissingList"));
+    setWindowTitle(kCaption);
+
+    DtFrom = platform::namedDateBox(this, QStringLiteral("DtFrom"));
+    DtTo = platform::namedDateBox(this, QStringLiteral("DtTo"));
+    TxUnitName = box(this, "TxUnitName");
+    TxDeptName = box(this, "TxDeptName");
+    TxDesigName = box(this, "TxDesigName");
+    TxEmpCode = box(this, "TxEmpCode");
+    LbName = new QLabel(this);
+    LbName->setObjectName(QStringLiteral("LbName"));
+    LbName->setFrameShape(QFrame::StyledPanel);
+    LbName->setMinimumWidth(200);
+    LbSerialNo = new QLabel(this);
+    LbSerialNo->setObjectName(QStringLiteral("LbSerialNo"));
+    LbSerialNo->setFrameShape(QFrame::StyledPanel);
+    LbSerialNo->setMinimumWidth(110);
+    CmShow = button(this, "CmShow", QStringLiteral("Show"));
+    CmExport = button(this, "CmExport", QStringLiteral("Export"));
+    CmClose = button(this, "CmClose", QStringLiteral("Close"));
+    FbEmployee = new platform::Sheet(this);
+    FbEmployee->setObjectName(QStringLiteral("FbEmployee"));
+
+    auto *filters = new QGridLayout;
+    const auto add = [&](int row, int col, const QString &text, QWidget *control) {
+        auto *label = new QLabel(text, this);
+        label->setBuddy(control);
+        filters->addWidget(label, row, col);
+        filters->addWidget(control, row, col + 1);
+    };
+    add(0, 0, QStringLiteral("From"), DtFrom);
+    add(0, 2, QStringLiteral("To"), DtTo);
+    add(1, 0, QStringLiteral("Unit"), TxUnitName);
+    add(1, 2, QStringLiteral("Department"), TxDeptName);
+    add(1, 4, QStringLiteral("Designation"), TxDesigName);
+    add(2, 0, QStringLiteral("Employee"), TxEmpCode);
+    filters->addWidget(LbName, 2, 3, 1, 2);
+    filters->addWidget(LbSerialNo, 2, 5);
+    for (int col : {1, 3, 5})
+        filters->setColumnStretch(col, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(CmShow);
+    buttons->addWidget(CmExport);
+    buttons->addStretch(1);
+    buttons->addWidget(CmClose);
+    auto *page = new QVBoxLayout(this);
+    page->addLayout(filters);
+    page->addWidget(FbEmployee, 1);
+    page->addLayout(buttons);
+    resize(760, 600);
+
+    attendance::ui::wireFilterBoxes(this, TxUnitName, TxDeptName, TxDesigName);
+    platform::selectAllOnFocus(TxEmpCode);
+    platform::onKey(TxEmpCode, Qt::Key_F1, [this] { lookUpEmployee(); });
+    connect(TxEmpCode, &QLineEdit::textChanged, this, [this] {
+        LbName->clear();
+        LbSerialNo->clear();
+    });
+    platform::enterMovesAlong({TxEmpCode, DtFrom, DtTo, CmShow});
+    connect(CmShow, &QPushButton::clicked, this, &frmMissingList::ShowAttendanceReport);
+    connect(CmExport, &QPushButton::clicked, this, &frmMissingList::CmExport_Click);
+    connect(CmClose, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });
+    connect(FbEmployee, &platform::Sheet::dblClicked, this,
+            [this](int row, int) { openMark(row); });
+
+    mdlTarvelo::CenterForm(this);
+    BuildReportHeader();
+    const QDate today = QDate::currentDate();
+    DtFrom->setDate(QDate(today.year(), today.month(), 1));
+    DtTo->setDate(today);
+}
+
+void frmMissingList::BuildReportHeader()
+{
+    const mdlTarvelo::SessionState &s = mdlTarvelo::session();
+    attendance::writeDayByDayHeadings(FbEmployee->worksheet(), s.CompName, s.UnitName,
+                                      shell::organisationName());
+}
+
+void frmMissingList::ShowAttendanceReport()
+{
+    BuildReportHeader();
+    attendance::DayByDayFilter filter;
+    filter.from = DtFrom->date();
+    filter.to = DtTo->date();
+    if (!TxEmpCode->text().isEmpty())
+        filter.employeeSerial = LbSerialNo->text().trimmed();
+    if (!Tag(TxUnitName).isEmpty())
+        filter.unitCode = trimmedTag(TxUnitName);
+    if (!TxDesigName->text().isEmpty())
+        filter.desigCode = trimmedTag(TxDesigName);
+    if (!TxDeptName->text().isEmpty())
+        filter.deptCode = trimmedTag(TxDeptName);
+    try {
+        const auto report = attendance::dayByDayReport(mdlTarvelo::Conn(), filter);
+        attendance::writeDayByDayReport(FbEmployee->worksheet(), report);
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+        return;
+    }
+    platform::inform(kCompleted);
+}
+
+// The employees of every company, active or not.
+void frmMissingList::lookUpEmployee()
+{
+    shell::EmployeeLookup lookup;
+    lookup.anyCompany = true;
+    lookup.activeOnly = false;
+    lookup.typed = TxEmpCode->text();
+    lookup.orderBy = QStringLiteral("concat(emp_code_char,emp_code)");
+    const std::optional<shell::LookupRow> row = frmListView::ShowForm(lookup.query(), this);
+    if (!row)
+        return;
+    TxEmpCode->setText(row->value(1));
+    LbName->setText(row->value(2));
+    LbSerialNo->setText(row->value(7));
+}
+
+// Only an absent day opens the mark.
+void frmMissingList::openMark(int row)
+{
+    const std::optional<attendance::AbsentDay> absent =
+        attendance::absentDayAt(FbEmployee->worksheet(), row);
+    if (!absent)
+        return;
+    auto &s = mdlTarvelo::session();
+    s.PassCode = absent->serial;
+    platform::Reader employee;
+    try {
+        employee = mdlTarvelo::Conn().query(
+            QStringLiteral("Select emp_slno,emp_name from hr_employee where emp_slno=?"),
+            {s.PassCode});
+    } catch (const platform::DbError &e) {
+        s.PassCode.clear();
+        platform::inform(e.text());
+        return;
+    }
+    if (!employee.eof()) {
+        auto *mark = platform::Windows::show<frmMissingUpdate>();
+        mark->setDay(s.PassCode, employee.text(QStringLiteral("emp_name")),
+                     employee.text(QStringLiteral("emp_slno")), absent->day);
+    }
+    s.PassCode.clear();
+}
+
+void frmMissingList::CmExport_Click()
+{
+    // The serials beyond the fourth column stay out of the file.
+    FbEmployee->worksheet().setMaxCols(4);
+    platform::ExportSheet(*FbEmployee, kExportName, kExportName, false);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class Sheet;
+}
+
+// The day-by-day attendance report: employee by employee, every day of a period, and the
+// way to mark an absent day present.
+class frmMissingList : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmMissingList(QWidget *parent = nullptr);
+
+    void BuildReportHeader();
+    // A failed query is shown and the window stays usable.
+    void ShowAttendanceReport();
+
+private:
+    void lookUpEmployee();
+    void openMark(int row);
+    void CmExport_Click();
+
+    QDateEdit *DtFrom = nullptr;
+    QDateEdit *DtTo = nullptr;
+    QLineEdit *TxUnitName = nullptr;
+    QLineEdit *TxDeptName = nullptr;
+    QLineEdit *TxDesigName = nullptr;
+    QLineEdit *TxEmpCode = nullptr;
+    QLabel *LbName = nullptr;
+    QLabel *LbSerialNo = nullptr;
+    QPushButton *CmShow = nullptr;
+    QPushButton *CmExport = nullptr;
+    QPushButton *CmClose = nullptr;
+    platform::Sheet *FbEmployee = nullptr;
+};
