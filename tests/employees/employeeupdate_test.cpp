@@ -210,7 +210,10 @@ TEST_F(EmployeeUpdateTest, AWeeklyOffRowCarriesTheFormsUnitCompanyAndCode)
          {"emp_code", "E0009"}, {"emp_date", "2024-03-13"}, {"emp_in_time", ""},
          {"emp_out_time", ""}, {"emp_att_type", "L0007"}, {"emp_leave_code", ""},
          {"emp_sys_flag", "0"}, {"emp_cancel_flag", "0"}}};
-    EXPECT_EQ(rowsOf(QStringLiteral("select * from hr_attendance")), expected);
+    EXPECT_EQ(rowsOf(QStringLiteral("select unit_code,comp_code,emp_slno,emp_code,emp_date,"
+                                    "emp_in_time,emp_out_time,emp_att_type,emp_leave_code,"
+                                    "emp_sys_flag,emp_cancel_flag from hr_attendance")),
+              expected);
 }
 
 TEST_F(EmployeeUpdateTest, LaterRowsOnTheNewWeeklyOffBlockTheChange)
