@@ -289,3 +289,42 @@ TEST_F(SheetWidget, AColumnWidensToItsWidestTextOnlyWhenATextDoesNotFit)
         EXPECT_EQ(shown, widthWithLongText);
     }
 }
+
+// A text that runs on is drawn as one: the same pixels wherever it crosses into the next
+// column, with no step at the crossing.
+TEST_F(SheetWidget, ATextThatRunsOnIsDrawnInOnePiece)
+{
+    const QString text = QStringLiteral("Unit TVM Head Office, Thiruvananthapuram");
+    const double sizes[] = {8, 10, 14};
+    for (const double size : sizes) {
+        SCOPED_TRACE(size);
+        const auto row = [&](double firstWidth) {
+            Worksheet &ws = sheet.worksheet();
+            ws.clearRange(CellRange{1, 1, 5, 5});
+            ws.setMaxCols(3);
+            ws.setGridVisible(false);
+            ws.setColWidthChars(1, firstWidth);
+            ws.setColWidthChars(2, 90);
+            ws.setText(2, 1, text);
+            ws.setFont(CellRange::cell(2, 1), QStringLiteral("Arial"), size, true);
+            ws.setRowHeightTwips(2, 400);
+            sheet.refresh();
+            EXPECT_EQ(sheet.runOnFrom(2, 2), 1);
+            const QRect cell = sheet.cellRect(2, 1);
+            return sheet.grab(QRect(cell.left(), cell.top(), 600, cell.height())).toImage();
+        };
+        const QImage narrow = row(6);
+        const QImage wider = row(12);
+        ASSERT_EQ(narrow.size(), wider.size());
+        int differ = 0;
+        int ink = 0;
+        for (int y = 0; y < narrow.height(); ++y) {
+            for (int x = 0; x < narrow.width(); ++x) {
+                differ += narrow.pixel(x, y) != wider.pixel(x, y);
+                ink += qGray(narrow.pixel(x, y)) < 128;
+            }
+        }
+        EXPECT_GT(ink, 0);
+        EXPECT_EQ(differ, 0);
+    }
+}

@@ -300,9 +300,17 @@ public:
             opt.features &= ~QStyleOptionViewItem::WrapText;
         const QWidget *widget = opt.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
+        // A text that runs on is drawn by the same hand in its own cell as in the cells it
+        // runs into, so that it lines up where it crosses from one to the next.
+        const bool runsOn = ws.hasData(r, c) && runsOnFrom(option, *model, ws, r, c);
+        if (runsOn)
+            opt.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-        if (!ws.hasData(r, c))
+        if (runsOn)
+            paintRunOnText(painter, option, option.rect.left(), model->fontFor(ws.styleAt(r, c)),
+                           f, ws.text(r, c));
+        else if (!ws.hasData(r, c))
             paintRunOn(painter, option, index, *model, ws, r);
         paintBorders(painter, option.rect, f.borders);
     }
@@ -320,17 +328,40 @@ private:
         const int sc = runOnSource(ws, r, col);
         if (sc == 0)
             return;
-        const CellFormat &sf = ws.format(r, sc);
         const Sheet *sheet = model.owner();
         const QRect inSheet = sheet->cellRect(r, sc);
         if (inSheet.isEmpty())
             return;
         const QPoint origin = view->viewport()->mapFrom(sheet, inSheet.topLeft());
-        const QFont font = model.fontFor(ws.styleAt(r, sc));
-        const QString text = ws.text(r, sc);
-        const int margin =
-            view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        const int left = origin.x() + margin;
+        paintRunOnText(painter, option, origin.x(), model.fontFor(ws.styleAt(r, sc)),
+                       ws.format(r, sc), ws.text(r, sc));
+    }
+
+    // The cell (r, c) holds a text wider than itself that runs on into the next cell.
+    static bool runsOnFrom(const QStyleOptionViewItem &option, const SheetModel &model,
+                           const Worksheet &ws, int r, int c)
+    {
+        if (!qobject_cast<const QTableView *>(option.widget) || runOnSource(ws, r, c + 1) != c)
+            return false;
+        const QFont font = model.fontFor(ws.styleAt(r, c));
+        return textLeft(option.widget, option.rect.left())
+                   + QFontMetrics(font).horizontalAdvance(ws.text(r, c))
+               > option.rect.right();
+    }
+
+    static int textLeft(const QWidget *view, int cellLeft)
+    {
+        return cellLeft + view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view)
+               + 1;
+    }
+
+    // Draws the part inside the cell of `option` of a text that starts in the cell whose left
+    // edge is at `sourceLeft` (in the same view's coordinates).
+    static void paintRunOnText(QPainter *painter, const QStyleOptionViewItem &option,
+                               int sourceLeft, const QFont &font, const CellFormat &sf,
+                               const QString &text)
+    {
+        const int left = textLeft(option.widget, sourceLeft);
         const int right = left + QFontMetrics(font).horizontalAdvance(text);
         if (right <= option.rect.left())
             return;
