@@ -62,16 +62,19 @@ char codePageByte(char32_t c)
     return '?';
 }
 
-void appendPrintBytes(QByteArray &out, const QString &text)
+void appendPrintBytes(QByteArray &out, QStringView text)
 {
     const qsizetype n = text.size();
     const qsizetype start = out.size();
     out.resize(start + n);
     char *to = out.data() + start;
-    const QChar *from = text.constData();
+    const char16_t *from = text.utf16();
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = from[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && from[i + 1].isLowSurrogate()) {
+        const char16_t c = from[i];
+        // Printable ASCII, nearly every character of a print, stands for itself.
+        if (c >= 0x20 && c < 0x7F) {
+            *to++ = char(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(from[i + 1])) {
             *to++ = '?'; // one character beyond the code page, written in two halves
             ++i;
         } else {
@@ -105,6 +108,21 @@ QString printFilePath(const QString &fileName)
     return QDir(folder).filePath(fileName);
 }
 
+void PrintLine::field(QStringView text, int width, Align align)
+{
+    if (width <= 0)
+        return;
+    // Cut and padded in characters as PadText counts them, then written in bytes, so
+    // both ways give one file.
+    const QStringView cut = text.left(width);
+    const qsizetype blanks = width - cut.size();
+    if (align == Right)
+        m_bytes.append(blanks, ' ');
+    appendPrintBytes(m_bytes, cut);
+    if (align == Left)
+        m_bytes.append(blanks, ' ');
+}
+
 PrintFile::PrintFile(const QString &path)
     : m_file(path)
 {
@@ -131,6 +149,16 @@ void PrintFile::line(const QString &text, PrintCodes c)
     const CodePair pair = codes(c);
     m_bytes.append(pair.on);
     appendPrintBytes(m_bytes, text);
+    m_bytes.append(pair.off);
+    m_bytes.append(kLineEnd);
+    ++m_lines;
+}
+
+void PrintFile::line(const PrintLine &text, PrintCodes c)
+{
+    const CodePair pair = codes(c);
+    m_bytes.append(pair.on);
+    m_bytes.append(text.bytes());
     m_bytes.append(pair.off);
     m_bytes.append(kLineEnd);
     ++m_lines;

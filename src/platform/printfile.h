@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringView>
 
 namespace platform {
 
@@ -17,6 +18,32 @@ enum class PrintCodes {
     ExpandedBold,          // "\E\D" ... "\e\d"
     ExpandedCondensed,     // "\E\C" ... "\e\c"
     ExpandedBoldCondensed, // "\E\D\C" ... "\e\d\c"
+};
+
+// A line laid out straight in the print file's bytes: the fields mdlTarvelo::PadText
+// lays out, without a QString per line and its conversion afterwards. A print of many
+// lines keeps one and clears it for each line, so a line costs no allocation.
+//
+//     line.clear();
+//     line.field(name, 30);
+//     line.blank();
+//     line.field(amount, 8, platform::PrintLine::Right);
+//     file.line(line);
+class PrintLine
+{
+public:
+    enum Align { Left, Right };
+
+    void clear() { m_bytes.resize(0); }
+    // The text cut to `width` characters and padded with blanks to it, on the right
+    // of a Left field and the left of a Right one; nothing when the width is not
+    // positive.
+    void field(QStringView text, int width, Align align = Left);
+    void blank() { m_bytes.append(' '); }
+    const QByteArray &bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
 };
 
 // A plain-text file for the line printer, handed to the spooler once it is
@@ -53,6 +80,7 @@ public:
     // be created.
     bool open();
     void line(const QString &text, PrintCodes codes = PrintCodes::None);
+    void line(const PrintLine &text, PrintCodes codes = PrintCodes::None);
     void rule();  // 80 "-"
     void empty(); // a line without characters
     // Writes the lines and closes the file; false when they could not all be

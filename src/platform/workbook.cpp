@@ -628,6 +628,12 @@ CellType Worksheet::type(int row, int col) const
     return c ? c->type : CellType::Empty;
 }
 
+const QString *Worksheet::storedText(int row, int col) const
+{
+    const Cell *c = cellAt(row, col);
+    return c && c->type == CellType::Text ? &c->text : nullptr;
+}
+
 QString Worksheet::text(int row, int col) const
 {
     const Cell *c = cellAt(row, col);

@@ -124,6 +124,9 @@ public:
     bool hasData(int row, int col) const { return type(row, col) != CellType::Empty; }
     // The text as the sheet shows it: numbers and formula values in the cell's number format.
     QString text(int row, int col) const;
+    // The text of a text cell as stored, without a copy (nullptr for any other cell): for
+    // reads of many cells, such as a long print, where copying every text costs.
+    const QString *storedText(int row, int col) const;
     // A number, a formula's value, or a text that reads as a number; nothing otherwise.
     std::optional<double> value(int row, int col) const;
     double number(int row, int col) const { return value(row, col).value_or(0); }

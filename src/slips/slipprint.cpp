@@ -35,44 +35,58 @@ QString amountAt(const platform::Worksheet &sheet, int row, int col)
 // What one print keeps from line to line: the line being laid out, so a long sheet costs no
 // allocation per line, and the amounts already formatted, for a payroll repeats its amounts
 // (the same pay, the same allowances and rates) and formatting is the dear part of a line.
+// Texts are read in place rather than copied: a copy of a shared text is an atomic count up
+// and down, which on a sheet of many rows costs more than the rest of the line.
 class LineLayout
 {
 public:
     // Columns 1 to 4 of a detail or bold row: two descriptions, each with its amount.
-    const QString &detailLine(const platform::Worksheet &sheet, int row)
+    const platform::PrintLine &detailLine(const platform::Worksheet &sheet, int row)
     {
-        m_line.resize(0);
-        PadText(m_line, sheet.text(row, 1), 30, kLeft);
-        m_line.append(kBlank);
-        PadText(m_line, amount(sheet, row, 2), 8, kRight);
-        m_line.append(kBlank);
-        PadText(m_line, sheet.text(row, 3), 29, kLeft);
-        m_line.append(kBlank);
-        PadText(m_line, amount(sheet, row, 4), 10, kRight);
+        using Align = platform::PrintLine::Align;
+        m_line.clear();
+        m_line.field(text(sheet, row, 1, m_read[0]), 30);
+        m_line.blank();
+        m_line.field(amount(sheet, row, 2, m_read[1]), 8, Align::Right);
+        m_line.blank();
+        m_line.field(text(sheet, row, 3, m_read[2]), 29);
+        m_line.blank();
+        m_line.field(amount(sheet, row, 4, m_read[3]), 10, Align::Right);
         return m_line;
+    }
+
+    // A cell's shown text, in place when the cell holds a text, else through `scratch`.
+    static QStringView text(const platform::Worksheet &sheet, int row, int col, QString &scratch)
+    {
+        if (const QString *stored = sheet.storedText(row, col))
+            return *stored;
+        scratch = sheet.text(row, col);
+        return scratch;
     }
 
 private:
     static constexpr qsizetype kMaxKnown = 1 << 16; // bounds the memory of a print
 
-    QString amount(const platform::Worksheet &sheet, int row, int col)
+    // An amount field's text; the known amounts stay in place as long as the print.
+    QStringView amount(const platform::Worksheet &sheet, int row, int col, QString &scratch)
     {
         switch (sheet.type(row, col)) {
-        case platform::CellType::Empty: return QString();
+        case platform::CellType::Empty: return {};
         case platform::CellType::Number: break;
-        default: return printAmount(sheet.text(row, col));
+        default: return scratch = printAmount(sheet.text(row, col));
         }
         const double value = sheet.number(row, col);
         const quint64 key = std::bit_cast<quint64>(value);
         if (const auto it = m_known.constFind(key); it != m_known.cend())
             return *it;
-        const QString text = platform::formatAmount(value);
+        scratch = platform::formatAmount(value);
         if (m_known.size() < kMaxKnown)
-            m_known.insert(key, text);
-        return text;
+            m_known.insert(key, scratch);
+        return scratch;
     }
 
-    QString m_line;
+    platform::PrintLine m_line;
+    QString m_read[4]; // the texts of a line that could not be read in place
     QHash<quint64, QString> m_known;
 };
 
@@ -129,7 +143,7 @@ void printNote(platform::PrintFile &file, const platform::Worksheet &sheet, int 
 // Prints a body row by its marker and gives the lines it counts. Detail rows come first:
 // they are most of a sheet.
 int printRow(platform::PrintFile &file, const platform::Worksheet &sheet, int row,
-             const QString &marker, LineLayout &layout)
+             QStringView marker, LineLayout &layout)
 {
     if (marker == kDetail) {
         file.line(layout.detailLine(sheet, row));
@@ -177,11 +191,12 @@ void PrintSlips(platform::PrintFile &file, const platform::Worksheet &sheet)
     heading.print(file);
     int lines = kHeadingLines;
     LineLayout layout;
+    QString markerText;
     const int last = sheet.maxRows();
     for (int row = SlipTable::kFirstRow; row <= last; ++row) {
         if (lines >= kSlipBreak)
             newSlip(file, heading, lines);
-        const QString marker = sheet.text(row, kMarkerCol);
+        const QStringView marker = LineLayout::text(sheet, row, kMarkerCol, markerText);
         if (marker.isEmpty())
             continue;
         if (marker == kNewSlip) {

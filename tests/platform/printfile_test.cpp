@@ -85,6 +85,46 @@ TEST(PrintFileTest, EveryCharacterIsOneByteOfTheWesternCodePage)
     }
 }
 
+TEST(PrintFileTest, ALineLaidOutInBytesIsPaddedCutAndEncodedAsItsTextWouldBe)
+{
+    using Align = platform::PrintLine::Align;
+    struct Case
+    {
+        QString text;
+        int width;
+        Align align;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {QString::fromUtf8("JOS\xC3\x89"), 6, Align::Left, "JOS\xC9  "},
+        {QStringLiteral("12.00"), 8, Align::Right, "   12.00"},
+        {QStringLiteral("BASIC PAY"), 5, Align::Left, "BASIC"},
+        {QStringLiteral("1234567.00"), 8, Align::Right, "1234567."},
+        {QString(), 3, Align::Right, "   "},
+        {QStringLiteral("a\tb"), 4, Align::Left, "a b "},
+        {QStringLiteral("ANY"), 0, Align::Left, ""},
+    };
+    platform::PrintLine line;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        line.clear();
+        line.field(c.text, c.width, c.align);
+        EXPECT_EQ(line.bytes(), c.bytes);
+    }
+
+    QTemporaryDir dir;
+    PrintFile file(dir.filePath(QStringLiteral("line.prn")));
+    ASSERT_TRUE(file.open());
+    line.clear();
+    line.field(QStringLiteral("NET"), 5);
+    line.blank();
+    line.field(QStringLiteral("9.50"), 6, Align::Right);
+    file.line(line, PrintCodes::Bold);
+    ASSERT_TRUE(file.close());
+    EXPECT_EQ(readAll(file.path()), QByteArray("\\DNET     9.50\\d\r\n"));
+    EXPECT_EQ(file.lineCount(), 1);
+}
+
 TEST(PrintFileTest, AmountFieldsShowNumbersWithTwoDecimalsAndPassOtherTexts)
 {
     struct Case
