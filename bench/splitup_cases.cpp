@@ -1,6 +1,7 @@
 #include "splitup_cases.h"
 
 #include "platform/ui/sheet.h"
+#include "reports/salary/drilldown.h"
 #include "reports/salary/grossnet.h"
 #include "reports/salary/paysplitup.h"
 
@@ -31,6 +32,35 @@ Measured timed(const std::function<qint64()> &work)
 Measured bare(platform::Db &db, const QString &sql, const Period &period)
 {
     return timed([&] { return qint64(db.query(sql, {period.first, period.last}).rowCount()); });
+}
+
+// The drill-down of the head-count summary's "Total" row: the period split-up of every
+// unit's employees.
+void timeDrillDown(platform::Db &db, const Period &period, const QStringList &units,
+                   const Compare &compare)
+{
+    reports::salary::DrillDownSelection selection;
+    selection.units = units;
+    selection.active = true;
+    platform::Sheet sheet;
+    using reports::salary::DrillDownBuild;
+    compare(QStringLiteral("drill-down split-up of the period, every unit"),
+            [&] { return bare(db, kPerEmployeeAndHead, period); },
+            [&] {
+                return timed([&] {
+                    const auto heads = reports::salary::drillDownHeads(db);
+                    const auto report = reports::salary::loadSplitupForPeriod(
+                        db, selection, period.first, period.last);
+                    reports::salary::setUpDrillDownSheet(sheet.worksheet(),
+                                                         DrillDownBuild::ForPeriod, false, heads,
+                                                         QString(), QString());
+                    reports::salary::writeDrillDownSplitup(sheet.worksheet(), period.first,
+                                                           period.last, report);
+                    sheet.setTopRow(1);
+                    sheet.refresh();
+                    return qint64(report.rows.size());
+                });
+            });
 }
 
 } // namespace
@@ -76,6 +106,8 @@ void timeSplitups(platform::Db &db, const Period &period, const Compare &compare
                     return qint64(report.rows.size());
                 });
             });
+
+    timeDrillDown(db, period, selection.permittedUnits, compare);
 }
 
 } // namespace bench

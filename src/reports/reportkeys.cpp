@@ -2,12 +2,12 @@
 
 namespace reports {
 
-const std::array<ReportKeyRow, 13> &reportKeyTable()
+const std::array<ReportKeyRow, 14> &reportKeyTable()
 {
     using enum KeyAction;
     // The control statement and the split-up windows take F5 and make nothing: only their
     // Show buttons build. The pay slip has no window keys at all.
-    static const std::array<ReportKeyRow, 13> table{{
+    static const std::array<ReportKeyRow, 14> table{{
         {ReportWindow::Control, QStringLiteral("frmrptControl"), NewDeduction, Swallow, Close,
          Unload},
         {ReportWindow::SalaryDeductions, QStringLiteral("frmrptSalaryDeductions"), NewDeduction,
@@ -33,6 +33,8 @@ const std::array<ReportKeyRow, 13> &reportKeyTable()
         {ReportWindow::PaySplitup, QStringLiteral("frmrptPaySplitup"), NewDeduction, Swallow,
          Close, Unload},
         {ReportWindow::PaySplitupEmp, QStringLiteral("frmrptPaySplitupEmp"), NewDeduction,
+         Swallow, Close, Unload},
+        {ReportWindow::SalarySplitup, QStringLiteral("frmrptSalarySplitup"), NewDeduction,
          Swallow, Close, Unload},
     }};
     return table;

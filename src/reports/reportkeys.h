@@ -23,6 +23,7 @@ enum class ReportWindow {
     VoucherPayment,
     PaySplitup,
     PaySplitupEmp,
+    SalarySplitup,
 };
 
 enum class KeyAction {
@@ -44,7 +45,7 @@ struct ReportKeyRow
     KeyAction esc;
 };
 
-const std::array<ReportKeyRow, 13> &reportKeyTable();
+const std::array<ReportKeyRow, 14> &reportKeyTable();
 const ReportKeyRow &reportKeyRow(ReportWindow window);
 
 } // namespace reports

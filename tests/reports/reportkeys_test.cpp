@@ -104,6 +104,8 @@ TEST(ReportKeyTableTest, OneRowPerWindowAsTheWindowsAnswerTheirKeys)
         {ReportWindow::PaySplitup, "frmrptPaySplitup", NewDeduction, Swallow, Close, Unload},
         {ReportWindow::PaySplitupEmp, "frmrptPaySplitupEmp", NewDeduction, Swallow, Close,
          Unload},
+        {ReportWindow::SalarySplitup, "frmrptSalarySplitup", NewDeduction, Swallow, Close,
+         Unload},
     };
     ASSERT_EQ(reports::reportKeyTable().size(), std::size(cases));
     for (const Case &c : cases) {

@@ -2,6 +2,7 @@
 
 #include "reports/salary/ui/frmrptPaySplitup.h"
 #include "reports/salary/ui/frmrptPaySplitupEmp.h"
+#include "reports/salary/ui/frmrptSalarySplitup.h"
 #include "reports/salary/ui/frmrptSalarySplitupII.h"
 
 #include "platform/ui/windows.h"
@@ -16,6 +17,9 @@ void registerWindows()
                                        [] { return new frmrptPaySplitup; });
     platform::Windows::registerFactory(QStringLiteral("frmrptPaySplitupEmp"),
                                        [] { return new frmrptPaySplitupEmp; });
+    // Opened only by the head-count summary's double-click.
+    platform::Windows::registerFactory(QStringLiteral("frmrptSalarySplitup"),
+                                       [] { return new frmrptSalarySplitup; });
 }
 
 } // namespace reports::salary

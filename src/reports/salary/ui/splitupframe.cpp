@@ -55,6 +55,10 @@ SplitupFrame::SplitupFrame(const FramePieces &pieces, QWidget *parent)
         ChLop = new QCheckBox(QStringLiteral("Loss Of Pay"), this);
         ChLop->setObjectName(QStringLiteral("ChLop"));
     }
+    if (pieces.details) {
+        ChDetails = new QCheckBox(QStringLiteral("Detailed Report"), this);
+        ChDetails->setObjectName(QStringLiteral("ChDetails"));
+    }
     if (pieces.tickLists)
         makeLists();
     CmShow = button(this, "CmShow", QStringLiteral("Show - F5"));
@@ -88,6 +92,8 @@ SplitupFrame::SplitupFrame(const FramePieces &pieces, QWidget *parent)
     }
     if (ChLop)
         boxes->addWidget(ChLop, row++, 1);
+    if (ChDetails)
+        boxes->addWidget(ChDetails, row++, 1);
     boxes->setColumnStretch(6, 1);
     auto *middle = new QHBoxLayout;
     if (SSTab1)

@@ -33,6 +33,7 @@ struct FramePieces
     employees::ui::Listed employees = employees::ui::Listed::Active;
     bool secondPeriod = false;
     bool lossOfPay = false;
+    bool details = false; // the "Detailed Report" box `ChDetails`
 };
 
 // The frame that the split-up windows share: the six tick lists on their tabs (with the
@@ -99,6 +100,7 @@ protected:
     platform::DateBox *DtFrom2 = nullptr;
     platform::DateBox *DtTo2 = nullptr;
     QCheckBox *ChLop = nullptr;
+    QCheckBox *ChDetails = nullptr;
     QPushButton *CmShow = nullptr;
     QPushButton *CmClose = nullptr;
     QPushButton *CmExport = nullptr;
