@@ -2,6 +2,8 @@
 
 #include "reports/salary/payheadplacement.h"
 
+#include "reports/employees/headcount.h"
+
 #include "platform/db.h"
 #include "platform/workbook.h"
 
@@ -17,21 +19,10 @@
 // employees are chosen and classified by their employee row as it stands now.
 namespace reports::salary {
 
-// What the summary hands over: one code list per classification (an empty list sets no
-// condition, but an empty unit list chooses nobody: the caller always names the units).
-struct DrillDownSelection
-{
-    QStringList units;
-    QStringList companies;
-    QStringList departments;
-    QStringList designations;
-    QStringList types;
-    QStringList groups;
-    QStringList products;
-    bool splitup = true; // false: the mobile-number report
-    bool active = false;
-    bool inactive = false;
-};
+// What the summary hands over (reports::employees::SplitUpHandOver): one code list per
+// classification, an empty list setting no condition, but an empty unit list choosing
+// nobody, since the caller always names the units; mode 0 asks for the mobile numbers.
+using DrillDownSelection = reports::employees::SplitUpHandOver;
 
 enum class DrillDownBuild {
     ForPeriod, // a salary period in the period box

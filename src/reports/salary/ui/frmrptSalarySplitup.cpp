@@ -16,7 +16,7 @@ using reports::salary::DrillDownBuild;
 frmrptSalarySplitup::frmrptSalarySplitup(QWidget *parent)
     : SplitupFrame({QStringLiteral("frmrptSalarySplitup"), reports::ReportWindow::SalarySplitup,
                     false, reports::DesignationOrder::ByCode, false,
-                    employees::ui::Listed::Active, false, false, true},
+                    ::employees::ui::Listed::Active, false, false, true},
                    parent)
 {
     connect(FbSalary, &platform::Sheet::dblClicked, this,
@@ -26,16 +26,7 @@ frmrptSalarySplitup::frmrptSalarySplitup(QWidget *parent)
 
 void frmrptSalarySplitup::GetValues(const reports::employees::SplitUpHandOver &values)
 {
-    m_selection.units = values.units;
-    m_selection.companies = values.companies;
-    m_selection.departments = values.departments;
-    m_selection.designations = values.designations;
-    m_selection.types = values.types;
-    m_selection.groups = values.groups;
-    m_selection.products = values.products;
-    m_selection.splitup = values.mode != 0;
-    m_selection.active = values.active;
-    m_selection.inactive = values.inactive;
+    m_selection = values;
     TxPeriod->setText(values.period);
     DtFrom->setDate(values.from);
     DtTo->setDate(values.to);
@@ -46,7 +37,7 @@ void frmrptSalarySplitup::GetValues(const reports::employees::SplitUpHandOver &v
 DrillDownBuild frmrptSalarySplitup::currentBuild() const
 {
     return reports::salary::chooseDrillDownBuild(!TxPeriod->text().isEmpty(),
-                                                 m_selection.splitup);
+                                                 m_selection.mode != 0);
 }
 
 void frmrptSalarySplitup::SetupSheet(const QString &title, const QString &subtitle)

@@ -30,7 +30,7 @@ struct FramePieces
     bool tickLists = true;
     reports::DesignationOrder designations = reports::DesignationOrder::ByCode;
     bool employeeBox = true;
-    employees::ui::Listed employees = employees::ui::Listed::Active;
+    ::employees::ui::Listed employees = ::employees::ui::Listed::Active;
     bool secondPeriod = false;
     bool lossOfPay = false;
     bool details = false; // the "Detailed Report" box `ChDetails`
@@ -124,7 +124,7 @@ private:
     reports::ui::TickGrid *m_designations = nullptr;
     reports::ui::TickGrid *m_types = nullptr;
     reports::ui::TickGrid *m_groups = nullptr;
-    employees::ui::EmployeeBox *m_employee = nullptr;
+    ::employees::ui::EmployeeBox *m_employee = nullptr;
     bool m_building = false;
 };
 
