@@ -12,11 +12,18 @@ using mdlTarvelo::PadText;
 const QString kLeft = QStringLiteral("L");
 const QString kRight = QStringLiteral("R");
 
-QString bankLine(const platform::Worksheet &sheet, int row)
+// A row's six fields, laid out straight in the file's bytes.
+platform::PrintLine bankLine(const platform::Worksheet &sheet, int row)
 {
-    return PadText(sheet.text(row, 1), 8, kLeft) + PadText(sheet.text(row, 2), 10, kLeft)
-           + PadText(sheet.text(row, 3), 20, kLeft) + PadText(sheet.text(row, 4), 15, kLeft)
-           + PadText(sheet.text(row, 5), 15, kRight) + PadText(sheet.text(row, 6), 12, kRight);
+    using Align = platform::PrintLine::Align;
+    platform::PrintLine line;
+    line.field(sheet.text(row, 1), 8);
+    line.field(sheet.text(row, 2), 10);
+    line.field(sheet.text(row, 3), 20);
+    line.field(sheet.text(row, 4), 15);
+    line.field(sheet.text(row, 5), 15, Align::Right);
+    line.field(sheet.text(row, 6), 12, Align::Right);
+    return line;
 }
 
 } // namespace
