@@ -24,6 +24,7 @@
 #include "inputreportcases.h"
 #include "employeelistcase.h"
 #include "leavelistcase.h"
+#include "legacyreportcases.h"
 #include "slipprintcase.h"
 #include "splitup_cases.h"
 #include "wholerun.h"
@@ -581,6 +582,7 @@ int main(int argc, char *argv[])
                          compare(what, *runs, 3, timing(floor), timing(build));
                      });
         timeEmployeeList(db, int(*runs));
+        timeLegacyReports(db, int(*runs));
         if (!timeDayLists(db, listDay(*period), *runs))
             say(QStringLiteral("the day lists' day %1 holds no entry; generate the month again")
                     .arg(listDay(*period).toString(Qt::ISODate)));

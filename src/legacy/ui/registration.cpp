@@ -4,6 +4,8 @@
 #include "legacy/ui/frmEmployee2.h"
 #include "legacy/ui/frmEmployeeList.h"
 #include "legacy/ui/frmUploadImage.h"
+#include "legacy/ui/frmrptContributionList.h"
+#include "legacy/ui/frmrptEmployeeSummaryGroup.h"
 #include "platform/ui/windows.h"
 
 namespace legacy {
@@ -18,6 +20,10 @@ void registerWindows()
                                        [] { return new frmCompanyMaster(); });
     platform::Windows::registerFactory(QStringLiteral("frmEmployeeList"),
                                        [] { return new frmEmployeeList(); });
+    platform::Windows::registerFactory(QStringLiteral("frmrptContributionList"),
+                                       [] { return new frmrptContributionList(); });
+    platform::Windows::registerFactory(QStringLiteral("frmrptEmployeeSummaryGroup"),
+                                       [] { return new frmrptEmployeeSummaryGroup(); });
 }
 
 } // namespace legacy

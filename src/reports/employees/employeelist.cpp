@@ -137,13 +137,14 @@ SqlCondition employeeListStatement(const EmployeeListRequest &request)
     return s;
 }
 
-std::vector<ListedEmployeeRow> loadEmployeeList(platform::Db &db,
-                                                const EmployeeListRequest &request)
+const QString &listedEmployeeSelect()
 {
-    if (unitsInForce(request.units, request.permittedUnits).isEmpty())
-        return {};
-    const SqlCondition s = employeeListStatement(request);
-    const platform::Reader r = db.query(s.sql, s.params);
+    return kSelect;
+}
+
+std::vector<ListedEmployeeRow> readListedEmployees(platform::Db &db, const SqlCondition &statement)
+{
+    const platform::Reader r = db.query(statement.sql, statement.params);
     std::vector<ListedEmployeeRow> out;
     out.reserve(size_t(r.rowCount()));
     for (const QVariantList &v : r.rows()) {
@@ -153,6 +154,14 @@ std::vector<ListedEmployeeRow> loadEmployeeList(platform::Db &db,
                        t(19)});
     }
     return out;
+}
+
+std::vector<ListedEmployeeRow> loadEmployeeList(platform::Db &db,
+                                                const EmployeeListRequest &request)
+{
+    if (unitsInForce(request.units, request.permittedUnits).isEmpty())
+        return {};
+    return readListedEmployees(db, employeeListStatement(request));
 }
 
 void setUpEmployeeSheet(platform::Worksheet &sheet, const QString &unitName,

@@ -66,6 +66,11 @@ QString employeeListTitle(const EmployeeListRequest &request);
 // ticked means the user's units.
 SqlCondition employeeListStatement(const EmployeeListRequest &request);
 
+// The particulars select up to its "where 1=1 ", for statements that add their own
+// conditions and order; and the rows such a statement reads.
+const QString &listedEmployeeSelect();
+std::vector<ListedEmployeeRow> readListedEmployees(platform::Db &db, const SqlCondition &statement);
+
 // The employees the request chooses, in the order of the sheets. A user who may enter no
 // unit gets none.
 std::vector<ListedEmployeeRow> loadEmployeeList(platform::Db &db,

@@ -93,6 +93,13 @@ SummaryLayout::SummaryLayout(const TickEntries &entries, const SummaryRequest &r
             m_headings.push_back(e);
 }
 
+SummaryLayout::SummaryLayout(TickEntries headings, SummaryGrouping grouping, SummaryKind kind)
+    : m_headings(std::move(headings))
+    , m_kind(kind)
+    , m_grouping(grouping)
+{
+}
+
 int SummaryLayout::lastColumn() const
 {
     const int n = int(m_headings.size());
@@ -312,14 +319,9 @@ QString SummaryRows::unitCode(int row) const
     return QString();
 }
 
-SummaryRows writeSummary(platform::Worksheet &sheet, const SummaryLayout &layout,
-                         const SummaryRequest &request, const std::vector<SummaryFigure> &figures)
+SummaryRows placeSummaryFigures(platform::Worksheet &sheet, const SummaryLayout &layout,
+                                const std::vector<SummaryFigure> &figures)
 {
-    sheet.setText(1, 1, QStringLiteral("Company  : ") + captionOf(request.companies));
-    sheet.setText(2, 1, QStringLiteral("Units  : ") + captionOf(request.units));
-    sheet.setText(3, 1, QStringLiteral("Product : ") + captionOf(request.products));
-    sheet.setText(5, 1, summaryTitle(request));
-
     SummaryRows rows;
     const bool salary = layout.salary();
     int current = layout.firstDataRow() - 1; // 32 bits: as many units as there are
@@ -343,6 +345,18 @@ SummaryRows writeSummary(platform::Worksheet &sheet, const SummaryLayout &layout
             sheet.setNumber(current, col + 1, f.salary);
     }
     rows.totalRow = current + 2;
+    return rows;
+}
+
+SummaryRows writeSummary(platform::Worksheet &sheet, const SummaryLayout &layout,
+                         const SummaryRequest &request, const std::vector<SummaryFigure> &figures)
+{
+    sheet.setText(1, 1, QStringLiteral("Company  : ") + captionOf(request.companies));
+    sheet.setText(2, 1, QStringLiteral("Units  : ") + captionOf(request.units));
+    sheet.setText(3, 1, QStringLiteral("Product : ") + captionOf(request.products));
+    sheet.setText(5, 1, summaryTitle(request));
+
+    const SummaryRows rows = placeSummaryFigures(sheet, layout, figures);
     const int last = layout.lastColumn();
     sheet.setText(rows.totalRow, 2, kTotal);
     if (last >= 3)

@@ -50,6 +50,8 @@ public:
     // request groups); when none is chosen, every entry: the query then covers them all,
     // and every figure finds its column.
     SummaryLayout(const TickEntries &entries, const SummaryRequest &request);
+    // Exactly these headings, none when empty.
+    SummaryLayout(TickEntries headings, SummaryGrouping grouping, SummaryKind kind);
 
     const TickEntries &headings() const { return m_headings; }
     SummaryKind kind() const { return m_kind; }
@@ -106,6 +108,13 @@ struct SummaryRows
     int totalRow = 0;
     QString unitCode(int row) const;
 };
+
+// The matrix placement: one row per unit from the layout's first data row, its serial
+// number and unit code in columns 1 and 2, each figure under its code's column (a figure
+// without a column is skipped, so every figure stays in its own unit's row); the total row
+// two rows below the last unit row, nothing written there yet.
+SummaryRows placeSummaryFigures(platform::Worksheet &sheet, const SummaryLayout &layout,
+                                const std::vector<SummaryFigure> &figures);
 
 // A whole build into the sheet laid out by setUpSummarySheet: the captions of rows 1 to 3,
 // the title, one row per unit with each figure under its code's column (a figure without a
