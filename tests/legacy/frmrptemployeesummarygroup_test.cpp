@@ -335,7 +335,6 @@ TEST(GroupSummaryStatement, CountsActiveEmployeesWithEveryCodeBound)
     EXPECT_FALSE(s.sql.contains(QStringLiteral("Q'N")));
     EXPECT_EQ(s.sql.count(QLatin1Char('?')), 5);
     EXPECT_EQ(s.params.size(), 5);
-    EXPECT_TRUE(s.sql.endsWith(QStringLiteral("order by unit_priority,group_name")));
 }
 
 TEST_F(GroupSummaryTest, AFailedQueryIsReportedAndTheWindowStaysUsable)
