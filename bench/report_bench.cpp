@@ -425,6 +425,20 @@ void bankAndTax(platform::Db &db, const QString &comp, const Period &period, qin
             [&] { return timed(print); });
 }
 
+// The split-up cases' comparison: medians of `runs`, against a target of 3 × the floor.
+Compare splitupCompare(qint64 runs)
+{
+    return [runs](const QString &what, const Measure &floor, const Measure &build) {
+        const auto timing = [](const Measure &m) {
+            return [&m] {
+                const Measured x = m();
+                return Timing{x.rows, x.seconds};
+            };
+        };
+        compare(what, runs, 3, timing(floor), timing(build));
+    };
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -445,6 +459,8 @@ int main(int argc, char *argv[])
                       QStringLiteral("n"), QStringLiteral("5")});
     parser.addOption({QStringLiteral("attendance-only"),
                       QStringLiteral("Time only the attendance fill-in run and reports.")});
+    parser.addOption({QStringLiteral("splitup-only"),
+                      QStringLiteral("Time only the gross-and-net and split-up reports.")});
     parser.process(app);
 
     const std::optional<Period> period = periodFrom(parser);
@@ -457,6 +473,24 @@ int main(int argc, char *argv[])
         try {
             platform::Db::shared().open(*server);
             timeAttendanceCases(platform::Db::shared(), *period, *runs);
+        } catch (const platform::DbError &e) {
+            complain(QStringLiteral("The benchmark stopped: %1").arg(e.text()));
+            return 1;
+        }
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("splitup-only"))) {
+        try {
+            platform::Db &db = platform::Db::shared();
+            db.open(*server);
+            const bool madeLines = linesOfPeriod(db, *period) == 0;
+            if (madeLines && !runSalary(db, *period).available) {
+                complain(QStringLiteral("No salary lines to report on."));
+                return 1;
+            }
+            timeSplitups(db, *period, splitupCompare(*runs));
+            if (madeLines)
+                clearPeriod(db, *period);
         } catch (const platform::DbError &e) {
             complain(QStringLiteral("The benchmark stopped: %1").arg(e.text()));
             return 1;
@@ -570,17 +604,7 @@ int main(int argc, char *argv[])
         }
         timeInputReports(db, *period, *runs);
         timeLeaveList(db, *period, int(*runs));
-        timeSplitups(db, *period,
-                     [&](const QString &what, const bench::Measure &floor,
-                         const bench::Measure &build) {
-                         const auto timing = [](const bench::Measure &m) {
-                             return [&m] {
-                                 const Measured x = m();
-                                 return Timing{x.rows, x.seconds};
-                             };
-                         };
-                         compare(what, *runs, 3, timing(floor), timing(build));
-                     });
+        timeSplitups(db, *period, splitupCompare(*runs));
         timeEmployeeList(db, int(*runs));
         timeLegacyReports(db, int(*runs));
         if (!timeDayLists(db, listDay(*period), *runs))
