@@ -4,6 +4,7 @@
 #include "attendance/ui/filterboxes.h"
 #include "employees/ui/tag.h"
 #include "masters/ui/recordbuttons.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
@@ -71,18 +72,12 @@ frmAttendenceList::frmAttendenceList(QWidget *parent)
     FBAttendence->setObjectName(QStringLiteral("FBAttendence"));
 
     auto *filters = new QGridLayout;
-    const auto add = [&](int row, int col, const QString &text, QWidget *control) {
-        auto *label = new QLabel(text, this);
-        label->setBuddy(control);
-        filters->addWidget(label, row, col);
-        filters->addWidget(control, row, col + 1);
-    };
-    add(0, 0, QStringLiteral("From"), DtFrom);
-    add(0, 2, QStringLiteral("To"), DtTo);
+    platform::addLabelled(filters, 0, 0, QStringLiteral("From"), DtFrom);
+    platform::addLabelled(filters, 0, 2, QStringLiteral("To"), DtTo);
     filters->addWidget(ChPresent, 0, 5);
-    add(1, 0, QStringLiteral("Unit"), TxUnitName);
-    add(1, 2, QStringLiteral("Department"), TxDeptName);
-    add(1, 4, QStringLiteral("Designation"), TxDesigName);
+    platform::addLabelled(filters, 1, 0, QStringLiteral("Unit"), TxUnitName);
+    platform::addLabelled(filters, 1, 2, QStringLiteral("Department"), TxDeptName);
+    platform::addLabelled(filters, 1, 4, QStringLiteral("Designation"), TxDesigName);
     for (int col : {1, 3, 5})
         filters->setColumnStretch(col, 1);
 

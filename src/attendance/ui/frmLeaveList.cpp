@@ -3,6 +3,7 @@
 #include "attendance/leavelist.h"
 #include "attendance/ui/frmLeaveMaster.h"
 #include "masters/ui/recordbuttons.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/listsheet.h"
@@ -72,22 +73,16 @@ frmLeaveList::frmLeaveList(QWidget *parent)
     FbLeave->setObjectName(QStringLiteral("FbLeave"));
 
     auto *filters = new QGridLayout;
-    const auto add = [&](int row, int col, const QString &text, QWidget *control) {
-        auto *label = new QLabel(text, this);
-        label->setBuddy(control);
-        filters->addWidget(label, row, col);
-        filters->addWidget(control, row, col + 1);
-    };
-    add(0, 0, QStringLiteral("From"), DtFrom);
-    add(0, 2, QStringLiteral("To"), DtTo);
-    add(0, 4, QStringLiteral("Code"), TxEmpCode);
+    platform::addLabelled(filters, 0, 0, QStringLiteral("From"), DtFrom);
+    platform::addLabelled(filters, 0, 2, QStringLiteral("To"), DtTo);
+    platform::addLabelled(filters, 0, 4, QStringLiteral("Code"), TxEmpCode);
     filters->addWidget(CmSearch, 0, 6);
-    add(1, 0, QStringLiteral("Name"), LbName);
-    add(1, 2, QStringLiteral("Department"), LbDept);
-    add(1, 4, QStringLiteral("Designation"), LbDesig);
-    add(2, 0, QStringLiteral("Unit"), LbUnit);
-    add(2, 2, QStringLiteral("Company"), LbCompany);
-    add(2, 4, QStringLiteral("Serial No"), LbSerialNo);
+    platform::addLabelled(filters, 1, 0, QStringLiteral("Name"), LbName);
+    platform::addLabelled(filters, 1, 2, QStringLiteral("Department"), LbDept);
+    platform::addLabelled(filters, 1, 4, QStringLiteral("Designation"), LbDesig);
+    platform::addLabelled(filters, 2, 0, QStringLiteral("Unit"), LbUnit);
+    platform::addLabelled(filters, 2, 2, QStringLiteral("Company"), LbCompany);
+    platform::addLabelled(filters, 2, 4, QStringLiteral("Serial No"), LbSerialNo);
     for (int col : {1, 3, 5})
         filters->setColumnStretch(col, 1);
 

@@ -4,6 +4,7 @@
 #include "attendance/ui/filterboxes.h"
 #include "attendance/ui/frmMissingUpdate.h"
 #include "employees/ui/tag.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
@@ -80,18 +81,12 @@ frmMissingList::frmMissingList(QWidget *parent)
     FbEmployee->setObjectName(QStringLiteral("FbEmployee"));
 
     auto *filters = new QGridLayout;
-    const auto add = [&](int row, int col, const QString &text, QWidget *control) {
-        auto *label = new QLabel(text, this);
-        label->setBuddy(control);
-        filters->addWidget(label, row, col);
-        filters->addWidget(control, row, col + 1);
-    };
-    add(0, 0, QStringLiteral("From"), DtFrom);
-    add(0, 2, QStringLiteral("To"), DtTo);
-    add(1, 0, QStringLiteral("Unit"), TxUnitName);
-    add(1, 2, QStringLiteral("Department"), TxDeptName);
-    add(1, 4, QStringLiteral("Designation"), TxDesigName);
-    add(2, 0, QStringLiteral("Employee"), TxEmpCode);
+    platform::addLabelled(filters, 0, 0, QStringLiteral("From"), DtFrom);
+    platform::addLabelled(filters, 0, 2, QStringLiteral("To"), DtTo);
+    platform::addLabelled(filters, 1, 0, QStringLiteral("Unit"), TxUnitName);
+    platform::addLabelled(filters, 1, 2, QStringLiteral("Department"), TxDeptName);
+    platform::addLabelled(filters, 1, 4, QStringLiteral("Designation"), TxDesigName);
+    platform::addLabelled(filters, 2, 0, QStringLiteral("Employee"), TxEmpCode);
     filters->addWidget(LbName, 2, 3, 1, 2);
     filters->addWidget(LbSerialNo, 2, 5);
     for (int col : {1, 3, 5})
