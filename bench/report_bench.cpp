@@ -461,6 +461,9 @@ int main(int argc, char *argv[])
                       QStringLiteral("Time only the attendance fill-in run and reports.")});
     parser.addOption({QStringLiteral("splitup-only"),
                       QStringLiteral("Time only the gross-and-net and split-up reports.")});
+    parser.addOption({QStringLiteral("legacy-only"),
+                      QStringLiteral("Time only the contribution list and the head count by "
+                                     "group (they need no salary lines).")});
     parser.process(app);
 
     const std::optional<Period> period = periodFrom(parser);
@@ -469,6 +472,16 @@ int main(int argc, char *argv[])
     if (!period || !server || !runs)
         return 2;
 
+    if (parser.isSet(QStringLiteral("legacy-only"))) {
+        try {
+            platform::Db::shared().open(*server);
+            timeLegacyReports(platform::Db::shared(), int(*runs));
+        } catch (const platform::DbError &e) {
+            complain(QStringLiteral("The benchmark stopped: %1").arg(e.text()));
+            return 1;
+        }
+        return 0;
+    }
     if (parser.isSet(QStringLiteral("attendance-only"))) {
         try {
             platform::Db::shared().open(*server);
