@@ -145,9 +145,14 @@ void SplitupFrame::makeLists()
          {&m_types, QStringLiteral("Type"),
           {QStringLiteral("FrType"), QStringLiteral("GrType"), QStringLiteral("Employee Type"),
            QStringLiteral("CmSelectAllType"), 7}},
-         {&m_groups, QStringLiteral("Group"),
-          {QStringLiteral("FrGroup"), QStringLiteral("GrGroup"), QStringLiteral("Employee Group"),
-           QStringLiteral("CmSelectAllGroup"), 16}}});
+         m_pieces.productsForGroups
+             ? reports::ui::TickTab{&m_products, QStringLiteral("Options"),
+                                    {QStringLiteral("Frame12"), QStringLiteral("GrProducts"),
+                                     QStringLiteral("Products"), QStringLiteral("CmProducts"), 7}}
+             : reports::ui::TickTab{&m_groups, QStringLiteral("Group"),
+                                    {QStringLiteral("FrGroup"), QStringLiteral("GrGroup"),
+                                     QStringLiteral("Employee Group"),
+                                     QStringLiteral("CmSelectAllGroup"), 16}}});
     TxDesignationSearch = m_designations->searchBox();
 }
 
@@ -160,7 +165,10 @@ void SplitupFrame::Load()
         LoadDepartments();
         LoadDesignations();
         LoadEmpTypes();
-        LoadGroups();
+        if (m_groups)
+            LoadGroups();
+        if (m_products)
+            LoadProducts();
     }
     const QDate today = QDate::currentDate();
     for (platform::DateBox *picker : {DtFrom, DtTo, DtFrom2, DtTo2}) {
@@ -203,6 +211,11 @@ void SplitupFrame::LoadGroups()
     m_groups->load([] { return reports::groupTicks(mdlTarvelo::Conn()); });
 }
 
+void SplitupFrame::LoadProducts()
+{
+    m_products->load([] { return reports::productTicks(mdlTarvelo::Conn()); });
+}
+
 SplitupSelection SplitupFrame::selection() const
 {
     SplitupSelection s;
@@ -216,7 +229,8 @@ SplitupSelection SplitupFrame::selection() const
     s.departments = m_departments->tickedCodes();
     s.designations = m_designations->tickedCodes();
     s.types = m_types->tickedCodes();
-    s.groups = m_groups->tickedCodes();
+    if (m_groups)
+        s.groups = m_groups->tickedCodes();
     return s;
 }
 

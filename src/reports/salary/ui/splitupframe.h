@@ -34,6 +34,10 @@ struct FramePieces
     bool secondPeriod = false;
     bool lossOfPay = false;
     bool details = false; // the "Detailed Report" box `ChDetails`
+    // The sixth tab: the employee groups, or, for the summary over a date range, an
+    // "Options" page with the products (ticked, but narrowing nothing) for the window's
+    // own boxes.
+    bool productsForGroups = false;
 };
 
 // The frame that the split-up windows share: the six tick lists on their tabs (with the
@@ -65,6 +69,9 @@ public:
     reports::ui::TickGrid *designationList() const { return m_designations; }
     reports::ui::TickGrid *typeList() const { return m_types; }
     reports::ui::TickGrid *groupList() const { return m_groups; }
+    reports::ui::TickGrid *productList() const { return m_products; }
+    // The page of the products list, nullptr without it.
+    QWidget *optionsPage() const { return m_products ? m_products->parentWidget() : nullptr; }
 
     bool isBuilding() const { return m_building; }
 
@@ -114,6 +121,7 @@ private:
     void LoadDesignations();
     void LoadEmpTypes();
     void LoadGroups();
+    void LoadProducts();
     void holdButtons(bool held);
 
     FramePieces m_pieces;
@@ -124,6 +132,7 @@ private:
     reports::ui::TickGrid *m_designations = nullptr;
     reports::ui::TickGrid *m_types = nullptr;
     reports::ui::TickGrid *m_groups = nullptr;
+    reports::ui::TickGrid *m_products = nullptr;
     ::employees::ui::EmployeeBox *m_employee = nullptr;
     bool m_building = false;
 };
