@@ -439,6 +439,21 @@ Compare splitupCompare(qint64 runs)
     };
 }
 
+// Runs `work` over the month's salary lines; when the month has none, the salary run makes
+// them first and they are removed afterwards. False when there are none to be made.
+bool overLinesOfMonth(platform::Db &db, const Period &period, const std::function<void()> &work)
+{
+    const bool madeLines = linesOfPeriod(db, period) == 0;
+    if (madeLines && !runSalary(db, period).available) {
+        complain(QStringLiteral("No salary lines to report on."));
+        return false;
+    }
+    work();
+    if (madeLines)
+        clearPeriod(db, period);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -462,8 +477,9 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("splitup-only"),
                       QStringLiteral("Time only the gross-and-net and split-up reports.")});
     parser.addOption({QStringLiteral("legacy-only"),
-                      QStringLiteral("Time only the contribution list and the head count by "
-                                     "group (they need no salary lines).")});
+                      QStringLiteral("Time only the contribution list, the head count by "
+                                     "group and the pay split-up summary (the salary run of "
+                                     "the month made first when it has no lines).")});
     parser.process(app);
 
     const std::optional<Period> period = periodFrom(parser);
@@ -474,8 +490,13 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(QStringLiteral("legacy-only"))) {
         try {
-            platform::Db::shared().open(*server);
-            timeLegacyReports(platform::Db::shared(), int(*runs));
+            platform::Db &db = platform::Db::shared();
+            db.open(*server);
+            timeLegacyReports(db, int(*runs));
+            // Only the split-up summary needs the month's salary lines.
+            if (!overLinesOfMonth(db, *period,
+                                  [&] { timeSplitupSummary(db, *period, int(*runs)); }))
+                return 1;
         } catch (const platform::DbError &e) {
             complain(QStringLiteral("The benchmark stopped: %1").arg(e.text()));
             return 1;
@@ -496,14 +517,9 @@ int main(int argc, char *argv[])
         try {
             platform::Db &db = platform::Db::shared();
             db.open(*server);
-            const bool madeLines = linesOfPeriod(db, *period) == 0;
-            if (madeLines && !runSalary(db, *period).available) {
-                complain(QStringLiteral("No salary lines to report on."));
+            if (!overLinesOfMonth(db, *period,
+                                  [&] { timeSplitups(db, *period, splitupCompare(*runs)); }))
                 return 1;
-            }
-            timeSplitups(db, *period, splitupCompare(*runs));
-            if (madeLines)
-                clearPeriod(db, *period);
         } catch (const platform::DbError &e) {
             complain(QStringLiteral("The benchmark stopped: %1").arg(e.text()));
             return 1;
@@ -620,6 +636,7 @@ int main(int argc, char *argv[])
         timeSplitups(db, *period, splitupCompare(*runs));
         timeEmployeeList(db, int(*runs));
         timeLegacyReports(db, int(*runs));
+        timeSplitupSummary(db, *period, int(*runs));
         if (!timeDayLists(db, listDay(*period), *runs))
             say(QStringLiteral("the day lists' day %1 holds no entry; generate the month again")
                     .arg(listDay(*period).toString(Qt::ISODate)));

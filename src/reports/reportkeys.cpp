@@ -2,12 +2,12 @@
 
 namespace reports {
 
-const std::array<ReportKeyRow, 14> &reportKeyTable()
+const std::array<ReportKeyRow, 15> &reportKeyTable()
 {
     using enum KeyAction;
     // The control statement and the split-up windows take F5 and make nothing: only their
     // Show buttons build. The pay slip has no window keys at all.
-    static const std::array<ReportKeyRow, 14> table{{
+    static const std::array<ReportKeyRow, 15> table{{
         {ReportWindow::Control, QStringLiteral("frmrptControl"), NewDeduction, Swallow, Close,
          Unload},
         {ReportWindow::SalaryDeductions, QStringLiteral("frmrptSalaryDeductions"), NewDeduction,
@@ -36,6 +36,8 @@ const std::array<ReportKeyRow, 14> &reportKeyTable()
          Swallow, Close, Unload},
         {ReportWindow::SalarySplitup, QStringLiteral("frmrptSalarySplitup"), NewDeduction,
          Swallow, Close, Unload},
+        {ReportWindow::SalarySplitupSummary, QStringLiteral("frmrptSalarySplitupSummary"),
+         NewDeduction, Swallow, Close, Unload},
     }};
     return table;
 }

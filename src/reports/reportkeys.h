@@ -24,6 +24,7 @@ enum class ReportWindow {
     PaySplitup,
     PaySplitupEmp,
     SalarySplitup,
+    SalarySplitupSummary,
 };
 
 enum class KeyAction {
@@ -45,7 +46,7 @@ struct ReportKeyRow
     KeyAction esc;
 };
 
-const std::array<ReportKeyRow, 14> &reportKeyTable();
+const std::array<ReportKeyRow, 15> &reportKeyTable();
 const ReportKeyRow &reportKeyRow(ReportWindow window);
 
 } // namespace reports

@@ -1,4 +1,4 @@
-#include "reports/salary/ui/splitupframe.h"
+#include "legacy/ui/frmrptSalarySplitupSummary.h"
 
 #include "legacy/reportsheets.h"
 #include "platform/ui/flexgrid.h"
@@ -17,21 +17,10 @@
 
 namespace {
 
-// The lists of the pay split-up summary over a date range, on the shared frame.
-class SummaryLists : public reports::salary::ui::SplitupFrame
+// The summary window, with its choice in view.
+class SummaryLists : public frmrptSalarySplitupSummary
 {
 public:
-    SummaryLists()
-        : SplitupFrame({QStringLiteral("frmrptSalarySplitupSummary"),
-                        reports::ReportWindow::SalarySplitupII, true,
-                        reports::DesignationOrder::ByCode, true,
-                        employees::ui::Listed::Active, false, false, false, true},
-                       nullptr)
-    {
-        Load();
-    }
-    void SetupSheet(const QString &, const QString &) override {}
-    void CmShow_Click() override {}
     reports::salary::SplitupSelection chosen() const { return selection(); }
 };
 

@@ -106,6 +106,8 @@ TEST(ReportKeyTableTest, OneRowPerWindowAsTheWindowsAnswerTheirKeys)
          Unload},
         {ReportWindow::SalarySplitup, "frmrptSalarySplitup", NewDeduction, Swallow, Close,
          Unload},
+        {ReportWindow::SalarySplitupSummary, "frmrptSalarySplitupSummary", NewDeduction, Swallow,
+         Close, Unload},
     };
     ASSERT_EQ(reports::reportKeyTable().size(), std::size(cases));
     for (const Case &c : cases) {

@@ -6,6 +6,7 @@
 #include "legacy/ui/frmUploadImage.h"
 #include "legacy/ui/frmrptContributionList.h"
 #include "legacy/ui/frmrptEmployeeSummaryGroup.h"
+#include "legacy/ui/frmrptSalarySplitupSummary.h"
 #include "platform/ui/windows.h"
 
 namespace legacy {
@@ -24,6 +25,8 @@ void registerWindows()
                                        [] { return new frmrptContributionList(); });
     platform::Windows::registerFactory(QStringLiteral("frmrptEmployeeSummaryGroup"),
                                        [] { return new frmrptEmployeeSummaryGroup(); });
+    platform::Windows::registerFactory(QStringLiteral("frmrptSalarySplitupSummary"),
+                                       [] { return new frmrptSalarySplitupSummary(); });
 }
 
 } // namespace legacy

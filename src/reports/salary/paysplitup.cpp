@@ -113,36 +113,39 @@ PaySplitup loadPaySplitup(platform::Db &db, const SplitupSelection &selection, b
     return report;
 }
 
-void setUpPaySplitupSheet(platform::Worksheet &sheet, const std::vector<PayHeadColumn> &heads,
-                          const QString &title, const QString &subtitle, bool lossOfPay)
+void layOutPayHeadSheet(platform::Worksheet &sheet, const std::vector<PayHeadColumn> &heads,
+                        const QString &title, const QString &subtitle,
+                        const std::vector<SheetColumn> &extra)
 {
     std::vector<SheetColumn> columns{{QStringLiteral("Sl No"), 5},
                                      {QStringLiteral("Emp SlNo"), 12},
                                      {QStringLiteral("Emp Code"), 10},
                                      {QStringLiteral("Name"), 25},
                                      {QStringLiteral("Department"), 25},
-                                     {QStringLiteral("Designation"), 25},
-                                     {lossOfPay ? QStringLiteral("LOP") : QStringLiteral("PAN")}};
+                                     {QStringLiteral("Designation"), 25}};
+    columns.insert(columns.end(), extra.begin(), extra.end());
     for (const PayHeadColumn &h : heads)
         columns.push_back({h.shortName, 8});
     columns.push_back({QStringLiteral("NET SAL"), 8});
     layOutSplitupSheet(sheet, title, subtitle, columns);
 }
 
-QString writePaySplitup(platform::Worksheet &sheet, const std::vector<PayHeadColumn> &heads,
-                        const QDate &from, const QDate &to, const PaySplitup &report)
+void setUpPaySplitupSheet(platform::Worksheet &sheet, const std::vector<PayHeadColumn> &heads,
+                          const QString &title, const QString &subtitle, bool lossOfPay)
 {
-    clearReportRows(sheet);
-    setUpPaySplitupSheet(sheet, heads, QString(), QString(), report.lossOfPay);
-    sheet.setText(2, 1, splitupPeriodLine(from, to));
-    const int netCol = kPaySplitupFixedColumns + int(heads.size()) + 1;
+    layOutPayHeadSheet(sheet, heads, title, subtitle,
+                       {{lossOfPay ? QStringLiteral("LOP") : QStringLiteral("PAN")}});
+}
 
-    AmountPlaces places;
+int writeEmployeeRows(platform::Worksheet &sheet, const std::vector<PaySplitupRow> &rows,
+                      AmountPlaces &places,
+                      const std::function<void(int, const PaySplitupRow &)> &more)
+{
     int row = kHeadRow;
     int number = 0;
     QString lastUnit;
     bool first = true;
-    for (const PaySplitupRow &p : report.rows) {
+    for (const PaySplitupRow &p : rows) {
         ++number;
         const QString unit = p.unitName.value_or(QString());
         if (first || unit != lastUnit) {
@@ -158,19 +161,40 @@ QString writePaySplitup(platform::Worksheet &sheet, const std::vector<PayHeadCol
         sheet.setText(row, 4, p.name);
         sheet.setText(row, 5, p.department);
         sheet.setText(row, 6, p.designation);
-        if (report.lossOfPay)
-            sheet.setNumber(row, 7, p.lossOfPay);
-        else
-            sheet.setText(row, 7, p.pan);
+        if (more)
+            more(row, p);
         places.addRow(p.serial, row);
     }
-    const int lastEmployeeRow = row;
+    return row;
+}
 
-    for (int c = kPaySplitupFixedColumns + 1; c < netCol; ++c)
-        places.addColumn(sheet.text(kHeadRow, c), c);
-    QString lastFilled;
-    for (const auto &[placedRow, totals] : placeAmounts(sheet, places, report.amounts))
+void placeAmountsAndNets(platform::Worksheet &sheet, const AmountPlaces &places,
+                         const std::vector<SummedAmount> &amounts, int netCol)
+{
+    for (const auto &[placedRow, totals] : placeAmounts(sheet, places, amounts))
         writeAmount(sheet, placedRow, netCol, platform::Round(totals.net, 0));
+}
+
+QString writePaySplitup(platform::Worksheet &sheet, const std::vector<PayHeadColumn> &heads,
+                        const QDate &from, const QDate &to, const PaySplitup &report)
+{
+    clearReportRows(sheet);
+    setUpPaySplitupSheet(sheet, heads, QString(), QString(), report.lossOfPay);
+    sheet.setText(2, 1, splitupPeriodLine(from, to));
+    const int netCol = kPaySplitupFixedColumns + int(heads.size()) + 1;
+
+    AmountPlaces places;
+    const int lastEmployeeRow =
+        writeEmployeeRows(sheet, report.rows, places, [&](int row, const PaySplitupRow &p) {
+            if (report.lossOfPay)
+                sheet.setNumber(row, 7, p.lossOfPay);
+            else
+                sheet.setText(row, 7, p.pan);
+        });
+
+    places.addColumnsFromHeads(sheet, kHeadRow, kPaySplitupFixedColumns + 1, netCol - 1);
+    placeAmountsAndNets(sheet, places, report.amounts, netCol);
+    QString lastFilled;
     // The caption names the last employee whose amounts were placed, in the amounts' order.
     for (const SummedAmount &a : report.amounts) {
         if (places.row(a.key))

@@ -2,6 +2,7 @@
 
 #include "reports/salary/payheadplacement.h"
 #include "reports/salary/splitupselection.h"
+#include "reports/salary/splitupsheet.h"
 
 #include "platform/db.h"
 #include "platform/workbook.h"
@@ -9,6 +10,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,7 +21,7 @@ namespace reports::salary {
 struct PaySplitupRow
 {
     QString serial;
-    QString code; // the snapshot's displayed code
+    QString code; // the displayed code (the snapshot's, in the pay split-up of a period)
     QString name;
     QString department;
     QString designation;
@@ -47,10 +49,30 @@ PaySplitup loadPaySplitup(platform::Db &db, const SplitupSelection &selection, b
 
 inline constexpr int kPaySplitupFixedColumns = 7;
 
+// Rows 1 to 3 of a sheet with the six employee columns (number, serial, code, name,
+// department, designation), `extra` after them, one column per pay head and "NET SAL" last.
+void layOutPayHeadSheet(platform::Worksheet &sheet, const std::vector<PayHeadColumn> &heads,
+                        const QString &title, const QString &subtitle,
+                        const std::vector<SheetColumn> &extra = {});
+
 // The empty sheet: rows 1 to 3, the seven fixed columns, one per pay head and "NET SAL".
 // Column 7 is headed "LOP" when the days without pay are shown, else "PAN".
 void setUpPaySplitupSheet(platform::Worksheet &sheet, const std::vector<PayHeadColumn> &heads,
                           const QString &title, const QString &subtitle, bool lossOfPay);
+
+// The employee rows from row 4 on: a unit heading before each unit's first employee (an
+// empty row between units), then in columns 1 to 6 the running number (not restarted per
+// unit), serial, code, name, department and designation; `more`, when given, writes the
+// row's further cells. Each row is added to `places` under its serial. Returns the last
+// row written, row 3 when there is none.
+int writeEmployeeRows(platform::Worksheet &sheet, const std::vector<PaySplitupRow> &rows,
+                      AmountPlaces &places,
+                      const std::function<void(int row, const PaySplitupRow &)> &more = {});
+
+// Places the amounts by lookup, and writes into `netCol` the net of every row that an
+// amount belongs to, rounded to whole rupees half to even.
+void placeAmountsAndNets(platform::Worksheet &sheet, const AmountPlaces &places,
+                         const std::vector<SummedAmount> &amounts, int netCol);
 
 // A whole report into a sheet laid out for `heads`: the employees under a heading per
 // unit, the amounts placed, each employee's net rounded to whole rupees (half to even),

@@ -85,7 +85,7 @@ SplitupFrame::SplitupFrame(const FramePieces &pieces, QWidget *parent)
         periodRow(QStringLiteral("Salary Period"), TxPeriod, DtFrom, DtTo);
     }
     if (TxEmpCode) {
-        boxes->addWidget(new QLabel(QStringLiteral("Emp Code"), this), row, 0);
+        boxes->addWidget(new QLabel(pieces.employeeCaption, this), row, 0);
         boxes->addWidget(TxEmpCode, row, 1);
         boxes->addWidget(TxName, row, 2, 1, 4);
         ++row;
@@ -102,7 +102,9 @@ SplitupFrame::SplitupFrame(const FramePieces &pieces, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
     layout->addLayout(middle, 1);
-    layout->addLayout(reports::ui::buttonRow({CmShow, CmClose, CmExport}));
+    layout->addLayout(pieces.exportBeforeClose
+                          ? reports::ui::buttonRow({CmShow, CmExport, CmClose})
+                          : reports::ui::buttonRow({CmShow, CmClose, CmExport}));
     resize(1000, 640);
 
     connect(CmShow, &QPushButton::clicked, this, [this] { CmShow_Click(); });

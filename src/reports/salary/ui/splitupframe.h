@@ -38,6 +38,9 @@ struct FramePieces
     // "Options" page with the products (ticked, but narrowing nothing) for the window's
     // own boxes.
     bool productsForGroups = false;
+    QString employeeCaption = QStringLiteral("Emp Code"); // the label of `TxEmpCode`
+    // The buttons left to right Show, Export, Close, rather than Show, Close, Export.
+    bool exportBeforeClose = false;
 };
 
 // The frame that the split-up windows share: the six tick lists on their tabs (with the
