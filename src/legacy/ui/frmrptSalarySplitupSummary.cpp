@@ -48,17 +48,13 @@ void frmrptSalarySplitupSummary::makeOptions()
 {
     using reports::employees::ui::checkBox;
     QWidget *page = optionsPage();
-    auto *joining = new QGroupBox(QStringLiteral("Date of Join"), page);
-    joining->setObjectName(QStringLiteral("Frame7"));
-    ChFrom = checkBox(joining, "ChFrom", QStringLiteral("DOJ From"));
-    DTPicker1 = reports::ui::datePicker(joining, "DTPicker1");
-    ChTo = checkBox(joining, "ChTo", QStringLiteral("DOJ To"));
-    DTPicker2 = reports::ui::datePicker(joining, "DTPicker2");
-    auto *joiningLayout = new QGridLayout(joining);
-    joiningLayout->addWidget(ChFrom, 0, 0);
-    joiningLayout->addWidget(DTPicker1, 0, 1);
-    joiningLayout->addWidget(ChTo, 1, 0);
-    joiningLayout->addWidget(DTPicker2, 1, 1);
+    const reports::employees::ui::JoiningFrame joining =
+        reports::employees::ui::joiningFrame(page, "DTPicker1", "DTPicker2");
+    joining.frame->setObjectName(QStringLiteral("Frame7"));
+    ChFrom = joining.from;
+    DTPicker1 = joining.fromDate;
+    ChTo = joining.to;
+    DTPicker2 = joining.toDate;
 
     auto *status = new QGroupBox(page);
     status->setObjectName(QStringLiteral("Frame9"));
@@ -70,7 +66,7 @@ void frmrptSalarySplitupSummary::makeOptions()
 
     // Above the products list, which the page already holds.
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
-    layout->insertWidget(0, joining);
+    layout->insertWidget(0, joining.frame);
     layout->insertWidget(1, status);
 }
 

@@ -23,6 +23,22 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption)
     return box;
 }
 
+JoiningFrame joiningFrame(QWidget *parent, const char *fromPicker, const char *toPicker)
+{
+    JoiningFrame j;
+    j.frame = new QGroupBox(QStringLiteral("Date of Join"), parent);
+    j.from = checkBox(j.frame, "ChFrom", QStringLiteral("DOJ From"));
+    j.fromDate = reports::ui::datePicker(j.frame, fromPicker);
+    j.to = checkBox(j.frame, "ChTo", QStringLiteral("DOJ To"));
+    j.toDate = reports::ui::datePicker(j.frame, toPicker);
+    auto *layout = new QGridLayout(j.frame);
+    layout->addWidget(j.from, 0, 0);
+    layout->addWidget(j.fromDate, 0, 1);
+    layout->addWidget(j.to, 1, 0);
+    layout->addWidget(j.toDate, 1, 1);
+    return j;
+}
+
 EmployeeReportFrame::EmployeeReportFrame(QWidget *window, const QString &caption,
                                          std::function<void()> build,
                                          std::function<void()> exportBook)
@@ -41,17 +57,12 @@ EmployeeReportFrame::EmployeeReportFrame(QWidget *window, const QString &caption
     options = new QWidget(SSTab1);
     SSTab1->addTab(options, QStringLiteral("Options"));
 
-    auto *frame = new QGroupBox(QStringLiteral("Date of Join"), options);
-    joining = frame;
-    ChFrom = checkBox(frame, "ChFrom", QStringLiteral("DOJ From"));
-    DtFrom = reports::ui::datePicker(frame, "DtFrom");
-    ChTo = checkBox(frame, "ChTo", QStringLiteral("DOJ To"));
-    DtTo = reports::ui::datePicker(frame, "DtTo");
-    auto *joiningLayout = new QGridLayout(frame);
-    joiningLayout->addWidget(ChFrom, 0, 0);
-    joiningLayout->addWidget(DtFrom, 0, 1);
-    joiningLayout->addWidget(ChTo, 1, 0);
-    joiningLayout->addWidget(DtTo, 1, 1);
+    const JoiningFrame dates = joiningFrame(options, "DtFrom", "DtTo");
+    joining = dates.frame;
+    ChFrom = dates.from;
+    DtFrom = dates.fromDate;
+    ChTo = dates.to;
+    DtTo = dates.toDate;
     // The pickers stay enabled at opening; only the boxes decide whether a date counts.
     QObject::connect(ChFrom, &QCheckBox::clicked, DtFrom,
                      [this] { DtFrom->setEnabled(ChFrom->isChecked()); });

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QCheckBox;
+class QGroupBox;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -56,5 +57,17 @@ public:
 
 // A check box with its object name.
 QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption);
+
+// The "Date of Join" frame: `ChFrom` "DOJ From" and `ChTo` "DOJ To", each beside its date
+// picker (named as the window names it).
+struct JoiningFrame
+{
+    QGroupBox *frame = nullptr;
+    QCheckBox *from = nullptr;
+    platform::DateBox *fromDate = nullptr;
+    QCheckBox *to = nullptr;
+    platform::DateBox *toDate = nullptr;
+};
+JoiningFrame joiningFrame(QWidget *parent, const char *fromPicker, const char *toPicker);
 
 } // namespace reports::employees::ui
