@@ -35,17 +35,18 @@ const QString kListing = QStringLiteral(
 const QString kListingOrder =
     QStringLiteral(" order by unit_priority,emp_code_char,EmpView.emp_code,emp_name ");
 
+// Each sum finds its row and column by lookup, so the sums need no order, and they carry
+// only what the placement reads (no column outside the grouping, which a server in
+// ONLY_FULL_GROUP_BY mode would refuse); that spares the server sorting every sum.
 const QString kSums = QStringLiteral(
     "select hr_employee.emp_slno,sum(emp_sal_dr) as emp_sal_dr,sum(emp_sal_cr) as "
-    "emp_sal_cr,emp_code_char,hr_emp_salary.emp_code,emp_name,allowance_short_name from "
-    "hr_emp_salary Inner join hr_employee on hr_employee.emp_slno=hr_emp_salary.emp_slno Inner "
-    "join tarvelo.unitmaster on unitmaster.unit_code=emp_unit_code Inner join "
-    "hr_otherallowance on allowance_code=emp_sal_type and allowance_visible=0 Where "
-    "emp_sal_date_from>=? and emp_sal_date_to<=? and emp_sal_type not in "
-    "('OTH0000000031','OTH0000000032')");
-const QString kSumsGrouping = QStringLiteral(
-    " group by hr_employee.emp_slno,allowance_short_name order by "
-    "unit_priority,emp_code_char,hr_employee.emp_code,emp_name,allowance_priority ");
+    "emp_sal_cr,allowance_short_name from hr_emp_salary Inner join hr_employee on "
+    "hr_employee.emp_slno=hr_emp_salary.emp_slno Inner join tarvelo.unitmaster on "
+    "unitmaster.unit_code=emp_unit_code Inner join hr_otherallowance on "
+    "allowance_code=emp_sal_type and allowance_visible=0 Where emp_sal_date_from>=? and "
+    "emp_sal_date_to<=? and emp_sal_type not in ('OTH0000000031','OTH0000000032')");
+const QString kSumsGrouping =
+    QStringLiteral(" group by hr_employee.emp_slno,allowance_short_name");
 
 // The five lists narrow the present employee row; the window has no group list.
 reports::salary::ClassColumns presentRow(const QString &table)
