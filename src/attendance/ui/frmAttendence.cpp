@@ -4,6 +4,7 @@
 #include "employees/ui/tag.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
@@ -113,17 +114,12 @@ frmAttendence::frmAttendence(QWidget *parent)
     auto *middle = new QHBoxLayout;
     middle->addLayout(fields, 1);
     middle->addWidget(Picture2, 0, Qt::AlignTop);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(CmSignIn);
-    buttons->addWidget(CmSignout);
-    buttons->addStretch(1);
-    buttons->addWidget(CmClose);
     auto *page = new QVBoxLayout(this);
     page->addWidget(masters::ui::titleLabel(this, QStringLiteral("Attendance Register")));
     page->addWidget(LbTime, 0, Qt::AlignHCenter);
     page->addLayout(middle);
     page->addWidget(FLPBox);
-    page->addLayout(buttons);
+    page->addLayout(platform::buttonRow({CmSignIn, CmSignout}, {CmClose}));
 
     connect(Timer1, &QTimer::timeout, this, &frmAttendence::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &frmAttendence::Timer2_Timer);

@@ -81,17 +81,11 @@ frmAttendenceList::frmAttendenceList(QWidget *parent)
     for (int col : {1, 3, 5})
         filters->setColumnStretch(col, 1);
 
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {Command1, CmView, CmExport})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(CmClose);
-
     auto *page = new QVBoxLayout(this);
     page->addWidget(masters::ui::titleLabel(this, kCaption));
     page->addLayout(filters);
     page->addWidget(FBAttendence, 1);
-    page->addLayout(buttons);
+    page->addLayout(platform::buttonRow({Command1, CmView, CmExport}, {CmClose}));
     resize(1000, 560);
 
     connect(DtFrom, &QDateEdit::dateChanged, this, &frmAttendenceList::BuildSheetHeader);

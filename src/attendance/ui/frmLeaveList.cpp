@@ -86,17 +86,11 @@ frmLeaveList::frmLeaveList(QWidget *parent)
     for (int col : {1, 3, 5})
         filters->setColumnStretch(col, 1);
 
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {CmNew, CmView, Command2, CmExport})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(CmClose);
-
     auto *page = new QVBoxLayout(this);
     page->addWidget(masters::ui::titleLabel(this, kCaption));
     page->addLayout(filters);
     page->addWidget(FbLeave, 1);
-    page->addLayout(buttons);
+    page->addLayout(platform::buttonRow({CmNew, CmView, Command2, CmExport}, {CmClose}));
     resize(1000, 560);
 
     // The employee labels belong to the code the lookup chose.

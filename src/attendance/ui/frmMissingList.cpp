@@ -91,15 +91,10 @@ frmMissingList::frmMissingList(QWidget *parent)
     filters->addWidget(LbSerialNo, 2, 5);
     for (int col : {1, 3, 5})
         filters->setColumnStretch(col, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(CmShow);
-    buttons->addWidget(CmExport);
-    buttons->addStretch(1);
-    buttons->addWidget(CmClose);
     auto *page = new QVBoxLayout(this);
     page->addLayout(filters);
     page->addWidget(FbEmployee, 1);
-    page->addLayout(buttons);
+    page->addLayout(platform::buttonRow({CmShow, CmExport}, {CmClose}));
     resize(760, 600);
 
     attendance::ui::wireFilterBoxes(this, TxUnitName, TxDeptName, TxDesigName);

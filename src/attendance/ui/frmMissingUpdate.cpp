@@ -2,6 +2,7 @@
 
 #include "attendance/daybyday.h"
 #include "platform/format.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
@@ -60,14 +61,10 @@ frmMissingUpdate::frmMissingUpdate(QWidget *parent)
     grid->addWidget(LbName, 1, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Date"), this), 2, 0);
     grid->addWidget(LbDate, 2, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CmUpdate);
-    buttons->addWidget(CmCancel);
     auto *page = new QVBoxLayout(this);
     page->addWidget(heading, 0, Qt::AlignHCenter);
     page->addLayout(grid);
-    page->addLayout(buttons);
+    page->addLayout(platform::buttonRow({CmUpdate, CmCancel}));
 
     connect(CmUpdate, &QPushButton::clicked, this, &frmMissingUpdate::CmUpdate_Click);
     connect(CmCancel, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });

@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/windows.h"
 #include "shell/rights.h"
@@ -101,13 +102,9 @@ frmUpdateAttendance::frmUpdateAttendance(QWidget *parent)
     grid->addWidget(LbPercentage, 8, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CmUpdate);
-    buttons->addWidget(CmClose);
     auto *page = new QVBoxLayout(this);
     page->addLayout(grid);
-    page->addLayout(buttons);
+    page->addLayout(platform::buttonRow({CmUpdate, CmClose}));
 
     m_employee = new employees::ui::EmployeeLabelsBox(
         TxEmpCode, {LbName, LbDesig, LbDept, LbUnit, LbCompany, LbSerialNo},

@@ -1,5 +1,6 @@
 #include "Enrollment.h"
 
+#include "platform/ui/gridform.h"
 #include "platform/ui/windows.h"
 
 #include <QGridLayout>
@@ -35,14 +36,10 @@ Enrollment::Enrollment(QWidget *parent)
     boxes->addWidget(TxCode, 0, 1);
     boxes->addWidget(new QLabel(QStringLiteral("Employee Name"), this), 1, 0);
     boxes->addWidget(TxName, 1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CmSave);
-    buttons->addWidget(CmClose);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
     layout->addWidget(PBar);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::buttonRow({CmSave, CmClose}));
     resize(420, 160);
 
     connect(CmClose, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });

@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/textlimit.h"
@@ -123,17 +124,10 @@ void frmEmpServiceHistory::layOut()
     DtEntry->setFixedWidth(130);
     TxSerialNo->setFixedWidth(130);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(CmNew);
-    buttons->addWidget(CmEdit);
-    buttons->addWidget(CmCancel);
-    buttons->addStretch(1);
-    buttons->addWidget(CmClose);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Lb);
     layout->addLayout(boxes);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::buttonRow({CmNew, CmEdit, CmCancel}, {CmClose}));
     layout->addWidget(FbHistory, 1);
 
     setTabOrder(TxCode, TxName);

@@ -4,6 +4,7 @@
 #include "employees/ui/employeelistwindows.h"
 #include "employees/ui/tag.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -165,18 +166,11 @@ void frmEmployeeList2::layOut()
     for (int col : {1, 3, 5})
         filters->setColumnStretch(col, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(CmNew);
-    buttons->addWidget(CmExport);
-    buttons->addWidget(Command2);
-    buttons->addStretch(1);
-    buttons->addWidget(CmClose);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Lb);
     layout->addLayout(filters);
     layout->addWidget(FbookEmployee, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::buttonRow({CmNew, CmExport, Command2}, {CmClose}));
 
     setTabOrder(TxUnitName, TxDeptName);
     setTabOrder(TxDeptName, TxDesigName);

@@ -5,6 +5,7 @@
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/windows.h"
 #include "shell/choice.h"
@@ -91,15 +92,11 @@ FinalizeWindow::FinalizeWindow(const Kind &kind, QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTickMs);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CmFinalize);
-    buttons->addWidget(CmClose);
     auto *inside = new QVBoxLayout(frame);
     inside->addWidget(heading);
     inside->addWidget(LbDate);
     inside->addWidget(PBar);
-    inside->addLayout(buttons);
+    inside->addLayout(platform::buttonRow({CmFinalize, CmClose}));
     auto *page = new QVBoxLayout(this);
     page->addWidget(frame);
     resize(420, 200);

@@ -6,6 +6,7 @@
 #include "platform/ui/celleditor.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/textlimit.h"
 #include "platform/ui/windows.h"
@@ -107,10 +108,7 @@ frmMaster::frmMaster(QWidget *parent)
     CmClose = new QPushButton(QStringLiteral("Close - F9"), frame);
     CmClose->setObjectName(QStringLiteral("CmClose"));
 
-    auto *buttons = new QHBoxLayout(frame);
-    buttons->addStretch();
-    buttons->addWidget(CmAccept);
-    buttons->addWidget(CmClose);
+    frame->setLayout(platform::buttonRow({CmAccept, CmClose}));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(SSTab1, 1);

@@ -1,6 +1,7 @@
 #include "recordbuttons.h"
 
 #include "platform/ui/conventions.h"
+#include "platform/ui/gridform.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -33,12 +34,7 @@ RecordButtons::RecordButtons(QWidget *window)
     cmCancel = button(frame, "CmCancel", kCancelCaption);
     cmClose = button(frame, "CmClose", kCloseCaption);
 
-    auto *row = new QHBoxLayout(frame);
-    row->addWidget(cmNew);
-    row->addWidget(cmEdit);
-    row->addStretch();
-    row->addWidget(cmCancel);
-    row->addWidget(cmClose);
+    frame->setLayout(platform::buttonRow({cmNew, cmEdit}, {cmCancel, cmClose}));
 }
 
 void RecordButtons::setEntering(bool entering)

@@ -1,7 +1,9 @@
 #include "platform/ui/gridform.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 namespace platform {
 
@@ -11,6 +13,23 @@ void addLabelled(QGridLayout *grid, int row, int col, const QString &text, QWidg
     label->setBuddy(control);
     grid->addWidget(label, row, col);
     grid->addWidget(control, row, col + 1);
+}
+
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> leading,
+                       std::initializer_list<QPushButton *> trailing)
+{
+    auto *row = new QHBoxLayout;
+    for (QPushButton *b : leading)
+        row->addWidget(b);
+    row->addStretch(1);
+    for (QPushButton *b : trailing)
+        row->addWidget(b);
+    return row;
+}
+
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> trailing)
+{
+    return buttonRow({}, trailing);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/datebox.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/sheet.h"
 
 #include <QDate>
@@ -66,14 +67,7 @@ inline void labelled(QGridLayout *grid, int row, int col, const QString &caption
     grid->addWidget(box, row, col + 1, 1, colSpan);
 }
 
-// The buttons along the window's foot, right-aligned.
-inline QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch(1);
-    for (QPushButton *b : buttons)
-        row->addWidget(b);
-    return row;
-}
+// The buttons along the window's foot.
+using platform::buttonRow;
 
 } // namespace reports::ui

@@ -6,6 +6,7 @@
 
 #include "platform/ui/conventions.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/units.h"
 #include "shell/choice.h"
@@ -67,14 +68,10 @@ frmChangeCompany::frmChangeCompany(QWidget *parent)
     m_grid->setFixedSize(twipsToPixels(6000) + 2 * m_grid->frameWidth() + 18,
                          kDesignRows * m_grid->verticalHeader()->defaultSectionSize()
                              + 2 * m_grid->frameWidth());
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_switch);
-    buttons->addWidget(m_close);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 18, 18, 14);
     layout->addWidget(m_frame);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::buttonRow({m_switch, m_close}));
 
     connect(m_switch, &QPushButton::clicked, this, &frmChangeCompany::CmSwitch_Click);
     connect(m_close, &QPushButton::clicked, this, &frmChangeCompany::CmClose_Click);

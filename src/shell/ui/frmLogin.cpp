@@ -6,6 +6,7 @@
 
 #include "platform/settings.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "shell/choice.h"
 #include "shell/session.h"
@@ -67,15 +68,11 @@ frmLogin::frmLogin(QWidget *parent)
     fields->addWidget(m_passwordLabel, 1, 0);
     fields->addWidget(m_password, 1, 1);
     m_userName->setMinimumWidth(200);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_exit);
     auto *right = new QVBoxLayout;
     right->addStretch();
     right->addLayout(fields);
     right->addSpacing(14);
-    right->addLayout(buttons);
+    right->addLayout(platform::buttonRow({m_ok, m_exit}));
     right->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);

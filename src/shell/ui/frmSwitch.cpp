@@ -5,14 +5,15 @@
 
 #include "platform/ui/conventions.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/units.h"
 #include "platform/ui/windows.h"
 #include "shell/choice.h"
 #include "shell/session.h"
 
-#include <QHBoxLayout>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -49,13 +50,10 @@ frmSwitch::frmSwitch(QWidget *parent)
     const int rowHeight = m_grid->verticalHeader()->defaultSectionSize();
     m_grid->setFixedSize(twipsToPixels(2450) + 2 * m_grid->frameWidth() + 18,
                          kDesignRows * rowHeight + 2 * m_grid->frameWidth());
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_switch);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 14, 14, 12);
     layout->addWidget(m_grid);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::buttonRow({m_switch}));
 
     connect(m_switch, &QPushButton::clicked, this, &frmSwitch::CmSwitch_Click);
     connect(m_grid, &FlexGrid::dblClicked, this, [this] { CmSwitch_Click(); });

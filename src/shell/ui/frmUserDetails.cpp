@@ -1,5 +1,6 @@
 #include "frmUserDetails.h"
 
+#include "platform/ui/gridform.h"
 #include "platform/ui/textlimit.h"
 #include "unitlists.h"
 
@@ -191,17 +192,10 @@ void frmUserDetails::buildLayout()
     ticks->addWidget(ChAdvertisement);
     ticks->addStretch();
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(CmNew);
-    buttons->addWidget(CmEdit);
-    buttons->addWidget(CmDisable);
-    buttons->addStretch();
-    buttons->addWidget(CmCancel);
-    buttons->addWidget(CmClose);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab);
     layout->addWidget(GrUserDetails, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::buttonRow({CmNew, CmEdit, CmDisable}, {CmCancel, CmClose}));
     resize(930, 620);
 
     setTabOrder(TxUserGroup, TxUserName);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/conventions.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/textlimit.h"
 #include "platform/ui/units.h"
@@ -81,12 +82,7 @@ frmUserGroups::frmUserGroups(QWidget *parent)
     boxes->addWidget(TxName, 1, 1, 1, 4);
     for (int c = 1; c <= 4; ++c)
         boxes->setColumnStretch(c, 1);
-    auto *row = new QHBoxLayout(frame1);
-    row->addWidget(CmNew);
-    row->addWidget(CmEdit);
-    row->addStretch();
-    row->addWidget(CmCancel);
-    row->addWidget(CmClose);
+    frame1->setLayout(platform::buttonRow({CmNew, CmEdit}, {CmCancel, CmClose}));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label3);
     layout->addLayout(boxes);

@@ -7,6 +7,7 @@
 
 #include "employees/ui/employeeboxes.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/spooler.h"
@@ -98,12 +99,11 @@ frmrptBankStatement::frmrptBankStatement(QWidget *parent)
         optionFrame(this, QStringLiteral("Vouchers"), {OpAvoid, OpInclude, OpVoucherOnly}));
     options->addWidget(optionFrame(this, QString(), {OpAcNo, OpWithoutAcno}));
     options->addStretch(1);
-    QHBoxLayout *buttons = reports::ui::buttonRow({CmShow, CmPrint, CmExport, CmClose});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
     layout->addLayout(options);
     layout->addWidget(FbookClient, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::buttonRow({CmShow, CmPrint, CmExport, CmClose}));
     resize(1180, 640);
 
     connect(CmShow, &QPushButton::clicked, this, &frmrptBankStatement::BuildBankStatement);

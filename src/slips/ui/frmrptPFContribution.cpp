@@ -7,6 +7,7 @@
 #include "employees/ui/employeeboxes.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
@@ -60,11 +61,10 @@ frmrptPFContribution::frmrptPFContribution(QWidget *parent)
     reports::ui::labelled(boxes, 1, 2, QStringLiteral("Emp Code"), TxEmpCode);
     boxes->addWidget(TxName, 1, 4, 1, 2);
     boxes->setColumnStretch(6, 1);
-    QHBoxLayout *buttons = reports::ui::buttonRow({CmShow, CmExport, CmClose});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
     layout->addWidget(FBPF, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::buttonRow({CmShow, CmExport, CmClose}));
     resize(1180, 600);
 
     connect(CmShow, &QPushButton::clicked, this, &frmrptPFContribution::BuildPFStatement);

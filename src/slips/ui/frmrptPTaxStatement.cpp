@@ -5,6 +5,7 @@
 
 #include "employees/ui/employeeboxes.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
@@ -53,11 +54,10 @@ frmrptPTaxStatement::frmrptPTaxStatement(QWidget *parent)
     reports::ui::labelled(boxes, 1, 2, QStringLiteral("Emp Code"), TxEmpCode);
     boxes->addWidget(TxName, 1, 4);
     boxes->setColumnStretch(5, 1);
-    QHBoxLayout *buttons = reports::ui::buttonRow({CmShow, CmExport, CmClose});
-    auto *layout = new QVBoxLayout(this);
+        auto *layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
     layout->addWidget(FBPF, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::buttonRow({CmShow, CmExport, CmClose}));
     resize(1000, 600);
 
     connect(CmShow, &QPushButton::clicked, this, &frmrptPTaxStatement::BuildPTaxStatement);

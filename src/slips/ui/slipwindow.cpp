@@ -6,6 +6,7 @@
 #include "employees/ui/employeeboxes.h"
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -117,7 +118,7 @@ SlipWindow::SlipWindow(const SlipWindowKind &kind, QWidget *parent)
     }
     layout->addLayout(boxes);
     layout->addWidget(FbSalary, 1);
-    layout->addLayout(reports::ui::buttonRow({CmShow, CmPrint, CmExport, CmClose}));
+    layout->addLayout(platform::buttonRow({CmShow, CmPrint, CmExport, CmClose}));
     resize(1000, 650);
 
     connect(CmShow, &QPushButton::clicked, this, &SlipWindow::buildSlips);

@@ -5,6 +5,7 @@
 #include "inputs/ui/entrywindow.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
@@ -72,7 +73,7 @@ InputReportWindow::InputReportWindow(Setup setup, Loader loader, QWidget *parent
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
     layout->addWidget(FbookClient, 1);
-    layout->addLayout(reports::ui::buttonRow({CmShow, CmExport, CmClose}));
+    layout->addLayout(platform::buttonRow({CmShow, CmExport, CmClose}));
     resize(1000, 600);
 
     connect(CmShow, &QPushButton::clicked, this, &InputReportWindow::ShowReport);
