@@ -48,12 +48,8 @@ void headingRow(platform::Worksheet &sheet, int row, const QString &name, const 
 
 reports::SqlCondition contributionStatement(const ContributionRequest &request)
 {
-    reports::TickChoices ticks;
-    ticks.units = request.units;
-    ticks.permittedUnits = request.permittedUnits;
-    ticks.companies = request.companies;
     reports::SqlCondition s{reports::employees::listedEmployeeSelect(), {}};
-    s += reports::employeeConditions(ticks);
+    s += reports::employeeConditions(request);
     s.sql += kOrder;
     return s;
 }
@@ -61,7 +57,7 @@ reports::SqlCondition contributionStatement(const ContributionRequest &request)
 std::vector<reports::employees::ListedEmployeeRow>
 loadContributionList(platform::Db &db, const ContributionRequest &request)
 {
-    if (reports::unitsInForce(request.units, request.permittedUnits).isEmpty())
+    if (reports::noUnitInForce(request))
         return {};
     return reports::employees::readListedEmployees(db, contributionStatement(request));
 }

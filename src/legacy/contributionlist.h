@@ -15,12 +15,8 @@
 // coloured heading rows.
 namespace legacy {
 
-struct ContributionRequest
-{
-    QStringList units;          // ticked
-    QStringList permittedUnits; // every unit the user may enter
-    QStringList companies;      // ticked; none means every company
-};
+// Its window ticks units and companies only; no company ticked means every company.
+using ContributionRequest = reports::TickChoices;
 
 // The statement with its bound values: no unit ticked means the user's units.
 reports::SqlCondition contributionStatement(const ContributionRequest &request);

@@ -1,6 +1,7 @@
 #include "legacy/groupsummary.h"
 
 #include "platform/format.h"
+#include "reports/employees/employeelist.h"
 
 #include <algorithm>
 
@@ -32,24 +33,14 @@ reports::employees::SummaryRequest countRequest(const GroupSummaryRequest &reque
 
 QString groupSummaryTitle(const GroupSummaryRequest &request)
 {
+    if (request.joinedFrom || !request.joinedTo)
+        return reports::employees::listTitle(request.joinedFrom, request.joinedTo, request.active,
+                                             request.inactive);
+    // Up to a date only: the From picker's date is named too, whether its box is ticked or not.
     const QString from = request.shownFrom ? platform::gridDate(*request.shownFrom) : QString();
-    QString title;
-    if (request.joinedFrom && request.joinedTo)
-        title = QStringLiteral("Employee List With D.O.J From ") + platform::gridDate(*request.joinedFrom)
-                + QStringLiteral(" To ") + platform::gridDate(*request.joinedTo);
-    else if (request.joinedFrom)
-        title = QStringLiteral("Employee List With D.O.J From ") + platform::gridDate(*request.joinedFrom);
-    else if (request.joinedTo)
-        // The From picker's date is named too, whether its box is ticked or not.
-        title = QStringLiteral("Employee List With D.O.J  Upto ") + from + QStringLiteral(" To ")
-                + platform::gridDate(*request.joinedTo);
-    else
-        title = QStringLiteral("Employee List");
-    if (request.active && !request.inactive)
-        title += QStringLiteral("[ Active only]");
-    else if (request.inactive && !request.active)
-        title += QStringLiteral("[ Inactive only]");
-    return title;
+    return QStringLiteral("Employee List With D.O.J  Upto ") + from + QStringLiteral(" To ")
+           + platform::gridDate(*request.joinedTo)
+           + reports::employees::workingStateNote(request.active, request.inactive);
 }
 
 reports::SqlCondition groupSummaryStatement(const GroupSummaryRequest &request)

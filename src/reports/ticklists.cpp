@@ -91,6 +91,11 @@ QStringList unitsInForce(const QStringList &ticked, const QStringList &permitted
     return ticked.isEmpty() ? permitted : ticked;
 }
 
+bool noUnitInForce(const TickChoices &ticks)
+{
+    return unitsInForce(ticks.units, ticks.permittedUnits).isEmpty();
+}
+
 SqlCondition employeeConditions(const TickChoices &ticks)
 {
     SqlCondition c = inCondition(QStringLiteral("hr_employee.emp_unit_code"),

@@ -44,15 +44,16 @@ struct SqlCondition
 SqlCondition inCondition(const QString &column, const QStringList &codes);
 
 // The ticks of the five lists every employee report window holds (units, companies,
-// departments, designations, employee types).
+// departments, designations, employee types). Lists a braced initialiser leaves out stay
+// empty: a window with fewer lists names only the ones it has.
 struct TickChoices
 {
-    QStringList units;          // ticked
-    QStringList permittedUnits; // every unit the user may enter (the unit list)
-    QStringList companies;
-    QStringList departments;
-    QStringList designations;
-    QStringList types;
+    QStringList units{};          // ticked
+    QStringList permittedUnits{}; // every unit the user may enter (the unit list)
+    QStringList companies{};
+    QStringList departments{};
+    QStringList designations{};
+    QStringList types{};
 };
 
 // The conditions on hr_employee those ticks make: the units in force and one bound in-list
@@ -62,5 +63,8 @@ SqlCondition employeeConditions(const TickChoices &ticks);
 // The units a report covers: the ticked ones, or, when none is ticked, every unit the
 // user may enter (never every unit). Empty only for a user who may enter no unit.
 QStringList unitsInForce(const QStringList &ticked, const QStringList &permitted);
+// True when those ticks cover no unit at all (a user who may enter none): a report of
+// employees then has no rows, whatever else is ticked.
+bool noUnitInForce(const TickChoices &ticks);
 
 } // namespace reports

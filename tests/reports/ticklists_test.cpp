@@ -52,6 +52,28 @@ TEST(UnitsInForceTest, NoTickedUnitMeansTheUsersUnitsNeverAll)
     EXPECT_TRUE(reports::unitsInForce({}, {}).isEmpty());
 }
 
+TEST(UnitsInForceTest, OnlyAUserWhoMayEnterNoUnitHasNoUnitInForce)
+{
+    const QStringList mine{QStringLiteral("TVM")};
+    const QStringList companies{QStringLiteral("01")};
+    struct Case
+    {
+        const char *name;
+        reports::TickChoices ticks;
+        bool none;
+    };
+    const Case cases[] = {
+        {"the user's units", {{}, mine}, false},
+        {"a ticked unit", {mine, mine}, false},
+        {"no unit to enter", {{}, {}}, true},
+        {"no unit to enter, a company ticked", {{}, {}, companies}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(reports::noUnitInForce(c.ticks), c.none);
+    }
+}
+
 class TickListsTest : public DbTest
 {
 };

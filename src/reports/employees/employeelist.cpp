@@ -106,11 +106,16 @@ QString listTitle(const std::optional<QDate> &joinedFrom, const std::optional<QD
         title = QStringLiteral("Employee List With D.O.J  Upto ") + platform::gridDate(*joinedTo);
     else
         title = QStringLiteral("Employee List");
+    return title + workingStateNote(active, inactive);
+}
+
+QString workingStateNote(bool active, bool inactive)
+{
     if (active && !inactive)
-        title += QStringLiteral("[ Active only]");
-    else if (inactive && !active)
-        title += QStringLiteral("[ Inactive only]");
-    return title;
+        return QStringLiteral("[ Active only]");
+    if (inactive && !active)
+        return QStringLiteral("[ Inactive only]");
+    return QString();
 }
 
 QString employeeListTitle(const EmployeeListRequest &request)
@@ -159,7 +164,7 @@ std::vector<ListedEmployeeRow> readListedEmployees(platform::Db &db, const SqlCo
 std::vector<ListedEmployeeRow> loadEmployeeList(platform::Db &db,
                                                 const EmployeeListRequest &request)
 {
-    if (unitsInForce(request.units, request.permittedUnits).isEmpty())
+    if (noUnitInForce(request))
         return {};
     return readListedEmployees(db, employeeListStatement(request));
 }

@@ -60,6 +60,8 @@ QStringList publicationCodes(platform::Db &db);
 // "Employee List", with the joining dates and the working state as chosen.
 QString listTitle(const std::optional<QDate> &joinedFrom, const std::optional<QDate> &joinedTo,
                   bool active, bool inactive);
+// The working state's part of such a title: active only, inactive only, or nothing.
+QString workingStateNote(bool active, bool inactive);
 QString employeeListTitle(const EmployeeListRequest &request);
 
 // The statement with its bound values. Every ticked code and the product are bound; no unit

@@ -232,7 +232,7 @@ std::vector<SummaryFigure> orderedByMasters(platform::Db &db, const SummaryReque
 
 std::vector<SummaryFigure> loadSummary(platform::Db &db, const SummaryRequest &request)
 {
-    if (unitsInForce(request.units, request.permittedUnits).isEmpty())
+    if (noUnitInForce(request))
         return {};
     const SqlCondition s = summaryStatement(request);
     const platform::Reader r = db.query(s.sql, s.params);
