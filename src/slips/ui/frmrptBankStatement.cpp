@@ -7,13 +7,10 @@
 
 #include "employees/ui/employeeboxes.h"
 #include "platform/ui/conventions.h"
-#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/spooler.h"
-#include "platform/ui/windows.h"
 #include "reports/ui/reportcontrols.h"
-#include "reports/ui/reportwindowkeys.h"
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
 
@@ -22,14 +19,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
-using reports::ui::button;
-using reports::ui::datePicker;
 using reports::ui::sampleBox;
 
 namespace {
@@ -57,19 +50,8 @@ QGroupBox *optionFrame(QWidget *parent, const QString &caption,
 } // namespace
 
 frmrptBankStatement::frmrptBankStatement(QWidget *parent)
-    : QWidget(parent)
+    : StatementWindow("frmrptBankStatement", slips::kBankTitle, true, parent)
 {
-    setObjectName(QStringLiteral("frmrptBankStatement"));
-    setWindowTitle(slips::kBankTitle);
-    setAttribute(Qt::WA_DeleteOnClose);
-
-    TxPeriod = sampleBox(this, "TxPeriod", QStringLiteral("30-Sep-2026 To 30-Sep-2026"));
-    DtFrom = datePicker(this, "DtFrom");
-    DtTo = datePicker(this, "DtTo");
-    TxUnit = sampleBox(this, "TxUnit", QStringLiteral("THIRUVANANTHAPURAM"));
-    TxEmpCode = sampleBox(this, "TxEmpCode", QStringLiteral("EMP000000"));
-    TxName = sampleBox(this, "TxName", QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMM"));
-    TxName->setReadOnly(true);
     TxDeptCode = sampleBox(this, "TxDeptCode", QStringLiteral("ADMINISTRATION AND ACCOUNTS"));
     ChAvoid = new QCheckBox(QStringLiteral("Avoid"), this);
     ChAvoid->setObjectName(QStringLiteral("ChAvoid"));
@@ -78,48 +60,24 @@ frmrptBankStatement::frmrptBankStatement(QWidget *parent)
     OpVoucherOnly = option(this, "OpVoucherOnly", QStringLiteral("Vouchers Only"));
     OpAcNo = option(this, "OpAcNo", QStringLiteral("With Account No"));
     OpWithoutAcno = option(this, "OpWithoutAcno", QStringLiteral("Without Account No"));
-    CmShow = button(this, "CmShow", QStringLiteral("Show - F5"));
-    CmPrint = button(this, "CmPrint", QStringLiteral("Print - F7"));
-    CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));
-    CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));
-    FbookClient = reports::ui::sheet(this, "FbookClient");
+    FbookClient = addButtons(true, "FbookClient");
 
-    auto *boxes = new QGridLayout;
-    reports::ui::labelled(boxes, 0, 0, QStringLiteral("Salary Period"), TxPeriod);
-    reports::ui::labelled(boxes, 0, 2, QStringLiteral("From"), DtFrom);
-    reports::ui::labelled(boxes, 0, 4, QStringLiteral("To"), DtTo);
-    reports::ui::labelled(boxes, 1, 0, QStringLiteral("Unit"), TxUnit);
-    reports::ui::labelled(boxes, 1, 2, QStringLiteral("Code"), TxEmpCode);
-    boxes->addWidget(TxName, 1, 4, 1, 3);
-    reports::ui::labelled(boxes, 2, 0, QStringLiteral("Dept"), TxDeptCode);
-    boxes->addWidget(ChAvoid, 2, 2);
-    boxes->setColumnStretch(7, 1);
     auto *options = new QHBoxLayout;
     options->addWidget(
         optionFrame(this, QStringLiteral("Vouchers"), {OpAvoid, OpInclude, OpVoucherOnly}));
     options->addWidget(optionFrame(this, QString(), {OpAcNo, OpWithoutAcno}));
     options->addStretch(1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(boxes);
-    layout->addLayout(options);
-    layout->addWidget(FbookClient, 1);
-    layout->addLayout(platform::buttonRow({CmShow, CmPrint, CmExport, CmClose}));
+    QGridLayout *boxes = layOut(QStringLiteral("Code"), 3, options);
+    reports::ui::labelled(boxes, 2, 0, QStringLiteral("Dept"), TxDeptCode);
+    boxes->addWidget(ChAvoid, 2, 2);
     resize(1180, 640);
 
-    connect(CmShow, &QPushButton::clicked, this, &frmrptBankStatement::BuildBankStatement);
+    wire(
+        reports::ReportWindow::BankStatement, [this] { BuildBankStatement(); },
+        [this] { CmExport_Click(); });
     connect(CmPrint, &QPushButton::clicked, this, &frmrptBankStatement::PrintBankStatement);
-    connect(CmExport, &QPushButton::clicked, this, &frmrptBankStatement::CmExport_Click);
-    connect(CmClose, &QPushButton::clicked, this, &frmrptBankStatement::CmClose_Click);
-    platform::enterMovesAlong({DtFrom, DtTo, TxUnit});
-    platform::enterMovesAlong({TxPeriod, TxUnit, TxEmpCode, CmShow});
     platform::enterMovesAlong({TxDeptCode, CmShow});
-    new reports::ui::PeriodBox(TxPeriod, DtFrom, DtTo);
-    m_unit = new reports::ui::UnitBox(TxUnit, reports::UnitBoxKind::Unit);
-    m_employee = new employees::ui::EmployeeBox(TxEmpCode, TxName);
     m_department = new reports::ui::DepartmentBox(TxDeptCode);
-    reports::ui::installReportKeys(
-        this, reports::ReportWindow::BankStatement, [this] { BuildBankStatement(); },
-        [this] { CmClose_Click(); });
 
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     slips::layOutBankSheet(FbookClient->worksheet(), s.CompName, s.UnitName);
@@ -178,9 +136,4 @@ void frmrptBankStatement::PrintBankStatement()
 void frmrptBankStatement::CmExport_Click()
 {
     slips::ui::exportStatement(*FbookClient, windowTitle());
-}
-
-void frmrptBankStatement::CmClose_Click()
-{
-    platform::unloadWindow(this);
 }

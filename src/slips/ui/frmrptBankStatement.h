@@ -1,28 +1,21 @@
 #pragma once
 
-#include <QWidget>
+#include "slips/ui/statementwindow.h"
 
 class QCheckBox;
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
-namespace employees::ui {
-class EmployeeBox;
-}
 namespace platform {
 class Sheet;
 }
 namespace reports::ui {
 class DepartmentBox;
-class UnitBox;
 }
 
 // The bank statement of a salary period for the current company, on the sheet
 // FbookClient: every unit or one, one employee, one department or all but one, the
 // voucher-paid staff kept out, included or alone, and the account numbers.
-class frmrptBankStatement : public QWidget
+class frmrptBankStatement : public slips::ui::StatementWindow
 {
     Q_OBJECT
 
@@ -32,15 +25,8 @@ public:
     void BuildBankStatement();
     void PrintBankStatement();
     void CmExport_Click();
-    void CmClose_Click();
 
 private:
-    QLineEdit *TxPeriod = nullptr;
-    QDateEdit *DtFrom = nullptr;
-    QDateEdit *DtTo = nullptr;
-    QLineEdit *TxUnit = nullptr;
-    QLineEdit *TxEmpCode = nullptr;
-    QLineEdit *TxName = nullptr;
     QLineEdit *TxDeptCode = nullptr;
     QCheckBox *ChAvoid = nullptr;
     QRadioButton *OpAvoid = nullptr;
@@ -48,13 +34,7 @@ private:
     QRadioButton *OpVoucherOnly = nullptr;
     QRadioButton *OpAcNo = nullptr;
     QRadioButton *OpWithoutAcno = nullptr;
-    QPushButton *CmShow = nullptr;
-    QPushButton *CmPrint = nullptr;
-    QPushButton *CmExport = nullptr;
-    QPushButton *CmClose = nullptr;
     platform::Sheet *FbookClient = nullptr;
 
-    reports::ui::UnitBox *m_unit = nullptr;
-    employees::ui::EmployeeBox *m_employee = nullptr;
     reports::ui::DepartmentBox *m_department = nullptr;
 };
