@@ -557,7 +557,9 @@ CREATE TABLE `hr0910`.`hr_emp_ser_history` (
 
 -- Attendance marks: a day without a row is a present, paid day; a day may hold
 -- several rows (half days, a second sign-in); att_row numbers them as written. emp_att_type '' is
--- present, otherwise a leave-type code, stored in capitals.
+-- present, otherwise a leave-type code, stored in capitals. ix_attendance_type_date finds the
+-- marks of one type over a period (the unpaid days counted for every employee of a run or
+-- a report) without reading the present days.
 DROP TABLE IF EXISTS `hr0910`.`hr_attendance`;
 CREATE TABLE `hr0910`.`hr_attendance` (
     `unit_code`       VARCHAR(10) NOT NULL DEFAULT '',
@@ -575,7 +577,8 @@ CREATE TABLE `hr0910`.`hr_attendance` (
     `att_row`         BIGINT      NOT NULL AUTO_INCREMENT,
     PRIMARY KEY (`att_row`),
     KEY `ix_attendance_emp_date` (`emp_slno`, `emp_date`),
-    KEY `ix_attendance_leave` (`emp_leave_code`, `emp_slno`)
+    KEY `ix_attendance_leave` (`emp_leave_code`, `emp_slno`),
+    KEY `ix_attendance_type_date` (`emp_att_type`, `emp_date`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Leave entries, never deleted; leave_code is the entry's serial within its company

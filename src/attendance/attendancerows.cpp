@@ -33,10 +33,7 @@ EmployeeSet EmployeeSet::one(const QString &serial)
 
 QString serialKey(const QString &serial)
 {
-    qsizetype end = serial.size();
-    while (end > 0 && serial.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return serial.left(end).toUpper();
+    return platform::comparedKey(serial);
 }
 
 QHash<QString, UnpaidMarks> countUnpaidMarks(Db &db, const QDate &from, const QDate &to,

@@ -163,6 +163,14 @@ Reader Db::query(const QString &sql, const Params &params)
     return Reader(fields, std::move(rows));
 }
 
+void Db::forEachRow(const QString &sql, const Params &params,
+                    const std::function<void(const QSqlQuery &)> &row)
+{
+    QSqlQuery q = run(sql, params);
+    while (q.next())
+        row(q);
+}
+
 int Db::exec(const QString &sql, const Params &params)
 {
     return run(sql, params).numRowsAffected();
@@ -227,6 +235,14 @@ void Transaction::commit()
 {
     m_db.commit();
     m_done = true;
+}
+
+QString comparedKey(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end).toUpper();
 }
 
 QString placeholders(qsizetype count)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -87,6 +88,11 @@ public:
     void close();
 
     Reader query(const QString &sql, const Params &params = {});
+    // Hands each row of the statement to `row` as it is read, keeping none: for statements
+    // of very many rows that are summed or counted as they come. `row` reads the values
+    // with QSqlQuery::value and runs no statement of its own on this connection.
+    void forEachRow(const QString &sql, const Params &params,
+                    const std::function<void(const QSqlQuery &)> &row);
     int exec(const QString &sql, const Params &params = {});
     // First field of the first row as text; "" when there is no row or it is NULL.
     QString singleValue(const QString &sql, const Params &params = {});
@@ -124,5 +130,9 @@ private:
 
 // "?,?,?": the placeholders of an "in" list of `count` values.
 QString placeholders(qsizetype count);
+
+// A text as the server compares it in joins and groups: trailing blanks dropped, upper
+// case. Equal keys name what the server takes for one value.
+QString comparedKey(const QString &text);
 
 } // namespace platform

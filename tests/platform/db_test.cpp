@@ -89,3 +89,48 @@ TEST_F(DbTest, InListPlaceholdersBindOneValueEach)
         {QStringLiteral("EMPT000000001"), QStringLiteral("EMPT000000002'")});
     EXPECT_EQ(found.toInt(), 1);
 }
+
+TEST_F(DbTest, ForEachRowHandsOverEveryRowInTurnWithBoundValues)
+{
+    QStringList seen;
+    db().forEachRow(QStringLiteral("select ? as a union all select 'y' union all select null"),
+                    {QStringLiteral("x")}, [&](const QSqlQuery &row) {
+                        seen << (row.value(0).isNull() ? QStringLiteral("<null>")
+                                                       : row.value(0).toString());
+                    });
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("x"), QStringLiteral("y"),
+                                 QStringLiteral("<null>")}));
+    int calls = 0;
+    db().forEachRow(QStringLiteral("select 1 from dual where 1=0"), {},
+                    [&](const QSqlQuery &) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_THROW(db().forEachRow(QStringLiteral("select * from no_such_table"), {},
+                                 [](const QSqlQuery &) {}),
+                 DbError);
+}
+
+TEST_F(DbTest, ComparedKeysAreEqualWhereTheServerFindsTheTextsEqual)
+{
+    const struct
+    {
+        QString a;
+        QString b;
+    } cases[] = {
+        {QStringLiteral("Basic"), QStringLiteral("BASIC  ")},
+        {QStringLiteral("emp01"), QStringLiteral("EMP01")},
+        {QStringLiteral("  da"), QStringLiteral("  DA ")},
+        {QStringLiteral(""), QStringLiteral("   ")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.a.toStdString() + " / " + c.b.toStdString());
+        EXPECT_EQ(platform::comparedKey(c.a), platform::comparedKey(c.b));
+        EXPECT_EQ(db().singleValue(QStringLiteral("select ?=?"), {c.a, c.b}),
+                  QStringLiteral("1"));
+    }
+    // Leading blanks count, on the server as in the key.
+    EXPECT_NE(platform::comparedKey(QStringLiteral(" DA")),
+              platform::comparedKey(QStringLiteral("DA")));
+    EXPECT_EQ(db().singleValue(QStringLiteral("select ?=?"),
+                               {QStringLiteral(" DA"), QStringLiteral("DA")}),
+              QStringLiteral("0"));
+}

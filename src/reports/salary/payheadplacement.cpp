@@ -2,6 +2,9 @@
 
 #include "reports/salary/splitupsheet.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace reports::salary {
 
 namespace {
@@ -16,19 +19,61 @@ const QString kKeptOutWithBonus =
 const QString kByPriority = QStringLiteral("allowance_priority,allowance_code");
 const QString kByFlag = QStringLiteral("allowance_flag,allowance_priority,allowance_code");
 
-const QString kSums = QStringLiteral(
-    "select hr_emp_sal_det.emp_slno,sum(emp_sal_dr) as emp_sal_dr,sum(emp_sal_cr) as "
-    "emp_sal_cr,hr_emp_salary.emp_code,emp_name,allowance_short_name from hr_emp_salary Inner "
-    "join hr_emp_sal_det on hr_emp_sal_det.emp_slno=hr_emp_salary.emp_slno and "
-    "hr_emp_sal_det.emp_sal_date_from=? and hr_emp_sal_det.emp_sal_date_to=?  Inner join "
-    "hr_employee on hr_employee.emp_slno=hr_emp_salary.emp_slno  Inner join tarvelo.unitmaster "
-    "on unitmaster.unit_code=hr_emp_sal_det.emp_unit_code Inner join hr_otherallowance on "
+// The lines of the period's employees with their heads and what orders the employees.
+// They are summed and ordered here: grouping and ordering them on the server goes through
+// temporary tables of every line, which takes longer than reading the lines.
+const QString kLines = QStringLiteral(
+    "select hr_emp_sal_det.emp_slno,emp_comp_code,unit_priority,hr_emp_sal_det.emp_code,"
+    "emp_name,allowance_short_name,allowance_flag,allowance_priority,emp_sal_dr,emp_sal_cr "
+    "from hr_emp_salary Inner join hr_emp_sal_det on "
+    "hr_emp_sal_det.emp_slno=hr_emp_salary.emp_slno and hr_emp_sal_det.emp_sal_date_from=? and "
+    "hr_emp_sal_det.emp_sal_date_to=?  Inner join hr_employee on "
+    "hr_employee.emp_slno=hr_emp_salary.emp_slno  Inner join tarvelo.unitmaster on "
+    "unitmaster.unit_code=hr_emp_sal_det.emp_unit_code Inner join hr_otherallowance on "
     "allowance_code=emp_sal_type and allowance_visible=0 Where "
     "hr_emp_salary.emp_sal_date_from>=? and hr_emp_salary.emp_sal_date_to<=? and emp_sal_type "
     "not in ('OTH0000000031','OTH0000000032')");
-const QString kSumsGrouping = QStringLiteral(
-    " group by hr_emp_sal_det.emp_slno,emp_comp_code,allowance_short_name  order by "
-    "unit_priority,hr_emp_sal_det.emp_code,emp_name,emp_comp_code,%1 ");
+enum LineColumn { Serial, Company, UnitPriority, Code, Name, Head, Flag, Priority, Dr, Cr };
+
+// An employee's place: unit priority, code, name and company as the server orders them,
+// the serial last so that equal ones keep one order.
+struct EmployeePlace
+{
+    int unitPriority = 0;
+    QString code;
+    QString name;
+    QString company;
+    QString serial;
+
+    bool operator<(const EmployeePlace &o) const
+    {
+        return std::tie(unitPriority, code, name, company, serial)
+               < std::tie(o.unitPriority, o.code, o.name, o.company, o.serial);
+    }
+};
+
+// One sum being gathered: its employee and its head's place in the employee's order.
+struct Gathered
+{
+    SummedAmount amount;
+    int employee = 0;
+    int flag = 0;
+    int priority = 0;
+};
+
+// Each employee's rank when the employees are put in the order of their places.
+std::vector<int> ranks(const std::vector<EmployeePlace> &places)
+{
+    std::vector<int> byPlace(places.size());
+    for (size_t i = 0; i < byPlace.size(); ++i)
+        byPlace[i] = int(i);
+    std::stable_sort(byPlace.begin(), byPlace.end(),
+                     [&](int a, int b) { return places[size_t(a)] < places[size_t(b)]; });
+    std::vector<int> rank(places.size());
+    for (size_t i = 0; i < byPlace.size(); ++i)
+        rank[size_t(byPlace[i])] = int(i);
+    return rank;
+}
 
 } // namespace
 
@@ -36,22 +81,67 @@ std::vector<SummedAmount> loadSummedAmounts(platform::Db &db, const QDate &from,
                                             const SqlCondition &where, HeadOrder order,
                                             const std::optional<QString> &key)
 {
-    SqlCondition sums{kSums, {from, to, from, to}};
-    sums += where;
-    sums.sql += kSumsGrouping.arg(order == HeadOrder::Priority
-                                      ? QStringLiteral("allowance_priority")
-                                      : QStringLiteral("allowance_flag,allowance_priority"));
-    const platform::Reader r = db.query(sums.sql, sums.params);
-    const int serial = r.indexOf(QStringLiteral("emp_slno"));
-    const int head = r.indexOf(QStringLiteral("allowance_short_name"));
-    const int dr = r.indexOf(QStringLiteral("emp_sal_dr"));
-    const int cr = r.indexOf(QStringLiteral("emp_sal_cr"));
+    SqlCondition lines{kLines, {from, to, from, to}};
+    lines += where;
+
+    // An employee is a serial and company of his snapshot, a sum one of his short names,
+    // each matched as the server matches them. An employee's lines mostly come together,
+    // so the employee of the line before is tried first.
+    std::vector<Gathered> sums;
+    std::vector<EmployeePlace> places;
+    QHash<QString, int> employees;
+    QHash<QString, QString> headKeys;
+    QHash<std::pair<int, QString>, size_t> sumOf;
+    QString lastSerial;
+    QString lastCompany;
+    int e = -1;
+    db.forEachRow(lines.sql, lines.params, [&](const QSqlQuery &row) {
+        const QString serial = row.value(Serial).toString();
+        const QString company = row.value(Company).toString();
+        if (e < 0 || serial != lastSerial || company != lastCompany) {
+            lastSerial = serial;
+            lastCompany = company;
+            const QString serialKey = platform::comparedKey(serial);
+            const QString companyKey = platform::comparedKey(company);
+            const QString employeeKey = serialKey + QLatin1Char('\n') + companyKey;
+            auto known = employees.constFind(employeeKey);
+            if (known == employees.constEnd()) {
+                known = employees.insert(employeeKey, int(places.size()));
+                places.push_back({row.value(UnitPriority).toInt(),
+                                  platform::comparedKey(row.value(Code).toString()),
+                                  platform::comparedKey(row.value(Name).toString()),
+                                  companyKey, serialKey});
+            }
+            e = *known;
+        }
+        const QString head = row.value(Head).toString();
+        auto headKey = headKeys.constFind(head);
+        if (headKey == headKeys.constEnd())
+            headKey = headKeys.insert(head, platform::comparedKey(head));
+        auto it = sumOf.constFind({e, *headKey});
+        if (it == sumOf.constEnd()) {
+            it = sumOf.insert({e, *headKey}, sums.size());
+            sums.push_back({{key.value_or(serial), head, 0, 0}, e, row.value(Flag).toInt(),
+                            row.value(Priority).toInt()});
+        }
+        SummedAmount &a = sums[*it].amount;
+        a.dr += row.value(Dr).toDouble();
+        a.cr += row.value(Cr).toDouble();
+    });
+
+    const std::vector<int> rank = ranks(places);
+    const bool byFlag = order == HeadOrder::FlagThenPriority;
+    std::stable_sort(sums.begin(), sums.end(), [&](const Gathered &a, const Gathered &b) {
+        if (a.employee != b.employee)
+            return rank[size_t(a.employee)] < rank[size_t(b.employee)];
+        if (byFlag && a.flag != b.flag)
+            return a.flag < b.flag;
+        return a.priority < b.priority;
+    });
     std::vector<SummedAmount> amounts;
-    amounts.reserve(size_t(r.rowCount()));
-    for (const QVariantList &row : r.rows()) {
-        amounts.push_back({key.value_or(row.value(serial).toString()), row.value(head).toString(),
-                           row.value(dr).toDouble(), row.value(cr).toDouble()});
-    }
+    amounts.reserve(sums.size());
+    for (Gathered &g : sums)
+        amounts.push_back(std::move(g.amount));
     return amounts;
 }
 

@@ -253,3 +253,64 @@ TEST_F(PaySplitupTest, NoEmployeeGivesTheTitlesAndTotalInRowFour)
     selection.to = kTo;
     EXPECT_TRUE(reports::salary::loadPaySplitup(db(), selection, true).rows.empty());
 }
+
+TEST_F(PaySplitupTest, SummedAmountsComeByUnitPriorityCodeAndNameWithHeadsInTheOrderAsked)
+{
+    // Aarti shares Anil's unit and code; her name, in small letters, orders before his as
+    // the server orders names. Her two heads' short names differ only in case and trailing
+    // blanks, which the server takes for one short name.
+    const Staff aarti{QStringLiteral("S0003"), QStringLiteral("aarti"), QStringLiteral("0001")};
+    insertStaff(aarti);
+    insertSnapshot(aarti);
+    db().exec(QStringLiteral("update hr0910.hr_otherallowance set allowance_short_name='hra ' "
+                             "where allowance_code=?"),
+              {kCca});
+    insertLine(aarti, kHra, 300, 0);
+    insertLine(aarti, kCca, 50, 0);
+    db().exec(QStringLiteral("update hr0910.hr_otherallowance set allowance_priority=5 where "
+                             "allowance_code=?"),
+              {kPf});
+
+    using reports::salary::HeadOrder;
+    using Amount = std::tuple<QString, QString, double, double>; // key, short name, dr, cr
+    const QString basic = QStringLiteral("BASIC");
+    const QString hra = QStringLiteral("HRA");
+    const QString pf = QStringLiteral("PF EMP");
+    struct Case
+    {
+        const char *name;
+        HeadOrder order;
+        std::optional<QString> key;
+        std::vector<Amount> expected;
+    };
+    const Case cases[] = {
+        {"by priority, keyed by serial",
+         HeadOrder::Priority,
+         std::nullopt,
+         {{aarti.serial, hra, 350, 0},
+          {kAnil.serial, basic, 1000.50, 0},
+          {kAnil.serial, pf, 0, 120.25},
+          {kAnil.serial, hra, 250.25, 0},
+          {kBeena.serial, basic, 1001.50, 0},
+          {kBeena.serial, pf, 0, 120.25},
+          {kBeena.serial, hra, 250.25, 0}}},
+        {"earnings first, keyed as asked",
+         HeadOrder::FlagThenPriority,
+         QStringLiteral("K"),
+         {{QStringLiteral("K"), hra, 350, 0},
+          {QStringLiteral("K"), basic, 1000.50, 0},
+          {QStringLiteral("K"), hra, 250.25, 0},
+          {QStringLiteral("K"), pf, 0, 120.25},
+          {QStringLiteral("K"), basic, 1001.50, 0},
+          {QStringLiteral("K"), hra, 250.25, 0},
+          {QStringLiteral("K"), pf, 0, 120.25}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Amount> got;
+        for (const auto &a : reports::salary::loadSummedAmounts(db(), kFrom, kTo, {}, c.order,
+                                                                 c.key))
+            got.emplace_back(a.key, platform::comparedKey(a.shortName), a.dr, a.cr);
+        EXPECT_EQ(got, c.expected);
+    }
+}
