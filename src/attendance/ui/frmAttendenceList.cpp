@@ -29,20 +29,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Attendence Sheet");
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLineEdit *filterBox(QWidget *parent, const char *name)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
 // A filter takes part while its box shows a name; its code is the one the box keeps.
 std::optional<QString> filterCode(const QLineEdit *box)
 {
@@ -59,15 +45,14 @@ frmAttendenceList::frmAttendenceList(QWidget *parent)
 
     DtFrom = platform::namedDateBox(this, QStringLiteral("DtFrom"));
     DtTo = platform::namedDateBox(this, QStringLiteral("DtTo"));
-    TxUnitName = filterBox(this, "TxUnitName");
-    TxDeptName = filterBox(this, "TxDeptName");
-    TxDesigName = filterBox(this, "TxDesigName");
-    ChPresent = new QCheckBox(QStringLiteral("Present"), this);
-    ChPresent->setObjectName(QStringLiteral("ChPresent"));
-    Command1 = button(this, "Command1", QStringLiteral("Show - F5"));
-    CmView = button(this, "CmView", QStringLiteral("View - F3"));
-    CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));
-    CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));
+    TxUnitName = platform::makeNamed<QLineEdit>(this, "TxUnitName");
+    TxDeptName = platform::makeNamed<QLineEdit>(this, "TxDeptName");
+    TxDesigName = platform::makeNamed<QLineEdit>(this, "TxDesigName");
+    ChPresent = platform::makeNamed<QCheckBox>(this, "ChPresent", QStringLiteral("Present"));
+    Command1 = platform::makeNamed<QPushButton>(this, "Command1", QStringLiteral("Show - F5"));
+    CmView = platform::makeNamed<QPushButton>(this, "CmView", QStringLiteral("View - F3"));
+    CmExport = platform::makeNamed<QPushButton>(this, "CmExport", QStringLiteral("Export - F11"));
+    CmClose = platform::makeNamed<QPushButton>(this, "CmClose", QStringLiteral("Close - F9"));
     FBAttendence = new platform::Sheet(this);
     FBAttendence->setObjectName(QStringLiteral("FBAttendence"));
 

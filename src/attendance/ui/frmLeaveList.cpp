@@ -28,13 +28,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Leave List");
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 QLabel *shownValue(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
@@ -43,7 +36,6 @@ QLabel *shownValue(QWidget *parent, const char *name)
     label->setMinimumWidth(120);
     return label;
 }
-
 
 } // namespace
 
@@ -63,12 +55,12 @@ frmLeaveList::frmLeaveList(QWidget *parent)
     LbUnit = shownValue(this, "LbUnit");
     LbCompany = shownValue(this, "LbCompany");
     LbSerialNo = shownValue(this, "LbSerialNo");
-    CmSearch = button(this, "CmSearch", QStringLiteral("Search"));
-    CmNew = button(this, "CmNew", QStringLiteral("New - F2"));
-    CmView = button(this, "CmView", QStringLiteral("View - F3"));
-    Command2 = button(this, "Command2", QStringLiteral("Delete - F6"));
-    CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));
-    CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));
+    CmSearch = platform::makeNamed<QPushButton>(this, "CmSearch", QStringLiteral("Search"));
+    CmNew = platform::makeNamed<QPushButton>(this, "CmNew", QStringLiteral("New - F2"));
+    CmView = platform::makeNamed<QPushButton>(this, "CmView", QStringLiteral("View - F3"));
+    Command2 = platform::makeNamed<QPushButton>(this, "Command2", QStringLiteral("Delete - F6"));
+    CmExport = platform::makeNamed<QPushButton>(this, "CmExport", QStringLiteral("Export - F11"));
+    CmClose = platform::makeNamed<QPushButton>(this, "CmClose", QStringLiteral("Close - F9"));
     FbLeave = new platform::Sheet(this);
     FbLeave->setObjectName(QStringLiteral("FbLeave"));
 

@@ -33,20 +33,6 @@ const QString kCaption = QStringLiteral("Missing Entries List");
 const QString kCompleted = QStringLiteral("Report Generation Completed!");
 const QString kExportName = QStringLiteral("Employee List");
 
-QLineEdit *box(QWidget *parent, const char *name)
-{
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 std::optional<QString> trimmedTag(const QLineEdit *box)
 {
     return std::optional<QString>(Tag(box).trimmed());
@@ -62,10 +48,10 @@ frmMissingList::frmMissingList(QWidget *parent)
 
     DtFrom = platform::namedDateBox(this, QStringLiteral("DtFrom"));
     DtTo = platform::namedDateBox(this, QStringLiteral("DtTo"));
-    TxUnitName = box(this, "TxUnitName");
-    TxDeptName = box(this, "TxDeptName");
-    TxDesigName = box(this, "TxDesigName");
-    TxEmpCode = box(this, "TxEmpCode");
+    TxUnitName = platform::makeNamed<QLineEdit>(this, "TxUnitName");
+    TxDeptName = platform::makeNamed<QLineEdit>(this, "TxDeptName");
+    TxDesigName = platform::makeNamed<QLineEdit>(this, "TxDesigName");
+    TxEmpCode = platform::makeNamed<QLineEdit>(this, "TxEmpCode");
     LbName = new QLabel(this);
     LbName->setObjectName(QStringLiteral("LbName"));
     LbName->setFrameShape(QFrame::StyledPanel);
@@ -74,9 +60,9 @@ frmMissingList::frmMissingList(QWidget *parent)
     LbSerialNo->setObjectName(QStringLiteral("LbSerialNo"));
     LbSerialNo->setFrameShape(QFrame::StyledPanel);
     LbSerialNo->setMinimumWidth(110);
-    CmShow = button(this, "CmShow", QStringLiteral("Show"));
-    CmExport = button(this, "CmExport", QStringLiteral("Export"));
-    CmClose = button(this, "CmClose", QStringLiteral("Close"));
+    CmShow = platform::makeNamed<QPushButton>(this, "CmShow", QStringLiteral("Show"));
+    CmExport = platform::makeNamed<QPushButton>(this, "CmExport", QStringLiteral("Export"));
+    CmClose = platform::makeNamed<QPushButton>(this, "CmClose", QStringLiteral("Close"));
     FbEmployee = new platform::Sheet(this);
     FbEmployee->setObjectName(QStringLiteral("FbEmployee"));
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -23,13 +24,6 @@ namespace {
 const QString kSheetCaption = QStringLiteral("Employee Summary List");
 const QString kFileName = QStringLiteral("Employee List");
 
-QRadioButton *option(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QRadioButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 } // namespace
 
 frmrptEmployeeSummaryGroup::frmrptEmployeeSummaryGroup(QWidget *parent)
@@ -48,8 +42,9 @@ frmrptEmployeeSummaryGroup::frmrptEmployeeSummaryGroup(QWidget *parent)
 
     // The display options and the subgroup box are offered, but no build reads them.
     auto *display = new QGroupBox(QStringLiteral("Display"), options);
-    opComp = option(display, "opComp", QStringLiteral("Company in Sheets"));
-    opUnit = option(display, "opUnit", QStringLiteral("Unit in Sheets"));
+    opComp = platform::makeNamed<QRadioButton>(
+        display, "opComp", QStringLiteral("Company in Sheets"));
+    opUnit = platform::makeNamed<QRadioButton>(display, "opUnit", QStringLiteral("Unit in Sheets"));
     auto *displayLayout = new QVBoxLayout(display);
     displayLayout->addWidget(opComp);
     displayLayout->addWidget(opUnit);

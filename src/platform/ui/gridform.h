@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 
 class QGridLayout;
 class QHBoxLayout;
@@ -10,6 +11,16 @@ class QPushButton;
 class QWidget;
 
 namespace platform {
+
+// A control of class W made with what its constructor takes before the parent (a caption,
+// or nothing) and named `name`, the name the tests and the key handling find it by.
+template <class W, class... Args>
+W *makeNamed(QWidget *parent, const char *name, Args &&...args)
+{
+    auto *control = new W(std::forward<Args>(args)..., parent);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
 
 // Puts a caption in the grid's cell (row, col) and its control in the cell after it; the
 // caption's mnemonic moves the focus to the control.

@@ -36,9 +36,7 @@ inline platform::DateBox *datePicker(QWidget *parent, const char *name)
 
 inline QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return platform::makeNamed<QPushButton>(parent, name, caption);
 }
 
 // A sunken label wide enough for the sample text, showing a value a lookup fills in.

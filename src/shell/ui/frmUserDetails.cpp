@@ -60,27 +60,6 @@ const Heading kHeadings[ColCount] = {
     {"Fieldstaff Name", 3500},
 };
 
-QLineEdit *box(QWidget *parent, const char *name)
-{
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QCheckBox *check(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-}
-
 const QString &yesNo(bool on)
 {
     return on ? kYes : kNo;
@@ -127,39 +106,40 @@ void frmUserDetails::buildControls()
     SSTab->setObjectName(QStringLiteral("SSTab"));
 
     auto *details = new QWidget(SSTab);
-    TxUserGroup = box(details, "TxUserGroup");
-    TxUserName = box(details, "TxUserName");
+    TxUserGroup = platform::makeNamed<QLineEdit>(details, "TxUserGroup");
+    TxUserName = platform::makeNamed<QLineEdit>(details, "TxUserName");
     platform::limitToColumn(TxUserName, QStringLiteral("tarvelo.userdetails.user_name"));
-    TxPwd = box(details, "TxPwd");
+    TxPwd = platform::makeNamed<QLineEdit>(details, "TxPwd");
     TxPwd->setEchoMode(QLineEdit::Password);
     platform::limitToColumn(TxPwd, QStringLiteral("tarvelo.userdetails.user_password"));
-    TxEmpCode = box(details, "TxEmpCode");
-    TxEmpName = box(details, "TxEmpName");
-    TxDesignation = box(details, "TxDesignation");
-    TxDepartment = box(details, "TxDepartment");
-    TxUnit = box(details, "TxUnit");
-    TxSlNo = box(details, "TxSlNo");
+    TxEmpCode = platform::makeNamed<QLineEdit>(details, "TxEmpCode");
+    TxEmpName = platform::makeNamed<QLineEdit>(details, "TxEmpName");
+    TxDesignation = platform::makeNamed<QLineEdit>(details, "TxDesignation");
+    TxDepartment = platform::makeNamed<QLineEdit>(details, "TxDepartment");
+    TxUnit = platform::makeNamed<QLineEdit>(details, "TxUnit");
+    TxSlNo = platform::makeNamed<QLineEdit>(details, "TxSlNo");
     // The employee's particulars and serial come from the look-up only, so a typed
     // serial can never link a user to an employee nobody chose.
     for (QLineEdit *shown : {TxEmpName, TxDesignation, TxDepartment, TxUnit, TxSlNo})
         shown->setReadOnly(true);
-    TxFieldstaff = box(details, "TxFieldstaff");
+    TxFieldstaff = platform::makeNamed<QLineEdit>(details, "TxFieldstaff");
     SSTab->addTab(details, QStringLiteral("User Details"));
 
     m_units = new UnitLists(SSTab);
     SSTab->addTab(m_units, QStringLiteral("Permissions"));
 
     auto *modules = new QWidget(SSTab);
-    ChHr = check(modules, "ChHr", QStringLiteral("VELMARQUETIDE"));
-    ChAccounts = check(modules, "ChAccounts", QStringLiteral("ACCOUNTS"));
-    ChAdvertisement = check(modules, "ChAdvertisement", QStringLiteral("ADVERTISEMENT"));
+    ChHr = platform::makeNamed<QCheckBox>(modules, "ChHr", QStringLiteral("VELMARQUETIDE"));
+    ChAccounts = platform::makeNamed<QCheckBox>(modules, "ChAccounts", QStringLiteral("ACCOUNTS"));
+    ChAdvertisement = platform::makeNamed<QCheckBox>(
+        modules, "ChAdvertisement", QStringLiteral("ADVERTISEMENT"));
     SSTab->addTab(modules, QStringLiteral("Modules"));
 
-    CmNew = button(this, "CmNew", kNewCaption);
-    CmEdit = button(this, "CmEdit", QStringLiteral("Edit - F3"));
-    CmCancel = button(this, "CmCancel", QStringLiteral("Cancel - F8"));
-    CmClose = button(this, "CmClose", QStringLiteral("Close - F9"));
-    CmDisable = button(this, "CmDisable", QStringLiteral("Disable - F4"));
+    CmNew = platform::makeNamed<QPushButton>(this, "CmNew", kNewCaption);
+    CmEdit = platform::makeNamed<QPushButton>(this, "CmEdit", QStringLiteral("Edit - F3"));
+    CmCancel = platform::makeNamed<QPushButton>(this, "CmCancel", QStringLiteral("Cancel - F8"));
+    CmClose = platform::makeNamed<QPushButton>(this, "CmClose", QStringLiteral("Close - F9"));
+    CmDisable = platform::makeNamed<QPushButton>(this, "CmDisable", QStringLiteral("Disable - F4"));
 }
 
 void frmUserDetails::buildLayout()

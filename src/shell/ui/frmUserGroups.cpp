@@ -26,13 +26,6 @@ namespace {
 const QString kNewCaption = QStringLiteral("New - F2");
 const QString kSaveCaption = QStringLiteral("Save - F5");
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 } // namespace
 
 frmUserGroups::frmUserGroups(QWidget *parent)
@@ -70,10 +63,10 @@ frmUserGroups::frmUserGroups(QWidget *parent)
     auto *frame1 = new QFrame(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setFrameShape(QFrame::StyledPanel);
-    CmNew = button(frame1, "CmNew", kNewCaption);
-    CmEdit = button(frame1, "CmEdit", QStringLiteral("Edit - F3"));
-    CmCancel = button(frame1, "CmCancel", QStringLiteral("Cancel - F8"));
-    CmClose = button(frame1, "CmClose", QStringLiteral("Close - F9"));
+    CmNew = platform::makeNamed<QPushButton>(frame1, "CmNew", kNewCaption);
+    CmEdit = platform::makeNamed<QPushButton>(frame1, "CmEdit", QStringLiteral("Edit - F3"));
+    CmCancel = platform::makeNamed<QPushButton>(frame1, "CmCancel", QStringLiteral("Cancel - F8"));
+    CmClose = platform::makeNamed<QPushButton>(frame1, "CmClose", QStringLiteral("Close - F9"));
 
     auto *boxes = new QGridLayout;
     boxes->addWidget(label1, 0, 0);

@@ -7,6 +7,7 @@
 
 #include "employees/ui/employeeboxes.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/spooler.h"
@@ -27,13 +28,6 @@ using reports::ui::sampleBox;
 
 namespace {
 
-QRadioButton *option(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QRadioButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 // A frame holding its options side by side; none is chosen until the user picks one.
 QGroupBox *optionFrame(QWidget *parent, const QString &caption,
                        std::initializer_list<QRadioButton *> options)
@@ -53,13 +47,14 @@ frmrptBankStatement::frmrptBankStatement(QWidget *parent)
     : StatementWindow("frmrptBankStatement", slips::kBankTitle, true, parent)
 {
     TxDeptCode = sampleBox(this, "TxDeptCode", QStringLiteral("ADMINISTRATION AND ACCOUNTS"));
-    ChAvoid = new QCheckBox(QStringLiteral("Avoid"), this);
-    ChAvoid->setObjectName(QStringLiteral("ChAvoid"));
-    OpAvoid = option(this, "OpAvoid", QStringLiteral("Avoid"));
-    OpInclude = option(this, "OpInclude", QStringLiteral("Include"));
-    OpVoucherOnly = option(this, "OpVoucherOnly", QStringLiteral("Vouchers Only"));
-    OpAcNo = option(this, "OpAcNo", QStringLiteral("With Account No"));
-    OpWithoutAcno = option(this, "OpWithoutAcno", QStringLiteral("Without Account No"));
+    ChAvoid = platform::makeNamed<QCheckBox>(this, "ChAvoid", QStringLiteral("Avoid"));
+    OpAvoid = platform::makeNamed<QRadioButton>(this, "OpAvoid", QStringLiteral("Avoid"));
+    OpInclude = platform::makeNamed<QRadioButton>(this, "OpInclude", QStringLiteral("Include"));
+    OpVoucherOnly = platform::makeNamed<QRadioButton>(
+        this, "OpVoucherOnly", QStringLiteral("Vouchers Only"));
+    OpAcNo = platform::makeNamed<QRadioButton>(this, "OpAcNo", QStringLiteral("With Account No"));
+    OpWithoutAcno = platform::makeNamed<QRadioButton>(
+        this, "OpWithoutAcno", QStringLiteral("Without Account No"));
     FbookClient = addButtons(true, "FbookClient");
 
     auto *options = new QHBoxLayout;

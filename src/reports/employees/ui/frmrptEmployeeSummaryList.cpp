@@ -2,6 +2,7 @@
 
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -33,13 +34,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Employee Summary List");
 const QString kFileName = QStringLiteral("Employee List");
-
-QRadioButton *option(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QRadioButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 // Leaves none of the options chosen.
 void clearOptions(std::initializer_list<QRadioButton *> options)
@@ -77,20 +71,22 @@ frmrptEmployeeSummaryList::frmrptEmployeeSummaryList(QWidget *parent)
     statusLayout->addWidget(ChInactive);
 
     auto *grouping = new QGroupBox(QStringLiteral("Grouping"), options);
-    OpDepartment = option(grouping, "OpDepartment", QStringLiteral("Department"));
-    OpGroup = option(grouping, "OpGroup", QStringLiteral("Employee Group"));
+    OpDepartment = platform::makeNamed<QRadioButton>(
+        grouping, "OpDepartment", QStringLiteral("Department"));
+    OpGroup = platform::makeNamed<QRadioButton>(
+        grouping, "OpGroup", QStringLiteral("Employee Group"));
     OpDepartment->setChecked(true);
     auto *groupingLayout = new QVBoxLayout(grouping);
     groupingLayout->addWidget(OpDepartment);
     groupingLayout->addWidget(OpGroup);
 
     auto *kinds = new QGroupBox(options);
-    ChkWithCUG = option(kinds, "ChkWithCUG", QStringLiteral("CUG"));
-    ChWithSal = option(kinds, "ChWithSal", QStringLiteral("Salary"));
+    ChkWithCUG = platform::makeNamed<QRadioButton>(kinds, "ChkWithCUG", QStringLiteral("CUG"));
+    ChWithSal = platform::makeNamed<QRadioButton>(kinds, "ChWithSal", QStringLiteral("Salary"));
     auto *salaries = new QGroupBox(kinds);
-    OpGross = option(salaries, "OpGross", QStringLiteral("Gross"));
-    OpNet = option(salaries, "OpNet", QStringLiteral("NET"));
-    OpTA = option(salaries, "OpTA", QStringLiteral("T.A"));
+    OpGross = platform::makeNamed<QRadioButton>(salaries, "OpGross", QStringLiteral("Gross"));
+    OpNet = platform::makeNamed<QRadioButton>(salaries, "OpNet", QStringLiteral("NET"));
+    OpTA = platform::makeNamed<QRadioButton>(salaries, "OpTA", QStringLiteral("T.A"));
     auto *salariesLayout = new QHBoxLayout(salaries);
     for (QRadioButton *b : {OpGross, OpNet, OpTA})
         salariesLayout->addWidget(b);
