@@ -476,6 +476,8 @@ int main(int argc, char *argv[])
                       QStringLiteral("Time only the attendance fill-in run and reports.")});
     parser.addOption({QStringLiteral("splitup-only"),
                       QStringLiteral("Time only the gross-and-net and split-up reports.")});
+    parser.addOption({QStringLiteral("inputs-only"),
+                      QStringLiteral("Time only the input reports (they need no salary lines).")});
     parser.addOption({QStringLiteral("legacy-only"),
                       QStringLiteral("Time only the contribution list, the head count by "
                                      "group and the pay split-up summary (the salary run of "
@@ -488,6 +490,16 @@ int main(int argc, char *argv[])
     if (!period || !server || !runs)
         return 2;
 
+    if (parser.isSet(QStringLiteral("inputs-only"))) {
+        try {
+            platform::Db::shared().open(*server);
+            timeInputReports(platform::Db::shared(), *period, *runs);
+        } catch (const platform::DbError &e) {
+            complain(QStringLiteral("The benchmark stopped: %1").arg(e.text()));
+            return 1;
+        }
+        return 0;
+    }
     if (parser.isSet(QStringLiteral("legacy-only"))) {
         try {
             platform::Db &db = platform::Db::shared();

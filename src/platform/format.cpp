@@ -147,7 +147,9 @@ double raiseToRupee(double value)
 
 double Val(const QString &text)
 {
-    QString number;
+    // The number is gathered as plain ASCII: reports read back every amount they write,
+    // so this runs by the ten thousand.
+    std::string number;
     bool digits = false;
     bool point = false;
     int i = 0;
@@ -163,14 +165,14 @@ double Val(const QString &text)
 
     skipBlanks();
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        number += text[i++];
+        number += char(text[i++].unicode());
     for (;;) {
         skipBlanks();
         if (isDigit(i)) {
-            number += text[i++];
+            number += char(text[i++].unicode());
             digits = true;
         } else if (i < n && text[i] == QLatin1Char('.') && !point) {
-            number += text[i++];
+            number += char(text[i++].unicode());
             point = true;
         } else {
             break;
@@ -180,27 +182,40 @@ double Val(const QString &text)
         return 0.0;
 
     // An exponent counts only when at least one digit follows it.
+    bool exponentRead = false;
     if (i < n && QStringLiteral("eEdD").contains(text[i])) {
         int j = i + 1;
-        QString exponent = QStringLiteral("e");
+        std::string exponent = "e";
         while (j < n && text[j] == QLatin1Char(' '))
             ++j;
         if (j < n && (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+')))
-            exponent += text[j++];
+            exponent += char(text[j++].unicode());
         bool any = false;
         for (;;) {
             while (j < n && text[j] == QLatin1Char(' '))
                 ++j;
             if (!isDigit(j))
                 break;
-            exponent += text[j++];
+            exponent += char(text[j++].unicode());
             any = true;
         }
-        if (any)
+        if (any) {
             number += exponent;
+            exponentRead = true;
+        }
+    }
+    // A plain decimal of ordinary length converts without a text of its own; both ways
+    // give the nearest double. Exponents and very long digit strings, where overflow and
+    // underflow need the text conversion's rules, take that way.
+    if (!exponentRead && number.size() <= 40) {
+        const char *first = number.data() + (number.front() == '+' ? 1 : 0);
+        double v = 0;
+        const auto [end, error] = std::from_chars(first, number.data() + number.size(), v);
+        if (error == std::errc() && end == number.data() + number.size())
+            return std::isfinite(v) ? v : 0.0;
     }
     bool ok = false;
-    const double v = number.toDouble(&ok);
+    const double v = QString::fromLatin1(number).toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
@@ -230,7 +245,19 @@ QString auditTime(const QTime &time)
 
 QString gridDate(const QDate &date)
 {
-    return QLocale::c().toString(date, QStringLiteral("dd-MM-yyyy"));
+    // Lists and reports write a date on every line: the digits are laid out directly.
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    date.getDate(&y, &m, &d);
+    if (!date.isValid() || y < 1000 || y > 9999)
+        return QLocale::c().toString(date, QStringLiteral("dd-MM-yyyy"));
+    const auto digit = [](int v) { return QChar(u'0' + v); };
+    const QChar text[] = {digit(d / 10),        digit(d % 10),        QChar(u'-'),
+                          digit(m / 10),        digit(m % 10),        QChar(u'-'),
+                          digit(y / 1000),      digit(y / 100 % 10),  digit(y / 10 % 10),
+                          digit(y % 10)};
+    return QString(text, 10);
 }
 
 QString longDate(const QDate &date)

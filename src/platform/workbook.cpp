@@ -594,6 +594,38 @@ void Worksheet::setText(int row, int col, const QString &text)
     contentChanged();
 }
 
+void Worksheet::setTexts(int row, int col, std::initializer_list<QString> texts)
+{
+    if (row < 1 || col < 1 || row > kRowLimit)
+        return;
+    // The row is grown once, to its last text; an empty text only empties a cell there.
+    int last = 0;
+    int c = col;
+    for (const QString &text : texts) {
+        if (!text.isEmpty())
+            last = c;
+        ++c;
+    }
+    if (last > 0)
+        touch(row, last);
+    bool changed = false;
+    c = col;
+    for (const QString &text : texts) {
+        if (const Cell *existing = cellAt(row, c);
+            !text.isEmpty() || (existing && existing->type != CellType::Empty)) {
+            Cell &cell = m_rows[size_t(row - 1)][size_t(c - 1)];
+            cell.type = text.isEmpty() ? CellType::Empty : CellType::Text;
+            cell.text = text;
+            cell.number = 0;
+            cell.error = 0;
+            changed = true;
+        }
+        ++c;
+    }
+    if (changed)
+        contentChanged();
+}
+
 void Worksheet::setNumber(int row, int col, double value)
 {
     if (row < 1 || col < 1 || row > kRowLimit)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -115,6 +116,9 @@ public:
     int lastCol() const;
 
     void setText(int row, int col, const QString &text); // empty text empties the cell
+    // The texts into the row from column `col` on, as setText one by one would write them,
+    // in one pass: a report writes its lines a row at a time.
+    void setTexts(int row, int col, std::initializer_list<QString> texts);
     void setNumber(int row, int col, double value);
     // A formula such as "SUM(C7:E7)" (a leading "=" is allowed); its value follows the
     // cells it reads.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 using namespace platform;
 
 TEST(FormatAmount, RoundsHalvesAwayFromZeroOnTheNumbersOwnText)
@@ -74,11 +77,35 @@ TEST(Val, ReadsTheLeadingNumberAndStopsAtTheFirstOtherCharacter)
         {"123abc", 123}, {"  12 34", 1234}, {"-5.5x", -5.5}, {".5", 0.5},   {"abc", 0},
         {"", 0},         {"1e3", 1000},     {"1e", 1},       {"12.34.56", 12.34},
         {"1,234", 1},    {"+7", 7},         {"- 8", -8},     {"0.00", 0},   {"-", 0},
-        {"52.75", 52.75},
+        {"52.75", 52.75}, {"5.", 5},       {"-.5", -0.5},   {"+0.25", 0.25}, {"1 e 2", 100},
+        {"12.3e-1", 1.23}, {"1d2", 100},    {"-0", 0},       {" \t7.125\r\n", 7.125},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {"0.1000000000000000055511151231257827021181583404541015625", 0.1},
+        {"00000000000000000000000000000000000000000000012.5", 12.5},
+        {"1e999", 0}, {"99999.995", 99999.995}, {"2.675", 2.675},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.value);
+    }
+}
+
+TEST(Val, ReadsAmountsToTheSameDoubleAsTheTextConversion)
+{
+    // Amounts as reports write and read them back, from cents to fifteen digits.
+    std::uint64_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 11;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = std::pow(10.0, double(next() % 14) - 2);
+        const double value = double(next() % 1000000) / 1000.0 * scale * (i % 3 ? 1 : -1);
+        for (int decimals : {0, 2, 3}) {
+            const QString text = formatAmount(value, decimals);
+            SCOPED_TRACE(text.toStdString());
+            ASSERT_EQ(Val(text), text.toDouble());
+        }
     }
 }
 
@@ -104,6 +131,11 @@ TEST(DateTexts, FollowTheConventions)
     EXPECT_EQ(auditDate(d), QStringLiteral("2024/03/05"));
     EXPECT_EQ(auditTime(QTime(9, 5, 7)), QStringLiteral("09:05:07"));
     EXPECT_EQ(gridDate(d), QStringLiteral("05-03-2024"));
+    EXPECT_EQ(gridDate(QDate(1999, 12, 31)), QStringLiteral("31-12-1999"));
+    EXPECT_EQ(gridDate(QDate(2026, 10, 1)), QStringLiteral("01-10-2026"));
+    EXPECT_EQ(gridDate(QDate(999, 1, 2)), QLocale::c().toString(QDate(999, 1, 2),
+                                                                 QStringLiteral("dd-MM-yyyy")));
+    EXPECT_EQ(gridDate(QDate()), QString());
     EXPECT_EQ(longDate(d), QStringLiteral("05-Mar-2024"));
     EXPECT_EQ(periodText(QDate(2024, 2, 1), QDate(2024, 2, 29)),
               QStringLiteral("01-Feb-2024 To 29-Feb-2024"));

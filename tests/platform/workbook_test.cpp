@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using platform::Borders;
 using platform::CellFormat;
 using platform::CellRange;
@@ -168,6 +170,60 @@ TEST(Worksheet, ScatteredRowsTakeOneChangeAtOnce)
     }
     EXPECT_EQ(ws.styleAt(5, 2), ws.styleAt(9, 3));
     EXPECT_EQ(ws.maxRows(), 9);
+}
+
+TEST(Worksheet, ARowOfTextsIsWrittenAsCellByCellWritesWouldWriteIt)
+{
+    struct Case
+    {
+        const char *name;
+        int row;
+        int col;
+        std::vector<QString> texts;
+    };
+    const QString empty;
+    const Case cases[] = {
+        {"a new row", 4, 1, {QStringLiteral("A1"), QStringLiteral("x"), QStringLiteral("y")}},
+        {"over written cells", 2, 2, {QStringLiteral("new"), empty, QStringLiteral("z")}},
+        {"empty texts at the end", 2, 1, {QStringLiteral("only"), empty, empty, empty, empty}},
+        {"empty texts only", 3, 1, {empty, empty}},
+        {"past the last row and column", 30, 6, {QStringLiteral("far"), QStringLiteral("on")}},
+        {"outside the sheet", 0, 1, {QStringLiteral("never")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Workbook oneByOne;
+        Workbook atOnce;
+        for (Worksheet *ws : {&oneByOne.active(), &atOnce.active()}) {
+            for (int col = 1; col <= 5; ++col)
+                ws->setText(2, col, QStringLiteral("old %1").arg(col));
+            ws->setBold(CellRange{2, 1, 2, 7}, true);
+        }
+        Worksheet &expected = oneByOne.active();
+        Worksheet &written = atOnce.active();
+        for (size_t i = 0; i < c.texts.size(); ++i)
+            expected.setText(c.row, c.col + int(i), c.texts[i]);
+        switch (c.texts.size()) {
+        case 1: written.setTexts(c.row, c.col, {c.texts[0]}); break;
+        case 2: written.setTexts(c.row, c.col, {c.texts[0], c.texts[1]}); break;
+        case 3: written.setTexts(c.row, c.col, {c.texts[0], c.texts[1], c.texts[2]}); break;
+        default:
+            written.setTexts(c.row, c.col,
+                             {c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4]});
+        }
+        EXPECT_EQ(written.maxRows(), expected.maxRows());
+        EXPECT_EQ(written.maxCols(), expected.maxCols());
+        EXPECT_EQ(written.lastRow(), expected.lastRow());
+        EXPECT_EQ(written.lastCol(), expected.lastCol());
+        for (int row = 1; row <= 31; ++row) {
+            for (int col = 1; col <= 8; ++col) {
+                EXPECT_EQ(written.type(row, col), expected.type(row, col)) << row << "," << col;
+                EXPECT_EQ(written.text(row, col), expected.text(row, col)) << row << "," << col;
+                EXPECT_EQ(written.format(row, col).bold, expected.format(row, col).bold)
+                    << row << "," << col;
+            }
+        }
+    }
 }
 
 TEST(Worksheet, ClearingARangeEmptiesContentsFormatsOrBoth)

@@ -79,10 +79,12 @@ public:
 
     int width(const QString &text)
     {
-        auto found = m_known.constFind(text);
-        if (found == m_known.cend())
-            found = m_known.insert(text, m_metrics.horizontalAdvance(text));
-        return *found;
+        // One look-up a text; 0 marks a text not measured yet (a measured text that may
+        // not fit is never that narrow).
+        int &known = m_known[text];
+        if (known == 0)
+            known = m_metrics.horizontalAdvance(text);
+        return known;
     }
 
 private:
@@ -627,7 +629,10 @@ void Sheet::fitColumns()
             if (!widths[size_t(style)])
                 widths[size_t(style)] = std::make_unique<TextWidths>(fontFor(style));
             TextWidths &measure = *widths[size_t(style)];
-            const QString text = ws.text(r, c);
+            // A text cell's own text is read in place; only numbers are formatted.
+            const QString *stored = ws.storedText(r, c);
+            const QString shown = stored ? QString() : ws.text(r, c);
+            const QString &text = stored ? *stored : shown;
             if (measure.fitsSurely(text, room[size_t(c)] - margin))
                 continue;
             if (ws.format(r, c).wrap || ws.mergeAt(r, c))

@@ -195,15 +195,13 @@ EntryLinks writePayEntryLines(platform::Worksheet &sheet, const std::vector<PayE
         }
         details.push_back(++r);
         const QString amount = platform::formatAmount(l.amount);
-        sheet.setText(r, 1, l.serial);
-        sheet.setText(r, 2, l.date.isValid() ? platform::gridDate(l.date) : QString());
-        sheet.setText(r, 3, l.employeeCode);
-        sheet.setText(r, 4, l.employeeName);
-        sheet.setText(r, 5, l.headName);
-        sheet.setText(r, kAmountColumn, amount);
-        sheet.setText(r, 7, l.employeeSerial);
-        group += platform::Val(amount);
-        grand += platform::Val(amount);
+        static_assert(kAmountColumn == 6);
+        sheet.setTexts(r, 1,
+                       {l.serial, l.date.isValid() ? platform::gridDate(l.date) : QString(),
+                        l.employeeCode, l.employeeName, l.headName, amount, l.employeeSerial});
+        const double shown = platform::Val(amount);
+        group += shown;
+        grand += shown;
         if (!l.serial.isEmpty())
             links[r] = {l.entryWindow, l.serial};
     }
