@@ -51,6 +51,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -403,16 +404,17 @@ void bankAndTax(platform::Db &db, const QString &comp, const Period &period, qin
             });
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bs.prn"));
-    QByteArray bytes;
     const auto print = [&] {
         platform::PrintFile file(path);
         if (file.open())
             slips::PrintBankStatement(file, bank.worksheet());
         file.close();
-        bytes = file.bytes();
-        return qint64(bytes.size());
+        return QFileInfo(path).size();
     };
-    print(); // the bytes the floor writes
+    print();
+    QByteArray bytes; // what the floor writes
+    if (QFile printed(path); printed.open(QIODevice::ReadOnly))
+        bytes = printed.readAll();
     compare(comp + QStringLiteral(" bank print"), runs, 2,
             [&] {
                 return timed([&] {
@@ -482,7 +484,19 @@ int main(int argc, char *argv[])
                       QStringLiteral("Time only the contribution list, the head count by "
                                      "group and the pay split-up summary (the salary run of "
                                      "the month made first when it has no lines).")});
+    parser.addOption({QStringLiteral("print-only"),
+                      QStringLiteral("Time only the slips' and the bank statement's print files "
+                                     "of made-up sheets (no server needed).")});
     parser.process(app);
+
+    if (parser.isSet(QStringLiteral("print-only"))) {
+        const std::optional<qint64> printRuns = positiveOption(parser, QStringLiteral("runs"));
+        if (!printRuns)
+            return 2;
+        timeSlipPrint(10000, int(*printRuns));
+        timeBankPrint(10000, int(*printRuns));
+        return 0;
+    }
 
     const std::optional<Period> period = periodFrom(parser);
     const std::optional<platform::ConnectionParams> server = connectionFrom(parser);

@@ -6,19 +6,23 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
 namespace {
 
-const QByteArray kLineEnd("\r\n");
-const QByteArray kRule(PrintFile::kWidth, '-');
-
 struct CodePair
 {
-    const char *on;
-    const char *off;
+    QByteArrayView on;
+    QByteArrayView off;
 };
 
 CodePair codes(PrintCodes c)
@@ -27,17 +31,23 @@ CodePair codes(PrintCodes c)
     case PrintCodes::None:
         break;
     case PrintCodes::Bold:
-        return {"\\D", "\\d"};
+        return {QByteArrayView("\\D"), QByteArrayView("\\d")};
     case PrintCodes::CondensedBold:
-        return {"\\C\\D", "\\c\\d"};
+        return {QByteArrayView("\\C\\D"), QByteArrayView("\\c\\d")};
     case PrintCodes::ExpandedBold:
-        return {"\\E\\D", "\\e\\d"};
+        return {QByteArrayView("\\E\\D"), QByteArrayView("\\e\\d")};
     case PrintCodes::ExpandedCondensed:
-        return {"\\E\\C", "\\e\\c"};
+        return {QByteArrayView("\\E\\C"), QByteArrayView("\\e\\c")};
     case PrintCodes::ExpandedBoldCondensed:
-        return {"\\E\\D\\C", "\\e\\d\\c"};
+        return {QByteArrayView("\\E\\D\\C"), QByteArrayView("\\e\\d\\c")};
     }
-    return {"", ""};
+    return {};
+}
+
+char *copy(char *to, QByteArrayView bytes)
+{
+    std::memcpy(to, bytes.data(), size_t(bytes.size()));
+    return to + bytes.size();
 }
 
 // Bytes 0x80 to 0x9F of code page 1252 (0 where the page leaves the byte
@@ -62,16 +72,43 @@ char codePageByte(char32_t c)
     return '?';
 }
 
-void appendPrintBytes(QByteArray &out, QStringView text)
+// Copies the leading printable ASCII of `from`, nearly every character of a print, which
+// stands for itself; gives how many characters it copied.
+qsizetype copyPlainAscii(char *to, const char16_t *from, qsizetype n)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time: all of them above 0x1F and below 0x7F (signed, so the
+    // characters from 0x8000 on fail the first test), then each narrowed to its byte.
+    const __m128i control = _mm_set1_epi16(0x1F);
+    const __m128i del = _mm_set1_epi16(0x7F);
+    for (; i + 8 <= n; i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
+        const __m128i plain =
+            _mm_and_si128(_mm_cmpgt_epi16(chars, control), _mm_cmplt_epi16(chars, del));
+        if (_mm_movemask_epi8(plain) != 0xFFFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(to + i), _mm_packus_epi16(chars, chars));
+    }
+#endif
+    for (; i < n; ++i) {
+        const char16_t c = from[i];
+        if (c < 0x20 || c >= 0x7F)
+            break;
+        to[i] = char(c);
+    }
+    return i;
+}
+
+// Writes the text's bytes at `to` (at most one a character) and gives the end.
+char *encode(char *to, QStringView text)
 {
     const qsizetype n = text.size();
-    const qsizetype start = out.size();
-    out.resize(start + n);
-    char *to = out.data() + start;
     const char16_t *from = text.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = copyPlainAscii(to, from, n);
+    to += i;
+    for (; i < n; ++i) {
         const char16_t c = from[i];
-        // Printable ASCII, nearly every character of a print, stands for itself.
         if (c >= 0x20 && c < 0x7F) {
             *to++ = char(c);
         } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(from[i + 1])) {
@@ -81,24 +118,40 @@ void appendPrintBytes(QByteArray &out, QStringView text)
             *to++ = codePageByte(c);
         }
     }
-    out.truncate(to - out.constData());
+    return to;
 }
 
 } // namespace
 
 QByteArray printBytes(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    appendPrintBytes(out, text);
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(encode(out.data(), text) - out.constData());
     return out;
+}
+
+std::optional<double> amountValue(QStringView text)
+{
+    // Most texts of an amount column that are no number (labels, names, codes) hold a
+    // character no number text has, which is told without reading the text as one.
+    static constexpr char kNumberChars[] = "0123456789+-.,eEiInNfFaAtTyY \t\n\v\f\r";
+    if (text.isEmpty())
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80 && !std::strchr(kNumberChars, char(c.unicode())))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 QString printAmount(const QString &text)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok && std::isfinite(value) ? formatAmount(value) : text;
+    const std::optional<double> value = amountValue(text);
+    return value ? formatAmount(*value) : text;
 }
 
 QString printFilePath(const QString &fileName)
@@ -116,11 +169,80 @@ void PrintLine::field(QStringView text, int width, Align align)
     // both ways give one file.
     const QStringView cut = text.left(width);
     const qsizetype blanks = width - cut.size();
-    if (align == Right)
-        m_bytes.append(blanks, ' ');
-    appendPrintBytes(m_bytes, cut);
-    if (align == Left)
-        m_bytes.append(blanks, ' ');
+    char *to = room(width);
+    if (align == Right) {
+        std::memset(to, ' ', size_t(blanks));
+        to += blanks;
+    }
+    to = encode(to, cut);
+    if (align == Left) {
+        std::memset(to, ' ', size_t(blanks));
+        to += blanks;
+    }
+    m_size = to - m_bytes.data();
+}
+
+void PrintLine::field(QByteArrayView bytes, int width, Align align)
+{
+    if (width <= 0)
+        return;
+    const QByteArrayView cut = bytes.first(std::min(bytes.size(), qsizetype(width)));
+    const qsizetype blanks = width - cut.size();
+    char *to = room(width);
+    if (align == Right) {
+        std::memset(to, ' ', size_t(blanks));
+        to += blanks;
+    }
+    std::memcpy(to, cut.data(), size_t(cut.size()));
+    to += cut.size();
+    if (align == Left) {
+        std::memset(to, ' ', size_t(blanks));
+        to += blanks;
+    }
+    m_size = to - m_bytes.data();
+}
+
+qsizetype PrintAmounts::placeOf(quint64 bits) const
+{
+    // Fibonacci hashing: the top bits of the product depend on every bit of the value.
+    const qsizetype mask = qsizetype(m_table.size()) - 1;
+    const int shift = 64 - std::countr_zero(quint64(m_table.size()));
+    qsizetype at = qsizetype((bits * 0x9E3779B97F4A7C15ULL) >> shift);
+    while (m_table[size_t(at)].size != 0 && m_table[size_t(at)].bits != bits)
+        at = (at + 1) & mask;
+    return at;
+}
+
+void PrintAmounts::grow()
+{
+    std::vector<Known> old = std::exchange(m_table, std::vector<Known>(std::max<size_t>(
+                                                          1024, 2 * m_table.size())));
+    for (const Known &k : old) {
+        if (k.size != 0)
+            m_table[size_t(placeOf(k.bits))] = k;
+    }
+}
+
+QByteArrayView PrintAmounts::text(double value)
+{
+    const quint64 bits = std::bit_cast<quint64>(value);
+    if (!m_table.empty()) {
+        const Known &k = m_table[size_t(placeOf(bits))];
+        if (k.size != 0)
+            return {k.text, k.size};
+    }
+    m_other = formatAmount(value).toLatin1();
+    if (m_known >= kMaxKnown || m_other.size() > qsizetype(sizeof Known::text))
+        return m_other;
+    // Kept at most half full, so a search ends soon at a free place.
+    if (2 * (m_known + 1) > qsizetype(m_table.size()))
+        grow();
+    Known &k = m_table[size_t(placeOf(bits))];
+    k.bits = bits;
+    k.size = quint8(m_other.size());
+    std::memcpy(k.text, m_other.constData(), size_t(m_other.size()));
+    ++m_known;
+    return {k.text, k.size};
 }
 
 PrintFile::PrintFile(const QString &path)
@@ -135,45 +257,76 @@ PrintFile::~PrintFile()
 
 bool PrintFile::open()
 {
-    m_bytes.clear();
+    m_used = 0;
     m_lines = 0;
     m_error.clear();
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Unbuffered: the blocks go to the file as they are, without a copy on the way.
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        m_block.resize(size_t(kBlock));
         return true;
+    }
     m_error = m_file.errorString();
     return false;
+}
+
+void PrintFile::writeOut()
+{
+    if (m_used > 0 && m_error.isEmpty() && m_file.isOpen()
+        && m_file.write(m_block.data(), m_used) != m_used)
+        m_error = m_file.errorString();
+    m_used = 0;
+}
+
+void PrintFile::makeRoom(qsizetype n)
+{
+    writeOut();
+    if (n > qsizetype(m_block.size()))
+        m_block.resize(size_t(n)); // a line longer than a block
 }
 
 void PrintFile::line(const QString &text, PrintCodes c)
 {
     const CodePair pair = codes(c);
-    m_bytes.append(pair.on);
-    appendPrintBytes(m_bytes, text);
-    m_bytes.append(pair.off);
-    m_bytes.append(kLineEnd);
+    char *to = room(pair.on.size() + text.size() + pair.off.size() + 2);
+    to = copy(to, pair.on);
+    to = encode(to, text);
+    to = copy(to, pair.off);
+    *to++ = '\r';
+    *to++ = '\n';
+    m_used = to - m_block.data();
     ++m_lines;
 }
 
 void PrintFile::line(const PrintLine &text, PrintCodes c)
 {
     const CodePair pair = codes(c);
-    m_bytes.append(pair.on);
-    m_bytes.append(text.bytes());
-    m_bytes.append(pair.off);
-    m_bytes.append(kLineEnd);
+    const QByteArrayView bytes = text.bytes();
+    char *to = room(pair.on.size() + bytes.size() + pair.off.size() + 2);
+    to = copy(to, pair.on);
+    to = copy(to, bytes);
+    to = copy(to, pair.off);
+    *to++ = '\r';
+    *to++ = '\n';
+    m_used = to - m_block.data();
     ++m_lines;
 }
 
 void PrintFile::rule()
 {
-    m_bytes.append(kRule);
-    m_bytes.append(kLineEnd);
+    char *to = room(kWidth + 2);
+    std::memset(to, '-', kWidth);
+    to[kWidth] = '\r';
+    to[kWidth + 1] = '\n';
+    m_used += kWidth + 2;
     ++m_lines;
 }
 
 void PrintFile::empty()
 {
-    m_bytes.append(kLineEnd);
+    char *to = room(2);
+    to[0] = '\r';
+    to[1] = '\n';
+    m_used += 2;
     ++m_lines;
 }
 
@@ -181,11 +334,11 @@ bool PrintFile::close()
 {
     if (!m_file.isOpen())
         return m_error.isEmpty();
-    const bool written = m_file.write(m_bytes) == m_bytes.size() && m_file.flush();
-    if (!written)
+    writeOut();
+    if (m_error.isEmpty() && !m_file.flush())
         m_error = m_file.errorString();
     m_file.close();
-    return written;
+    return m_error.isEmpty();
 }
 
 } // namespace platform

@@ -516,8 +516,14 @@ Worksheet::Cell &Worksheet::touch(int row, int col)
     if (row > int(m_rows.size()))
         m_rows.resize(size_t(row));
     auto &cells = m_rows[size_t(row - 1)];
-    if (col > int(cells.size()))
+    if (col > int(cells.size())) {
+        // A new row gets room for every column at once: a row written cell by cell then
+        // keeps one block, and rows written one after another lie one after another, which
+        // a long read down the sheet goes through the faster.
+        if (cells.empty())
+            cells.reserve(size_t(std::max(col, maxCols())));
         cells.resize(size_t(col));
+    }
     if (row > m_maxRows) {
         m_maxRows = row;
         layoutChanged();

@@ -7,9 +7,6 @@
 #include "platform/workbook.h"
 #include "shell/procedures.h"
 
-#include <QHash>
-
-#include <bit>
 #include <optional>
 
 namespace slips {
@@ -32,62 +29,102 @@ QString amountAt(const platform::Worksheet &sheet, int row, int col)
     return printAmount(sheet.text(row, col));
 }
 
-// What one print keeps from line to line: the line being laid out, so a long sheet costs no
-// allocation per line, and the amounts already formatted, for a payroll repeats its amounts
-// (the same pay, the same allowances and rates) and formatting is the dear part of a line.
-// Texts are read in place rather than copied: a copy of a shared text is an atomic count up
-// and down, which on a sheet of many rows costs more than the rest of the line.
-class LineLayout
+// One body row as the print reads it: its cells found once, texts read in place rather than
+// copied (a copy of a shared text is an atomic count up and down, which on a sheet of many rows
+// costs more than the rest of the line), any other cell through its shown text.
+class BodyRow
 {
 public:
-    // Columns 1 to 4 of a detail or bold row: two descriptions, each with its amount.
-    const platform::PrintLine &detailLine(const platform::Worksheet &sheet, int row)
+    BodyRow(const platform::Worksheet &sheet, int row)
+        : m_sheet(sheet)
+        , m_row(row)
+        , m_cells(sheet.rowCells(row))
     {
-        using Align = platform::PrintLine::Align;
-        m_line.clear();
-        m_line.field(text(sheet, row, 1, m_read[0]), 30);
-        m_line.blank();
-        m_line.field(amount(sheet, row, 2, m_read[1]), 8, Align::Right);
-        m_line.blank();
-        m_line.field(text(sheet, row, 3, m_read[2]), 29);
-        m_line.blank();
-        m_line.field(amount(sheet, row, 4, m_read[3]), 10, Align::Right);
-        return m_line;
     }
 
-    // A cell's shown text, in place when the cell holds a text, else through `scratch`.
-    static QStringView text(const platform::Worksheet &sheet, int row, int col, QString &scratch)
+    platform::CellType type(int col) const { return m_cells.type(col); }
+    double number(int col) const { return m_cells.storedNumber(col); }
+
+    // The shown text; a view into the row or into `scratch`.
+    QStringView text(int col, QString &scratch) const
     {
-        if (const QString *stored = sheet.storedText(row, col))
+        if (const QString *stored = m_cells.storedText(col))
             return *stored;
-        scratch = sheet.text(row, col);
+        if (m_cells.type(col) == platform::CellType::Empty)
+            return {};
+        scratch = m_sheet.text(m_row, col);
         return scratch;
     }
 
 private:
-    static constexpr qsizetype kMaxKnown = 1 << 16; // bounds the memory of a print
+    const platform::Worksheet &m_sheet;
+    int m_row;
+    platform::Worksheet::RowCells m_cells;
+};
 
-    // An amount field's text; the known amounts stay in place as long as the print.
-    QStringView amount(const platform::Worksheet &sheet, int row, int col, QString &scratch)
+// What one print keeps from line to line: the line being laid out, so a long sheet costs no
+// allocation per line, and the amounts already formatted.
+class LineLayout
+{
+public:
+    // Columns 1 to 4 of a detail or bold row: two descriptions, each with its amount.
+    const platform::PrintLine &detailLine(const BodyRow &row)
     {
-        switch (sheet.type(row, col)) {
-        case platform::CellType::Empty: return {};
-        case platform::CellType::Number: break;
-        default: return scratch = printAmount(sheet.text(row, col));
+        m_line.clear();
+        m_line.field(row.text(1, m_read), 30);
+        m_line.blank();
+        amount(row, 2, 8);
+        m_line.blank();
+        m_line.field(row.text(3, m_read), 29);
+        m_line.blank();
+        amount(row, 4, 10);
+        return m_line;
+    }
+
+    // A note: columns 1 and 3, the second as an amount field shows it, on the left; one too
+    // long for 80 columns goes into 120 condensed ones.
+    const platform::PrintLine &noteLine(const BodyRow &row, bool &condensed)
+    {
+        const QStringView left = row.text(1, m_read);
+        const QStringView right = row.text(3, m_right);
+        condensed = left.size() > 39 || right.size() > 40;
+        m_line.clear();
+        m_line.field(left, condensed ? 59 : 40);
+        m_line.blank();
+        amountText(right, condensed ? 60 : 39, platform::PrintLine::Left);
+        return m_line;
+    }
+
+private:
+    // An amount field, on the right of its width: a number cell formatted from its value at
+    // once (what its shown text gives, without reading that text back), any other cell's
+    // shown text as printAmount gives it.
+    void amount(const BodyRow &row, int col, int width)
+    {
+        switch (row.type(col)) {
+        case platform::CellType::Number:
+            m_line.field(m_amounts.text(row.number(col)), width, platform::PrintLine::Right);
+            break;
+        case platform::CellType::Empty:
+            m_line.field(QByteArrayView(), width, platform::PrintLine::Right);
+            break;
+        default:
+            amountText(row.text(col, m_right), width, platform::PrintLine::Right);
         }
-        const double value = sheet.number(row, col);
-        const quint64 key = std::bit_cast<quint64>(value);
-        if (const auto it = m_known.constFind(key); it != m_known.cend())
-            return *it;
-        scratch = platform::formatAmount(value);
-        if (m_known.size() < kMaxKnown)
-            m_known.insert(key, scratch);
-        return scratch;
+    }
+
+    void amountText(QStringView text, int width, platform::PrintLine::Align align)
+    {
+        if (const std::optional<double> value = platform::amountValue(text))
+            m_line.field(m_amounts.text(*value), width, align);
+        else
+            m_line.field(text, width, align);
     }
 
     platform::PrintLine m_line;
-    QString m_read[4]; // the texts of a line that could not be read in place
-    QHash<quint64, QString> m_known;
+    QString m_read; // texts that could not be read in place
+    QString m_right;
+    platform::PrintAmounts m_amounts;
 };
 
 // The heading of every slip of a print: read from the sheet's first three rows, which a
@@ -127,36 +164,25 @@ private:
     QString m_heads;
 };
 
-// A note prints columns 1 and 3; one too long for 80 columns goes into 120
-// condensed ones.
-void printNote(platform::PrintFile &file, const platform::Worksheet &sheet, int row)
-{
-    const QString left = sheet.text(row, 1);
-    const QString right = sheet.text(row, 3);
-    if (left.size() > 39 || right.size() > 40)
-        file.line(PadText(left, 59, kLeft) + kBlank + PadText(printAmount(right), 60, kLeft),
-                  platform::PrintCodes::CondensedBold);
-    else
-        file.line(PadText(left, 40, kLeft) + kBlank + PadText(printAmount(right), 39, kLeft));
-}
-
 // Prints a body row by its marker and gives the lines it counts. Detail rows come first:
 // they are most of a sheet.
-int printRow(platform::PrintFile &file, const platform::Worksheet &sheet, int row,
-             QStringView marker, LineLayout &layout)
+int printRow(platform::PrintFile &file, const BodyRow &row, QStringView marker,
+             LineLayout &layout)
 {
     if (marker == kDetail) {
-        file.line(layout.detailLine(sheet, row));
+        file.line(layout.detailLine(row));
         return 1;
     }
     if (marker == kBold) {
         file.rule();
-        file.line(layout.detailLine(sheet, row), platform::PrintCodes::Bold);
+        file.line(layout.detailLine(row), platform::PrintCodes::Bold);
         file.rule();
         return 3;
     }
     if (marker == kNote) {
-        printNote(file, sheet, row);
+        bool condensed = false;
+        const platform::PrintLine &line = layout.noteLine(row, condensed);
+        file.line(line, condensed ? platform::PrintCodes::CondensedBold : platform::PrintCodes::None);
         return 1;
     }
     return 0;
@@ -196,14 +222,16 @@ void PrintSlips(platform::PrintFile &file, const platform::Worksheet &sheet)
     for (int row = SlipTable::kFirstRow; row <= last; ++row) {
         if (lines >= kSlipBreak)
             newSlip(file, heading, lines);
-        const QStringView marker = LineLayout::text(sheet, row, kMarkerCol, markerText);
+        sheet.readAhead(row);
+        const BodyRow body(sheet, row);
+        const QStringView marker = body.text(kMarkerCol, markerText);
         if (marker.isEmpty())
             continue;
         if (marker == kNewSlip) {
             if (lines != kHeadingLines)
                 newSlip(file, heading, lines);
         } else {
-            lines += printRow(file, sheet, row, marker, layout);
+            lines += printRow(file, body, marker, layout);
         }
     }
     FillSlipPage(file, lines);

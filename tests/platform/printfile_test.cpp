@@ -1,3 +1,4 @@
+#include "platform/format.h"
 #include "platform/printfile.h"
 #include "platform/settings.h"
 #include "platform/ui/spooler.h"
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using platform::PrintCodes;
 using platform::PrintFile;
@@ -143,6 +146,12 @@ TEST(PrintFileTest, AmountFieldsShowNumbersWithTwoDecimalsAndPassOtherTexts)
         {"12 A", "12 A"},
         {"nan", "nan"},
         {"-0.001", "0.00"},
+        {"inf", "inf"},
+        {"1e3", "1000.00"},
+        {" +2.5E1 ", "25.00"},
+        {"KR/TVM/E00001", "KR/TVM/E00001"},
+        {"PF No 123", "PF No 123"},
+        {"12,5", "12,5"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -282,4 +291,76 @@ TEST_F(SpoolerTest, AFileThatCannotBeWrittenIsNotSpooledAndBlocksNoLaterPrint)
     EXPECT_TRUE(platform::printAndSpool(QStringLiteral("blocked.prn"), writeLines));
     EXPECT_EQ(desktop.started.size(), 1u);
     EXPECT_EQ(prompts.shown.size(), 1u);
+}
+
+TEST(PrintFileTest, AmountsFormattedOnceReadAsFormattedEachTime)
+{
+    // Repeated values, a half judged on the 15-digit text, a zero with a sign, values past
+    // the count a print keeps, and one too long to keep.
+    std::vector<double> values = {1234.5, -12, 199.975, -0.0, 0.0, 0.004, 1234.5, 1e20, -0.005};
+    for (int i = 0; i < platform::PrintAmounts::kMaxKnown + 100; ++i)
+        values.push_back(i * 0.25 + 0.125);
+    values.push_back(1234.5);
+    platform::PrintAmounts amounts;
+    for (const double v : values) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(amounts.text(v).toByteArray(), platform::formatAmount(v).toLatin1());
+    }
+}
+
+TEST(PrintFileTest, AFieldOfFileBytesIsCutAndPaddedAsATextIs)
+{
+    using Align = platform::PrintLine::Align;
+    struct Case
+    {
+        QByteArray bytes;
+        int width;
+        Align align;
+        QByteArray field;
+    };
+    const Case cases[] = {
+        {"12.00", 8, Align::Right, "   12.00"},
+        {"12.00", 8, Align::Left, "12.00   "},
+        {"1234567.00", 8, Align::Right, "1234567."},
+        {"", 3, Align::Right, "   "},
+        {"9.50", 0, Align::Left, ""},
+    };
+    platform::PrintLine line;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        line.clear();
+        line.field(QByteArrayView(c.bytes), c.width, c.align);
+        EXPECT_EQ(line.bytes(), c.field);
+        line.clear();
+        line.field(QString::fromLatin1(c.bytes), c.width, c.align);
+        EXPECT_EQ(line.bytes(), c.field);
+    }
+}
+
+TEST(PrintFileTest, APrintLongerThanABlockIsWrittenWholeAndInOrder)
+{
+    // Lines over several blocks, then one line longer than a block.
+    QTemporaryDir dir;
+    PrintFile file(dir.filePath(QStringLiteral("long.prn")));
+    ASSERT_TRUE(file.open());
+    QByteArray expected;
+    platform::PrintLine line;
+    const int count = int(3 * PrintFile::kBlock / 80);
+    for (int i = 0; i < count; ++i) {
+        const QString text = QStringLiteral("LINE %1").arg(i);
+        line.clear();
+        line.field(text, 78, platform::PrintLine::Right);
+        file.line(line);
+        expected += text.rightJustified(78).toLatin1() + "\r\n";
+    }
+    const QString wide(int(PrintFile::kBlock) + 10, QLatin1Char('W'));
+    file.line(wide, PrintCodes::Bold);
+    expected += "\\D" + wide.toLatin1() + "\\d\r\n";
+    file.rule();
+    expected += QByteArray(80, '-') + "\r\n";
+    ASSERT_TRUE(file.close());
+    EXPECT_EQ(file.lineCount(), count + 2);
+    const QByteArray written = readAll(file.path());
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
 }

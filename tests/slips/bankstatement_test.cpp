@@ -288,7 +288,9 @@ TEST_F(BankWindowTest, PrintWritesTheBankFileOfTheBuiltSheet)
     ASSERT_TRUE(expected.close());
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), expected.bytes());
+    QFile same(expected.path());
+    ASSERT_TRUE(same.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), same.readAll());
     EXPECT_TRUE(prompts.shown.empty());
 }
 
