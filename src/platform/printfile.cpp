@@ -204,10 +204,16 @@ void PrintLine::field(QByteArrayView bytes, int width, Align align)
 
 qsizetype PrintAmounts::placeOf(quint64 bits) const
 {
-    // Fibonacci hashing: the top bits of the product depend on every bit of the value.
+    // The bits mixed (the finaliser of MurmurHash3), for amounts differ in a few bits of
+    // the middle of their mantissas.
+    quint64 h = bits;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ULL;
+    h ^= h >> 33;
     const qsizetype mask = qsizetype(m_table.size()) - 1;
-    const int shift = 64 - std::countr_zero(quint64(m_table.size()));
-    qsizetype at = qsizetype((bits * 0x9E3779B97F4A7C15ULL) >> shift);
+    qsizetype at = qsizetype(h) & mask;
     while (m_table[size_t(at)].size != 0 && m_table[size_t(at)].bits != bits)
         at = (at + 1) & mask;
     return at;

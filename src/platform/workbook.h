@@ -86,7 +86,8 @@ int columnNumber(const QString &letters);
 // number's 15-digit decimal form, so 199.975 shows 199.98 under "0.00".
 QString formatNumber(double value, const QString &format);
 
-enum class CellType { Empty, Text, Number, Formula };
+// One byte, so a cell (held by the hundred thousand in a long sheet) stays small.
+enum class CellType : quint8 { Empty, Text, Number, Formula };
 
 enum class Clear { Contents = 1, Formats = 2, All = 3 };
 
