@@ -193,21 +193,28 @@ std::map<int, RowTotals> placeAmounts(platform::Worksheet &sheet, const AmountPl
                                       const QSet<QString> &outsideGross)
 {
     std::map<int, RowTotals> totals;
+    // A row's amounts mostly come together: the row of the amount before is tried first.
+    const QString *lastKey = nullptr;
+    std::optional<int> row;
+    RowTotals *t = nullptr;
     for (const SummedAmount &a : amounts) {
-        const std::optional<int> row = places.row(a.key);
+        if (!lastKey || a.key != *lastKey) {
+            row = places.row(a.key);
+            t = row ? &totals[*row] : nullptr;
+            lastKey = &a.key;
+        }
         if (!row)
             continue;
-        RowTotals &t = totals[*row];
         const std::optional<int> col = places.column(a.shortName);
         if (!col)
             continue;
         if (a.dr > 0) {
             const double shown = writeAmount(sheet, *row, *col, a.dr);
-            t.net += shown;
+            t->net += shown;
             if (!outsideGross.contains(a.shortName))
-                t.gross += shown;
+                t->gross += shown;
         } else if (a.cr > 0) {
-            t.net -= writeAmount(sheet, *row, *col, a.cr);
+            t->net -= writeAmount(sheet, *row, *col, a.cr);
         }
     }
     return totals;

@@ -196,9 +196,11 @@ QString writePaySplitup(platform::Worksheet &sheet, const std::vector<PayHeadCol
     placeAmountsAndNets(sheet, places, report.amounts, netCol);
     QString lastFilled;
     // The caption names the last employee whose amounts were placed, in the amounts' order.
-    for (const SummedAmount &a : report.amounts) {
-        if (places.row(a.key))
-            lastFilled = a.key;
+    for (auto a = report.amounts.rbegin(); a != report.amounts.rend(); ++a) {
+        if (places.row(a->key)) {
+            lastFilled = a->key;
+            break;
+        }
     }
 
     sheet.setText(lastEmployeeRow + 1, 3, QStringLiteral("Total"));
