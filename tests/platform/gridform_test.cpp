@@ -69,3 +69,23 @@ TEST(GridForm, TheButtonRowKeepsItsLeadingButtonsLeftAndItsTrailingButtonsRight)
         EXPECT_GT(buttons[size_t(c.leading)]->geometry().left() - gapStart, 300);
     }
 }
+
+TEST(GridForm, ControlsAreMadeUnderTheirNamesWithTheirCaptions)
+{
+    QWidget window;
+    auto *button = makeNamed<QPushButton>(&window, "CmShow", QStringLiteral("Show - F5"));
+    auto *box = makeNamed<QLineEdit>(&window, "TxCode");
+    EXPECT_EQ(window.findChild<QPushButton *>(QStringLiteral("CmShow")), button);
+    EXPECT_EQ(button->text(), QStringLiteral("Show - F5"));
+    EXPECT_EQ(window.findChild<QLineEdit *>(QStringLiteral("TxCode")), box);
+}
+
+TEST(GridForm, AValueLabelIsASunkenPanelAtLeastItsWidth)
+{
+    QWidget window;
+    QLabel *label = valueLabel(&window, "LbName", 220);
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("LbName")), label);
+    EXPECT_EQ(label->frameShape(), QFrame::Panel);
+    EXPECT_EQ(label->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(label->minimumWidth(), 220);
+}

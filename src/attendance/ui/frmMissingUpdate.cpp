@@ -20,15 +20,8 @@ namespace {
 const QString kCaption = QStringLiteral("Missing Attendance Update");
 const QString kUpdated = QStringLiteral("Updated!");
 
-QLabel *shownValue(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(240);
-    return label;
-}
+// The value panels are as wide as the names they show.
+constexpr int kValueWidth = 240;
 
 } // namespace
 
@@ -44,10 +37,10 @@ frmMissingUpdate::frmMissingUpdate(QWidget *parent)
     times.setPointSize(14);
     times.setBold(true);
     heading->setFont(times);
-    LbCode = shownValue(this, "LbCode");
-    LbName = shownValue(this, "LbName");
-    LbSerialNo = shownValue(this, "LbSerialNo");
-    LbDate = shownValue(this, "LbDate");
+    LbCode = platform::valueLabel(this, "LbCode", kValueWidth);
+    LbName = platform::valueLabel(this, "LbName", kValueWidth);
+    LbSerialNo = platform::valueLabel(this, "LbSerialNo", kValueWidth);
+    LbDate = platform::valueLabel(this, "LbDate", kValueWidth);
     CmUpdate = new QPushButton(QStringLiteral("Update As Present"), this);
     CmUpdate->setObjectName(QStringLiteral("CmUpdate"));
     CmCancel = new QPushButton(QStringLiteral("Cancel"), this);

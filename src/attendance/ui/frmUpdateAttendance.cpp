@@ -31,15 +31,8 @@ const QString kProcessing = QStringLiteral("Processing Attendence of ");
 const QString kChooseTheEmployee = QStringLiteral("Please Enter the Employee Code Correctly");
 const QString kUpdated = QStringLiteral("Attendance Updated!   ");
 
-QLabel *shownValue(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(220);
-    return label;
-}
+// The value panels are as wide as the names they show.
+constexpr int kValueWidth = 220;
 
 } // namespace
 
@@ -51,12 +44,12 @@ frmUpdateAttendance::frmUpdateAttendance(QWidget *parent)
 
     TxEmpCode = new QLineEdit(this);
     TxEmpCode->setObjectName(QStringLiteral("TxEmpCode"));
-    LbName = shownValue(this, "LbName");
-    LbDesig = shownValue(this, "LbDesig");
-    LbDept = shownValue(this, "LbDept");
-    LbUnit = shownValue(this, "LbUnit");
-    LbCompany = shownValue(this, "LbCompany");
-    LbSerialNo = shownValue(this, "LbSerialNo");
+    LbName = platform::valueLabel(this, "LbName", kValueWidth);
+    LbDesig = platform::valueLabel(this, "LbDesig", kValueWidth);
+    LbDept = platform::valueLabel(this, "LbDept", kValueWidth);
+    LbUnit = platform::valueLabel(this, "LbUnit", kValueWidth);
+    LbCompany = platform::valueLabel(this, "LbCompany", kValueWidth);
+    LbSerialNo = platform::valueLabel(this, "LbSerialNo", kValueWidth);
     DtFrom = platform::namedDateBox(this, QStringLiteral("DtFrom"));
     DtTo = platform::namedDateBox(this, QStringLiteral("DtTo"));
     TxPeriod = new QLineEdit(this);

@@ -57,10 +57,8 @@ inline QLabel *buddyLabel(QWidget *parent, const QString &text, QWidget *buddy)
 
 inline QDateEdit *datePicker(QWidget *parent, const char *name)
 {
-    auto *picker = new platform::DateBox(QDate::currentDate(), parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    picker->setCalendarPopup(true);
+    auto *picker = platform::namedDateBox(parent, QString::fromLatin1(name),
+                                          QStringLiteral("dd-MM-yyyy"));
     picker->setFixedWidth(110);
     return picker;
 }

@@ -7,6 +7,15 @@
 
 namespace platform {
 
+QLabel *valueLabel(QWidget *parent, const char *name, int minWidth)
+{
+    auto *label = makeNamed<QLabel>(parent, name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(minWidth);
+    return label;
+}
+
 void addLabelled(QGridLayout *grid, int row, int col, const QString &text, QWidget *control)
 {
     auto *label = new QLabel(text, control->parentWidget());

@@ -7,6 +7,7 @@
 
 class QGridLayout;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -21,6 +22,10 @@ W *makeNamed(QWidget *parent, const char *name, Args &&...args)
     control->setObjectName(QString::fromLatin1(name));
     return control;
 }
+
+// A sunken panel under its control's name, at least `minWidth` wide, showing a value the
+// window fills in (a looked-up name, a date).
+QLabel *valueLabel(QWidget *parent, const char *name, int minWidth);
 
 // Puts a caption in the grid's cell (row, col) and its control in the cell after it; the
 // caption's mnemonic moves the focus to the control.

@@ -27,11 +27,7 @@ inline QLineEdit *sampleBox(QWidget *parent, const char *name, const QString &sa
 // A date picker ("dd-MM-yyyy", with its calendar) set to today.
 inline platform::DateBox *datePicker(QWidget *parent, const char *name)
 {
-    auto *picker = new platform::DateBox(QDate::currentDate(), parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    return picker;
+    return platform::namedDateBox(parent, QString::fromLatin1(name), QStringLiteral("dd-MM-yyyy"));
 }
 
 inline QPushButton *button(QWidget *parent, const char *name, const QString &caption)
@@ -42,10 +38,7 @@ inline QPushButton *button(QWidget *parent, const char *name, const QString &cap
 // A sunken label wide enough for the sample text, showing a value a lookup fills in.
 inline QLabel *valueLabel(QWidget *parent, const char *name, const QString &sample)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
+    QLabel *label = platform::valueLabel(parent, name, 0);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(sample) + 16);
     return label;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/windows.h"
 #include "shell/rights.h"
@@ -35,15 +36,8 @@ const QString kGeneratingCaption = QStringLiteral("Generating Salary of ");
 const QString kNotAllowed = QStringLiteral("You are not allowed to Perform this Task.   ");
 const QString kPostCompleted = QStringLiteral("Completed.   ");
 
-QLabel *valueLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(200);
-    return label;
-}
+// The value panels are as wide as the names they show.
+constexpr int kValueWidth = 200;
 
 QDateEdit *datePicker(QWidget *parent, const char *name)
 {
@@ -69,12 +63,12 @@ frmGenerateSalary::frmGenerateSalary(QWidget *parent)
     TxPeriod->setObjectName(QStringLiteral("TxPeriod"));
     TxEmpCode = new QLineEdit(this);
     TxEmpCode->setObjectName(QStringLiteral("TxEmpCode"));
-    LbName = valueLabel(this, "LbName");
-    LbSerialNo = valueLabel(this, "LbSerialNo");
-    LbDesig = valueLabel(this, "LbDesig");
-    LbDept = valueLabel(this, "LbDept");
-    LbUnit = valueLabel(this, "LbUnit");
-    LbCompany = valueLabel(this, "LbCompany");
+    LbName = platform::valueLabel(this, "LbName", kValueWidth);
+    LbSerialNo = platform::valueLabel(this, "LbSerialNo", kValueWidth);
+    LbDesig = platform::valueLabel(this, "LbDesig", kValueWidth);
+    LbDept = platform::valueLabel(this, "LbDept", kValueWidth);
+    LbUnit = platform::valueLabel(this, "LbUnit", kValueWidth);
+    LbCompany = platform::valueLabel(this, "LbCompany", kValueWidth);
     ChSalarySlip = new QCheckBox(QStringLiteral("Salary Slip"), this);
     ChSalarySlip->setObjectName(QStringLiteral("ChSalarySlip"));
     // Ticked, so that Generate on a fresh window runs; unticked it runs nothing.
