@@ -1,3 +1,4 @@
+#include "platform/ui/conventions.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
 #include "platform/xlswriter.h"
@@ -128,4 +129,49 @@ TEST_F(SheetExport, TheExcelFilesFolderIsMadeWhenMissing)
     EXPECT_EQ(QDir(prompts.saveRequests.front().folder), folder);
     EXPECT_EQ(platform::exportFileName(QStringLiteral("TVM"), QStringLiteral("Bank Statement")),
               QStringLiteral("TVM - Bank Statement"));
+}
+
+TEST_F(SheetExport, TheQuietExportTellsOnlyOfAFailure)
+{
+    struct Case
+    {
+        const char *name;
+        bool busy; // the hourglass already shows
+        std::optional<QString> chosen;
+        bool asked;
+        bool written;
+        bool failureShown;
+    };
+    const QString target = path(QStringLiteral("TVM Leave List.xls"));
+    const Case cases[] = {
+        {"written without a word", false, target, true, true, false},
+        {"cancel writes nothing", false, std::nullopt, true, false, false},
+        {"a folder that is not there", false, path(QStringLiteral("gone/x.xls")), true, false,
+         true},
+        {"nothing while the hourglass shows", true, target, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(target);
+        prompts.shown.clear();
+        prompts.saveRequests.clear();
+        prompts.savePaths = {c.chosen};
+        {
+            std::optional<platform::Hourglass> busy;
+            if (c.busy)
+                busy.emplace();
+            platform::exportQuietly(sheet, QStringLiteral("Leave List TVM"));
+        }
+        EXPECT_EQ(prompts.saveRequests.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(prompts.saveRequests.front().fileName, QStringLiteral("Leave List TVM"));
+        }
+        EXPECT_EQ(QFile::exists(target), c.written);
+        ASSERT_EQ(prompts.shown.size(), c.failureShown ? 1u : 0u);
+        if (c.failureShown) {
+            EXPECT_FALSE(prompts.shown.front().text.isEmpty());
+            EXPECT_NE(prompts.shown.front().text, kFailed);
+        }
+        EXPECT_FALSE(platform::Hourglass::showing());
+    }
 }

@@ -118,19 +118,6 @@ void frmAttendenceList::FillSheet()
 
 void frmAttendenceList::CmExport_Click()
 {
-    if (platform::Hourglass::showing())
-        return;
-    const std::optional<QString> path = platform::chooseExcelFile(
-        kCaption + QStringLiteral(" - ") + mdlTarvelo::session().UnitCode);
-    if (!path)
-        return;
-    QString error;
-    bool written = false;
-    {
-        platform::Hourglass busy;
-        written = FBAttendence->exportXls(*path, &error);
-    }
-    // Nothing is said when the file is written.
-    if (!written)
-        platform::inform(error);
+    platform::exportQuietly(*FBAttendence,
+                            kCaption + QStringLiteral(" - ") + mdlTarvelo::session().UnitCode);
 }

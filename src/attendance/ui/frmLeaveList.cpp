@@ -165,19 +165,5 @@ void frmLeaveList::CmNew_Click()
 
 void frmLeaveList::CmExport_Click()
 {
-    if (platform::Hourglass::showing())
-        return;
-    const std::optional<QString> path = platform::chooseExcelFile(
-        kCaption + QLatin1Char(' ') + mdlTarvelo::session().UnitCode);
-    if (!path)
-        return;
-    QString error;
-    bool written = false;
-    {
-        platform::Hourglass busy;
-        written = FbLeave->exportXls(*path, &error);
-    }
-    // Nothing is said when the file is written.
-    if (!written)
-        platform::inform(error);
+    platform::exportQuietly(*FbLeave, kCaption + QLatin1Char(' ') + mdlTarvelo::session().UnitCode);
 }

@@ -1,5 +1,6 @@
 #include "sheetexport.h"
 
+#include "conventions.h"
 #include "prompts.h"
 #include "sheet.h"
 
@@ -89,6 +90,23 @@ bool ExportSheet(const Sheet &sheet, const QString &defaultFileName, const QStri
                  bool wholeBook)
 {
     return ExportSheet(sheet.book(), defaultFileName, sheetName, wholeBook);
+}
+
+void exportQuietly(const Sheet &sheet, const QString &defaultFileName)
+{
+    if (Hourglass::showing())
+        return;
+    const std::optional<QString> path = chooseExcelFile(defaultFileName);
+    if (!path)
+        return;
+    QString error;
+    bool written = false;
+    {
+        Hourglass busy;
+        written = sheet.exportXls(*path, &error);
+    }
+    if (!written)
+        inform(error);
 }
 
 } // namespace platform

@@ -34,4 +34,9 @@ bool ExportSheet(const Sheet &sheet, const QString &defaultFileName, const QStri
 bool ExportSheet(const Workbook &book, const QString &defaultFileName, const QString &sheetName,
                  bool wholeBook);
 
+// The quiet export of the list windows: asks for the file (chooseExcelFile) and writes the
+// sheet (Sheet::exportXls) with the hourglass showing. A written file is not announced; a
+// failure shows its reason. Nothing happens while the hourglass shows.
+void exportQuietly(const Sheet &sheet, const QString &defaultFileName);
+
 } // namespace platform
