@@ -100,7 +100,8 @@ void timePrint(const QString &what, const QString &path, int runs,
     const auto printOnce = [&] {
         platform::PrintFile file(path);
         if (!file.open()) {
-            complain(QStringLiteral("The print file cannot be created: %1").arg(file.errorString()));
+            complain(
+                QStringLiteral("The print file cannot be created: %1").arg(file.errorString()));
             return;
         }
         print(file);

@@ -182,7 +182,8 @@ int printRow(platform::PrintFile &file, const BodyRow &row, QStringView marker,
     if (marker == kNote) {
         bool condensed = false;
         const platform::PrintLine &line = layout.noteLine(row, condensed);
-        file.line(line, condensed ? platform::PrintCodes::CondensedBold : platform::PrintCodes::None);
+        file.line(line,
+                  condensed ? platform::PrintCodes::CondensedBold : platform::PrintCodes::None);
         return 1;
     }
     return 0;

@@ -364,3 +364,17 @@ TEST(PrintFileTest, APrintLongerThanABlockIsWrittenWholeAndInOrder)
     EXPECT_EQ(written.size(), expected.size());
     EXPECT_TRUE(written == expected);
 }
+
+TEST(PrintFileTest, AWriteThatFailsMidwayIsReportedWhenTheFileIsClosed)
+{
+    // A full disk: every write fails, the first when the first block is full.
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
+    PrintFile file(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(file.open());
+    for (qsizetype written = 0; written < 2 * PrintFile::kBlock; written += 82)
+        file.rule();
+    EXPECT_FALSE(file.close());
+    EXPECT_FALSE(file.errorString().isEmpty());
+    EXPECT_FALSE(file.close()); // closed, and still reported
+}
