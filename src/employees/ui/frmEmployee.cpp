@@ -55,7 +55,7 @@ bool sameEntries(EmployeeRecord a, EmployeeRecord b)
 } // namespace
 
 frmEmployee::frmEmployee(QWidget *parent)
-    : QWidget(parent)
+    : EmployeeForm(parent)
 {
     setObjectName(QStringLiteral("frmEmployee"));
     setWindowTitle(QStringLiteral("Employee Master"));

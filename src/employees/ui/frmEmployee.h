@@ -3,6 +3,7 @@
 #include "employees/employeerecord.h"
 #include "employees/problem.h"
 #include "employees/ui/employeeentry.h"
+#include "employees/ui/employeeform.h"
 
 #include <QDate>
 #include <QWidget>
@@ -29,7 +30,7 @@ class FlexGrid;
 // Other windows show a stored employee by putting its serial into PassCode, showing the
 // form (its load reads PassCode) and calling CmCancel_Click; they start a new employee
 // by showing the form and calling CmNew_Click.
-class frmEmployee : public QWidget
+class frmEmployee : public employees::ui::EmployeeForm
 {
     Q_OBJECT
 
@@ -66,10 +67,8 @@ public Q_SLOTS:
 private:
     // Construction.
     void createControls();
-    QWidget *employeeDetailsTab();
-    QWidget *qualificationsTab();
-    QWidget *otherDetailsTab();
-    void layOut();
+    QWidget *employeeDetailsTab() override;
+    QWidget *otherDetailsTab() override;
     void connectButtons();
     void connectFields();
     void FormLoad();
@@ -109,124 +108,9 @@ private:
     QByteArray m_photo;
     employees::EmployeeRecord m_atEdit;    // what the boxes held when Edit was pressed
 
-    // Title, buttons and tabs.
-    QLabel *Lb = nullptr;
-    QWidget *Frame1 = nullptr;
-    QPushButton *CmNew = nullptr;
-    QPushButton *CmEdit = nullptr;
-    QPushButton *CmDiscontinue = nullptr;
-    QPushButton *CmServiceBook = nullptr;
-    QPushButton *CmCancel = nullptr;
-    QPushButton *CmClose = nullptr;
-    QTabWidget *SSTab1 = nullptr;
-
-    // "Employee Details"
-    QGroupBox *Frame2 = nullptr;
-    QLineEdit *TxCode = nullptr;
-    QLineEdit *TxEmpCodeChar = nullptr;
-    QLineEdit *TxEmpCode = nullptr;
-    QLineEdit *TxName = nullptr;
-    QLineEdit *TxDeptCode = nullptr;
-    QLineEdit *TxDeptName = nullptr;
-    QLineEdit *TxDesigCode = nullptr;
-    QLineEdit *TxDesigName = nullptr;
-    QLineEdit *TxEmpType = nullptr;
-    QLineEdit *TxClass = nullptr;
-    QLineEdit *TxGroup = nullptr;
-    QComboBox *CbCategory = nullptr;
-    QComboBox *CmGender = nullptr;
-    QLineEdit *TxBloodGroup = nullptr;
-    QDateEdit *DtDob = nullptr;
-    QLineEdit *TxAge = nullptr;
-    QDateEdit *DtDoj = nullptr;
-    QLineEdit *TxUnitCode = nullptr;
-    QLineEdit *TxUnitName = nullptr;
-    QLineEdit *TxCompCode = nullptr;
-    QLineEdit *TxCompName = nullptr;
-    QLineEdit *TxProductCode = nullptr;
-    QLineEdit *TxWorkTime = nullptr;
-    QLineEdit *TxSalaryScale = nullptr;
-    QDateEdit *DtScale = nullptr;
-    QLineEdit *Txemail = nullptr;
-    QLineEdit *TxAlternateEMail = nullptr;
+    // The controls the older window lacks: the exit date, and the hidden eighth
+    // weekly-off option.
     QLabel *LbExit = nullptr;
     QDateEdit *DtExit = nullptr;
-    QLabel *LbStatus = nullptr;
-    QLabel *TxCug = nullptr;
-    QLabel *LbCard = nullptr;
-    QLabel *Picture1 = nullptr;
-    QLabel *Picture2 = nullptr;
-    QPushButton *CmUploadImage = nullptr;
-    QPushButton *CmEnrollFP = nullptr;
-    QPushButton *CmUpdate = nullptr;
-
-    // "Personal Details"
-    QGroupBox *Frame3 = nullptr;
-    QLineEdit *TxAddress1 = nullptr;
-    QLineEdit *TxAddress2 = nullptr;
-    QLineEdit *TxAddress3 = nullptr;
-    QLineEdit *TxPhone = nullptr;
-    QLineEdit *TxMobile = nullptr;
-    QLineEdit *TxPinCode = nullptr;
-    QLineEdit *TxPAddress1 = nullptr;
-    QLineEdit *TxPAddress2 = nullptr;
-    QLineEdit *TxPAddress3 = nullptr;
-    QLineEdit *TxPPhone = nullptr;
-    QLineEdit *TxPMobile = nullptr;
-    QLineEdit *TxPPinCode = nullptr;
-    QLineEdit *TxEContactname = nullptr;
-    QLineEdit *TxERelationship = nullptr;
-    QLineEdit *TxEAddress = nullptr;
-    QLineEdit *TxEPhone = nullptr;
-    QLineEdit *TxEMobile = nullptr;
-    QComboBox *CmMStatus = nullptr;
-    QLineEdit *TxFatherName = nullptr;
-    QLineEdit *TxMotherName = nullptr;
-    QLineEdit *TxSpouse = nullptr;
-    QLineEdit *TxChild1 = nullptr;
-    QLineEdit *TxChild2 = nullptr;
-    QLineEdit *TxChild3 = nullptr;
-
-    // "Educational Qualifications"
-    platform::FlexGrid *GrQual = nullptr;
-    platform::CellEditor *m_qualEditor = nullptr; // TxMove
-
-    // "Other Details"
-    QLineEdit *TxPanNo = nullptr;
-    QLineEdit *TxPFAcNo = nullptr;
-    QLineEdit *TxBankAcNo = nullptr;
-    QLineEdit *TXESINo = nullptr;
-    QCheckBox *ChPF = nullptr;
-    QCheckBox *ChPension = nullptr;
-    QLineEdit *TxPFLimit = nullptr;
-    QGroupBox *Frame8 = nullptr;
-    QLineEdit *TxBasicPay = nullptr;
-    QLineEdit *TxDA = nullptr;
-    QLineEdit *TxInterimRelief = nullptr;
-    QLineEdit *TxPerformancAllowance = nullptr;
-    platform::FlexGrid *GrAdditions = nullptr;
-    platform::CellEditor *m_addEditor = nullptr; // TxAddMove, DTAddMove
-    QGroupBox *Frame7 = nullptr;
-    QCheckBox *ChEmpEsiFlag = nullptr;
-    QCheckBox *ChEmplrEsiFlag = nullptr;
-    QCheckBox *ChAddPFFlag = nullptr;
-    QLineEdit *TxAdditionalPFRate = nullptr;
-    QCheckBox *ChWelfare = nullptr;
-    QCheckBox *ChLWFund = nullptr;
-    platform::FlexGrid *GrDeductions = nullptr;
-    platform::CellEditor *m_dedEditor = nullptr; // TxDedMove, DtMove
-    QGroupBox *Frame11 = nullptr;
-    QLineEdit *TxEarned = nullptr;
-    QLineEdit *TxCasual = nullptr;
-    QGroupBox *Frame10 = nullptr;
-    QLineEdit *TxMembershipNo = nullptr;
-    QGroupBox *Frame9 = nullptr;
-    QRadioButton *ChSun = nullptr;
-    QRadioButton *ChMon = nullptr;
-    QRadioButton *ChTue = nullptr;
-    QRadioButton *ChWed = nullptr;
-    QRadioButton *ChThurs = nullptr;
-    QRadioButton *ChFri = nullptr;
-    QRadioButton *ChSat = nullptr;
     QRadioButton *Option3 = nullptr;
 };

@@ -56,7 +56,7 @@ Problem problem(const QString &text, Tone tone, const char *focus, int tab = -1)
 } // namespace
 
 frmEmployee2::frmEmployee2(QWidget *parent)
-    : QWidget(parent)
+    : EmployeeForm(parent)
 {
     setObjectName(QStringLiteral("frmEmployee2"));
     setWindowTitle(QStringLiteral("Employee Master"));

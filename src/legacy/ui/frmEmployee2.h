@@ -3,6 +3,7 @@
 #include "employees/employeerecord.h"
 #include "employees/problem.h"
 #include "employees/ui/employeeentry.h"
+#include "employees/ui/employeeform.h"
 
 #include <QDate>
 #include <QWidget>
@@ -28,7 +29,7 @@ class FlexGrid;
 // window opens), a new employee or the changes to the shown one, and the actions on the
 // shown employee (discontinuation, fingerprint enrolment, service book, photo upload).
 // No menu opens it; it is shown by name.
-class frmEmployee2 : public QWidget
+class frmEmployee2 : public employees::ui::EmployeeForm
 {
     Q_OBJECT
 
@@ -68,10 +69,8 @@ public Q_SLOTS:
 private:
     // Construction: the controls, the four tabs, the buttons, the small handlers.
     void createControls();
-    QWidget *employeeDetailsTab();
-    QWidget *qualificationsTab();
-    QWidget *otherDetailsTab();
-    void layOut();
+    QWidget *employeeDetailsTab() override;
+    QWidget *otherDetailsTab() override;
     void connectButtons();
     void connectSmallHandlers();
     void setUpGrids();
@@ -118,122 +117,6 @@ private:
     QString m_earnedAsLoaded;
     QByteArray m_photo;
 
-    // Title, buttons and tabs.
-    QLabel *Lb = nullptr;
-    QWidget *Frame1 = nullptr;
-    QPushButton *CmNew = nullptr;
-    QPushButton *CmEdit = nullptr;
-    QPushButton *CmDiscontinue = nullptr;
-    QPushButton *CmServiceBook = nullptr;
-    QPushButton *CmCancel = nullptr;
-    QPushButton *CmClose = nullptr;
-    QTabWidget *SSTab1 = nullptr;
-
-    // "Employee Details"
-    QGroupBox *Frame2 = nullptr;
-    QLineEdit *TxCode = nullptr;
-    QLineEdit *TxEmpCodeChar = nullptr;
-    QLineEdit *TxEmpCode = nullptr;
-    QLineEdit *TxName = nullptr;
-    QLineEdit *TxDeptCode = nullptr;
-    QLineEdit *TxDeptName = nullptr;
-    QLineEdit *TxDesigCode = nullptr;
-    QLineEdit *TxDesigName = nullptr;
-    QLineEdit *TxUnitCode = nullptr;
-    QLineEdit *TxUnitName = nullptr;
-    QLineEdit *TxCompCode = nullptr;
-    QLineEdit *TxCompName = nullptr;
-    QLineEdit *TxEmpType = nullptr;
-    QLineEdit *TxClass = nullptr;
-    QLineEdit *TxGroup = nullptr;
-    QLineEdit *TxBloodGroup = nullptr;
-    QLineEdit *TxSalaryScale = nullptr;
-    QDateEdit *DtScale = nullptr;
-    QLineEdit *TxWorkTime = nullptr;
-    QLineEdit *TxProductCode = nullptr;
-    QComboBox *CbCategory = nullptr;
-    QComboBox *CmGender = nullptr;
-    QDateEdit *DtDob = nullptr;
-    QDateEdit *DtDoj = nullptr;
-    QLineEdit *TxAge = nullptr;
-    QLineEdit *Txemail = nullptr;
-    QLineEdit *TxAlternateEMail = nullptr;
-    QLabel *LbStatus = nullptr;
-    QLabel *TxCug = nullptr;
-    QLabel *LbCard = nullptr;
-    QLabel *Picture1 = nullptr;
-    QLabel *Picture2 = nullptr;
-    QPushButton *CmUploadImage = nullptr;
-    QPushButton *CmEnrollFP = nullptr;
-    QPushButton *CmUpdate = nullptr;
+    // The fingerprint reader's place, hidden.
     QLabel *CZKEM1 = nullptr;
-
-    // "Personal Details"
-    QGroupBox *Frame3 = nullptr;
-    QLineEdit *TxAddress1 = nullptr;
-    QLineEdit *TxAddress2 = nullptr;
-    QLineEdit *TxAddress3 = nullptr;
-    QLineEdit *TxPhone = nullptr;
-    QLineEdit *TxMobile = nullptr;
-    QLineEdit *TxPinCode = nullptr;
-    QLineEdit *TxPAddress1 = nullptr;
-    QLineEdit *TxPAddress2 = nullptr;
-    QLineEdit *TxPAddress3 = nullptr;
-    QLineEdit *TxPPhone = nullptr;
-    QLineEdit *TxPMobile = nullptr;
-    QLineEdit *TxPPinCode = nullptr;
-    QLineEdit *TxEContactname = nullptr;
-    QLineEdit *TxERelationship = nullptr;
-    QLineEdit *TxEAddress = nullptr;
-    QLineEdit *TxEPhone = nullptr;
-    QLineEdit *TxEMobile = nullptr;
-    QComboBox *CmMStatus = nullptr;
-    QLineEdit *TxFatherName = nullptr;
-    QLineEdit *TxMotherName = nullptr;
-    QLineEdit *TxSpouse = nullptr;
-    QLineEdit *TxChild1 = nullptr;
-    QLineEdit *TxChild2 = nullptr;
-    QLineEdit *TxChild3 = nullptr;
-
-    // "Educational Qualifications"
-    platform::FlexGrid *GrQual = nullptr;
-    platform::CellEditor *m_qualEditor = nullptr; // TxMove
-
-    // "Other Details"
-    QLineEdit *TxPanNo = nullptr;
-    QLineEdit *TxPFAcNo = nullptr;
-    QLineEdit *TxBankAcNo = nullptr;
-    QLineEdit *TXESINo = nullptr;
-    QCheckBox *ChPF = nullptr;
-    QCheckBox *ChPension = nullptr;
-    QLineEdit *TxPFLimit = nullptr;
-    QGroupBox *Frame7 = nullptr;
-    QCheckBox *ChAddPFFlag = nullptr;
-    QLineEdit *TxAdditionalPFRate = nullptr;
-    QCheckBox *ChEmpEsiFlag = nullptr;
-    QCheckBox *ChEmplrEsiFlag = nullptr;
-    QCheckBox *ChWelfare = nullptr;
-    QCheckBox *ChLWFund = nullptr;
-    platform::FlexGrid *GrDeductions = nullptr;
-    platform::CellEditor *m_dedEditor = nullptr; // TxDedMove, DtMove
-    QGroupBox *Frame8 = nullptr;
-    QLineEdit *TxBasicPay = nullptr;
-    QLineEdit *TxDA = nullptr;
-    QLineEdit *TxInterimRelief = nullptr;
-    QLineEdit *TxPerformancAllowance = nullptr;
-    platform::FlexGrid *GrAdditions = nullptr;
-    platform::CellEditor *m_addEditor = nullptr; // TxAddMove, DTAddMove
-    QGroupBox *Frame9 = nullptr;
-    QRadioButton *ChMon = nullptr;
-    QRadioButton *ChTue = nullptr;
-    QRadioButton *ChWed = nullptr;
-    QRadioButton *ChThurs = nullptr;
-    QRadioButton *ChFri = nullptr;
-    QRadioButton *ChSat = nullptr;
-    QRadioButton *ChSun = nullptr;
-    QGroupBox *Frame10 = nullptr;
-    QLineEdit *TxMembershipNo = nullptr;
-    QGroupBox *Frame11 = nullptr;
-    QLineEdit *TxCasual = nullptr;
-    QLineEdit *TxEarned = nullptr;
 };
