@@ -109,24 +109,12 @@ PaySplitup loadSplitupSummary(platform::Db &db, const reports::salary::SplitupSe
                                                     presentRow(QStringLiteral("EmpView")));
     listing.sql += kListingOrder;
     const platform::Reader r = db.query(listing.sql, listing.params);
-    const int name = r.indexOf(QStringLiteral("emp_name"));
-    const int prefix = r.indexOf(QStringLiteral("emp_code_char"));
-    const int serial = r.indexOf(QStringLiteral("emp_slno"));
-    const int code = r.indexOf(QStringLiteral("emp_code"));
-    const int dept = r.indexOf(QStringLiteral("dept_name"));
-    const int desig = r.indexOf(QStringLiteral("desig_name"));
-    const int unit = r.indexOf(QStringLiteral("unit_name"));
+    const reports::salary::ListedEmployeeReader listed(r,
+                                                       reports::salary::ShownCode::PrefixAndNumber);
     report.rows.reserve(size_t(r.rowCount()));
     for (const QVariantList &row : r.rows()) {
         PaySplitupRow p;
-        p.serial = row.value(serial).toString();
-        // A missing prefix or number shows as nothing, each on its own.
-        p.code = row.value(prefix).toString() + row.value(code).toString();
-        p.name = row.value(name).toString();
-        p.department = row.value(dept).toString();
-        p.designation = row.value(desig).toString();
-        if (!row.value(unit).isNull())
-            p.unitName = row.value(unit).toString();
+        listed.read(row, p);
         report.rows.push_back(std::move(p));
     }
 

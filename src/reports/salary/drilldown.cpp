@@ -78,29 +78,17 @@ std::vector<DrillDownRow> loadRows(platform::Db &db, SqlCondition employees, boo
                          employees.params};
     listing.sql += kListingOrder;
     const platform::Reader r = db.query(listing.sql, listing.params);
-    const int serial = r.indexOf(QStringLiteral("emp_slno"));
-    const int codeChar = r.indexOf(QStringLiteral("emp_code_char"));
-    const int code = r.indexOf(QStringLiteral("emp_code"));
-    const int name = r.indexOf(QStringLiteral("emp_name"));
+    const ListedEmployeeReader listed(r, ShownCode::PrefixAndNumber);
     const int product = r.indexOf(QStringLiteral("emp_product_code"));
-    const int dept = r.indexOf(QStringLiteral("dept_name"));
-    const int desig = r.indexOf(QStringLiteral("desig_name"));
     const int group = r.indexOf(QStringLiteral("group_name"));
-    const int unit = r.indexOf(QStringLiteral("unit_name"));
     const int tel = mobile ? r.indexOf(QStringLiteral("tel_no")) : -1;
     std::vector<DrillDownRow> rows;
     rows.reserve(size_t(r.rowCount()));
     for (const QVariantList &row : r.rows()) {
         DrillDownRow d;
-        d.serial = row.value(serial).toString();
-        d.code = row.value(codeChar).toString() + row.value(code).toString();
-        d.name = row.value(name).toString();
+        listed.read(row, d);
         d.product = row.value(product).toString();
-        d.department = row.value(dept).toString();
-        d.designation = row.value(desig).toString();
         d.group = row.value(group).toString();
-        if (!row.value(unit).isNull())
-            d.unitName = row.value(unit).toString();
         if (tel >= 0)
             d.mobile = row.value(tel).toString();
         rows.push_back(std::move(d));

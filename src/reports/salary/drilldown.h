@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/salary/listedemployee.h"
 #include "reports/salary/payheadplacement.h"
 
 #include "reports/employees/headcount.h"
@@ -45,16 +46,10 @@ void setUpDrillDownSheet(platform::Worksheet &sheet, DrillDownBuild build, bool 
 // left out.
 std::vector<PayHeadColumn> drillDownHeads(platform::Db &db);
 
-struct DrillDownRow
+struct DrillDownRow : ListedEmployee // the code shown with its prefix
 {
-    QString serial;
-    QString code; // prefix and number
-    QString name;
     QString product;
-    QString department;
-    QString designation;
     QString group;
-    std::optional<QString> unitName;
     QString mobile; // the CUG build only
 };
 

@@ -55,26 +55,14 @@ std::vector<GrossNetRow> loadGrossNet(platform::Db &db, const SplitupSelection &
     report.sql += kReportOrder;
 
     const platform::Reader r = db.query(report.sql, report.params);
-    const int name = r.indexOf(QStringLiteral("emp_name"));
-    const int prefix = r.indexOf(QStringLiteral("emp_code_char"));
-    const int serial = r.indexOf(QStringLiteral("emp_slno"));
-    const int code = r.indexOf(QStringLiteral("emp_code"));
-    const int dept = r.indexOf(QStringLiteral("dept_name"));
-    const int desig = r.indexOf(QStringLiteral("desig_name"));
-    const int unit = r.indexOf(QStringLiteral("unit_name"));
+    const ListedEmployeeReader listed(r, ShownCode::PrefixAndNumber);
     const int dr = r.indexOf(QStringLiteral("emp_sal_dr"));
     const int cr = r.indexOf(QStringLiteral("emp_sal_cr"));
     std::vector<GrossNetRow> rows;
     rows.reserve(size_t(r.rowCount()));
     for (const QVariantList &row : r.rows()) {
         GrossNetRow g;
-        g.serial = row.value(serial).toString();
-        g.code = row.value(prefix).toString() + row.value(code).toString();
-        g.name = row.value(name).toString();
-        g.department = row.value(dept).toString();
-        g.designation = row.value(desig).toString();
-        if (!row.value(unit).isNull())
-            g.unitName = row.value(unit).toString();
+        listed.read(row, g);
         g.gross = amount(row.value(dr));
         const std::optional<double> deductions = amount(row.value(cr));
         if (g.gross && deductions)

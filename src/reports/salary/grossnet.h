@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/salary/listedemployee.h"
 #include "reports/salary/splitupselection.h"
 
 #include "platform/db.h"
@@ -15,14 +16,8 @@
 // employee, the employees chosen and ordered by their employee row as it stands now.
 namespace reports::salary {
 
-struct GrossNetRow
+struct GrossNetRow : ListedEmployee // the code shown with its prefix
 {
-    QString serial;
-    QString code; // the displayed code: prefix and number
-    QString name;
-    QString department;
-    QString designation;
-    std::optional<QString> unitName; // nothing: the unit has no master row
     std::optional<double> gross;     // the earnings; nothing when the server gives NULL
     std::optional<double> net;       // the earnings less the deductions
 };

@@ -78,23 +78,12 @@ PaySplitup loadPaySplitup(platform::Db &db, const SplitupSelection &selection, b
                     QString()});
     listing.sql += kListingOrder;
     const platform::Reader r = db.query(listing.sql, listing.params);
-    const int name = r.indexOf(QStringLiteral("emp_name"));
-    const int serial = r.indexOf(QStringLiteral("emp_slno"));
-    const int code = r.indexOf(QStringLiteral("emp_code"));
-    const int dept = r.indexOf(QStringLiteral("dept_name"));
-    const int desig = r.indexOf(QStringLiteral("desig_name"));
-    const int unit = r.indexOf(QStringLiteral("unit_name"));
+    const ListedEmployeeReader listed(r, ShownCode::NumberOnly);
     const int pan = r.indexOf(QStringLiteral("emp_pan"));
     report.rows.reserve(size_t(r.rowCount()));
     for (const QVariantList &row : r.rows()) {
         PaySplitupRow p;
-        p.serial = row.value(serial).toString();
-        p.code = row.value(code).toString();
-        p.name = row.value(name).toString();
-        p.department = row.value(dept).toString();
-        p.designation = row.value(desig).toString();
-        if (!row.value(unit).isNull())
-            p.unitName = row.value(unit).toString();
+        listed.read(row, p);
         p.pan = row.value(pan).toString();
         report.rows.push_back(std::move(p));
     }

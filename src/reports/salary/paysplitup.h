@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/salary/listedemployee.h"
 #include "reports/salary/payheadplacement.h"
 #include "reports/salary/splitupselection.h"
 #include "reports/salary/splitupsheet.h"
@@ -18,14 +19,10 @@
 // and classified by their salary snapshot of it, with one column per pay-slip head.
 namespace reports::salary {
 
-struct PaySplitupRow
+// The code is shown as the listing gives it: the snapshot's number in the pay split-up of
+// a period, prefix and number in the summary over a range.
+struct PaySplitupRow : ListedEmployee
 {
-    QString serial;
-    QString code; // the displayed code (the snapshot's, in the pay split-up of a period)
-    QString name;
-    QString department;
-    QString designation;
-    std::optional<QString> unitName;
     QString pan;
     double lossOfPay = 0; // days without pay, when asked for
 };

@@ -58,7 +58,4 @@ inline void labelled(QGridLayout *grid, int row, int col, const QString &caption
     grid->addWidget(box, row, col + 1, 1, colSpan);
 }
 
-// The buttons along the window's foot.
-using platform::buttonRow;
-
 } // namespace reports::ui

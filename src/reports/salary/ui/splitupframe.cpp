@@ -2,6 +2,7 @@
 
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -103,8 +104,8 @@ SplitupFrame::SplitupFrame(const FramePieces &pieces, QWidget *parent)
     layout->addLayout(boxes);
     layout->addLayout(middle, 1);
     layout->addLayout(pieces.exportBeforeClose
-                          ? reports::ui::buttonRow({CmShow, CmExport, CmClose})
-                          : reports::ui::buttonRow({CmShow, CmClose, CmExport}));
+                          ? platform::buttonRow({CmShow, CmExport, CmClose})
+                          : platform::buttonRow({CmShow, CmClose, CmExport}));
     resize(1000, 640);
 
     connect(CmShow, &QPushButton::clicked, this, [this] { CmShow_Click(); });
