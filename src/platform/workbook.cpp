@@ -9,8 +9,10 @@ namespace platform {
 
 namespace {
 
-// The largest sheet the .xls format holds; formats are never spread further than this.
-constexpr int kRowLimit = 65536;
+// The most rows a sheet holds, as many as today's spreadsheet files: a company's pay slips
+// run to far more rows than an .xls file holds (its export refuses such a sheet), and none
+// may be dropped on the way to the print file. Formats are never spread further than this.
+constexpr int kRowLimit = 1048576;
 constexpr int kColLimit = 256;
 
 // Formula errors, coded as the .xls format codes them.

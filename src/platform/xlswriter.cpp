@@ -107,6 +107,7 @@ enum : int {
     kWindow2 = 0x023E, kPane = 0x0041, kMergedCells = 0x00E5,
 };
 
+constexpr int kXlsRows = 65536; // rows of one .xls sheet
 constexpr int kMaxRecordBody = 8224;
 constexpr int kFirstCellXf = 16;
 constexpr int kFirstCustomFormat = 164;
@@ -565,7 +566,7 @@ private:
     QByteArray sheetStream(const Worksheet &ws, bool selected)
     {
         QByteArray o;
-        const int rows = std::min(ws.maxRows(), 65536);
+        const int rows = std::min(ws.maxRows(), kXlsRows);
         const int cols = std::min(ws.maxCols(), 256);
         o.reserve(qsizetype(std::min(ws.lastRow(), rows)) * (cols * 18 + 20) + 4096);
         QByteArray b;
@@ -867,6 +868,19 @@ QByteArray compoundFile(QByteArray stream)
     return out;
 }
 
+// The .xls format holds 65,536 rows a sheet; a longer sheet is refused rather than cut.
+bool fitsXls(const Worksheet &ws, QString *error)
+{
+    const int rows = ws.lastRow();
+    if (rows <= kXlsRows)
+        return true;
+    if (error)
+        *error = QStringLiteral("The sheet has %1 rows; an .xls file holds at most %2.")
+                     .arg(rows)
+                     .arg(kXlsRows);
+    return false;
+}
+
 bool writeFile(const QByteArray &bytes, const QString &path, QString *error)
 {
     QSaveFile file(path);
@@ -896,6 +910,10 @@ QByteArray xlsBytes(const Workbook &book)
 
 bool exportXls(const Workbook &book, const QString &path, QString *error)
 {
+    for (int i = 0; i < book.sheetCount(); ++i) {
+        if (!fitsXls(book.sheet(i), error))
+            return false;
+    }
     return writeFile(xlsBytes(book), path, error);
 }
 
@@ -908,6 +926,8 @@ bool exportXlsSheet(const Workbook &book, int sheet, const QString &sheetName,
         return false;
     }
     const Worksheet &ws = book.sheet(sheet);
+    if (!fitsXls(ws, error))
+        return false;
     std::vector<SheetToWrite> sheets{{&ws, sheetName.isEmpty() ? ws.name() : sheetName}};
     return writeFile(compoundFile(BiffWriter(book, std::move(sheets), 0).stream()), path, error);
 }

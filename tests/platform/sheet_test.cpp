@@ -129,6 +129,25 @@ TEST_F(SheetWidget, FrozenHeadingRowsStayInTheirOwnPane)
     EXPECT_EQ(main->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("1"));
 }
 
+TEST_F(SheetWidget, ASheetLongerThanAnXlsFileHoldsShowsItsLastRow)
+{
+    // A company's pay slips: far more rows than the 65,536 of an .xls sheet.
+    Worksheet &ws = sheet.worksheet();
+    constexpr int kRows = 280001;
+    for (int r = 1; r <= kRows; r += 17)
+        ws.setText(r, 1, QStringLiteral("Slip %1").arg(r));
+    ws.setText(kRows, 2, QStringLiteral("last"));
+    sheet.refresh();
+
+    QTableView *main = pane("paneMain");
+    EXPECT_EQ(main->model()->rowCount(), kRows);
+    sheet.showRow(kRows);
+    const int y = main->rowViewportPosition(kRows - 1);
+    EXPECT_GE(y, 0);
+    EXPECT_LT(y, main->viewport()->height());
+    EXPECT_EQ(shown(main, kRows, 2), QStringLiteral("last"));
+}
+
 TEST_F(SheetWidget, DoubleClickAndCurrentCellGiveSheetRowsAndColumns)
 {
     Worksheet &ws = sheet.worksheet();

@@ -296,6 +296,13 @@ TEST(Worksheet, WritingBelowTheLastRowGrowsTheSheetButColumnsStaySet)
     ws.setMaxRows(50);
     EXPECT_FALSE(ws.hasData(120, 2));
 
+    // A company's pay slips run far past the 65,536 rows of an .xls sheet: none is dropped.
+    ws.setText(280001, 1, QStringLiteral("last slip"));
+    ws.setNumber(280001, 3, 12.5);
+    EXPECT_EQ(ws.text(280001, 1), QStringLiteral("last slip"));
+    EXPECT_EQ(ws.number(280001, 3), 12.5);
+    EXPECT_EQ(ws.maxRows(), 280001);
+
     Worksheet &fresh = book.addSheet();
     fresh.setNumber(2, 5, 1);
     EXPECT_EQ(fresh.maxCols(), 5);

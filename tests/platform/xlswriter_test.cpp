@@ -225,3 +225,26 @@ TEST(XlsWriter, AFileThatCannotBeWrittenIsReportedWithTheReason)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
 }
+
+TEST(XlsWriter, ASheetLongerThanTheFormatHoldsIsRefusedNotCut)
+{
+    QTemporaryDir dir;
+    Workbook book;
+    Worksheet &ws = book.active();
+    ws.setText(65536, 1, QStringLiteral("last row an .xls sheet holds"));
+    QString error;
+    const QString fits = dir.filePath(QStringLiteral("fits.xls"));
+    EXPECT_TRUE(platform::exportXls(book, fits, &error)) << error.toStdString();
+    EXPECT_TRUE(QFile::exists(fits));
+
+    ws.setText(65537, 1, QStringLiteral("one row too many"));
+    for (bool wholeBook : {true, false}) {
+        SCOPED_TRACE(wholeBook);
+        const QString path = dir.filePath(QStringLiteral("long%1.xls").arg(wholeBook));
+        error.clear();
+        EXPECT_FALSE(wholeBook ? platform::exportXls(book, path, &error)
+                               : platform::exportXlsSheet(book, 0, QString(), path, &error));
+        EXPECT_EQ(error, QStringLiteral("The sheet has 65537 rows; an .xls file holds at most 65536."));
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
