@@ -4,6 +4,7 @@
 #include "employees/ui/controls.h"
 #include "employees/ui/employeetabs.h"
 #include "platform/ui/celleditor.h"
+#include "platform/ui/conventions.h"
 #include "platform/ui/flexgrid.h"
 
 #include <QRadioButton>
@@ -272,6 +273,25 @@ void EmployeeForm::layOut()
     layout->addWidget(SSTab1, 1);
     layout->addWidget(Frame1);
     resize(1010, 640);
+}
+
+void EmployeeForm::connectButtons()
+{
+    connect(CmNew, &QPushButton::clicked, this, [this] { CmNew_Click(); });
+    connect(CmEdit, &QPushButton::clicked, this, [this] { CmEdit_Click(); });
+    connect(CmCancel, &QPushButton::clicked, this, [this] { CmCancel_Click(); });
+    connect(CmClose, &QPushButton::clicked, this, [this] { CmClose_Click(); });
+    connect(CmDiscontinue, &QPushButton::clicked, this, [this] { CmDiscontinue_Click(); });
+    connect(CmServiceBook, &QPushButton::clicked, this, [this] { CmServiceBook_Click(); });
+    connect(CmEnrollFP, &QPushButton::clicked, this, [this] { CmEnrollFP_Click(); });
+    connect(CmUploadImage, &QPushButton::clicked, this, [this] { CmUploadImage_Click(); });
+
+    platform::RecordActions keys;
+    keys.newSave = [this] { CmNew_Click(); };
+    keys.edit = [this] { CmEdit_Click(); };
+    keys.cancel = [this] { CmCancel_Click(); };
+    keys.close = [this] { CmClose_Click(); };
+    platform::recordKeys(this, keys);
 }
 
 } // namespace employees::ui

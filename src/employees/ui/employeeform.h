@@ -70,6 +70,19 @@ protected:
     virtual QWidget *employeeDetailsTab() = 0;
     virtual QWidget *otherDetailsTab() = 0;
 
+    // The buttons and the record keys: F2 and F5 are New and Save in either mode,
+    // whatever the buttons' state; F6 and F7 do nothing. CmUpdate ("Enroll") answers its
+    // click with nothing.
+    void connectButtons();
+    virtual void CmNew_Click() = 0;
+    virtual void CmEdit_Click() = 0;
+    virtual void CmCancel_Click() = 0;
+    virtual void CmClose_Click() = 0;
+    virtual void CmDiscontinue_Click() = 0;
+    virtual void CmServiceBook_Click() = 0;
+    virtual void CmEnrollFP_Click() = 0;
+    virtual void CmUploadImage_Click() = 0;
+
     // Title, buttons and tabs.
     QLabel *Lb = nullptr;
     QWidget *Frame1 = nullptr;

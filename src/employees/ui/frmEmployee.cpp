@@ -69,27 +69,6 @@ frmEmployee::frmEmployee(QWidget *parent)
     FormLoad();
 }
 
-void frmEmployee::connectButtons()
-{
-    connect(CmNew, &QPushButton::clicked, this, &frmEmployee::CmNew_Click);
-    connect(CmEdit, &QPushButton::clicked, this, &frmEmployee::CmEdit_Click);
-    connect(CmCancel, &QPushButton::clicked, this, &frmEmployee::CmCancel_Click);
-    connect(CmClose, &QPushButton::clicked, this, &frmEmployee::CmClose_Click);
-    connect(CmDiscontinue, &QPushButton::clicked, this, &frmEmployee::CmDiscontinue_Click);
-    connect(CmServiceBook, &QPushButton::clicked, this, &frmEmployee::CmServiceBook_Click);
-    connect(CmEnrollFP, &QPushButton::clicked, this, &frmEmployee::CmEnrollFP_Click);
-    connect(CmUploadImage, &QPushButton::clicked, this, &frmEmployee::CmUploadImage_Click);
-    // CmUpdate ("Enroll") answers its click with nothing.
-
-    // F2 and F5 are New and Save in either mode; F6 and F7 do nothing.
-    platform::RecordActions keys;
-    keys.newSave = [this] { CmNew_Click(); };
-    keys.edit = [this] { CmEdit_Click(); };
-    keys.cancel = [this] { CmCancel_Click(); };
-    keys.close = [this] { CmClose_Click(); };
-    platform::recordKeys(this, keys);
-}
-
 void frmEmployee::FormLoad()
 {
     showDefaultPicture();

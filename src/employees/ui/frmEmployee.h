@@ -55,21 +55,20 @@ public:
 
 public Q_SLOTS:
     // Cancel: view mode; the boxes keep what they show.
-    void CmCancel_Click();
+    void CmCancel_Click() override;
     // Another employee chosen in a list while the form is open: shown in view mode,
     // unless an entry is under way, which is kept.
     void ShowEmployee(const QString &serial);
     // Edit of the shown employee.
-    void CmEdit_Click();
+    void CmEdit_Click() override;
     // New in view mode, Save while a record is entered.
-    void CmNew_Click();
+    void CmNew_Click() override;
 
 private:
     // Construction.
     void createControls();
     QWidget *employeeDetailsTab() override;
     QWidget *otherDetailsTab() override;
-    void connectButtons();
     void connectFields();
     void FormLoad();
 
@@ -85,11 +84,11 @@ private:
     void SetEditMode(bool editing);
     bool entering() const;
     void save();
-    void CmDiscontinue_Click();
-    void CmClose_Click();
-    void CmEnrollFP_Click();
-    void CmServiceBook_Click();
-    void CmUploadImage_Click();
+    void CmDiscontinue_Click() override;
+    void CmClose_Click() override;
+    void CmEnrollFP_Click() override;
+    void CmServiceBook_Click() override;
+    void CmUploadImage_Click() override;
     void copyCommunicationAddress();
 
     // Messages, and the tab and control they point at.

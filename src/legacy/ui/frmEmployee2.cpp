@@ -70,28 +70,6 @@ frmEmployee2::frmEmployee2(QWidget *parent)
     FormLoad();
 }
 
-void frmEmployee2::connectButtons()
-{
-    connect(CmNew, &QPushButton::clicked, this, &frmEmployee2::CmNew_Click);
-    connect(CmEdit, &QPushButton::clicked, this, &frmEmployee2::CmEdit_Click);
-    connect(CmCancel, &QPushButton::clicked, this, &frmEmployee2::CmCancel_Click);
-    connect(CmClose, &QPushButton::clicked, this, &frmEmployee2::CmClose_Click);
-    connect(CmDiscontinue, &QPushButton::clicked, this, &frmEmployee2::CmDiscontinue_Click);
-    connect(CmServiceBook, &QPushButton::clicked, this, &frmEmployee2::CmServiceBook_Click);
-    connect(CmEnrollFP, &QPushButton::clicked, this, &frmEmployee2::CmEnrollFP_Click);
-    connect(CmUploadImage, &QPushButton::clicked, this, &frmEmployee2::CmUploadImage_Click);
-    // CmUpdate ("Enroll") answers its click with nothing.
-
-    // F2 and F5 are New and Save in either mode, whatever the buttons' state; F6 and F7
-    // do nothing.
-    platform::RecordActions keys;
-    keys.newSave = [this] { CmNew_Click(); };
-    keys.edit = [this] { CmEdit_Click(); };
-    keys.cancel = [this] { CmCancel_Click(); };
-    keys.close = [this] { CmClose_Click(); };
-    platform::recordKeys(this, keys);
-}
-
 void frmEmployee2::connectSmallHandlers()
 {
     employees::ui::EntryHooks hooks;

@@ -60,18 +60,17 @@ public:
 
 public Q_SLOTS:
     // Cancel: view mode; the boxes keep what they show.
-    void CmCancel_Click();
+    void CmCancel_Click() override;
     // Edit of the shown employee.
-    void CmEdit_Click();
+    void CmEdit_Click() override;
     // New in view mode, Save while a record is entered.
-    void CmNew_Click();
+    void CmNew_Click() override;
 
 private:
     // Construction: the controls, the four tabs, the buttons, the small handlers.
     void createControls();
     QWidget *employeeDetailsTab() override;
     QWidget *otherDetailsTab() override;
-    void connectButtons();
     void connectSmallHandlers();
     void setUpGrids();
     void FormLoad();
@@ -94,13 +93,13 @@ private:
     bool entering() const;
     std::optional<employees::Problem> checkEntry() const;
     void save();
-    void CmClose_Click();
+    void CmClose_Click() override;
 
     // The actions on the shown employee.
-    void CmDiscontinue_Click();
-    void CmEnrollFP_Click();
-    void CmServiceBook_Click();
-    void CmUploadImage_Click();
+    void CmDiscontinue_Click() override;
+    void CmEnrollFP_Click() override;
+    void CmServiceBook_Click() override;
+    void CmUploadImage_Click() override;
     void copyCommunicationAddress();
     // Discontinue acts only on a stored employee who is not discontinued yet.
     bool mayDiscontinue() const;
