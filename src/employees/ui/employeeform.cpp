@@ -3,6 +3,7 @@
 #include "employees/employeerecord.h"
 #include "employees/ui/controls.h"
 #include "employees/ui/employeetabs.h"
+#include "masters/ui/recordbuttons.h"
 #include "platform/ui/celleditor.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/flexgrid.h"
@@ -28,13 +29,7 @@ EmployeeForm::EmployeeForm(QWidget *parent)
 
 void EmployeeForm::createTitleAndButtons(const QString &newCaption)
 {
-    Lb = new QLabel(QStringLiteral("Employee Master"), this);
-    Lb->setObjectName(QStringLiteral("Lb"));
-    QFont titleFont(QStringLiteral("Times New Roman"), 14);
-    titleFont.setBold(true);
-    Lb->setFont(titleFont);
-    Lb->setStyleSheet(QStringLiteral("color: navy;"));
-    Lb->setAlignment(Qt::AlignCenter);
+    Lb = masters::ui::titleLabel(this, QStringLiteral("Employee Master"), "Lb");
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

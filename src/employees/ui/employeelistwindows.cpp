@@ -2,10 +2,15 @@
 
 #include "employees/ui/frmEmpServiceHistory.h"
 #include "employees/ui/frmEmployeeList2.h"
+#include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/windows.h"
 #include "shell/rights.h"
 #include "shell/session.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
 
 void registerEmployeeListWindows()
 {
@@ -46,6 +51,34 @@ void newEmployeeFromList()
     }
     if (QWidget *form = platform::Windows::showByName(kEmployeeWindow))
         QMetaObject::invokeMethod(form, "CmNew_Click", Qt::DirectConnection);
+}
+
+QHBoxLayout *presenceRow(QComboBox *items, QComboBox *options)
+{
+    auto *presence = new QHBoxLayout;
+    items->setMinimumWidth(130);
+    options->setMinimumWidth(80);
+    presence->addWidget(items);
+    presence->addWidget(options);
+    presence->addStretch(1);
+    return presence;
+}
+
+QHBoxLayout *activityRow(QCheckBox *active, QCheckBox *inactive)
+{
+    auto *ticks = new QHBoxLayout;
+    ticks->addWidget(active);
+    ticks->addSpacing(12);
+    ticks->addWidget(inactive);
+    ticks->addStretch(1);
+    return ticks;
+}
+
+void employeeListKeys(QWidget *window, const ListActions &actions)
+{
+    platform::listKeys(window, actions.newEmployee, actions.refresh, actions.close)
+        ->on(Qt::Key_F11, actions.exportList)
+        .on(Qt::Key_F3, actions.openCurrent);
 }
 
 } // namespace employees::ui

@@ -3,7 +3,13 @@
 // Lets the employee list and the service book be shown by name.
 void registerEmployeeListWindows();
 
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
 class QString;
+class QWidget;
 
 namespace employees::ui {
 
@@ -14,5 +20,23 @@ void openEmployeeForm(const QString &serial);
 // New of an employee list: the employee form starts a new employee, for the users who may
 // start one from a list; the others are refused.
 void newEmployeeFromList();
+
+// The presence filter of an employee list: the particular and whether the employees have
+// it, side by side.
+QHBoxLayout *presenceRow(QComboBox *items, QComboBox *options);
+// The Active and Inactive ticks of an employee list.
+QHBoxLayout *activityRow(QCheckBox *active, QCheckBox *inactive);
+
+// The keys of an employee list: F2 New, F5 refresh, F9 Close, F11 Export, and F3 opens
+// the employee of the current row, as a double-click on it would.
+struct ListActions
+{
+    std::function<void()> newEmployee;
+    std::function<void()> refresh;
+    std::function<void()> close;
+    std::function<void()> exportList;
+    std::function<void()> openCurrent;
+};
+void employeeListKeys(QWidget *window, const ListActions &actions);
 
 } // namespace employees::ui

@@ -2,6 +2,7 @@
 
 #include "employees/ui/controls.h"
 #include "employees/ui/tag.h"
+#include "masters/ui/recordbuttons.h"
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
@@ -73,13 +74,7 @@ void frmEmpServiceHistory::createControls()
     setObjectName(QStringLiteral("frmEmpServiceHistory"));
     setWindowTitle(QStringLiteral("Service History"));
 
-    Lb = new QLabel(QStringLiteral("Service History"), this);
-    Lb->setObjectName(QStringLiteral("Lb"));
-    QFont titleFont(QStringLiteral("Times New Roman"), 14);
-    titleFont.setBold(true);
-    Lb->setFont(titleFont);
-    Lb->setStyleSheet(QStringLiteral("color: navy;"));
-    Lb->setAlignment(Qt::AlignCenter);
+    Lb = masters::ui::titleLabel(this, QStringLiteral("Service History"), "Lb");
 
     TxCode = textBox(this, "TxCode");
     // The book's employee is the one handed over; the code is shown, never typed.

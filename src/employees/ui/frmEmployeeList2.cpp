@@ -3,6 +3,7 @@
 #include "employees/ui/controls.h"
 #include "employees/ui/employeelistwindows.h"
 #include "employees/ui/tag.h"
+#include "masters/ui/recordbuttons.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
@@ -93,13 +94,7 @@ void frmEmployeeList2::createControls()
     setObjectName(QStringLiteral("frmEmployeeList2"));
     setWindowTitle(kCaption);
 
-    Lb = new QLabel(kCaption, this);
-    Lb->setObjectName(QStringLiteral("Lb"));
-    QFont titleFont(QStringLiteral("Times New Roman"), 14);
-    titleFont.setBold(true);
-    Lb->setFont(titleFont);
-    Lb->setStyleSheet(QStringLiteral("color: navy;"));
-    Lb->setAlignment(Qt::AlignCenter);
+    Lb = masters::ui::titleLabel(this, kCaption, "Lb");
 
     TxUnitName = textBox(this, "TxUnitName");
     TxDeptName = textBox(this, "TxDeptName");
@@ -113,10 +108,8 @@ void frmEmployeeList2::createControls()
     CbOptions = new QComboBox(this);
     CbOptions->setObjectName(QStringLiteral("CbOptions"));
 
-    ChActive = new QCheckBox(QStringLiteral("Active"), this);
-    ChActive->setObjectName(QStringLiteral("ChActive"));
-    ChInactive = new QCheckBox(QStringLiteral("Inactive"), this);
-    ChInactive->setObjectName(QStringLiteral("ChInactive"));
+    ChActive = employees::ui::tick(this, "ChActive", QStringLiteral("Active"));
+    ChInactive = employees::ui::tick(this, "ChInactive", QStringLiteral("Inactive"));
 
     CmNew = button(this, "CmNew", QStringLiteral("New - F2"));
     CmExport = button(this, "CmExport", QStringLiteral("Export - F11"));
@@ -147,22 +140,11 @@ void frmEmployeeList2::layOut()
     filters->addWidget(buddyLabel(this, QStringLiteral("Blood Group"), TxBloodGroup), 1, 2);
     filters->addWidget(TxBloodGroup, 1, 3);
     filters->addWidget(buddyLabel(this, QStringLiteral("Select"), CbItems), 1, 4);
-    auto *presence = new QHBoxLayout;
-    CbItems->setMinimumWidth(130);
-    CbOptions->setMinimumWidth(80);
-    presence->addWidget(CbItems);
-    presence->addWidget(CbOptions);
-    presence->addStretch(1);
-    filters->addLayout(presence, 1, 5, 1, 2);
+    filters->addLayout(employees::ui::presenceRow(CbItems, CbOptions), 1, 5, 1, 2);
 
     filters->addWidget(buddyLabel(this, QStringLiteral("Search"), TxSearch), 2, 0);
     filters->addWidget(TxSearch, 2, 1, 1, 3);
-    auto *ticks = new QHBoxLayout;
-    ticks->addWidget(ChActive);
-    ticks->addSpacing(12);
-    ticks->addWidget(ChInactive);
-    ticks->addStretch(1);
-    filters->addLayout(ticks, 2, 5, 1, 2);
+    filters->addLayout(employees::ui::activityRow(ChActive, ChInactive), 2, 5, 1, 2);
     for (int col : {1, 3, 5})
         filters->setColumnStretch(col, 1);
 
@@ -229,12 +211,10 @@ void frmEmployeeList2::connectControls()
     connect(CmExport, &QPushButton::clicked, this, &frmEmployeeList2::CmExport_Click);
     connect(CmClose, &QPushButton::clicked, this, &frmEmployeeList2::CmClose_Click);
 
-    platform::listKeys(
-        this, [this] { CmNew_Click(); }, [this] { FillEmployeeList(); },
-        [this] { CmClose_Click(); })
-        ->on(Qt::Key_F11, [this] { CmExport_Click(); })
-        // F3 opens the employee of the current row, as a double-click on it would.
-        .on(Qt::Key_F3, [this] { openEmployee(FbookEmployee->currentRow()); });
+    employees::ui::employeeListKeys(
+        this, {[this] { CmNew_Click(); }, [this] { FillEmployeeList(); },
+               [this] { CmClose_Click(); }, [this] { CmExport_Click(); },
+               [this] { openEmployee(FbookEmployee->currentRow()); }});
 }
 
 void frmEmployeeList2::FormLoad()

@@ -4,6 +4,7 @@
 #include "employees/ui/controls.h"
 #include "employees/ui/employeelistwindows.h"
 #include "employees/ui/tag.h"
+#include "masters/ui/recordbuttons.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
@@ -54,10 +55,8 @@ void frmEmployeeList::createControls()
     CbOptions = new QComboBox(this);
     CbOptions->setObjectName(QStringLiteral("CbOptions"));
     TxEmpType = textBox(this, "TxEmpType");
-    ChActive = new QCheckBox(QStringLiteral("Active"), this);
-    ChActive->setObjectName(QStringLiteral("ChActive"));
-    ChInactive = new QCheckBox(QStringLiteral("Inactive"), this);
-    ChInactive->setObjectName(QStringLiteral("ChInactive"));
+    ChActive = employees::ui::tick(this, "ChActive", QStringLiteral("Active"));
+    ChInactive = employees::ui::tick(this, "ChInactive", QStringLiteral("Inactive"));
 
     CmNew = button(this, "CmNew", QStringLiteral("New - F2"));
     Command2 = button(this, "Command2", QStringLiteral("Delete - F6"));
@@ -72,13 +71,7 @@ void frmEmployeeList::createControls()
 
 void frmEmployeeList::layOut()
 {
-    auto *heading = new QLabel(kCaption, this);
-    heading->setObjectName(QStringLiteral("Label1"));
-    QFont titleFont(QStringLiteral("Times New Roman"), 14);
-    titleFont.setBold(true);
-    heading->setFont(titleFont);
-    heading->setStyleSheet(QStringLiteral("color: navy;"));
-    heading->setAlignment(Qt::AlignCenter);
+    QWidget *heading = masters::ui::titleLabel(this, kCaption, "Label1");
 
     auto *filters = new QGridLayout;
     filters->setHorizontalSpacing(8);
@@ -94,21 +87,10 @@ void frmEmployeeList::layOut()
     filters->addWidget(buddyLabel(this, QStringLiteral("Department"), TxDeptName), 1, 2);
     filters->addWidget(TxDeptName, 1, 3);
     filters->addWidget(buddyLabel(this, QStringLiteral("Select"), CbItems), 1, 4);
-    auto *presence = new QHBoxLayout;
-    CbItems->setMinimumWidth(130);
-    CbOptions->setMinimumWidth(80);
-    presence->addWidget(CbItems);
-    presence->addWidget(CbOptions);
-    presence->addStretch(1);
-    filters->addLayout(presence, 1, 5);
+    filters->addLayout(employees::ui::presenceRow(CbItems, CbOptions), 1, 5);
     filters->addWidget(buddyLabel(this, QStringLiteral("Type"), TxEmpType), 2, 0);
     filters->addWidget(TxEmpType, 2, 1);
-    auto *ticks = new QHBoxLayout;
-    ticks->addWidget(ChActive);
-    ticks->addSpacing(12);
-    ticks->addWidget(ChInactive);
-    ticks->addStretch(1);
-    filters->addLayout(ticks, 2, 3);
+    filters->addLayout(employees::ui::activityRow(ChActive, ChInactive), 2, 3);
     for (int col : {1, 3, 5})
         filters->setColumnStretch(col, 1);
 
@@ -177,11 +159,10 @@ void frmEmployeeList::connectControls()
         CmView, &QPushButton::clicked, this, [this] { openEmployee(FbookEmployee->currentRow()); });
     connect(CmClose, &QPushButton::clicked, this, &frmEmployeeList::CmClose_Click);
 
-    platform::listKeys(
-        this, [this] { CmNew_Click(); }, [this] { FillEmployeeList(); },
-        [this] { CmClose_Click(); })
-        ->on(Qt::Key_F11, [this] { CmExport_Click(); })
-        .on(Qt::Key_F3, [this] { openEmployee(FbookEmployee->currentRow()); });
+    employees::ui::employeeListKeys(
+        this, {[this] { CmNew_Click(); }, [this] { FillEmployeeList(); },
+               [this] { CmClose_Click(); }, [this] { CmExport_Click(); },
+               [this] { openEmployee(FbookEmployee->currentRow()); }});
 }
 
 void frmEmployeeList::FormLoad()

@@ -56,7 +56,7 @@ void onEnter(QWidget *control, std::function<void()> action)
     platform::onKey(control, Qt::Key_Enter, std::move(action));
 }
 
-QWidget *titleLabel(QWidget *window, const QString &text, const char *objectName)
+QLabel *titleLabel(QWidget *window, const QString &text, const char *objectName)
 {
     auto *label = new QLabel(text, window);
     label->setObjectName(QString::fromLatin1(objectName));

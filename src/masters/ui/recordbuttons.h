@@ -5,6 +5,7 @@
 #include <functional>
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -42,7 +43,7 @@ struct RecordButtons
 void onEnter(QWidget *control, std::function<void()> action);
 
 // The title across the top of a master window: bold Times New Roman, navy, centred.
-QWidget *titleLabel(QWidget *window, const QString &text, const char *objectName = "Label3");
+QLabel *titleLabel(QWidget *window, const QString &text, const char *objectName = "Label3");
 
 // The locked code box: it shows the code but takes no typing.
 QLineEdit *codeBox(QWidget *window, const char *objectName = "TxCode");
