@@ -3,10 +3,12 @@
 #include "employees/employeerecord.h"
 #include "employees/ui/controls.h"
 #include "employees/ui/employeetabs.h"
+#include "employees/ui/employeewindow.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/ui/celleditor.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/prompts.h"
 
 #include <QRadioButton>
 #include <QTabWidget>
@@ -287,6 +289,44 @@ void EmployeeForm::connectButtons()
     keys.cancel = [this] { CmCancel_Click(); };
     keys.close = [this] { CmClose_Click(); };
     platform::recordKeys(this, keys);
+}
+
+void EmployeeForm::CmEnrollFP_Click()
+{
+    if (!TxName->text().isEmpty())
+        showEnrollment(TxCode->text(), TxName->text());
+}
+
+void EmployeeForm::CmServiceBook_Click()
+{
+    showServiceBook(TxCode->text(), TxName->text(), TxEmpCodeChar->text() + TxEmpCode->text());
+}
+
+void EmployeeForm::copyCommunicationAddress()
+{
+    if (platform::msgBox(kAddressQuestion, platform::Icon::Information,
+                         platform::Buttons::OkCancel)
+        != platform::Answer::Ok) {
+        focusOn(TxPAddress1);
+        return;
+    }
+    TxPAddress1->setText(TxAddress1->text());
+    TxPAddress2->setText(TxAddress2->text());
+    TxPAddress3->setText(TxAddress3->text());
+    TxPPinCode->setText(TxPinCode->text());
+    TxPPhone->setText(TxPhone->text());
+    TxPMobile->setText(TxMobile->text());
+    focusOn(CmMStatus);
+}
+
+void EmployeeForm::showProblem(const Problem &problem)
+{
+    employees::ui::showProblem(SSTab1, problem);
+}
+
+void EmployeeForm::focusOn(QWidget *control)
+{
+    employees::ui::focusOn(SSTab1, control);
 }
 
 } // namespace employees::ui

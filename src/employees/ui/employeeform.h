@@ -1,5 +1,7 @@
 #pragma once
 
+#include "employees/problem.h"
+
 #include <QWidget>
 
 #include <initializer_list>
@@ -31,6 +33,9 @@ class EmployeeForm : public QWidget
 {
 public:
     explicit EmployeeForm(QWidget *parent = nullptr);
+
+    inline static const QString kAddressQuestion = QStringLiteral(
+        "Do you want to make Communication Address as Permenant Address... ");
 
 protected:
     // The title, the button bar (New carries `newCaption`) and the tabs.
@@ -79,9 +84,16 @@ protected:
     virtual void CmCancel_Click() = 0;
     virtual void CmClose_Click() = 0;
     virtual void CmDiscontinue_Click() = 0;
-    virtual void CmServiceBook_Click() = 0;
-    virtual void CmEnrollFP_Click() = 0;
     virtual void CmUploadImage_Click() = 0;
+    // The fingerprint enrolment of a named employee, and the service book.
+    void CmEnrollFP_Click();
+    void CmServiceBook_Click();
+
+    // The communication address copied to the permanent one, when the user agrees.
+    void copyCommunicationAddress();
+    // Messages, and the tab and control they point at.
+    void showProblem(const employees::Problem &problem);
+    void focusOn(QWidget *control);
 
     // Title, buttons and tabs.
     QLabel *Lb = nullptr;

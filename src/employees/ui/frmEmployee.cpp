@@ -303,18 +303,6 @@ void frmEmployee::CmDiscontinue_Click()
     SetEditMode(false);
 }
 
-void frmEmployee::CmEnrollFP_Click()
-{
-    if (!TxName->text().isEmpty())
-        employees::ui::showEnrollment(TxCode->text(), TxName->text());
-}
-
-void frmEmployee::CmServiceBook_Click()
-{
-    employees::ui::showServiceBook(TxCode->text(), TxName->text(),
-                                   TxEmpCodeChar->text() + TxEmpCode->text());
-}
-
 void frmEmployee::CmUploadImage_Click()
 {
     const auto upload = employees::ui::uploadPhoto(this, TxCode->text());
@@ -328,29 +316,4 @@ void frmEmployee::CmUploadImage_Click()
     m_photo = upload->bytes;
     showPhoto(m_photo);
     CmUploadImage->setEnabled(false);
-}
-
-void frmEmployee::copyCommunicationAddress()
-{
-    if (platform::msgBox(kAddressQuestion, Icon::Information, Buttons::OkCancel) != Answer::Ok) {
-        focusOn(TxPAddress1);
-        return;
-    }
-    TxPAddress1->setText(TxAddress1->text());
-    TxPAddress2->setText(TxAddress2->text());
-    TxPAddress3->setText(TxAddress3->text());
-    TxPPinCode->setText(TxPinCode->text());
-    TxPPhone->setText(TxPhone->text());
-    TxPMobile->setText(TxMobile->text());
-    focusOn(CmMStatus);
-}
-
-void frmEmployee::showProblem(const Problem &problem)
-{
-    employees::ui::showProblem(SSTab1, problem);
-}
-
-void frmEmployee::focusOn(QWidget *control)
-{
-    employees::ui::focusOn(SSTab1, control);
 }

@@ -6,22 +6,6 @@
 #include "employees/ui/employeeform.h"
 
 #include <QDate>
-#include <QWidget>
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace platform {
-class CellEditor;
-class FlexGrid;
-}
 
 // The window of one employee: a stored employee in view mode, a new employee or the
 // changes to the shown one in edit mode, and the actions on one employee
@@ -46,8 +30,6 @@ public:
     inline static const QString kUnitMissing = employees::ui::kUnitMissing;
     inline static const QString kGenderMissing = employees::ui::kGenderMissing;
     inline static const QString kDetailsMissing = employees::ui::kDetailsMissing;
-    inline static const QString kAddressQuestion = QStringLiteral(
-        "Do you want to make Communication Address as Permenant Address... ");
     inline static const QString kEndDateQuestion = employees::ui::kEndDateQuestion;
     // The discontinuation ends edit mode; typed changes must not vanish with it.
     inline static const QString kUnsavedChanges = QStringLiteral(
@@ -86,14 +68,9 @@ private:
     void save();
     void CmDiscontinue_Click() override;
     void CmClose_Click() override;
-    void CmEnrollFP_Click() override;
-    void CmServiceBook_Click() override;
     void CmUploadImage_Click() override;
-    void copyCommunicationAddress();
 
-    // Messages, and the tab and control they point at.
-    void showProblem(const employees::Problem &problem);
-    void focusOn(QWidget *control);
+    // The editor over the cell at (row, col), on the grid's tab.
     void placeQualificationEditor(int row, int col);
     void placeAdditionEditor(int row, int col);
 

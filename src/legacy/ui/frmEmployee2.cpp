@@ -416,18 +416,6 @@ void frmEmployee2::CmDiscontinue_Click()
         platform::Desktop::instance().openUrl(result.notification->toString(QUrl::FullyEncoded));
 }
 
-void frmEmployee2::CmEnrollFP_Click()
-{
-    if (!TxName->text().isEmpty())
-        employees::ui::showEnrollment(TxCode->text(), TxName->text());
-}
-
-void frmEmployee2::CmServiceBook_Click()
-{
-    employees::ui::showServiceBook(TxCode->text(), TxName->text(),
-                                   TxEmpCodeChar->text() + TxEmpCode->text());
-}
-
 void frmEmployee2::CmUploadImage_Click()
 {
     const auto upload = employees::ui::uploadPhoto(this, m_serial);
@@ -440,29 +428,4 @@ void frmEmployee2::CmUploadImage_Click()
     m_photo = upload->bytes;
     employees::ui::showPhoto(Picture1, Picture2, m_photo);
     CmUploadImage->setEnabled(false);
-}
-
-void frmEmployee2::copyCommunicationAddress()
-{
-    if (platform::msgBox(kAddressQuestion, Icon::Information, Buttons::OkCancel) != Answer::Ok) {
-        focusOn(TxPAddress1);
-        return;
-    }
-    TxPAddress1->setText(TxAddress1->text());
-    TxPAddress2->setText(TxAddress2->text());
-    TxPAddress3->setText(TxAddress3->text());
-    TxPPinCode->setText(TxPinCode->text());
-    TxPPhone->setText(TxPhone->text());
-    TxPMobile->setText(TxMobile->text());
-    focusOn(CmMStatus);
-}
-
-void frmEmployee2::showProblem(const Problem &p)
-{
-    employees::ui::showProblem(SSTab1, p);
-}
-
-void frmEmployee2::focusOn(QWidget *control)
-{
-    employees::ui::focusOn(SSTab1, control);
 }

@@ -6,24 +6,8 @@
 #include "employees/ui/employeeform.h"
 
 #include <QDate>
-#include <QWidget>
 
 #include <optional>
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace platform {
-class CellEditor;
-class FlexGrid;
-}
 
 // The older window of one employee: a stored employee (its serial in PassCode when the
 // window opens), a new employee or the changes to the shown one, and the actions on the
@@ -53,8 +37,6 @@ public:
         QStringLiteral("Please Select the Employee Category.   ");
     inline static const QString kGroupMissing = QStringLiteral("Please Select Group.   ");
     inline static const QString kGenderMissing = employees::ui::kGenderMissing;
-    inline static const QString kAddressQuestion = QStringLiteral(
-        "Do you want to make Communication Address as Permenant Address... ");
     // The employee type whose employees need a class.
     inline static const QString kClassedType = QStringLiteral("EMPT000000001");
 
@@ -97,15 +79,9 @@ private:
 
     // The actions on the shown employee.
     void CmDiscontinue_Click() override;
-    void CmEnrollFP_Click() override;
-    void CmServiceBook_Click() override;
     void CmUploadImage_Click() override;
-    void copyCommunicationAddress();
     // Discontinue acts only on a stored employee who is not discontinued yet.
     bool mayDiscontinue() const;
-
-    void showProblem(const employees::Problem &problem);
-    void focusOn(QWidget *control);
 
     // Form state.
     bool m_editFlag = false;  // Save updates the shown employee
