@@ -165,6 +165,21 @@ TEST(SlipPrintTest, SlipsAreHeadingBodyAndPaddingCountedAsThePrinterCountsThem)
     }
 }
 
+TEST(SlipPrintTest, SlipsPastTheRowsOfAnXlsSheetAreAllPrinted)
+{
+    // 4,000 slips of 20 rows: 80,000 sheet rows, more than an .xls sheet's 65,536.
+    const std::vector<Row> body = details(18);
+    std::vector<Row> rows;
+    for (int e = 1; e <= 4000; ++e) {
+        rows.push_back({QStringLiteral("SLIP %1").arg(e), {}, {}, {}, QStringLiteral("bld")});
+        rows.insert(rows.end(), body.begin(), body.end());
+        rows.push_back(kNp);
+    }
+    const QByteArray bytes = printedSlips(kCompany, rows);
+    EXPECT_TRUE(bytes.contains("SLIP 1 "));
+    EXPECT_TRUE(bytes.contains("SLIP 4000"));
+}
+
 TEST(SlipPrintTest, ALongSlipEndsWithFourEmptyLinesBeforeItsNextHeading)
 {
     const QList<QByteArray> lines = linesOf(printedSlips(kCompany, details(60)));
