@@ -2,6 +2,7 @@
 
 #include "../reports/salary/splitupbuilders.h"
 #include "reportsheets.h"
+#include "support/headedcolumn.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -78,15 +79,7 @@ public:
         legacy::writeSplitupSummary(book.active(), heads, selection.from, selection.to, report);
     }
 
-    int column(const QString &head) const
-    {
-        const platform::Worksheet &sheet = book.active();
-        for (int c = 1; c <= sheet.maxCols(); ++c) {
-            if (sheet.text(3, c) == head)
-                return c;
-        }
-        return 0;
-    }
+    int column(const QString &head) const { return headedColumn(book.active(), head); }
 
     QString cell(int row, const QString &head) const
     {

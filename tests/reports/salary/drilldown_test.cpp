@@ -1,6 +1,7 @@
 #include "reports/salary/drilldown.h"
 
 #include "splitupbuilders.h"
+#include "support/headedcolumn.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -52,14 +53,6 @@ QStringList column(const platform::Worksheet &sheet, int col, int fromRow, int t
     return texts;
 }
 
-int headColumn(const platform::Worksheet &sheet, const QString &head)
-{
-    for (int c = 1; c <= sheet.maxCols(); ++c) {
-        if (sheet.text(3, c) == head)
-            return c;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -94,7 +87,7 @@ public:
 
     QString cell(int row, const QString &head) const
     {
-        return book.active().text(row, headColumn(book.active(), head));
+        return book.active().text(row, headedColumn(book.active(), head));
     }
 
     DrillDownSelection selection;
@@ -258,7 +251,7 @@ TEST_F(DrillDownTest, GrossLeavesOutTheEmployeeSharesAndBothRoundHalvesToEven)
     EXPECT_EQ(totalRow, 9);
     EXPECT_EQ(sheet.text(totalRow, 3), QStringLiteral("Total"));
     EXPECT_EQ(sheet.formula(totalRow, 9), QStringLiteral("SUM(I5:I8)"));
-    const int gross = headColumn(sheet, QStringLiteral("GROSS SAL"));
+    const int gross = headedColumn(sheet, QStringLiteral("GROSS SAL"));
     EXPECT_EQ(sheet.number(totalRow, gross), 2470.0);
     book.active().setNumber(5, gross, 1000);
     EXPECT_EQ(sheet.number(totalRow, gross), 2236.0);

@@ -1,6 +1,7 @@
 #include "reports/salary/employeesplitup.h"
 
 #include "splitupbuilders.h"
+#include "support/headedcolumn.h"
 #include "support/salary_builders.h"
 #include "support/testdb.h"
 #include "../sheetrows.h"
@@ -71,14 +72,7 @@ protected:
         return reports::salary::writeEmployeeSplitup(book.active(), heads, periods);
     }
 
-    int column(const QString &head) const
-    {
-        for (int c = 1; c <= book.active().maxCols(); ++c) {
-            if (book.active().text(3, c) == head)
-                return c;
-        }
-        return 0;
-    }
+    int column(const QString &head) const { return headedColumn(book.active(), head); }
 
     QStringList row(int r) const
     {

@@ -1,6 +1,7 @@
 #include "reports/salary/paysplitup.h"
 
 #include "splitupbuilders.h"
+#include "support/headedcolumn.h"
 #include "support/salary_builders.h"
 #include "support/shell_builders.h"
 #include "support/testdb.h"
@@ -65,15 +66,7 @@ public:
         last = reports::salary::writePaySplitup(book.active(), heads, kFrom, kTo, report);
     }
 
-    int column(const QString &head) const
-    {
-        const platform::Worksheet &sheet = book.active();
-        for (int c = 1; c <= sheet.maxCols(); ++c) {
-            if (sheet.text(3, c) == head)
-                return c;
-        }
-        return 0;
-    }
+    int column(const QString &head) const { return headedColumn(book.active(), head); }
 
     QString cell(int row, const QString &head) const
     {
