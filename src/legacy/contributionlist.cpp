@@ -1,7 +1,6 @@
 #include "legacy/contributionlist.h"
 
 #include "platform/format.h"
-#include "shell/choice.h"
 
 #include <algorithm>
 #include <optional>
@@ -14,24 +13,18 @@ const QString kOrder = QStringLiteral(
     " order by comp_priority,unit_priority,dept_name,desig_name,comp_code,emp_type_code,"
     "emp_name ");
 
-const QString kTitleFont = QStringLiteral("Times New Roman");
 const QString kHeadingFont = QStringLiteral("Courier New");
-const platform::Rgb kHeadingFill{0, 64, 64};
 const platform::Rgb kWhite{255, 255, 255};
 const platform::Rgb kRed{255, 0, 0};
 const platform::Rgb kCompanyFill{192, 192, 255};
 
-struct Column
-{
-    const char *heading;
-    double width;
-};
-
-const Column kColumns[kContributionColumns] = {
+constexpr reports::employees::ListColumn kColumns[kContributionColumns] = {
     {"Sl No", 5},       {"Code", 7},       {"Name", 20},      {"Designation", 20},
     {"Department", 20}, {"Address 1", 20}, {"Address 2", 20}, {"Address 3", 20},
     {"Phone", 15},      {"Serial No", 0},  {"Unit", 20},      {"D O J", 10},
     {"Type", 15}};
+// The serial the double-click reads stays out of sight.
+static_assert(kColumns[kContributionSerialColumn - 1].width == 0);
 
 void headingRow(platform::Worksheet &sheet, int row, const QString &name, const platform::Rgb &text,
                 std::optional<platform::Rgb> fill)
@@ -65,23 +58,9 @@ loadContributionList(platform::Db &db, const ContributionRequest &request)
 void SetupEmployeeListGrid(platform::Worksheet &sheet, const QString &title,
                            const QString &subtitle, const QString &unitName)
 {
-    sheet.setText(1, 1, title.isEmpty() ? shell::organisationName() : title);
+    static_assert(kContributionHeadingRow == reports::employees::kEmployeeHeadingRow);
+    reports::employees::layOutListHead(sheet, title, subtitle, kColumns);
     sheet.setText(2, 1, unitName);
-    sheet.setFont({1, 1, 2, 1}, kTitleFont, 12, true);
-    sheet.setText(3, 1, subtitle);
-    sheet.setFont(platform::CellRange::cell(3, 1), kTitleFont, 10, true);
-    for (int c = 1; c <= kContributionColumns; ++c) {
-        sheet.setColWidthChars(c, kColumns[c - 1].width);
-        sheet.setText(kContributionHeadingRow, c, QString::fromLatin1(kColumns[c - 1].heading));
-    }
-    sheet.setMaxCols(kContributionColumns);
-    sheet.setColWidthTwips(kContributionSerialColumn, 0);
-    const platform::CellRange headings{kContributionHeadingRow, 1, kContributionHeadingRow,
-                                       kContributionColumns};
-    sheet.setFill(headings, kHeadingFill);
-    sheet.setTextColor(headings, kWhite);
-    sheet.setBold(headings, true);
-    sheet.setFrozen(kContributionHeadingRow, 0);
 }
 
 void writeContributionList(platform::Worksheet &sheet,

@@ -32,6 +32,7 @@ const QString kUnitOrder = QStringLiteral(
     "emp_type_code,emp_name ");
 
 const QString kTitleFont = QStringLiteral("Times New Roman");
+constexpr int kListHeadingRow = 4;
 const QString kHeadingFont = QStringLiteral("Courier New");
 const platform::Rgb kHeadingFill{0, 64, 64};
 const platform::Rgb kWhite{255, 255, 255};
@@ -39,18 +40,14 @@ const platform::Rgb kBlack{0, 0, 0};
 const platform::Rgb kRed{255, 0, 0};
 const platform::Rgb kCompanyFill{192, 192, 255};
 
-struct Column
-{
-    const char *heading;
-    double width;
-};
-
-const Column kColumns[kEmployeeListColumns] = {
+constexpr ListColumn kColumns[kEmployeeListColumns] = {
     {"Sl No", 5},       {"Code", 7},        {"Name", 20},       {"Designation", 20},
     {"Department", 20}, {"Address 1", 20},  {"Address 2", 20},  {"Address 3", 20},
     {"Pin Code", 20},   {"E Mail", 20},     {"Phone", 15},      {"Serial No", 0},
     {"Unit", 20},       {"D O J", 10},      {"Type", 15},       {"Publication", 15},
     {"Group", 15}};
+// The serial the double-click reads stays out of sight.
+static_assert(kColumns[kEmployeeSerialColumn - 1].width == 0);
 
 void companyHeading(platform::Worksheet &sheet, int row, const QString &name)
 {
@@ -169,27 +166,34 @@ std::vector<ListedEmployeeRow> loadEmployeeList(platform::Db &db,
     return readListedEmployees(db, employeeListStatement(request));
 }
 
-void setUpEmployeeSheet(platform::Worksheet &sheet, const QString &unitName,
-                        const QString &companyName, const QString &title)
+void layOutListHead(platform::Worksheet &sheet, const QString &top, const QString &title,
+                    std::span<const ListColumn> columns)
 {
-    sheet.setText(1, 1, companyName.isEmpty() ? shell::organisationName() : companyName);
-    if (!unitName.isEmpty())
-        sheet.setText(2, 1, unitName);
+    const int count = int(columns.size());
+    sheet.setText(1, 1, top.isEmpty() ? shell::organisationName() : top);
     sheet.setFont({1, 1, 2, 1}, kTitleFont, 12, true);
     sheet.setText(3, 1, title);
     sheet.setFont(platform::CellRange::cell(3, 1), kTitleFont, 10, true);
-    for (int c = 1; c <= kEmployeeListColumns; ++c) {
-        sheet.setColWidthChars(c, kColumns[c - 1].width);
-        sheet.setText(kEmployeeHeadingRow, c, QString::fromLatin1(kColumns[c - 1].heading));
+    for (int c = 1; c <= count; ++c) {
+        const ListColumn &column = columns[size_t(c - 1)];
+        sheet.setColWidthChars(c, column.width); // 0 hides it
+        sheet.setText(kListHeadingRow, c, QString::fromLatin1(column.heading));
     }
-    sheet.setMaxCols(kEmployeeListColumns);
-    sheet.setColWidthTwips(kEmployeeSerialColumn, 0);
-    const platform::CellRange headings{kEmployeeHeadingRow, 1, kEmployeeHeadingRow,
-                                       kEmployeeListColumns};
+    sheet.setMaxCols(count);
+    const platform::CellRange headings{kListHeadingRow, 1, kListHeadingRow, count};
     sheet.setFill(headings, kHeadingFill);
     sheet.setTextColor(headings, kWhite);
     sheet.setBold(headings, true);
-    sheet.setFrozen(kEmployeeHeadingRow, 0);
+    sheet.setFrozen(kListHeadingRow, 0);
+}
+
+void setUpEmployeeSheet(platform::Worksheet &sheet, const QString &unitName,
+                        const QString &companyName, const QString &title)
+{
+    static_assert(kEmployeeHeadingRow == kListHeadingRow);
+    layOutListHead(sheet, companyName, title, kColumns);
+    if (!unitName.isEmpty())
+        sheet.setText(2, 1, unitName);
 }
 
 void writeEmployeeList(platform::Workbook &book, const EmployeeListRequest &request,

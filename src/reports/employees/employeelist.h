@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 // The employee particulars list: one row of particulars per employee chosen by the tick
@@ -77,6 +78,20 @@ std::vector<ListedEmployeeRow> readListedEmployees(platform::Db &db, const SqlCo
 // unit gets none.
 std::vector<ListedEmployeeRow> loadEmployeeList(platform::Db &db,
                                                 const EmployeeListRequest &request);
+
+// A column of an employee listing: its heading and its width in characters, 0 for a
+// hidden column.
+struct ListColumn
+{
+    const char *heading;
+    double width;
+};
+
+// The head every employee listing opens with: `top` (the organisation's name when empty) in
+// row 1, the title in row 3, the column headings in row 4 kept in view with the rows above,
+// and the widths; row 2 (the unit's name) is the caller's, in the title's font.
+void layOutListHead(platform::Worksheet &sheet, const QString &top, const QString &title,
+                    std::span<const ListColumn> columns);
 
 inline constexpr int kEmployeeListColumns = 17;
 inline constexpr int kEmployeeHeadingRow = 4;
