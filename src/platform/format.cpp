@@ -265,6 +265,16 @@ QString longDate(const QDate &date)
     return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
 }
 
+QString shortDateFormat()
+{
+    return QLocale().dateFormat(QLocale::ShortFormat);
+}
+
+QString shortDate(const QDate &date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
 QString periodText(const QDate &from, const QDate &to)
 {
     return longDate(from) + QStringLiteral(" To ") + longDate(to);

@@ -44,6 +44,13 @@ QString auditTime(const QTime &time);   // "HH:mm:ss"
 QString gridDate(const QDate &date);    // "dd-MM-yyyy" of grids and titles
 QString longDate(const QDate &date);    // "dd-MMM-yyyy", English month names
 
+// The workstation's short date: the format of the program's locale (the system's unless
+// a test sets another), for the places that show a date as the desktop shows dates.
+// A window that reads such a date back keeps the QDate beside the text; the text is
+// never parsed.
+QString shortDateFormat();
+QString shortDate(const QDate &date);
+
 // A salary period "dd-MMM-yyyy To dd-MMM-yyyy" and back.
 struct Period
 {
