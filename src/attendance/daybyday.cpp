@@ -152,8 +152,10 @@ void writeDayByDayHeadings(platform::Worksheet &sheet, const QString &companyNam
     sheet.setFormat({3, 1, 3, kShownColumns}, whiteOn(kTeal));
 }
 
-void writeDayByDayReport(platform::Worksheet &sheet, const std::vector<EmployeeDays> &report)
+AbsentDays writeDayByDayReport(platform::Worksheet &sheet,
+                               const std::vector<EmployeeDays> &report)
 {
+    AbsentDays absentDays;
     size_t rows = 3;
     for (const EmployeeDays &block : report)
         rows += 2 + block.days.size();
@@ -173,7 +175,7 @@ void writeDayByDayReport(platform::Worksheet &sheet, const std::vector<EmployeeD
         for (const DayLine &line : block.days) {
             ++row;
             sheet.setText(row, 1, QString::number(++dayNumber));
-            sheet.setText(row, kDayDateColumn, platform::gridDate(line.day));
+            sheet.setText(row, kDayDateColumn, platform::shortDate(line.day));
             sheet.setText(row, kDayDescriptionColumn, line.description);
             switch (line.kind) {
             case DayKind::Recorded:
@@ -185,22 +187,12 @@ void writeDayByDayReport(platform::Worksheet &sheet, const std::vector<EmployeeD
             case DayKind::Absent:
                 sheet.setText(row, kAbsentSerialColumn, block.serial);
                 sheet.setFormat({row, 1, row, kShownColumns}, absent);
+                absentDays.emplace(row, AbsentDay{block.serial, line.day});
                 break;
             }
         }
     }
-}
-
-std::optional<AbsentDay> absentDayAt(const platform::Worksheet &sheet, int row)
-{
-    const QString serial = sheet.text(row, kAbsentSerialColumn);
-    if (row < kFirstBlockRow || serial.isEmpty())
-        return std::nullopt;
-    const QDate day =
-        QDate::fromString(sheet.text(row, kDayDateColumn), QStringLiteral("dd-MM-yyyy"));
-    if (!day.isValid())
-        return std::nullopt;
-    return AbsentDay{serial, day};
+    return absentDays;
 }
 
 void markPresent(platform::Db &db, const QString &unitCode, const QString &compCode,

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -63,18 +64,21 @@ std::vector<EmployeeDays> dayByDayReport(platform::Db &db, const DayByDayFilter 
 void writeDayByDayHeadings(platform::Worksheet &sheet, const QString &companyName,
                            const QString &unitName, const QString &organisation);
 
-// The blocks under the headings: an empty row, the employee's heading row, a row per day;
-// an absent day's row keeps the serial in kAbsentSerialColumn, beyond the four columns
-// shown and exported.
-void writeDayByDayReport(platform::Worksheet &sheet, const std::vector<EmployeeDays> &report);
-
-// The day and serial of an absent day's row; nothing for any other row.
+// The employee and the day of an absent day's row.
 struct AbsentDay
 {
     QString serial;
     QDate day;
 };
-std::optional<AbsentDay> absentDayAt(const platform::Worksheet &sheet, int row);
+// The absent days by sheet row. The day shows in the workstation's short date, which does
+// not read back safely, so the mark takes the date kept here and never the cell's text.
+using AbsentDays = std::map<int, AbsentDay>;
+
+// The blocks under the headings: an empty row, the employee's heading row, a row per day,
+// its date in the workstation's short date; an absent day's row keeps the serial in
+// kAbsentSerialColumn, beyond the four columns shown and exported. Gives the absent days.
+AbsentDays writeDayByDayReport(platform::Worksheet &sheet,
+                               const std::vector<EmployeeDays> &report);
 
 // The statements of the report with their bound values, for those who time them.
 struct DayByDayStatement

@@ -74,12 +74,12 @@ std::vector<LeaveListRow> leaveList(platform::Db &db, const QDate &from, const Q
 QStringList leaveListTexts(const LeaveListRow &row, int number)
 {
     return {QString::number(number),
-            platform::gridDate(row.entryDate),
+            platform::shortDate(row.entryDate),
             row.unitCode,
             row.employeeCode,
             row.employeeName,
             row.typeName,
-            platform::gridDate(row.from) + QStringLiteral(" To ") + platform::gridDate(row.to),
+            platform::shortDate(row.from) + QStringLiteral(" To ") + platform::shortDate(row.to),
             row.employeeSerial,
             row.leaveCode,
             row.cancelled ? kCancelledStatus : QString()};

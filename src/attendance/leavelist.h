@@ -57,7 +57,8 @@ LeaveListQuery leaveListQuery(const QDate &from, const QDate &to,
 std::vector<LeaveListRow> leaveList(platform::Db &db, const QDate &from, const QDate &to,
                                     const std::optional<QString> &employeeCode = {});
 
-// The ten texts of a list row, `number` its running number.
+// The ten texts of a list row, `number` its running number; the dates in the workstation's
+// short date.
 QStringList leaveListTexts(const LeaveListRow &row, int number);
 
 } // namespace attendance

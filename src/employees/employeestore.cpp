@@ -76,7 +76,7 @@ bool blank(const QString &text)
 
 Problem weeklyOffConflict(const QDate &day, int offDay)
 {
-    return Problem{QStringLiteral("Leave applied for ") + platform::gridDate(day)
+    return Problem{QStringLiteral("Leave applied for ") + platform::shortDate(day)
                        + QStringLiteral(" [ ") + weekdayName(offDay) + QStringLiteral("]"),
                    Tone::Critical, kWeeklyOffTitle, -1, QString()};
 }

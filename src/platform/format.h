@@ -47,7 +47,7 @@ QString longDate(const QDate &date);    // "dd-MMM-yyyy", English month names
 // The workstation's short date: the format of the program's locale (the system's unless
 // a test sets another), for the places that show a date as the desktop shows dates.
 // A window that reads such a date back keeps the QDate beside the text; the text is
-// never parsed.
+// never parsed. No date gives the empty text.
 QString shortDateFormat();
 QString shortDate(const QDate &date);
 

@@ -9,6 +9,7 @@
 #include "shell/session.h"
 #include "support/doubles.h"
 #include "support/masters_builders.h"
+#include "support/pinnedlocale.h"
 #include "support/xlsreadback.h"
 
 #include <QAbstractButton>
@@ -62,6 +63,8 @@ protected:
             texts << QStringLiteral("%1 %2").arg(d.day.day()).arg(d.description);
         return texts;
     }
+
+    testsupport::PinnedLocale m_locale{testsupport::dayFirst()};
 };
 
 TEST_F(DayByDayTest, EveryDayOfThePeriodIsListedAndClassified)
@@ -136,7 +139,8 @@ TEST_F(DayByDayTest, TheSheetHasAHeadingRowPerEmployeeAndTheAbsentSerialBeyondTh
     platform::Worksheet &sheet = book.active();
     attendance::writeDayByDayHeadings(sheet, QString(), QStringLiteral("HEAD OFFICE"),
                                       QStringLiteral("THE ORGANISATION"));
-    attendance::writeDayByDayReport(sheet, attendance::dayByDayReport(db(), march(1, 8)));
+    const attendance::AbsentDays absent =
+        attendance::writeDayByDayReport(sheet, attendance::dayByDayReport(db(), march(1, 8)));
     EXPECT_EQ(sheet.text(1, 1), QStringLiteral("THE ORGANISATION"));
     EXPECT_EQ(sheet.text(2, 1), QStringLiteral("HEAD OFFICE"));
     EXPECT_EQ(sheet.format(1, 1).fontName, QStringLiteral("Times New Roman"));
@@ -148,7 +152,7 @@ TEST_F(DayByDayTest, TheSheetHasAHeadingRowPerEmployeeAndTheAbsentSerialBeyondTh
               (QStringList{"#1", "E0002", "BINDU O'BRIEN"}));
     EXPECT_EQ(sheet.format(5, 1).fill, (platform::Rgb{0, 64, 64}));
     EXPECT_EQ((QStringList{sheet.text(6, 1), sheet.text(6, 2), sheet.text(6, 3), sheet.text(6, 5)}),
-              (QStringList{"1", "01-03-2026", "ABSENT", lt::kBindu}));
+              (QStringList{"1", "01/03/2026", "ABSENT", lt::kBindu}));
     EXPECT_EQ(sheet.format(6, 1).fill, (platform::Rgb{192, 192, 255}));
     EXPECT_EQ(sheet.text(8, 3), QStringLiteral("HOLIDAY"));
     EXPECT_TRUE(sheet.format(8, 3).bold);
@@ -156,14 +160,29 @@ TEST_F(DayByDayTest, TheSheetHasAHeadingRowPerEmployeeAndTheAbsentSerialBeyondTh
     EXPECT_EQ(sheet.text(15, 1), QStringLiteral("#2"));
     EXPECT_EQ(sheet.maxRows(), 3 + 3 * 10);
 
-    const auto absent = attendance::absentDayAt(sheet, 6);
-    ASSERT_TRUE(absent);
-    EXPECT_EQ(absent->serial, lt::kBindu);
-    EXPECT_EQ(absent->day, lt::day(1));
+    ASSERT_TRUE(absent.contains(6));
+    EXPECT_EQ(absent.at(6).serial, lt::kBindu);
+    EXPECT_EQ(absent.at(6).day, lt::day(1));
     for (int row : {5, 8, 17, 3}) {
         SCOPED_TRACE(row);
-        EXPECT_FALSE(attendance::absentDayAt(sheet, row));
+        EXPECT_FALSE(absent.contains(row));
     }
+}
+
+TEST_F(DayByDayTest, TheDaysShowInTheWorkstationsShortDateAndTheAbsentDaysKeepTheirDates)
+{
+    const char *const firstDay[] = {"01/03/2026", "3/1/26"};
+    testsupport::eachLocale([&](size_t i) {
+        platform::Workbook book;
+        const attendance::AbsentDays absent = attendance::writeDayByDayReport(
+            book.active(), attendance::dayByDayReport(db(), march(1, 8)));
+        EXPECT_EQ(book.active().text(6, attendance::kDayDateColumn),
+                  QString::fromLatin1(firstDay[i]));
+        // Anil's seventh day, written "3/7/26" month first, is still 7 March.
+        ASSERT_TRUE(absent.contains(22));
+        EXPECT_EQ(absent.at(22).serial, lt::kAnil);
+        EXPECT_EQ(absent.at(22).day, lt::day(7));
+    });
 }
 
 class MissingListTest : public DayByDayTest
@@ -263,6 +282,26 @@ TEST_F(MissingListTest, ADoubleClickOnAnAbsentDayOpensTheMarkForThatDayOnly)
     EXPECT_EQ(sheet()->text(anilsDay(7), 3), QStringLiteral("Present"));
 }
 
+TEST_F(MissingListTest, UnderAMonthFirstShortDateTheMarkWritesTheDayOfTheRowClicked)
+{
+    const testsupport::PinnedLocale monthFirst(testsupport::monthFirst());
+    testsupport::PromptsDouble prompts;
+    show(prompts);
+    ASSERT_EQ(sheet()->text(anilsDay(7), 2), QStringLiteral("3/7/26"));
+    Q_EMIT sheet()->dblClicked(anilsDay(7), 2);
+    ASSERT_NE(mark(), nullptr);
+    EXPECT_EQ(markLabel("LbDate"), QStringLiteral("07-Mar-2026"));
+    QTest::mouseClick(mark()->findChild<QAbstractButton *>(QStringLiteral("CmUpdate")),
+                      Qt::LeftButton);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Updated!"));
+    const auto marked = employeebuilders::rowsOf(
+        QStringLiteral("select emp_date from hr_attendance where emp_slno=? and emp_sys_flag=1"),
+        {lt::kAnil});
+    const std::vector<std::map<std::string, std::string>> expected = {
+        {{"emp_date", "2026-03-07"}}};
+    EXPECT_EQ(marked, expected);
+}
+
 TEST_F(MissingListTest, AFailedMarkWritesNothingAndLeavesNoTransactionOpen)
 {
     testsupport::PromptsDouble prompts;
@@ -313,7 +352,7 @@ TEST_F(MissingListTest, TheExportWritesTheFourColumnsAndNoWritesNothing)
     const QJsonObject book = xlsreadback::read(path, &error);
     ASSERT_FALSE(book.isEmpty()) << error.toStdString();
     EXPECT_EQ(xlsreadback::rowTexts(xlsreadback::sheet(book), 6),
-              (QStringList{"1", "01-03-2026", "ABSENT", ""}));
+              (QStringList{"1", "01/03/2026", "ABSENT", ""}));
 
     QFile before(path);
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));

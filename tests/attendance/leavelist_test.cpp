@@ -8,6 +8,7 @@
 #include "platform/ui/windows.h"
 #include "shell/session.h"
 #include "support/doubles.h"
+#include "support/pinnedlocale.h"
 #include "support/xlsreadback.h"
 
 #include <QAbstractButton>
@@ -154,22 +155,28 @@ TEST_F(LeaveListTest, TheListShowsTheEntriesOfThePeriodOfEveryCompany)
     }
 }
 
-TEST_F(LeaveListTest, ARowShowsTheEntryAndItsStatus)
+TEST_F(LeaveListTest, ARowShowsTheEntryAndItsStatusWithTheDatesInTheWorkstationsShortDate)
 {
-    key(Qt::Key_F5);
-    const QStringList expected[] = {
-        {"1", "10-03-2026", "TVM", "E0001", "ANIL KUMAR", "CASUAL LEAVE",
-         "11-03-2026 To 12-03-2026", lt::kAnil, "LVQM000001", ""},
-        {"2", "11-03-2026", "CRP", "E0002", "BINDU O'BRIEN", "HALF DAY CASUAL LEAVE",
-         "12-03-2026 To 13-03-2026", lt::kBindu, "LVQM000002", "Cancelled"},
+    const QStringList rows[][2] = {
+        {{"1", "10/03/2026", "TVM", "E0001", "ANIL KUMAR", "CASUAL LEAVE",
+          "11/03/2026 To 12/03/2026", lt::kAnil, "LVQM000001", ""},
+         {"2", "11/03/2026", "CRP", "E0002", "BINDU O'BRIEN", "HALF DAY CASUAL LEAVE",
+          "12/03/2026 To 13/03/2026", lt::kBindu, "LVQM000002", "Cancelled"}},
+        {{"1", "3/10/26", "TVM", "E0001", "ANIL KUMAR", "CASUAL LEAVE", "3/11/26 To 3/12/26",
+          lt::kAnil, "LVQM000001", ""},
+         {"2", "3/11/26", "CRP", "E0002", "BINDU O'BRIEN", "HALF DAY CASUAL LEAVE",
+          "3/12/26 To 3/13/26", lt::kBindu, "LVQM000002", "Cancelled"}},
     };
-    for (int r = 0; r < 2; ++r) {
-        SCOPED_TRACE(r);
-        QStringList texts;
-        for (int c = 1; c <= 10; ++c)
-            texts << sheet()->text(r + 2, c);
-        EXPECT_EQ(texts, expected[r]);
-    }
+    testsupport::eachLocale([&](size_t i) {
+        key(Qt::Key_F5);
+        for (int r = 0; r < 2; ++r) {
+            SCOPED_TRACE(r);
+            QStringList texts;
+            for (int col = 1; col <= 10; ++col)
+                texts << sheet()->text(r + 2, col);
+            EXPECT_EQ(texts, rows[i][r]);
+        }
+    });
 }
 
 TEST_F(LeaveListTest, AFailedQueryIsShownAndTheOldRowsStay)

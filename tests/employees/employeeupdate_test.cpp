@@ -1,6 +1,7 @@
 #include "employees/employeestore.h"
 #include "shell/session.h"
 #include "support/employee_builders.h"
+#include "support/pinnedlocale.h"
 #include "support/testdb.h"
 
 using employees::EmployeeRecord;
@@ -52,6 +53,7 @@ protected:
         return days;
     }
 
+    testsupport::PinnedLocale m_locale{testsupport::dayFirst()};
     EmployeeStore m_store{db()};
     EmployeeRecord m_stored;
 };
@@ -216,6 +218,16 @@ TEST_F(EmployeeUpdateTest, AWeeklyOffRowCarriesTheFormsUnitCompanyAndCode)
               expected);
 }
 
+TEST(WeeklyOffConflict, NamesTheDayInTheWorkstationsShortDate)
+{
+    const char *const texts[] = {"Leave applied for 18/03/2024 [ Monday]",
+                                 "Leave applied for 3/18/24 [ Monday]"};
+    testsupport::eachLocale([&](size_t i) {
+        EXPECT_EQ(employees::weeklyOffConflict(QDate(2024, 3, 18), 2).text,
+                  QString::fromLatin1(texts[i]));
+    });
+}
+
 TEST_F(EmployeeUpdateTest, LaterRowsOnTheNewWeeklyOffBlockTheChange)
 {
     struct Case
@@ -228,10 +240,10 @@ TEST_F(EmployeeUpdateTest, LaterRowsOnTheNewWeeklyOffBlockTheChange)
     const Case cases[] = {
         {"two later Mondays", 2,
          {{QDate(2024, 3, 25), 0}, {QDate(2024, 3, 18), 0}, {QDate(2024, 3, 19), 0}},
-         {QStringLiteral("Leave applied for 18-03-2024 [ Monday]"),
-          QStringLiteral("Leave applied for 25-03-2024 [ Monday]")}},
+         {QStringLiteral("Leave applied for 18/03/2024 [ Monday]"),
+          QStringLiteral("Leave applied for 25/03/2024 [ Monday]")}},
         {"a present mark on a later Saturday", 7, {{QDate(2024, 3, 16), 0}},
-         {QStringLiteral("Leave applied for 16-03-2024 [ Saturday]")}},
+         {QStringLiteral("Leave applied for 16/03/2024 [ Saturday]")}},
         {"a row today does not block", 4 - 1, {{QDate(2024, 3, 12), 0}, {kToday, 0}}, {}},
         {"a cancelled later row does not block", 1, {{QDate(2024, 3, 17), 1}}, {}},
     };

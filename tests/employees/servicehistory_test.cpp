@@ -8,6 +8,7 @@
 #include "shell/session.h"
 #include "support/doubles.h"
 #include "support/employee_builders.h"
+#include "support/pinnedlocale.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -300,6 +301,7 @@ public:
         return rows;
     }
 
+    testsupport::PinnedLocale m_locale{testsupport::dayFirst()};
     testsupport::PromptsDouble prompts;
     frmEmpServiceHistory *m_window = nullptr;
     platform::Sheet *m_sheet = nullptr;
@@ -321,9 +323,20 @@ TEST_F(ServiceBookWindowTest, SetFormStartsAnEntryAndListsTheEmployeesEntries)
     EXPECT_EQ(box("TxName")->text(), "ANIL KUMAR");
     EXPECT_TRUE(box("TxComment")->text().isEmpty());
     EXPECT_EQ(control<QDateEdit>("DtEntry")->date(), QDate::currentDate());
-    EXPECT_EQ(listed(), QStringList({"01-06-2015|JOINED|SUSHAMA NAIR|CMNT000001"}));
+    EXPECT_EQ(listed(), QStringList({"01/06/2015|JOINED|SUSHAMA NAIR|CMNT000001"}));
     EXPECT_FALSE(m_sheet->findChild<QWidget *>("paneMain")->isEnabled());
     EXPECT_FALSE(control<QPushButton>("CmClose")->isEnabled());
+}
+
+TEST_F(ServiceBookWindowTest, TheDateColumnShowsTheWorkstationsShortDate)
+{
+    addEntry("CMNT000001", kAnil, "JOINED", QDate(2015, 6, 1), 1);
+    const char *const rows[] = {"01/06/2015|JOINED|SUSHAMA NAIR|CMNT000001",
+                                "6/1/15|JOINED|SUSHAMA NAIR|CMNT000001"};
+    testsupport::eachLocale([&](size_t i) {
+        openFor(kAnil, "ANIL KUMAR", "E0002");
+        EXPECT_EQ(listed(), QStringList{QString::fromLatin1(rows[i])});
+    });
 }
 
 TEST_F(ServiceBookWindowTest, SavedEntriesAreListedAndGetTheirOwnSerials)
@@ -341,8 +354,8 @@ TEST_F(ServiceBookWindowTest, SavedEntriesAreListedAndGetTheirOwnSerials)
     typeComment("promoted");
     key(Qt::Key_F2); // F2 saves too while the caption reads Save
     EXPECT_EQ(listed(),
-              QStringList({"10-02-2024|TRANSFERRED TO CITY OFFICE|SUSHAMA NAIR|CMNT000001",
-                           "10-02-2024|PROMOTED|SUSHAMA NAIR|CMNT000002"}));
+              QStringList({"10/02/2024|TRANSFERRED TO CITY OFFICE|SUSHAMA NAIR|CMNT000001",
+                           "10/02/2024|PROMOTED|SUSHAMA NAIR|CMNT000002"}));
     EXPECT_EQ(counter(), "CMNT000003");
     EXPECT_EQ(stored(kAnil).size(), 2u);
 }
@@ -378,9 +391,9 @@ TEST_F(ServiceBookWindowTest, TheGridIsEmptiedBetweenEmployees)
     };
     const Case cases[] = {
         {kAnil, "ANIL KUMAR", "E0002",
-         {"01-01-2020|A1|SUSHAMA NAIR|CMNT000001", "02-01-2020|A2|SUSHAMA NAIR|CMNT000002",
-          "03-01-2020|A3|SUSHAMA NAIR|CMNT000003"}},
-        {kBeena, "BEENA JOSE", "E0001", {"01-01-2021|B1|HRUSER|CMNT000004"}},
+         {"01/01/2020|A1|SUSHAMA NAIR|CMNT000001", "02/01/2020|A2|SUSHAMA NAIR|CMNT000002",
+          "03/01/2020|A3|SUSHAMA NAIR|CMNT000003"}},
+        {kBeena, "BEENA JOSE", "E0001", {"01/01/2021|B1|HRUSER|CMNT000004"}},
         {kSushama, "SUSHAMA NAIR", "E0009", {}},
     };
     for (const Case &c : cases) {
@@ -423,8 +436,8 @@ TEST_F(ServiceBookWindowTest, EditChangesTheChosenEntry)
     key(Qt::Key_F5);
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
     EXPECT_EQ(m_window->mode(), frmEmpServiceHistory::Mode::View);
-    EXPECT_EQ(listed(), QStringList({"01-01-2020|FIRST|SUSHAMA NAIR|CMNT000001",
-                                     "02-02-2020|SECOND, CORRECTED|SUSHAMA NAIR|CMNT000002"}));
+    EXPECT_EQ(listed(), QStringList({"01/01/2020|FIRST|SUSHAMA NAIR|CMNT000001",
+                                     "02/02/2020|SECOND, CORRECTED|SUSHAMA NAIR|CMNT000002"}));
     EXPECT_EQ(counter(), "CMNT000003");
 }
 

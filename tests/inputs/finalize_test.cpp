@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
 #include "shell/choice.h"
+#include "support/pinnedlocale.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -62,10 +63,10 @@ void addDeductionMarkers(const QDate &day)
     nt::addMarker(QStringLiteral("NA"), QStringLiteral("TVM"), QStringLiteral("QM"), later);
 }
 
-// The caption LbDate shows for a day.
+// The caption LbDate shows for a day under the day-first locale the window tests pin.
 QString shown(const QDate &day)
 {
-    return platform::gridDate(day) + QStringLiteral(", ")
+    return day.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(", ")
            + QLocale::c().dayName(day.dayOfWeek(), QLocale::LongFormat);
 }
 
@@ -189,7 +190,20 @@ public:
     {
         return QTest::qWaitFor([&] { return prompts.shown.size() >= messages; });
     }
+
+    testsupport::PinnedLocale m_locale{testsupport::dayFirst()};
 };
+
+TEST_F(FinalizeWindowTest, TheDayShowsInTheWorkstationsShortDateWithItsWeekday)
+{
+    const char *const captions[] = {"10/06/2026, Wednesday", "6/10/26, Wednesday"};
+    addDeductionMarkers(QDate(2026, 6, 9));
+    testsupport::eachLocale([&](size_t i) {
+        openFinalize();
+        EXPECT_EQ(finalizeWindow()->day(), QDate(2026, 6, 10));
+        EXPECT_EQ(dateShown(), QString::fromLatin1(captions[i]));
+    });
+}
 
 TEST_F(FinalizeWindowTest, TheWindowOffersTheDayAfterTheUnitsLatestMarker)
 {

@@ -7,6 +7,7 @@
 #include "shell/procedures.h"
 #include "shell/session.h"
 #include "support/employee_builders.h"
+#include "support/pinnedlocale.h"
 #include "support/salary_builders.h"
 #include "support/testdb.h"
 
@@ -390,6 +391,7 @@ protected:
         setEmployeeColumn(kSerial, column, value);
     }
 
+    testsupport::PinnedLocale m_locale{testsupport::dayFirst()};
     EmployeeRecord m_stored;
 };
 
@@ -469,8 +471,8 @@ TEST_F(LegacyStoredEmployeeTest, ANewWeeklyOffHoldingLaterLeaveIsRefusedWithNoth
         EXPECT_EQ(p.tone, Tone::Critical);
         EXPECT_EQ(p.title, QStringLiteral("Weekly Off Cannot Be Changed"));
     }
-    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Leave applied for 18-03-2024 [ Monday]"),
-                                           QStringLiteral("Leave applied for 25-03-2024 [ Monday]")}));
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Leave applied for 18/03/2024 [ Monday]"),
+                                           QStringLiteral("Leave applied for 25/03/2024 [ Monday]")}));
     EXPECT_EQ(employeeRow(), before);
     EXPECT_EQ(detailRows(), detailsBefore);
     EXPECT_EQ(testdb::count(QStringLiteral("hr_attendance")), 3);

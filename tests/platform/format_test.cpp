@@ -1,4 +1,5 @@
 #include "platform/format.h"
+#include "support/pinnedlocale.h"
 
 #include <QLocale>
 
@@ -139,6 +140,17 @@ TEST(DateTexts, FollowTheConventions)
     EXPECT_EQ(longDate(d), QStringLiteral("05-Mar-2024"));
     EXPECT_EQ(periodText(QDate(2024, 2, 1), QDate(2024, 2, 29)),
               QStringLiteral("01-Feb-2024 To 29-Feb-2024"));
+}
+
+TEST(DateTexts, TheShortDateIsTheWorkstationsDayFirstOrMonthFirst)
+{
+    const char *const formats[] = {"dd/MM/yyyy", "M/d/yy"};
+    const char *const dates[] = {"05/03/2024", "3/5/24"};
+    testsupport::eachLocale([&](size_t i) {
+        EXPECT_EQ(shortDateFormat(), QString::fromLatin1(formats[i]));
+        EXPECT_EQ(shortDate(QDate(2024, 3, 5)), QString::fromLatin1(dates[i]));
+        EXPECT_EQ(shortDate(QDate()), QString());
+    });
 }
 
 TEST(DateTexts, APeriodTextReadsBackFromItsFirstAndLastElevenCharacters)

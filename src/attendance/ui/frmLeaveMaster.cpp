@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,10 +65,7 @@ QString number(double value)
     return platform::numberText(value);
 }
 
-QString shortDate(const QDate &day)
-{
-    return QLocale().toString(day, QLocale::ShortFormat);
-}
+using platform::shortDate;
 
 } // namespace
 

@@ -109,6 +109,7 @@ void frmMissingList::BuildReportHeader()
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     attendance::writeDayByDayHeadings(FbEmployee->worksheet(), s.CompName, s.UnitName,
                                       shell::organisationName());
+    m_absentDays.clear();
 }
 
 void frmMissingList::ShowAttendanceReport()
@@ -127,7 +128,7 @@ void frmMissingList::ShowAttendanceReport()
         filter.deptCode = trimmedTag(TxDeptName);
     try {
         const auto report = attendance::dayByDayReport(mdlTarvelo::Conn(), filter);
-        attendance::writeDayByDayReport(FbEmployee->worksheet(), report);
+        m_absentDays = attendance::writeDayByDayReport(FbEmployee->worksheet(), report);
     } catch (const platform::DbError &e) {
         platform::inform(e.text());
         return;
@@ -154,12 +155,11 @@ void frmMissingList::lookUpEmployee()
 // Only an absent day opens the mark.
 void frmMissingList::openMark(int row)
 {
-    const std::optional<attendance::AbsentDay> absent =
-        attendance::absentDayAt(FbEmployee->worksheet(), row);
-    if (!absent)
+    const auto absent = m_absentDays.find(row);
+    if (absent == m_absentDays.end())
         return;
     auto &s = mdlTarvelo::session();
-    s.PassCode = absent->serial;
+    s.PassCode = absent->second.serial;
     platform::Reader employee;
     try {
         employee = mdlTarvelo::Conn().query(
@@ -173,7 +173,7 @@ void frmMissingList::openMark(int row)
     if (!employee.eof()) {
         auto *mark = platform::Windows::show<frmMissingUpdate>();
         mark->setDay(s.PassCode, employee.text(QStringLiteral("emp_name")),
-                     employee.text(QStringLiteral("emp_slno")), absent->day);
+                     employee.text(QStringLiteral("emp_slno")), absent->second.day);
     }
     s.PassCode.clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "attendance/daybyday.h"
+
 #include <QWidget>
 
 class QDateEdit;
@@ -41,4 +43,6 @@ private:
     QPushButton *CmExport = nullptr;
     QPushButton *CmClose = nullptr;
     platform::Sheet *FbEmployee = nullptr;
+    // The absent days of the report shown, by row of FbEmployee.
+    attendance::AbsentDays m_absentDays;
 };

@@ -70,6 +70,7 @@ void frmMissingUpdate::setDay(const QString &code, const QString &name, const QS
     LbCode->setText(code);
     LbName->setText(name);
     LbSerialNo->setText(serial);
+    m_day = day;
     LbDate->setText(platform::longDate(day));
 }
 
@@ -78,7 +79,7 @@ void frmMissingUpdate::CmUpdate_Click()
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     try {
         attendance::markPresent(mdlTarvelo::Conn(), s.UnitCode, s.CompCode, LbSerialNo->text(),
-                                LbCode->text(), platform::parseLongDate(LbDate->text()));
+                                LbCode->text(), m_day);
     } catch (const platform::DbError &e) {
         platform::inform(e.text());
         return;

@@ -28,4 +28,5 @@ private:
     QLabel *LbDate = nullptr;
     QPushButton *CmUpdate = nullptr;
     QPushButton *CmCancel = nullptr;
+    QDate m_day; // the day LbDate shows, which the mark writes
 };

@@ -306,7 +306,7 @@ void frmEmpServiceHistory::FillServiceHistory()
     int row = 1;
     for (const employees::ServiceEntry &e : entries) {
         ++row;
-        ws.setText(row, 1, platform::gridDate(e.date));
+        ws.setText(row, 1, platform::shortDate(e.date));
         ws.setText(row, kCommentColumn, e.comment);
         ws.setText(row, 3, e.author);
         ws.setText(row, kSerialColumn, e.serial);

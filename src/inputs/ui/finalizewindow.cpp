@@ -33,7 +33,7 @@ constexpr int kStep = 10;
 
 QString dayCaption(const QDate &day)
 {
-    return platform::gridDate(day) + QStringLiteral(", ")
+    return platform::shortDate(day) + QStringLiteral(", ")
            + QLocale::c().dayName(day.dayOfWeek(), QLocale::LongFormat);
 }
 

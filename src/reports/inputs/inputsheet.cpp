@@ -33,9 +33,9 @@ void layOutInputSheet(platform::Worksheet &sheet, const InputSheetLayout &layout
 QString datedTitle(const QString &title, const QDate &from, const QDate &to)
 {
     if (from == to)
-        return title + QStringLiteral(" Of ") + platform::gridDate(from);
-    return title + QStringLiteral(" From ") + platform::gridDate(from) + QStringLiteral(" To ")
-           + platform::gridDate(to);
+        return title + QStringLiteral(" Of ") + platform::shortDate(from);
+    return title + QStringLiteral(" From ") + platform::shortDate(from) + QStringLiteral(" To ")
+           + platform::shortDate(to);
 }
 
 void startInputReport(platform::Worksheet &sheet, const QString &datedTitle)

@@ -68,7 +68,8 @@ void layOutInputSheet(platform::Worksheet &sheet, const InputSheetLayout &layout
 void writeInputHeading(platform::Worksheet &sheet, const QString &compName,
                        const QString &unitName);
 
-// "<title> Of <day>" for one day, else "<title> From <from> To <to>".
+// "<title> Of <day>" for one day, else "<title> From <from> To <to>", each day in the
+// workstation's short date.
 QString datedTitle(const QString &title, const QDate &from, const QDate &to);
 
 // The dated title in row 3 and everything from row 5 on cleared, contents and formats,

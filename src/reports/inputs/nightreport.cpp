@@ -77,7 +77,7 @@ EntryLinks writeNightLines(platform::Worksheet &sheet, const std::vector<NightLi
         rows.push_back(++r);
         const QString cells[kEmployeeColumn] = {
             QString::number(++number),
-            l.date.isValid() ? platform::gridDate(l.date) : QString(),
+            platform::shortDate(l.date),
             l.unit,
             l.employeeCode,
             l.employeeName,

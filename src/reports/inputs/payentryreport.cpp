@@ -197,7 +197,7 @@ EntryLinks writePayEntryLines(platform::Worksheet &sheet, const std::vector<PayE
         const QString amount = platform::formatAmount(l.amount);
         static_assert(kAmountColumn == 6);
         sheet.setTexts(r, 1,
-                       {l.serial, l.date.isValid() ? platform::gridDate(l.date) : QString(),
+                       {l.serial, platform::shortDate(l.date),
                         l.employeeCode, l.employeeName, l.headName, amount, l.employeeSerial});
         const double shown = platform::Val(amount);
         group += shown;

@@ -55,6 +55,8 @@ protected:
         addMonth();
         addPaySlipRuns();
     }
+
+    testsupport::PinnedLocale m_locale{testsupport::dayFirst()};
 };
 
 TEST_F(AdditionsReportTest, GroupsEachRunOfAHeadInSerialOrderAndAddsTheShownAmounts)
@@ -167,7 +169,7 @@ TEST_F(AdditionsWindowTest, BothConfigurationsShareCaptionTitleAndExportName)
         EXPECT_EQ(sheet().lastRow(), 4);
         showMonthByKey();
         EXPECT_EQ(sheet().text(3, 1),
-                  QStringLiteral("Salary Additions List From 01-05-2026 To 31-05-2026"));
+                  QStringLiteral("Salary Additions List From 01/05/2026 To 31/05/2026"));
         EXPECT_EQ(sheet().lastRow(), c.rows);
 
         prompts.saveRequests.clear();

@@ -3,6 +3,7 @@
 
 #include "inputreportbuilders.h"
 #include "support/golden.h"
+#include "support/pinnedlocale.h"
 #include "support/testdb.h"
 
 #include <QStringList>
@@ -72,6 +73,7 @@ protected:
 
     platform::Worksheet &sheet() { return book.active(); }
 
+    testsupport::PinnedLocale m_locale{testsupport::dayFirst()};
     platform::Workbook book;
 };
 
@@ -167,7 +169,7 @@ TEST_F(InputReportsTest, NoEntryLeavesOnlyTheClosingRows)
     f.from = f.to = QDate(2026, 4, 1);
     startInputReport(sheet(), datedTitle(kDeductions.title, f.from, f.to));
     EXPECT_TRUE(writePayEntryLines(sheet(), loadDeductionLines(db(), f)).empty());
-    EXPECT_EQ(sheet().text(3, 1), QStringLiteral("Salary Deduction List Of 01-04-2026"));
+    EXPECT_EQ(sheet().text(3, 1), QStringLiteral("Salary Deduction List Of 01/04/2026"));
     EXPECT_EQ(sheet().text(5, 1), QStringLiteral("Sub Total"));
     EXPECT_EQ(sheet().text(5, 6), QStringLiteral("0.00"));
     EXPECT_FALSE(sheet().hasData(6, 1));
@@ -244,12 +246,33 @@ TEST_F(InputReportsTest, NightReportNumbersEveryEntryCancelledOnesTooWithoutTota
     EXPECT_EQ(sheet().text(4, 3), QStringLiteral("Unit "));
 }
 
-TEST(InputSheetTitle, NamesOneDayOrTheRange)
+TEST_F(InputReportsTest, TheDateColumnIsTheWorkstationsShortDate)
 {
-    EXPECT_EQ(datedTitle(QStringLiteral("Night Allowance List"), QDate(2026, 5, 3),
-                         QDate(2026, 5, 3)),
-              QStringLiteral("Night Allowance List Of 03-05-2026"));
-    EXPECT_EQ(datedTitle(QStringLiteral("Salary Additions List"), QDate(2026, 5, 1),
-                         QDate(2026, 5, 31)),
-              QStringLiteral("Salary Additions List From 01-05-2026 To 31-05-2026"));
+    const char *const deduction[] = {"10/05/2026", "5/10/26"}; // of DQMCRP0000001, 10 May
+    const char *const night[] = {"03/05/2026", "5/3/26"};      // of NQMTVM0000001, 3 May
+    const InputFilter f = month();
+    testsupport::eachLocale([&](size_t i) {
+        writePayEntryLines(sheet(), loadDeductionLines(db(), f));
+        ASSERT_EQ(sheet().text(6, 1), QStringLiteral("DQMCRP0000001"));
+        EXPECT_EQ(sheet().text(6, 2), QString::fromLatin1(deduction[i]));
+        writeNightLines(sheet(), loadNightLines(db(), f));
+        ASSERT_EQ(sheet().text(5, 7), QStringLiteral("NQMTVM0000001"));
+        EXPECT_EQ(sheet().text(5, 2), QString::fromLatin1(night[i]));
+    });
+}
+
+TEST(InputSheetTitle, NamesOneDayOrTheRangeInTheWorkstationsShortDate)
+{
+    const char *const oneDay[] = {"Night Allowance List Of 03/05/2026",
+                                  "Night Allowance List Of 5/3/26"};
+    const char *const range[] = {"Salary Additions List From 01/05/2026 To 31/05/2026",
+                                 "Salary Additions List From 5/1/26 To 5/31/26"};
+    testsupport::eachLocale([&](size_t i) {
+        EXPECT_EQ(datedTitle(QStringLiteral("Night Allowance List"), QDate(2026, 5, 3),
+                             QDate(2026, 5, 3)),
+                  QString::fromLatin1(oneDay[i]));
+        EXPECT_EQ(datedTitle(QStringLiteral("Salary Additions List"), QDate(2026, 5, 1),
+                             QDate(2026, 5, 31)),
+                  QString::fromLatin1(range[i]));
+    });
 }

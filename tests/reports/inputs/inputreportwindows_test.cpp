@@ -68,8 +68,8 @@ TEST_F(InputReportWindowTest, ShowAndF5MakeTheReportAndASecondShowReplacesTheFir
     open("frmrptSalaryDeductions");
     showMonth();
     EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_EQ(sheet().text(3, 1), QStringLiteral("Salary Deduction List From 01-05-2026 To "
-                                                 "31-05-2026"));
+    EXPECT_EQ(sheet().text(3, 1), QStringLiteral("Salary Deduction List From 01/05/2026 To "
+                                                 "31/05/2026"));
     EXPECT_EQ(sheet().text(15, 1), QStringLiteral("Grand Total"));
     EXPECT_EQ(sheet().text(15, 6), QStringLiteral("450.51"));
 
@@ -112,7 +112,7 @@ TEST_F(InputReportWindowTest, ToBeforeFromIsRefusedAndTheOldReportStays)
         EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), QDate::currentDate());
         EXPECT_TRUE(control<QDateEdit>("DtFrom")->hasFocus());
         EXPECT_EQ(sheet().text(1, 1), QStringLiteral("QM PUBLICATIONS"));
-        EXPECT_TRUE(sheet().text(3, 1).endsWith(QStringLiteral("31-05-2026")));
+        EXPECT_TRUE(sheet().text(3, 1).endsWith(QStringLiteral("31/05/2026")));
         EXPECT_EQ(sheet().lastRow(), rows);
         mdlTarvelo::session().CompName = QStringLiteral("QM PRESS");
         closeAll();

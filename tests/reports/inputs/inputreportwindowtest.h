@@ -9,6 +9,7 @@
 #include "platform/ui/windows.h"
 #include "shell/session.h"
 #include "support/doubles.h"
+#include "support/pinnedlocale.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -107,6 +108,7 @@ protected:
         return w->findChild<QLineEdit *>(QStringLiteral("LbSerialNo"))->text();
     }
 
+    testsupport::PinnedLocale locale{testsupport::dayFirst()};
     testsupport::PromptsDouble prompts;
     reports::inputs::ui::InputReportWindow *window = nullptr;
 };
