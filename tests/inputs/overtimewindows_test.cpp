@@ -96,6 +96,19 @@ TEST_F(OvertimeWindowTest, AnotherOvertimeDaySetsBothTimesToItsMidnight)
     EXPECT_EQ(box("TxHours")->text(), QStringLiteral("0.00"));
 }
 
+TEST_F(OvertimeWindowTest, AClickOnTheOvertimeDaySetsBothTimesToItsMidnightThoughTheDayStays)
+{
+    startNew();
+    setTime("DTTimeFrom", 18, 0);
+    setTime("DTTimeTo", 18, 50);
+    ASSERT_EQ(box("TxHours")->text(), QStringLiteral("0.83"));
+    QTest::mouseClick(control<QDateEdit>("DtOt")->findChild<QLineEdit *>(), Qt::LeftButton);
+    EXPECT_EQ(control<QDateEdit>("DtOt")->date(), kToday);
+    EXPECT_EQ(picker("DTTimeFrom")->dateTime(), QDateTime(kToday, QTime(0, 0)));
+    EXPECT_EQ(picker("DTTimeTo")->dateTime(), QDateTime(kToday, QTime(0, 0)));
+    EXPECT_EQ(box("TxHours")->text(), QStringLiteral("0.00"));
+}
+
 TEST_F(OvertimeWindowTest, ADepartmentWithoutACeilingEmptiesHoursAllowed)
 {
     ot::addCeiling(ot::kEditorial, 12.5);

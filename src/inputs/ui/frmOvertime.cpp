@@ -33,7 +33,8 @@ frmOvertime::frmOvertime(QWidget *parent)
     : EntryWindow(QStringLiteral("frmOvertime"), kCaption, parent)
     , m_store(platform::Db::shared(), mdlTarvelo::session())
 {
-    DtOt = platform::namedDateBox(this, QStringLiteral("DtOt"));
+    platform::DateBox *overtimeDay = platform::namedDateBox(this, QStringLiteral("DtOt"));
+    DtOt = overtimeDay;
     DTTimeFrom = timePicker(this, "DTTimeFrom");
     DTTimeTo = timePicker(this, "DTTimeTo");
     TxMaxHours = inputs::ui::lockedBox(this, "TxMaxHours");
@@ -59,7 +60,9 @@ frmOvertime::frmOvertime(QWidget *parent)
     setEditChangesDate(true);
     setAfterEmployee(DtOt);
 
+    // A click on the day sets the times back to its midnight even when the day stays.
     connect(DtOt, &QDateEdit::dateChanged, this, &frmOvertime::overtimeDayChanged);
+    connect(overtimeDay, &platform::DateBox::clicked, this, &frmOvertime::overtimeDayChanged);
     connect(DTTimeFrom, &QDateTimeEdit::dateTimeChanged, this, &frmOvertime::timesChanged);
     connect(DTTimeTo, &QDateTimeEdit::dateTimeChanged, this, &frmOvertime::timesChanged);
     masters::ui::onEnter(DtOt, [this] { DTTimeFrom->setFocus(); });

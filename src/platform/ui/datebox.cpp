@@ -3,16 +3,19 @@
 #include "prompts.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -56,18 +59,155 @@ bool isFunctionKey(int key)
     return key >= Qt::Key_F2 && key <= Qt::Key_F35;
 }
 
+// Hands the events of one object to a function. The box's own filter watches the whole
+// application while it has the focus, so the text's clicks go through a filter of their own.
+class EventHook : public QObject
+{
+public:
+    EventHook(QObject *watched, std::function<bool(QEvent *)> hook)
+        : QObject(watched)
+        , m_hook(std::move(hook))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return m_hook(event); }
+
+private:
+    std::function<bool(QEvent *)> m_hook;
+};
+
+// Where one part of a date box's text lies: a number, the month's name or the text between.
+struct Part
+{
+    enum Kind { Number, Month, Between };
+    Kind kind = Between;
+    qsizetype start = 0;
+    qsizetype length = 0;
+    qsizetype end() const { return start + length; }
+};
+using Parts = std::vector<Part>;
+
+// The parts of `text` as `format` lays them out, when every place is filled: digits in each
+// number ("dd", "MM", "yy", "yyyy"), a name in the month ("MMM") and the text between as the
+// format writes it. Nothing for a text that does not follow the format, or for a format with
+// any other field.
+std::optional<Parts> partsOf(const QString &format, const QString &text)
+{
+    static const QStringList numbers = {QStringLiteral("dd"), QStringLiteral("MM"),
+                                        QStringLiteral("yy"), QStringLiteral("yyyy")};
+    Parts parts;
+    qsizetype at = 0;
+    for (qsizetype f = 0; f < format.size();) {
+        const QChar field = format.at(f);
+        qsizetype run = 0;
+        if (!field.isLetter()) {
+            while (f + run < format.size() && !format.at(f + run).isLetter())
+                ++run;
+            const QStringView between = QStringView(format).mid(f, run);
+            if (between.contains(u'\'') || QStringView(text).mid(at, run) != between)
+                return std::nullopt;
+            parts.push_back({Part::Between, at, run});
+        } else {
+            while (f + run < format.size() && format.at(f + run) == field)
+                ++run;
+            const QString name(run, field);
+            if (name == QStringLiteral("MMM")) {
+                // The name runs up to the text after it.
+                qsizetype next = f + run;
+                while (next < format.size() && !format.at(next).isLetter())
+                    ++next;
+                const QString after = format.mid(f + run, next - f - run);
+                if (after.isEmpty() && next < format.size())
+                    return std::nullopt;
+                const qsizetype stop = after.isEmpty() ? text.size() : text.indexOf(after, at);
+                if (stop <= at)
+                    return std::nullopt;
+                parts.push_back({Part::Month, at, stop - at});
+            } else {
+                if (!numbers.contains(name) || at + run > text.size())
+                    return std::nullopt;
+                for (qsizetype i = at; i < at + run; ++i) {
+                    if (!text.at(i).isDigit())
+                        return std::nullopt;
+                }
+                parts.push_back({Part::Number, at, run});
+            }
+        }
+        at = parts.back().end();
+        f += run;
+    }
+    if (at != text.size())
+        return std::nullopt;
+    return parts;
+}
+
+// The part that typing at `at` goes into: the number or month holding `at`, else the next
+// one; none past the last.
+const Part *partFrom(const Parts &parts, qsizetype at)
+{
+    for (const Part &p : parts) {
+        if (p.kind != Part::Between && at < p.end())
+            return &p;
+    }
+    return nullptr;
+}
+
+// Where the caret goes once the part holding `part` is done: the start of the next number or
+// month, else the end of the text.
+qsizetype afterPart(const Parts &parts, const Part &part)
+{
+    const Part *next = partFrom(parts, part.end());
+    return next ? next->start : parts.back().end();
+}
+
+// The place after `at`: the next digit of a number, else the start of the next part.
+qsizetype nextPlace(const Parts &parts, qsizetype at)
+{
+    const Part *p = partFrom(parts, at);
+    if (!p)
+        return parts.back().end();
+    const qsizetype place = std::max(at, p->start);
+    if (p->kind == Part::Number && place + 1 < p->end())
+        return place + 1;
+    return afterPart(parts, *p);
+}
+
+// The place before `at`: the digit before it, or the start of the month before it.
+qsizetype previousPlace(const Parts &parts, qsizetype at)
+{
+    for (auto p = parts.rbegin(); p != parts.rend(); ++p) {
+        if (p->kind == Part::Between || p->start >= at)
+            continue;
+        return p->kind == Part::Month ? p->start : std::min(at, p->end()) - 1;
+    }
+    return 0;
+}
+
+// The start of the part a click at caret position `at` falls on: the number or month it
+// touches, else the next one.
+qsizetype startOfPartAt(const Parts &parts, qsizetype at)
+{
+    for (const Part &p : parts) {
+        if (p.kind != Part::Between && at <= p.end())
+            return p.start;
+    }
+    return parts.back().end();
+}
+
 } // namespace
 
 DateBox::DateBox(QWidget *parent)
-    : QDateEdit(parent)
+    : DateBox(QDate(2000, 1, 1), parent) // the first date of QDateEdit's own constructor
 {
-    setDisplayFormat(kDateForm);
 }
 
 DateBox::DateBox(const QDate &date, QWidget *parent)
     : QDateEdit(date, parent)
 {
     setDisplayFormat(kDateForm);
+    new EventHook(lineEdit(), [this](QEvent *event) { return takeClick(event); });
 }
 
 bool DateBox::holdsDate() const
@@ -75,7 +215,7 @@ bool DateBox::holdsDate() const
     const QString shown = text();
     if (!specialValueText().isEmpty() && shown == specialValueText())
         return true;
-    return QDate::fromString(shown, displayFormat()).isValid();
+    return dateIn(shown).isValid();
 }
 
 QString DateBox::refusal() const
@@ -91,77 +231,163 @@ bool DateBox::checkTyped()
     return false;
 }
 
+QDate DateBox::dateIn(const QString &text) const
+{
+    const QDate date = locale().toDate(text, displayFormat());
+    return date.isValid() && date >= minimumDate() && date <= maximumDate() ? date : QDate();
+}
+
 QValidator::State DateBox::validate(QString &input, int &pos) const
 {
-    // Every place filled but no such day: kept as typed, to be refused on leaving.
-    if (!QDate::fromString(input, displayFormat()).isValid() && typesOver()
-        && input.size() == displayFormat().size()) {
-        bool filled = true;
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            const bool place = QStringLiteral("dMy").contains(displayFormat().at(i));
-            filled = filled && (!place || input.at(i).isDigit());
-        }
-        if (filled)
-            return QValidator::Intermediate;
-    }
+    // Every place filled but no such day within the range: kept as typed, to be refused on
+    // leaving.
+    if (partsOf(displayFormat(), input) && !dateIn(input).isValid())
+        return QValidator::Intermediate;
     return QDateEdit::validate(input, pos);
 }
 
 void DateBox::fixup(QString &input) const
 {
-    // The base class would move 31-02 to 28-02; a date that does not exist stays as typed
-    // and is refused instead.
-    if (QDate::fromString(input, displayFormat()).isValid())
+    // The base class would move 31-02 to 28-02 and a year before the range to its first
+    // day; a date that does not exist stays as typed and is refused instead.
+    if (dateIn(input).isValid())
         QDateEdit::fixup(input);
 }
 
-bool DateBox::typesOver() const
+QStringList DateBox::monthsBeginning(const QString &typed) const
 {
-    // Fixed-width number sections only: each digit has its own place in the text.
-    static const QRegularExpression numeric(
-        QStringLiteral("^(dd|MM|yyyy|yy|[^A-Za-z'])+$"));
-    return !isReadOnly() && numeric.match(displayFormat()).hasMatch()
-           && text().size() == displayFormat().size();
+    QStringList names;
+    for (int month = 1; month <= 12; ++month) {
+        const QString name = locale().monthName(month, QLocale::ShortFormat);
+        if (name.startsWith(typed, Qt::CaseInsensitive))
+            names << name;
+    }
+    return names;
 }
 
 void DateBox::keyPressEvent(QKeyEvent *event)
 {
-    const QString typed = event->text();
-    const bool digit = typed.size() == 1 && typed.at(0).isDigit()
-                       && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    const bool back = event->key() == Qt::Key_Backspace;
-    if ((!digit && !back) || !typesOver()) {
+    if (!typeOver(event))
         QDateEdit::keyPressEvent(event);
-        return;
-    }
-    event->accept();
+}
+
+bool DateBox::typeOver(QKeyEvent *event)
+{
+    const std::optional<Parts> parts =
+        isReadOnly() ? std::nullopt : partsOf(displayFormat(), text());
+    if (!parts || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
     QLineEdit *edit = lineEdit();
     QString shown = edit->text();
-    qsizetype at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    if (back) {
-        // Back over one digit; it stays until it is typed over.
-        do {
-            --at;
-        } while (at > 0 && !shown.at(at).isDigit());
-        edit->setCursorPosition(int(std::max<qsizetype>(at, 0)));
-        return;
+    const qsizetype at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+        // Back over one place; what it holds stays until it is typed over.
+        placeCaret(previousPlace(*parts, at));
+        return true;
+    case Qt::Key_Right:
+        placeCaret(nextPlace(*parts, at));
+        return true;
+    case Qt::Key_Home:
+        placeCaret(0);
+        return true;
+    case Qt::Key_End:
+        placeCaret(shown.size());
+        return true;
+    default:
+        break;
     }
-    while (at < shown.size() && !shown.at(at).isDigit())
-        ++at;
-    if (at >= shown.size())
-        return;
-    shown[at] = typed.at(0);
-    ++at;
-    while (at < shown.size() && !shown.at(at).isDigit())
-        ++at;
-    const QDate date = QDate::fromString(shown, displayFormat());
+    const QString typed = event->text();
+    if (typed.size() != 1 || !typed.at(0).isPrint())
+        return false;
+    const Part *part = partFrom(*parts, at);
+    if (!part)
+        return true;
+    const QChar key = typed.at(0);
+    if (!key.isLetterOrNumber()) {
+        // A separator moves on to the next part, unless typing has just moved there.
+        if (at > part->start)
+            placeCaret(afterPart(*parts, *part));
+        return true;
+    }
+    if (part->kind == Part::Number) {
+        if (!key.isDigit())
+            return true;
+        const qsizetype place = std::max(at, part->start);
+        shown[place] = key;
+        showTyped(shown, nextPlace(*parts, place));
+        return true;
+    }
+    // The month: the letters typed so far and this one show the first month they begin;
+    // once they begin one month only, typing goes on to the next part.
+    if (!key.isLetter())
+        return true;
+    const qsizetype typedSoFar = std::clamp(at - part->start, qsizetype(0), part->length);
+    const QString begun = shown.mid(part->start, typedSoFar) + key;
+    const QStringList months = monthsBeginning(begun);
+    if (months.isEmpty())
+        return true;
+    shown.replace(part->start, part->length, months.first());
+    qsizetype caret = part->start + begun.size();
+    if (months.size() == 1) {
+        const std::optional<Parts> now = partsOf(displayFormat(), shown);
+        caret = now ? afterPart(*now, *partFrom(*now, part->start)) : shown.size();
+    }
+    showTyped(shown, caret);
+    return true;
+}
+
+void DateBox::showTyped(const QString &shown, qsizetype caret)
+{
+    const QDate date = dateIn(shown);
     if (date.isValid())
         setDate(date);
-    // The spin box would read the text (and the caret's move) at once and move a day
-    // that the month cannot hold.
-    const QSignalBlocker quiet(edit);
-    edit->setText(shown);
-    edit->setCursorPosition(int(at));
+    {
+        // The spin box would read the text at once and move a day that the month cannot hold.
+        const QSignalBlocker quiet(lineEdit());
+        lineEdit()->setText(shown);
+    }
+    placeCaret(caret);
+}
+
+void DateBox::placeCaret(qsizetype at)
+{
+    // As the caret changes part the base class reads the text, and for one that is not a
+    // date it would put its last date back.
+    std::optional<QSignalBlocker> quiet;
+    if (!holdsDate())
+        quiet.emplace(lineEdit());
+    lineEdit()->setCursorPosition(int(at));
+}
+
+bool DateBox::takeClick(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+        && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton || isReadOnly() || !isEnabled())
+        return false;
+    if (type == QEvent::MouseButtonRelease) {
+        Q_EMIT clicked();
+        return false;
+    }
+    const std::optional<Parts> parts = partsOf(displayFormat(), text());
+    if (!parts)
+        return false;
+    // Never mid-part: typing over a part starts at its first place.
+    placeCaret(startOfPartAt(*parts, lineEdit()->cursorPositionAt(mouse->position().toPoint())));
+    return true;
+}
+
+void DateBox::watchCalendar()
+{
+    if (m_calendarWatched || !calendarPopup())
+        return;
+    m_calendarWatched = true;
+    connect(calendarWidget(), &QCalendarWidget::clicked, this, &DateBox::clicked);
 }
 
 bool DateBox::focusNextPrevChild(bool next)
@@ -180,6 +406,8 @@ void DateBox::focusInEvent(QFocusEvent *event)
         const QSignalBlocker quiet(lineEdit());
         lineEdit()->setText(typed);
     }
+    // Before the calendar can drop down: a day clicked in it is a click on the box.
+    watchCalendar();
     if (!m_guarding) {
         // Seen before the window's own key maps and before a press moves the focus.
         qApp->installEventFilter(this);
