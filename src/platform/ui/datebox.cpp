@@ -79,7 +79,7 @@ private:
 };
 
 // Where one part of a date box's text lies: a number, the month's name or the text between.
-struct Part
+struct Segment
 {
     enum Kind { Number, Month, Between };
     Kind kind = Between;
@@ -87,17 +87,17 @@ struct Part
     qsizetype length = 0;
     qsizetype end() const { return start + length; }
 };
-using Parts = std::vector<Part>;
+using Segments = std::vector<Segment>;
 
 // The parts of `text` as `format` lays them out, when every place is filled: digits in each
 // number ("dd", "MM", "yy", "yyyy"), a name in the month ("MMM") and the text between as the
 // format writes it. Nothing for a text that does not follow the format, or for a format with
 // any other field.
-std::optional<Parts> partsOf(const QString &format, const QString &text)
+std::optional<Segments> segmentsOf(const QString &format, const QString &text)
 {
     static const QStringList numbers = {QStringLiteral("dd"), QStringLiteral("MM"),
                                         QStringLiteral("yy"), QStringLiteral("yyyy")};
-    Parts parts;
+    Segments parts;
     qsizetype at = 0;
     for (qsizetype f = 0; f < format.size();) {
         const QChar field = format.at(f);
@@ -108,7 +108,7 @@ std::optional<Parts> partsOf(const QString &format, const QString &text)
             const QStringView between = QStringView(format).mid(f, run);
             if (between.contains(u'\'') || QStringView(text).mid(at, run) != between)
                 return std::nullopt;
-            parts.push_back({Part::Between, at, run});
+            parts.push_back({Segment::Between, at, run});
         } else {
             while (f + run < format.size() && format.at(f + run) == field)
                 ++run;
@@ -124,7 +124,7 @@ std::optional<Parts> partsOf(const QString &format, const QString &text)
                 const qsizetype stop = after.isEmpty() ? text.size() : text.indexOf(after, at);
                 if (stop <= at)
                     return std::nullopt;
-                parts.push_back({Part::Month, at, stop - at});
+                parts.push_back({Segment::Month, at, stop - at});
             } else {
                 if (!numbers.contains(name) || at + run > text.size())
                     return std::nullopt;
@@ -132,7 +132,7 @@ std::optional<Parts> partsOf(const QString &format, const QString &text)
                     if (!text.at(i).isDigit())
                         return std::nullopt;
                 }
-                parts.push_back({Part::Number, at, run});
+                parts.push_back({Segment::Number, at, run});
             }
         }
         at = parts.back().end();
@@ -145,10 +145,10 @@ std::optional<Parts> partsOf(const QString &format, const QString &text)
 
 // The part that typing at `at` goes into: the number or month holding `at`, else the next
 // one; none past the last.
-const Part *partFrom(const Parts &parts, qsizetype at)
+const Segment *segmentFrom(const Segments &parts, qsizetype at)
 {
-    for (const Part &p : parts) {
-        if (p.kind != Part::Between && at < p.end())
+    for (const Segment &p : parts) {
+        if (p.kind != Segment::Between && at < p.end())
             return &p;
     }
     return nullptr;
@@ -156,41 +156,41 @@ const Part *partFrom(const Parts &parts, qsizetype at)
 
 // Where the caret goes once the part holding `part` is done: the start of the next number or
 // month, else the end of the text.
-qsizetype afterPart(const Parts &parts, const Part &part)
+qsizetype afterSegment(const Segments &parts, const Segment &part)
 {
-    const Part *next = partFrom(parts, part.end());
+    const Segment *next = segmentFrom(parts, part.end());
     return next ? next->start : parts.back().end();
 }
 
 // The place after `at`: the next digit of a number, else the start of the next part.
-qsizetype nextPlace(const Parts &parts, qsizetype at)
+qsizetype nextPlace(const Segments &parts, qsizetype at)
 {
-    const Part *p = partFrom(parts, at);
+    const Segment *p = segmentFrom(parts, at);
     if (!p)
         return parts.back().end();
     const qsizetype place = std::max(at, p->start);
-    if (p->kind == Part::Number && place + 1 < p->end())
+    if (p->kind == Segment::Number && place + 1 < p->end())
         return place + 1;
-    return afterPart(parts, *p);
+    return afterSegment(parts, *p);
 }
 
 // The place before `at`: the digit before it, or the start of the month before it.
-qsizetype previousPlace(const Parts &parts, qsizetype at)
+qsizetype previousPlace(const Segments &parts, qsizetype at)
 {
     for (auto p = parts.rbegin(); p != parts.rend(); ++p) {
-        if (p->kind == Part::Between || p->start >= at)
+        if (p->kind == Segment::Between || p->start >= at)
             continue;
-        return p->kind == Part::Month ? p->start : std::min(at, p->end()) - 1;
+        return p->kind == Segment::Month ? p->start : std::min(at, p->end()) - 1;
     }
     return 0;
 }
 
 // The start of the part a click at caret position `at` falls on: the number or month it
 // touches, else the next one.
-qsizetype startOfPartAt(const Parts &parts, qsizetype at)
+qsizetype startOfSegmentAt(const Segments &parts, qsizetype at)
 {
-    for (const Part &p : parts) {
-        if (p.kind != Part::Between && at <= p.end())
+    for (const Segment &p : parts) {
+        if (p.kind != Segment::Between && at <= p.end())
             return p.start;
     }
     return parts.back().end();
@@ -241,7 +241,7 @@ QValidator::State DateBox::validate(QString &input, int &pos) const
 {
     // Every place filled but no such day within the range: kept as typed, to be refused on
     // leaving.
-    if (partsOf(displayFormat(), input) && !dateIn(input).isValid())
+    if (segmentsOf(displayFormat(), input) && !dateIn(input).isValid())
         return QValidator::Intermediate;
     return QDateEdit::validate(input, pos);
 }
@@ -273,8 +273,8 @@ void DateBox::keyPressEvent(QKeyEvent *event)
 
 bool DateBox::typeOver(QKeyEvent *event)
 {
-    const std::optional<Parts> parts =
-        isReadOnly() ? std::nullopt : partsOf(displayFormat(), text());
+    const std::optional<Segments> parts =
+        isReadOnly() ? std::nullopt : segmentsOf(displayFormat(), text());
     if (!parts || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     QLineEdit *edit = lineEdit();
@@ -301,17 +301,17 @@ bool DateBox::typeOver(QKeyEvent *event)
     const QString typed = event->text();
     if (typed.size() != 1 || !typed.at(0).isPrint())
         return false;
-    const Part *part = partFrom(*parts, at);
+    const Segment *part = segmentFrom(*parts, at);
     if (!part)
         return true;
     const QChar key = typed.at(0);
     if (!key.isLetterOrNumber()) {
         // A separator moves on to the next part, unless typing has just moved there.
         if (at > part->start)
-            placeCaret(afterPart(*parts, *part));
+            placeCaret(afterSegment(*parts, *part));
         return true;
     }
-    if (part->kind == Part::Number) {
+    if (part->kind == Segment::Number) {
         if (!key.isDigit())
             return true;
         const qsizetype place = std::max(at, part->start);
@@ -331,8 +331,8 @@ bool DateBox::typeOver(QKeyEvent *event)
     shown.replace(part->start, part->length, months.first());
     qsizetype caret = part->start + begun.size();
     if (months.size() == 1) {
-        const std::optional<Parts> now = partsOf(displayFormat(), shown);
-        caret = now ? afterPart(*now, *partFrom(*now, part->start)) : shown.size();
+        const std::optional<Segments> now = segmentsOf(displayFormat(), shown);
+        caret = now ? afterSegment(*now, *segmentFrom(*now, part->start)) : shown.size();
     }
     showTyped(shown, caret);
     return true;
@@ -374,11 +374,11 @@ bool DateBox::takeClick(QEvent *event)
         Q_EMIT clicked();
         return false;
     }
-    const std::optional<Parts> parts = partsOf(displayFormat(), text());
+    const std::optional<Segments> parts = segmentsOf(displayFormat(), text());
     if (!parts)
         return false;
     // Never mid-part: typing over a part starts at its first place.
-    placeCaret(startOfPartAt(*parts, lineEdit()->cursorPositionAt(mouse->position().toPoint())));
+    placeCaret(startOfSegmentAt(*parts, lineEdit()->cursorPositionAt(mouse->position().toPoint())));
     return true;
 }
 
