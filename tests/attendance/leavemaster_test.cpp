@@ -360,6 +360,30 @@ public:
         activate();
         return saved.code;
     }
+    // The leave tables and Anil's balances as they stand before openStored.
+    void resetLeave()
+    {
+        testdb::reset({QStringLiteral("hr0910.hr_attendance"), QStringLiteral("hr0910.hr_leave"),
+                       QStringLiteral("hr0910.numbersetup")});
+        lt::setBalances(lt::kAnil, 10, 30);
+    }
+    // The stored entry shown, then put in edit mode, or a new entry of Anil typed over it.
+    struct Typing
+    {
+        const char *name;
+        bool edit;
+    };
+    static constexpr Typing kTyping[] = {{"new entry", false}, {"edit", true}};
+    void startTyping(bool edit)
+    {
+        openStored();
+        if (edit) {
+            QTest::mouseClick(button("CmEdit"), Qt::LeftButton);
+            return;
+        }
+        m_window->CmNew_Click();
+        fillAnil(lt::day(9), lt::day(10));
+    }
     std::vector<std::map<std::string, std::string>> stored() const
     {
         return employeebuilders::rowsOf(QStringLiteral(
@@ -399,25 +423,12 @@ TEST_F(LeaveEditWindowTest, EditOpensTheTypeAndPeriodAndItsSaveAsksNothing)
 
 TEST_F(LeaveEditWindowTest, APeriodEndingBeforeItBeginsIsRefusedBeforeAnythingIsAsked)
 {
-    struct Case
-    {
-        const char *name;
-        bool edit;
-    };
-    const Case cases[] = {{"new entry", false}, {"edit", true}};
-    const QDate tenth(2026, 12, 10);
-    const QDate fifth(2026, 12, 5);
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        openStored();
-        if (c.edit) {
-            QTest::mouseClick(button("CmEdit"), Qt::LeftButton);
-            picker("DtFrom")->setDate(tenth);
-            picker("DtTo")->setDate(fifth);
-        } else {
-            m_window->CmNew_Click();
-            fillAnil(tenth, fifth);
-        }
+    for (const Typing &t : kTyping) {
+        SCOPED_TRACE(t.name);
+        resetLeave();
+        startTyping(t.edit);
+        picker("DtFrom")->setDate(QDate(2026, 12, 10));
+        picker("DtTo")->setDate(QDate(2026, 12, 5));
         const auto before = stored();
         const QString counterBefore = lt::leaveCounter();
         testsupport::PromptsDouble prompts;
@@ -427,13 +438,10 @@ TEST_F(LeaveEditWindowTest, APeriodEndingBeforeItBeginsIsRefusedBeforeAnythingIs
         EXPECT_EQ(prompts.shown[0].icon, Icon::Critical);
         EXPECT_TRUE(picker("DtTo")->hasFocus());
         EXPECT_TRUE(entering());
-        EXPECT_EQ(m_window->editFlag(), c.edit);
+        EXPECT_EQ(m_window->editFlag(), t.edit);
         EXPECT_EQ(stored(), before);
         EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave")), 1);
         EXPECT_EQ(lt::leaveCounter(), counterBefore);
-        testdb::reset({QStringLiteral("hr0910.hr_attendance"), QStringLiteral("hr0910.hr_leave"),
-                       QStringLiteral("hr0910.numbersetup")});
-        lt::setBalances(lt::kAnil, 10, 30);
     }
 }
 
@@ -441,26 +449,15 @@ TEST_F(LeaveEditWindowTest, APeriodEndingBeforeItBeginsIsRefusedBeforeAnythingIs
 // typed stays, with its mode and its code; the window only comes to the front.
 TEST_F(LeaveEditWindowTest, AnEntryHandedOverWhileOneIsTypedLeavesItAsItIs)
 {
-    struct Case
-    {
-        const char *name;
-        bool edit;
-    };
-    const Case cases[] = {{"new entry", false}, {"edit", true}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString storedCode = openStored();
+    for (const Typing &t : kTyping) {
+        SCOPED_TRACE(t.name);
+        resetLeave();
         db().exec(QStringLiteral("insert into hr_leave (unit_code,comp_code,leave_code,"
                                  "leave_entry_date,leave_emp_code,leave_emp_slno,leave_type,"
                                  "leave_from,leave_to) values ('TVM','QM','LVQM000050',?,?,?,?,?,?)"),
                   {lt::day(1), lt::codeOf(lt::kBindu), lt::kBindu, attendance::kCasualLeave,
                    lt::day(20), lt::day(21)});
-        if (c.edit) {
-            QTest::mouseClick(button("CmEdit"), Qt::LeftButton);
-        } else {
-            m_window->CmNew_Click();
-            fillAnil(lt::day(9), lt::day(10));
-        }
+        startTyping(t.edit);
         box("TxRemarks")->setFocus();
         QTest::keyClicks(box("TxRemarks"), QStringLiteral("Typed before the hand-over"));
         const QString code = box("LbCode")->text();
@@ -472,13 +469,10 @@ TEST_F(LeaveEditWindowTest, AnEntryHandedOverWhileOneIsTypedLeavesItAsItIs)
         EXPECT_TRUE(mdlTarvelo::session().PassCode.isEmpty());
         EXPECT_TRUE(prompts.shown.empty());
         EXPECT_TRUE(entering());
-        EXPECT_EQ(m_window->editFlag(), c.edit);
-        EXPECT_EQ(box("LbCode")->text(), c.edit ? storedCode : code);
+        EXPECT_EQ(m_window->editFlag(), t.edit);
+        EXPECT_EQ(box("LbCode")->text(), code);
         EXPECT_EQ(box("TxRemarks")->text(), QStringLiteral("Typed before the hand-over"));
         EXPECT_EQ(box("TxName")->text(), QStringLiteral("ANIL KUMAR"));
-        testdb::reset({QStringLiteral("hr0910.hr_attendance"), QStringLiteral("hr0910.hr_leave"),
-                       QStringLiteral("hr0910.numbersetup")});
-        lt::setBalances(lt::kAnil, 10, 30);
     }
 }
 
@@ -498,9 +492,7 @@ TEST_F(LeaveEditWindowTest, EditAndCancelLeaveRefuseAnUnsavedOrACancelledEntry)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        testdb::reset({QStringLiteral("hr0910.hr_attendance"), QStringLiteral("hr0910.hr_leave"),
-                       QStringLiteral("hr0910.numbersetup")});
-        lt::setBalances(lt::kAnil, 10, 30);
+        resetLeave();
         openStored(c.cancelled);
         if (c.unsaved) {
             m_window->CmNew_Click();

@@ -399,65 +399,48 @@ TEST_F(StationWindowTest, AFoundEmployeeIsShownWithThePhotoAndTheButtonsOn)
     EXPECT_EQ(rowsOfTheDay(), QStringList{"|09:05:07|05:45:00 PM"});
 }
 
-TEST_F(StationWindowTest, AKeyThatFindsNobodyClearsTheStationAndWritesNothing)
+// A key that finds nobody clears the station and says so; one that finds an employee,
+// after that, shows the employee without the message.
+TEST_F(StationWindowTest, TheNotFoundMessageStandsOnlyWhileTheKeyFindsNobody)
 {
     struct Case
     {
         const char *name;
         std::function<void()> act;
+        bool finds;
     };
     QLineEdit *code = child<QLineEdit>("TxCode");
-    const Case cases[] = {
-        {"unknown number", [&] { m_window->ShowEmployeeByNumber(99); }},
-        {"Enter with an empty box",
-         [&] {
-             code->clear();
-             QTest::keyClick(code, Qt::Key_Return);
-         }},
-        {"Enter with a key that is no number",
-         [&] {
-             code->setText(QStringLiteral("abc' or '1'='1"));
-             QTest::keyClick(code, Qt::Key_Return);
-         }},
-        {"a punch of an unknown number", [&] { m_window->RecordPunch(99); }},
+    const auto enter = [code](const QString &key) {
+        code->setText(key);
+        QTest::keyClick(code, Qt::Key_Return);
     };
+    const Case cases[] = {
+        {"unknown number", [&] { m_window->ShowEmployeeByNumber(99); }, false},
+        {"Enter with an empty box", [&] { enter(QString()); }, false},
+        {"Enter with a key that is no number", [&] { enter(QStringLiteral("abc' or '1'='1")); },
+         false},
+        {"a punch of an unknown number", [&] { m_window->RecordPunch(99); }, false},
+        {"a lookup after nobody", [&] { m_window->ShowEmployee(QStringLiteral("C100")); }, true},
+        {"Enter after nobody", [&] { enter(QStringLiteral("7")); }, true},
+        {"a punch after nobody", [&] { m_window->RecordPunch(7); }, true},
+    };
+    const QString notFound = QStringLiteral("This Employee Does Not Exists.   ");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        m_window->ShowEmployee(QStringLiteral("C100"));
+        m_window->ShowEmployee(c.finds ? QStringLiteral("99") : QStringLiteral("C100"));
         testsupport::PromptsDouble prompts;
         c.act();
         EXPECT_TRUE(prompts.shown.empty());
-        EXPECT_EQ(child<QLabel>("lbInfo")->text(), QStringLiteral("This Employee Does Not Exists.   "));
+        if (c.finds) {
+            EXPECT_EQ(text("TxName"), QStringLiteral("ANIL KUMAR"));
+            EXPECT_TRUE(child<QLabel>("lbInfo")->text().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(child<QLabel>("lbInfo")->text(), notFound);
         EXPECT_TRUE(text("TxCode").isEmpty());
         EXPECT_TRUE(text("TxName").isEmpty());
         QTest::mouseClick(child<QAbstractButton>("CmSignIn"), Qt::LeftButton);
         EXPECT_EQ(rows(), 0);
-    }
-}
-
-TEST_F(StationWindowTest, AnEmployeeFoundAfterNobodyNoLongerShowsTheMessage)
-{
-    QLineEdit *code = child<QLineEdit>("TxCode");
-    struct Case
-    {
-        const char *name;
-        std::function<void()> act;
-    };
-    const Case cases[] = {
-        {"a lookup", [&] { m_window->ShowEmployee(QStringLiteral("C100")); }},
-        {"Enter", [&] {
-             code->setText(QStringLiteral("7"));
-             QTest::keyClick(code, Qt::Key_Return);
-         }},
-        {"a punch", [&] { m_window->RecordPunch(7); }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        m_window->ShowEmployee(QStringLiteral("99"));
-        ASSERT_EQ(child<QLabel>("lbInfo")->text(), QStringLiteral("This Employee Does Not Exists.   "));
-        c.act();
-        EXPECT_EQ(text("TxName"), QStringLiteral("ANIL KUMAR"));
-        EXPECT_TRUE(child<QLabel>("lbInfo")->text().isEmpty());
     }
 }
 
