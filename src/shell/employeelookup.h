@@ -31,7 +31,8 @@ struct EmployeeLookup
     bool inServiceOnly = true;
     bool disabledToo = false;
     std::optional<QStringList> units;
-    // The employees of every company, `compCode` not looked at (the day-by-day report).
+    // The employees of every company (the day-by-day report): `compCode` then only chooses
+    // the company whose designation and department masters give the names.
     bool anyCompany = false;
 
     LookupQuery query() const;
