@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTest>
 
@@ -86,13 +87,18 @@ TEST_F(UpdateAttendanceTest, LoadProposesTheMonthAfterTheLatestRunAndShowsTheCom
 TEST_F(UpdateAttendanceTest, TheRunFillsTheCompanyAndShowsItsProgress)
 {
     period(lt::day(1), lt::day(3));
+    QStringList captions;
+    QObject::connect(m_window, &QWidget::windowTitleChanged,
+                     [&captions](const QString &caption) { captions << caption; });
     testsupport::PromptsDouble prompts;
     update();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Attendance Updated!   "));
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
     EXPECT_EQ(rows(), 6);
-    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Processing Attendence of E0001"));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Processing Attendence of E0002"),
+                                     QStringLiteral("Processing Attendence of E0001"),
+                                     QStringLiteral("Update Attendance")}));
     EXPECT_EQ(child<QProgressBar>("PBar")->value(), 2);
     EXPECT_EQ(child<QProgressBar>("PBar")->maximum(), 2);
     EXPECT_EQ(label("LbPercentage"), QStringLiteral("100 %"));
@@ -163,6 +169,24 @@ TEST_F(UpdateAttendanceTest, AFailedStatementIsShownAndTheWindowStaysUsable)
     update();
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Attendance Updated!   "));
     EXPECT_EQ(rows(), 6);
+}
+
+TEST_F(UpdateAttendanceTest, ACloseQueuedDuringTheRunWaitsForItsEnd)
+{
+    period(lt::day(1), lt::day(3));
+    testsupport::PromptsDouble prompts;
+    QPointer<frmUpdateAttendance> window = m_window;
+    QMetaObject::invokeMethod(
+        window.data(), [window] { platform::unloadWindow(window); }, Qt::QueuedConnection);
+    update();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window) << "the window was deleted under its run";
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Attendance Updated!   ")});
+    EXPECT_EQ(rows(), 6);
+    EXPECT_TRUE(child<QAbstractButton>("CmClose")->isEnabled());
+    platform::unloadWindow(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QCheckBox;
-class QCloseEvent;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -28,15 +27,12 @@ public:
     void CmDelete_Click();
     void CmPost_Click();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void proposePeriod();
     void DtFrom_Change();
     void showPeriodText();
     void runGeneration(salary::RuleSet &rules);
-    void setRunning(bool running);
+    QList<QWidget *> restingWhileRunning() const;
     void showProgress(int done, int total);
 
     QDateEdit *DtFrom = nullptr;
@@ -56,7 +52,6 @@ private:
     QPushButton *CmClose = nullptr;
     QProgressBar *PBar = nullptr;
     QLabel *LbPercentage = nullptr;
-    bool m_running = false;
 };
 
 namespace salary {
