@@ -324,6 +324,18 @@ TEST_F(GenerateSalaryWindowTest, QmAndQnRunUnderTheirOwnRules)
     }
 }
 
+TEST_F(GenerateSalaryWindowTest, APeriodThatEndsBeforeItStartsIsRefusedWithAMessage)
+{
+    frmGenerateSalary w;
+    control<QDateEdit>(w, "DtFrom")->setDate(QDate(2026, 11, 20));
+    control<QDateEdit>(w, "DtTo")->setDate(QDate(2026, 11, 10));
+    generate(w);
+    EXPECT_EQ(prompts.texts(), QStringList{salary::kPeriodEndsBeforeItStarts});
+    EXPECT_EQ(snapshots(), 0);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_emp_salary")), 0);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize")), 0);
+}
+
 TEST_F(GenerateSalaryWindowTest, ACloseQueuedDuringARunWaitsForItsEnd)
 {
     struct Case
@@ -356,4 +368,35 @@ TEST_F(GenerateSalaryWindowTest, ACloseQueuedDuringARunWaitsForItsEnd)
         EXPECT_FALSE(w);
     }
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+}
+
+TEST_F(GenerateSalaryWindowTest, TheRunsEndNamesTheEmployeesTheBankStatementLeavesOut)
+{
+    const QString e3 = QStringLiteral("EQXTVM0000003");
+    addEmployee(e3, QStringLiteral("0003"), QStringLiteral("CHANDRAN"), QStringLiteral("TVM"));
+    db().exec(QStringLiteral("insert into hr0910.hr_department (comp_code,dept_code,dept_name) "
+                             "values ('QX','DPT1','NEWS')"));
+    db().exec(QStringLiteral("update hr0910.hr_employee set emp_dept_code='DPT1'"));
+    // A pay of 10,000 brought to exactly nothing and one brought below it.
+    const QString welfareFund = QStringLiteral("OTH0000000011");
+    insertDatedDeduction(kE1, QDate(2026, 5, 20), welfareFund, 10000);
+    insertDatedDeduction(kE2, QDate(2026, 5, 20), welfareFund, 49430);
+
+    frmGenerateSalary w;
+    control<QDateEdit>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
+    generate(w);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{salary::unpaidEmployeesMessage({QStringLiteral("E0001"),
+                                                          QStringLiteral("E0002")})});
+    EXPECT_EQ(snapshots(), 3);
+
+    // A deduction entered after the run, then the employee's own run: only he is named.
+    prompts.shown.clear();
+    insertDatedDeduction(e3, QDate(2026, 5, 25), welfareFund, 12000);
+    control<QLineEdit>(w, "TxEmpCode")->setText(QStringLiteral("CHANDRAN"));
+    lookup(w);
+    ASSERT_EQ(text(w, "LbSerialNo"), e3);
+    generate(w);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{salary::unpaidEmployeesMessage({QStringLiteral("E0003")})});
 }

@@ -6,6 +6,7 @@
 #include "salary/runposting.h"
 #include "salary/salaryrun.h"
 #include "shell/markers.h"
+#include "slips/bankstatement.h"
 
 #include "employees/ui/employeeboxes.h"
 
@@ -216,8 +217,31 @@ void frmGenerateSalary::runGeneration(salary::RuleSet &rules)
         const platform::RunGuard running(this, restingWhileRunning());
         outcome = salary::SalaryRun(mdlTarvelo::Conn(), rules).run(request, observer);
     }
-    if (outcome.status != salary::RunOutcome::Status::Completed)
+    if (outcome.status != salary::RunOutcome::Status::Completed) {
         platform::inform(outcome.message);
+        return;
+    }
+    nameUnpaidEmployees(request);
+}
+
+// The bank statement leaves out whoever the run left with nothing to pay; the clerk
+// hears of them now, not when the bank asks.
+void frmGenerateSalary::nameUnpaidEmployees(const salary::RunRequest &run)
+{
+    slips::BankRequest request;
+    request.compCode = run.compCode;
+    request.from = run.period.from;
+    request.to = run.period.to;
+    request.employeeSerial = run.serial.value_or(QString()).trimmed();
+    QStringList unpaid;
+    try {
+        unpaid = slips::unpaidEmployees(mdlTarvelo::Conn(), request);
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+        return;
+    }
+    if (!unpaid.isEmpty())
+        platform::inform(salary::unpaidEmployeesMessage(unpaid));
 }
 
 // Removes the period's salary lines of the whole company, whatever the employee box

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace salary {
 class RuleSet;
+struct RunRequest;
 }
 
 // The salary run of the current company for one period, for all its active employees
@@ -32,6 +33,7 @@ private:
     void DtFrom_Change();
     void showPeriodText();
     void runGeneration(salary::RuleSet &rules);
+    void nameUnpaidEmployees(const salary::RunRequest &run);
     QList<QWidget *> restingWhileRunning() const;
     void showProgress(int done, int total);
 
