@@ -21,6 +21,8 @@ namespace lt = leavetest;
 
 namespace {
 
+const QString kUpdatedTo3March = QStringLiteral("Attendance Updated!   \nFilled up to 03-Mar-2026.");
+
 class UpdateAttendanceTest : public DbTest
 {
 public:
@@ -93,7 +95,7 @@ TEST_F(UpdateAttendanceTest, TheRunFillsTheCompanyAndShowsItsProgress)
     testsupport::PromptsDouble prompts;
     update();
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Attendance Updated!   "));
+    EXPECT_EQ(prompts.shown[0].text, kUpdatedTo3March);
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
     EXPECT_EQ(rows(), 6);
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Processing Attendence of E0002"),
@@ -114,7 +116,7 @@ TEST_F(UpdateAttendanceTest, TheRunTakesOneEmployeeChosenInTheLookup)
     EXPECT_EQ(label("LbSerialNo"), lt::kBindu);
     testsupport::PromptsDouble prompts;
     update();
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("Attendance Updated!   "));
+    EXPECT_EQ(prompts.lastText(), kUpdatedTo3March);
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_attendance"), QStringLiteral("emp_slno=?"),
                             {lt::kBindu}),
               3);
@@ -136,7 +138,7 @@ TEST_F(UpdateAttendanceTest, ARunThatCannotStartWritesNothing)
          QStringLiteral("QM"), {QStringLiteral("Please Enter the Employee Code Correctly")}},
         {"a user without the right", QString(), QStringLiteral("18"), QStringLiteral("QM"), {}},
         {"a company without employees", QString(), QStringLiteral("1"), QStringLiteral("QVR"),
-         {QStringLiteral("Attendance Updated!   ")}},
+         {kUpdatedTo3March}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,7 +169,7 @@ TEST_F(UpdateAttendanceTest, AFailedStatementIsShownAndTheWindowStaysUsable)
     EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("forced failure")));
     EXPECT_TRUE(child<QAbstractButton>("CmUpdate")->isEnabled());
     update();
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("Attendance Updated!   "));
+    EXPECT_EQ(prompts.lastText(), kUpdatedTo3March);
     EXPECT_EQ(rows(), 6);
 }
 
@@ -181,7 +183,7 @@ TEST_F(UpdateAttendanceTest, ACloseQueuedDuringTheRunWaitsForItsEnd)
     update();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(window) << "the window was deleted under its run";
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Attendance Updated!   ")});
+    EXPECT_EQ(prompts.texts(), QStringList{kUpdatedTo3March});
     EXPECT_EQ(rows(), 6);
     EXPECT_TRUE(child<QAbstractButton>("CmClose")->isEnabled());
     platform::unloadWindow(window);

@@ -29,7 +29,6 @@ namespace {
 const QString kCaption = QStringLiteral("Update Attendance");
 const QString kProcessing = QStringLiteral("Processing Attendence of ");
 const QString kChooseTheEmployee = QStringLiteral("Please Enter the Employee Code Correctly");
-const QString kUpdated = QStringLiteral("Attendance Updated!   ");
 
 // The value panels are as wide as the names they show.
 constexpr int kValueWidth = 220;
@@ -182,11 +181,7 @@ void frmUpdateAttendance::FillAttendance()
         const platform::RunGuard running(this, {TxEmpCode, DtFrom, DtTo, CmUpdate, CmClose});
         outcome = attendance::FillInRun(mdlTarvelo::Conn()).run(request, observer);
     }
-    if (!outcome.completed) {
-        platform::inform(outcome.error);
-        return;
-    }
-    platform::inform(kUpdated);
+    platform::inform(attendance::fillInMessage(request, outcome));
 }
 
 void frmUpdateAttendance::showProgress(int done, int total)
