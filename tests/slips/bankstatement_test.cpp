@@ -173,6 +173,20 @@ TEST_F(BankStatementTest, AmountsAreEarningsLessDeductionsOfTheCountedHeadsRound
     EXPECT_DOUBLE_EQ(got[1].amount, 1335); // 1234.40 + 0.20 + 100
 }
 
+TEST_F(BankStatementTest, TheEmployeesLeftOutAreThoseWhoseAmountIsNotAboveZero)
+{
+    // ANIL's deductions pass his pay; DEVI's amount rounds to exactly nothing.
+    slipdata::addLine(QStringLiteral("S1"), QStringLiteral("E001"), kFrom, kTo, kPf, 2, 3, 0,
+                      20000);
+    EXPECT_EQ(unpaidEmployees(db(), request()),
+              (QStringList{QStringLiteral("E001"), QStringLiteral("E004")}));
+    EXPECT_EQ(names(loadBankStatement(db(), request())),
+              (QStringList{QStringLiteral("CHANDRAN"), QStringLiteral("BEENA")}));
+    BankRequest one = request();
+    one.employeeSerial = QStringLiteral("S4");
+    EXPECT_EQ(unpaidEmployees(db(), one), QStringList{QStringLiteral("E004")});
+}
+
 TEST(BankSheetTest, RowsMarkerRowAndTotal)
 {
     platform::Workbook book;
