@@ -330,7 +330,8 @@ TEST(GroupSummaryStatement, CountsActiveEmployeesWithEveryCodeBound)
     r.active = false;
     r.inactive = true; // the title only
     const reports::SqlCondition s = legacy::groupSummaryStatement(r);
-    EXPECT_TRUE(s.sql.contains(QStringLiteral("where emp_disable=0 and emp_flag=0 ")));
+    EXPECT_TRUE(s.sql.contains(QStringLiteral("where emp_flag=0 ")));
+    EXPECT_TRUE(s.sql.contains(QStringLiteral(" and hr_employee.emp_disable=0 ")));
     EXPECT_FALSE(s.sql.contains(QStringLiteral("emp_disable=1")));
     EXPECT_FALSE(s.sql.contains(QStringLiteral("Q'N")));
     EXPECT_EQ(s.sql.count(QLatin1Char('?')), 5);
