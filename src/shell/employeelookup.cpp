@@ -59,12 +59,13 @@ LookupQuery EmployeeLookup::query() const
         params << likeContains(text) << likeContains(text);
     }
     sql += QStringLiteral("order by ") + orderBy;
+    const bool wideUnit = columns == EmployeeColumns::WideUnit;
     LookupQuery q(sql, params, QStringLiteral("Employee"), 15000,
                   {{700, QStringLiteral("Code")},
                    {3000, QStringLiteral("Name")},
-                   {3000, QStringLiteral("Designation")},
+                   {wideUnit ? 2500 : 3000, QStringLiteral("Designation")},
                    {2000, QStringLiteral("Department")},
-                   {2500, QStringLiteral("Unit")},
+                   {wideUnit ? 3000 : 2500, QStringLiteral("Unit")},
                    {2000, QStringLiteral("Company")},
                    {2000, QStringLiteral("Serial No")}});
     q.fields = std::min(7 + int(extraFields.size()), 10);
