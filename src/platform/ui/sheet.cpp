@@ -205,9 +205,9 @@ public:
             Qt::Alignment h = Qt::AlignLeft;
             switch (f.hAlign) {
             case HAlign::General: {
+                // Values stand right, as spreadsheets stand them, dates among them.
                 const CellType t = ws.type(r, c);
-                h = t == CellType::Number || t == CellType::Formula ? Qt::AlignRight
-                                                                    : Qt::AlignLeft;
+                h = t == CellType::Text ? Qt::AlignLeft : Qt::AlignRight;
                 break;
             }
             case HAlign::Left: h = Qt::AlignLeft; break;
