@@ -339,15 +339,7 @@ TEST_F(BankWindowTest, TheExportHoldsThePayableAsNumbersAndTheMarkersOutOfSight)
     control<QLineEdit>("TxPeriod")->setText(QStringLiteral("01-Apr-2026 To 30-Apr-2026"));
     QTest::mouseClick(control<QRadioButton>("OpAvoid"), Qt::LeftButton);
     press(Qt::Key_F5);
-    QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath(QStringLiteral("bank.xls"));
-    prompts.savePaths.push_back(path);
-    QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
-    QString error;
-    const QJsonObject book = xlsreadback::read(path, &error);
-    ASSERT_FALSE(book.isEmpty()) << error.toStdString();
-    const QJsonObject file = xlsreadback::sheet(book);
-
+    const QJsonObject file = xlsreadback::exportedSheet(window, prompts);
     const std::pair<int, double> payable[] = {{5, 15234}, {6, 1234}, {8, 16468}};
     for (const auto &[row, amount] : payable) {
         SCOPED_TRACE(row);

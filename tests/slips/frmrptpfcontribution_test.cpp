@@ -221,17 +221,9 @@ TEST_F(PfWindowTest, ExportWritesTheBookSilentlyAndNoOrCancelWriteNothing)
 
 TEST_F(PfWindowTest, TheExportHoldsTheContributionsAsNumbersShownWithTwoDecimals)
 {
-    QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath(QStringLiteral("pf.xls"));
     choosePeriod();
     press(Qt::Key_F5);
-    prompts.savePaths.push_back(path);
-    QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
-    QString error;
-    const QJsonObject book = xlsreadback::read(path, &error);
-    ASSERT_FALSE(book.isEmpty()) << error.toStdString();
-    const QJsonObject file = xlsreadback::sheet(book);
-
+    const QJsonObject file = xlsreadback::exportedSheet(window, prompts);
     struct Expect
     {
         int row;

@@ -1,9 +1,14 @@
 #include "support/xlsreadback.h"
 
+#include "support/doubles.h"
+
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace xlsreadback {
 
@@ -92,6 +97,22 @@ QJsonObject cell(const QJsonObject &sheet, int row, int col)
 QJsonObject sheet(const QJsonObject &book, int index)
 {
     return book.value(QStringLiteral("sheets")).toArray().at(index).toObject();
+}
+
+QJsonObject exportedSheet(QWidget *window, testsupport::PromptsDouble &prompts)
+{
+    auto *button = window->findChild<QAbstractButton *>(QStringLiteral("CmExport"));
+    EXPECT_NE(button, nullptr) << "no CmExport";
+    if (!button)
+        return {};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.xls"));
+    prompts.savePaths.push_back(path);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QString error;
+    const QJsonObject book = read(path, &error);
+    EXPECT_FALSE(book.isEmpty()) << error.toStdString();
+    return sheet(book);
 }
 
 ::testing::AssertionResult isNumber(const QJsonObject &cell, double value, const QString &format)

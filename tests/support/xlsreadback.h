@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+class QWidget;
+
+namespace testsupport {
+class PromptsDouble;
+}
+
 namespace xlsreadback {
 
 // Reads an .xls file with an independent reader (python3 with xlrd) and returns what it
@@ -25,6 +31,11 @@ QJsonObject cell(const QJsonObject &sheet, int row, int col);
 
 // The sheet at 0-based `index` of a book read back.
 QJsonObject sheet(const QJsonObject &book, int index = 0);
+
+// Exports through the window's "CmExport" button into a fresh file, as a clerk choosing
+// that file would, and reads the file's first sheet back (a test failure names what went
+// wrong when it cannot be read).
+QJsonObject exportedSheet(QWidget *window, testsupport::PromptsDouble &prompts);
 
 // Whether a cell read back is a number cell of `value` in the number format `format`; the
 // failure says what the cell is instead.

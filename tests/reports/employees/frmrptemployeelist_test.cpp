@@ -377,15 +377,9 @@ TEST_F(EmployeeListWindowTest, TheJoiningDateIsADateOnScreenAndInTheExport)
         EXPECT_EQ(sheet()->worksheet().type(6, 14), platform::CellType::Empty);
     }
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Employee List.xls"));
-    prompts.savePaths = {path};
-    QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
-    QString error;
-    const QJsonObject file = xlsreadback::sheet(xlsreadback::read(path, &error));
+    const QJsonObject file = xlsreadback::exportedSheet(window, prompts);
     const QJsonObject joined = xlsreadback::cell(file, 5, 14);
-    EXPECT_EQ(joined.value(QStringLiteral("t")).toString(), QStringLiteral("date"))
-        << error.toStdString();
+    EXPECT_EQ(joined.value(QStringLiteral("t")).toString(), QStringLiteral("date"));
     EXPECT_EQ(joined.value(QStringLiteral("v")).toDouble(), testsupport::kSampleDayNumber);
     EXPECT_EQ(file.value(QStringLiteral("hidden")).toArray(),
               QJsonArray{reports::employees::kEmployeeSerialColumn});
