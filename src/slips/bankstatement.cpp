@@ -152,7 +152,7 @@ int writeBankStatement(platform::Worksheet &sheet, const std::vector<BankEmploye
         sheet.setText(r, 3, e.name);
         sheet.setText(r, 4, e.department);
         sheet.setText(r, 5, e.account);
-        sheet.setText(r, kAmountCol, platform::formatAmount(e.amount));
+        sheet.setAmount(r, kAmountCol, e.amount);
         total += e.amount;
         sheet.setText(r, kBankMarkerCol, kDetail);
         alignStatementCells(sheet, r, kAmountCol, kAmountCol);
@@ -162,7 +162,7 @@ int writeBankStatement(platform::Worksheet &sheet, const std::vector<BankEmploye
     ++r;
     sheet.setText(r, kBankMarkerCol, kBankTotal);
     sheet.setText(r, 3, QStringLiteral("Total"));
-    sheet.setText(r, kAmountCol, platform::formatAmount(total));
+    sheet.setAmount(r, kAmountCol, total);
     alignStatementCells(sheet, r, kAmountCol, kAmountCol);
     formatStatementRow(sheet, r, 1, kBankColumns, 10, true, kDarkRed);
     return r;
