@@ -53,7 +53,7 @@ protected:
         return days;
     }
 
-    testsupport::PinnedLocale m_locale{testsupport::dayFirst()};
+    testsupport::PinnedLocale m_locale{testsupport::dayFirst().locale};
     EmployeeStore m_store{db()};
     EmployeeRecord m_stored;
 };

@@ -301,7 +301,7 @@ public:
         return rows;
     }
 
-    testsupport::PinnedLocale m_locale{testsupport::dayFirst()};
+    testsupport::PinnedLocale m_locale{testsupport::dayFirst().locale};
     testsupport::PromptsDouble prompts;
     frmEmpServiceHistory *m_window = nullptr;
     platform::Sheet *m_sheet = nullptr;

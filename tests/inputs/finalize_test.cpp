@@ -191,7 +191,7 @@ public:
         return QTest::qWaitFor([&] { return prompts.shown.size() >= messages; });
     }
 
-    testsupport::PinnedLocale m_locale{testsupport::dayFirst()};
+    testsupport::PinnedLocale m_locale{testsupport::dayFirst().locale};
 };
 
 TEST_F(FinalizeWindowTest, TheDayShowsInTheWorkstationsShortDateWithItsWeekday)

@@ -391,7 +391,7 @@ protected:
         setEmployeeColumn(kSerial, column, value);
     }
 
-    testsupport::PinnedLocale m_locale{testsupport::dayFirst()};
+    testsupport::PinnedLocale m_locale{testsupport::dayFirst().locale};
     EmployeeRecord m_stored;
 };
 

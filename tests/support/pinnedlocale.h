@@ -1,17 +1,18 @@
 #pragma once
 
+#include <QDate>
 #include <QLocale>
+#include <QString>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iterator>
-#include <utility>
+#include <vector>
 
 namespace testsupport {
 
-// The workstation's locale for the test's lifetime, so the short dates the program shows
-// are known; the locale before comes back afterwards.
+// The program's locale for the lifetime of a test's scope, the one before put back at its
+// end, so a test sees dates as a workstation of that locale shows them.
 class PinnedLocale
 {
 public:
@@ -21,29 +22,43 @@ public:
     PinnedLocale &operator=(const PinnedLocale &) = delete;
 
 private:
-    QLocale m_before;
+    const QLocale m_before; // taken before the constructor's body pins the new one
 };
 
-// Short dates day first ("dd/MM/yyyy") and month first ("M/d/yy").
-inline QLocale dayFirst()
+// A workstation that writes the day first and one that writes the month first, with the
+// short date each shows for kSampleDate.
+inline const QDate kSampleDate{2020, 1, 10};
+inline constexpr double kSampleDayNumber = 43840; // kSampleDate as spreadsheets count days
+
+struct Workstation
 {
-    return QLocale(QLocale::English, QLocale::UnitedKingdom);
-}
-inline QLocale monthFirst()
+    const char *name;
+    QLocale locale;
+    QString sampleShown;
+};
+
+inline Workstation dayFirst()
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates);
+    return {"day first", QLocale(QLocale::English, QLocale::UnitedKingdom),
+            QStringLiteral("10/01/2020")};
 }
 
-// Runs `check` under the day-first locale and then under the month-first one, each pinned
-// for the run and named in its failures; `check` is given 0 and then 1, to pick what it
-// expects from tables in that order.
+inline std::vector<Workstation> dayFirstAndMonthFirst()
+{
+    return {dayFirst(),
+            {"month first", QLocale(QLocale::English, QLocale::UnitedStates),
+             QStringLiteral("1/10/20")}};
+}
+
+// Runs `check` on each workstation of dayFirstAndMonthFirst() in turn, its locale pinned for
+// the run and its name in the run's failures; `check` is given the workstation's index (0 day
+// first, 1 month first) to pick what it expects from tables in that order.
 inline void eachLocale(const std::function<void(size_t)> &check)
 {
-    const std::pair<const char *, QLocale> locales[] = {{"day first", dayFirst()},
-                                                        {"month first", monthFirst()}};
-    for (size_t i = 0; i < std::size(locales); ++i) {
-        SCOPED_TRACE(locales[i].first);
-        const PinnedLocale pinned(locales[i].second);
+    const std::vector<Workstation> workstations = dayFirstAndMonthFirst();
+    for (size_t i = 0; i < workstations.size(); ++i) {
+        SCOPED_TRACE(workstations[i].name);
+        const PinnedLocale pinned(workstations[i].locale);
         check(i);
     }
 }

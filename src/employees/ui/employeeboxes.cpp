@@ -3,7 +3,6 @@
 #include "employees/ui/tag.h"
 
 #include "platform/ui/conventions.h"
-#include "shell/employeelookup.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 
@@ -18,9 +17,10 @@ const QString kByName = QStringLiteral("emp_name");
 const QString kByCode = QStringLiteral("concat(emp_code_char,emp_code)");
 
 // The company's employees that the box's text finds, in the order given.
-std::optional<shell::LookupRow> lookUpEmployee(QLineEdit *box, const QString &orderBy,
-                                               Listed listed = Listed::Active,
-                                               const std::optional<QStringList> &units = {})
+std::optional<shell::LookupRow>
+lookUpEmployee(QLineEdit *box, const QString &orderBy, Listed listed = Listed::Active,
+               const std::optional<QStringList> &units = {},
+               shell::EmployeeColumns columns = shell::EmployeeColumns::WideDesignation)
 {
     shell::EmployeeLookup lookup;
     lookup.compCode = mdlTarvelo::session().CompCode;
@@ -30,6 +30,7 @@ std::optional<shell::LookupRow> lookUpEmployee(QLineEdit *box, const QString &or
     lookup.disabledToo = listed == Listed::InService;
     lookup.inServiceOnly = listed != Listed::NotDisabled;
     lookup.units = units;
+    lookup.columns = columns;
     return frmListView::ShowForm(lookup.query(), box->window());
 }
 
@@ -54,7 +55,8 @@ EmployeeBox::EmployeeBox(QLineEdit *code, QLineEdit *name, Listed listed)
 
 void EmployeeBox::lookUp()
 {
-    const std::optional<shell::LookupRow> row = lookUpEmployee(m_code, kByName, m_listed, m_units);
+    const std::optional<shell::LookupRow> row =
+        lookUpEmployee(m_code, kByName, m_listed, m_units, m_columns);
     if (!row)
         return;
     m_code->setText(row->value(1));

@@ -69,11 +69,12 @@ private:
 
 } // namespace
 
-PeriodBox::PeriodBox(QLineEdit *period, QDateEdit *from, QDateEdit *to)
+PeriodBox::PeriodBox(QLineEdit *period, QDateEdit *from, QDateEdit *to, PeriodStart start)
     : QObject(period)
     , m_period(period)
     , m_from(from)
     , m_to(to)
+    , m_start(start)
 {
     answerKeys(period, [this] { lookUp(); });
 }
@@ -85,7 +86,8 @@ void PeriodBox::lookUp()
         lookUpFor(m_period, periodLookup(s.CompCode, s.UnitCode));
     if (!row)
         return;
-    const std::optional<PeriodChoice> chosen = periodChoice(row->value(1), row->value(2));
+    const std::optional<PeriodChoice> chosen =
+        periodChoice(row->value(1), row->value(2), m_start);
     if (!chosen)
         return;
     m_from->setDate(chosen->from);

@@ -73,7 +73,7 @@ protected:
 
     platform::Worksheet &sheet() { return book.active(); }
 
-    testsupport::PinnedLocale m_locale{testsupport::dayFirst()};
+    testsupport::PinnedLocale m_locale{testsupport::dayFirst().locale};
     platform::Workbook book;
 };
 

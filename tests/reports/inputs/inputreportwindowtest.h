@@ -108,7 +108,7 @@ protected:
         return w->findChild<QLineEdit *>(QStringLiteral("LbSerialNo"))->text();
     }
 
-    testsupport::PinnedLocale locale{testsupport::dayFirst()};
+    testsupport::PinnedLocale locale{testsupport::dayFirst().locale};
     testsupport::PromptsDouble prompts;
     reports::inputs::ui::InputReportWindow *window = nullptr;
 };
