@@ -32,7 +32,13 @@ int LookupQuery::fieldCount() const
 
 QString likeContains(const QString &text)
 {
-    return QLatin1Char('%') + text + QLatin1Char('%');
+    // The server's escape character in a "like" is the backslash (the session leaves
+    // NO_BACKSLASH_ESCAPES off), so it goes first, before it is used on the wildcards.
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
 LookupQuery unitLookup()

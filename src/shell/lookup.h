@@ -43,7 +43,8 @@ struct LookupRow
     const QString &name() const { return values[2]; }
 };
 
-// A box's text as the pattern of a "like" that finds it anywhere.
+// A box's text as the pattern of a "like" that finds it anywhere, as typed: "%", "_" and
+// the backslash are escaped, so each finds only the names that hold it.
 QString likeContains(const QString &text);
 
 // The units, by name, with the code hidden.
