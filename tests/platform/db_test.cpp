@@ -1,5 +1,7 @@
 #include "support/testdb.h"
 
+#include <QDir>
+
 using platform::Db;
 using platform::DbError;
 using platform::Transaction;
@@ -133,4 +135,12 @@ TEST_F(DbTest, ComparedKeysAreEqualWhereTheServerFindsTheTextsEqual)
     EXPECT_EQ(db().singleValue(QStringLiteral("select ?=?"),
                                {QStringLiteral(" DA"), QStringLiteral("DA")}),
               QStringLiteral("0"));
+}
+
+TEST_F(DbTest, ThePrivateServerKeepsItsTemporaryFilesInItsOwnFolder)
+{
+    // scripts/db lays out the server's folder as data/ and tmp/ side by side.
+    const QDir data(db().singleValue(QStringLiteral("select @@datadir")));
+    EXPECT_EQ(QDir::cleanPath(db().singleValue(QStringLiteral("select @@tmpdir"))),
+              QDir::cleanPath(data.absoluteFilePath(QStringLiteral("../tmp"))));
 }
