@@ -32,7 +32,7 @@ frmrptPTaxStatement::frmrptPTaxStatement(QWidget *parent)
 
 void frmrptPTaxStatement::BuildPTaxStatement()
 {
-    if (m_building)
+    if (m_building || !takeBoxes())
         return;
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     slips::PTaxRequest request;
