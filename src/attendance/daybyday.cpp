@@ -3,6 +3,7 @@
 #include "attendance/attendancerows.h"
 #include "attendance/codes.h"
 #include "platform/format.h"
+#include "shell/employeelookup.h"
 #include "shell/procedures.h"
 
 #include <QHash>
@@ -70,6 +71,17 @@ platform::CellFormat whiteOn(const platform::Rgb &back)
 }
 
 } // namespace
+
+shell::LookupQuery dayByDayEmployeeLookup(const QString &compCode, const QString &typed)
+{
+    shell::EmployeeLookup lookup;
+    lookup.anyCompany = true;
+    lookup.compCode = compCode;
+    lookup.activeOnly = false;
+    lookup.typed = typed;
+    lookup.orderBy = QStringLiteral("concat(emp_code_char,emp_code)");
+    return lookup.query();
+}
 
 DayByDayStatement dayByDayEmployeesStatement(const DayByDayFilter &filter)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/db.h"
 #include "platform/workbook.h"
+#include "shell/lookup.h"
 
 #include <QDate>
 #include <QString>
@@ -54,6 +55,10 @@ struct EmployeeDays
     QString name;
     std::vector<DayLine> days; // every day from From to To, both included
 };
+
+// The report's employee lookup: employees of every company, active or not, by displayed
+// code; the designation and department names are those of `compCode`'s masters.
+shell::LookupQuery dayByDayEmployeeLookup(const QString &compCode, const QString &typed);
 
 // The report's rows, read in a few statements for all employees at once. Throws DbError.
 std::vector<EmployeeDays> dayByDayReport(platform::Db &db, const DayByDayFilter &filter);

@@ -27,6 +27,10 @@ const QString kLiveRows = QStringLiteral(
     "Select emp_slno,emp_date,emp_att_type from hr_attendance where emp_slno in (%1) and "
     "emp_date>=? and emp_date<=? and emp_cancel_flag=0 order by att_row");
 
+const QString kServerToday = QStringLiteral("Select CurDate()");
+
+const QString kUpdated = QStringLiteral("Attendance Updated!   ");
+
 const QString kInsertHead = QStringLiteral(
     "Insert into hr_attendance (unit_code,comp_code,emp_slno,emp_code,emp_att_type,emp_date,"
     "emp_sys_flag) values");
@@ -118,6 +122,13 @@ FillInOutcome FillInRun::run(const FillInRequest &request, const FillInObserver 
 {
     FillInOutcome outcome;
     try {
+        // A row on a day to come would refuse the leave later planned for that day.
+        outcome.today = m_db.query(kServerToday).value(0).toDate();
+        if (request.from > outcome.today) {
+            outcome.completed = true;
+            return outcome;
+        }
+        outcome.lastDay = std::min(request.to, outcome.today);
         QString sql = kEmployees;
         platform::Params params{request.compCode};
         if (!request.serial.isEmpty()) {
@@ -135,10 +146,11 @@ FillInOutcome FillInRun::run(const FillInRequest &request, const FillInObserver 
                                  weeklyOff(row.value(off))});
 
         const int total = int(employees.size());
+        outcome.total = total;
         if (observer.started)
             observer.started(total);
         std::vector<QDate> days;
-        for (QDate d = request.from; d <= request.to; d = d.addDays(1))
+        for (QDate d = request.from; d <= outcome.lastDay; d = d.addDays(1))
             days.push_back(d);
 
         for (size_t start = 0; start < employees.size(); start += kBatch) {
@@ -156,6 +168,7 @@ FillInOutcome FillInRun::run(const FillInRequest &request, const FillInObserver 
                 }
                 outcome.rowsWritten += writeRows(m_db, request, e, rows);
                 ++outcome.employees;
+                outcome.lastCode = e.code;
                 if (observer.employeeDone)
                     observer.employeeDone(e.code, outcome.employees, total);
             }
@@ -165,6 +178,30 @@ FillInOutcome FillInRun::run(const FillInRequest &request, const FillInObserver 
         outcome.error = e.text();
     }
     return outcome;
+}
+
+QString fillInMessage(const FillInRequest &request, const FillInOutcome &outcome)
+{
+    if (!outcome.completed && outcome.total == 0)
+        return outcome.error; // stopped before it reached an employee
+    if (!outcome.completed) {
+        const QString reached =
+            outcome.employees > 0
+                ? QStringLiteral("%1 of %2 employees (last done %3)")
+                      .arg(outcome.employees)
+                      .arg(outcome.total)
+                      .arg(outcome.lastCode)
+                : QStringLiteral("0 of %1 employees").arg(outcome.total);
+        return QStringLiteral("The fill-in run stopped after %1; run the period again to "
+                              "complete it.\n%2")
+            .arg(reached, outcome.error);
+    }
+    if (request.from > outcome.today) {
+        return QStringLiteral("Nothing was filled: the period starts after today, %1. "
+                              "Attendance is filled up to today only.")
+            .arg(platform::longDate(outcome.today));
+    }
+    return kUpdated + QStringLiteral("\nFilled up to %1.").arg(platform::longDate(outcome.lastDay));
 }
 
 } // namespace attendance

@@ -42,10 +42,18 @@ struct FillInObserver
 struct FillInOutcome
 {
     bool completed = false;
+    int total = 0;     // employees the run covers; 0 until they are read
     int employees = 0; // employees done
+    QString lastCode;  // the displayed code of the last employee done
     int rowsWritten = 0;
+    QDate today;   // the server's
+    QDate lastDay; // the last day filled: the period's end, or today when it ends later
     QString error; // the server's text when a statement failed
 };
+
+// What the window says when the run ends: done, with the last day filled; nothing done,
+// as the period starts after today; or stopped by a failure, with how far it came.
+QString fillInMessage(const FillInRequest &request, const FillInOutcome &outcome);
 
 class FillInRun
 {
@@ -53,9 +61,11 @@ public:
     explicit FillInRun(platform::Db &db);
 
     // Covers the employees of the company that are not disabled, in every unit, whatever
-    // their service state, in serial order. Each employee's rows are written in one
-    // statement of their own, so a failure stops the run and keeps the rows of the
-    // employees done before it (running the period again completes it).
+    // their service state, in serial order, over the days of the period up to the
+    // server's today: days to come are never filled (a period that starts after today
+    // writes nothing). Each employee's rows are written in one statement of their own,
+    // so a failure stops the run and keeps the rows of the employees done before it
+    // (running the period again completes it).
     FillInOutcome run(const FillInRequest &request, const FillInObserver &observer = {});
 
 private:

@@ -3,6 +3,7 @@
 #include "attendancerows.h"
 #include "codes.h"
 
+#include "platform/columnwidth.h"
 #include "shell/employeelookup.h"
 #include "shell/procedures.h"
 
@@ -23,8 +24,8 @@ const QString kPosting = QStringLiteral(
 const QString kOffDay = QStringLiteral("Select emp_off_day from hr_employee where emp_slno=?");
 const QString kInsertEntry = QStringLiteral(
     "Insert into hr_leave (unit_code, comp_code, leave_code, leave_entry_date, leave_emp_code, "
-    "leave_emp_slno, leave_type, leave_from, leave_to, created_by, created_date, "
-    "created_time)values (?,?,?,?,?,?,?,?,?,?,?,?)");
+    "leave_emp_slno, leave_type, leave_from, leave_to, leave_remarks, created_by, "
+    "created_date, created_time)values (?,?,?,?,?,?,?,?,?,?,?,?,?)");
 const QString kInsertDay = QStringLiteral(
     "Insert into hr_attendance (unit_code,comp_code,emp_slno,emp_code,emp_date,emp_att_type,"
     "emp_leave_code) values(?,?,?,?,?,?,?)");
@@ -48,8 +49,8 @@ const QString kLiveEntry = QStringLiteral(
     "Select leave_code from hr_leave where leave_code=? and leave_emp_slno=? and "
     "leave_cancel_flag=0 for update");
 const QString kUpdateEntry = QStringLiteral(
-    "Update hr_leave set leave_type=?,leave_from=?,leave_to=? where leave_code=? and "
-    "leave_emp_slno=?");
+    "Update hr_leave set leave_type=?,leave_from=?,leave_to=?,leave_remarks=? where "
+    "leave_code=? and leave_emp_slno=?");
 const QString kDeleteRows =
     QStringLiteral("Delete from hr_attendance where emp_leave_code=? and emp_slno=?");
 const QString kCancelEntry = QStringLiteral(
@@ -58,6 +59,7 @@ const QString kCancelRows = QStringLiteral(
     "Update hr_attendance set emp_cancel_flag=1 where emp_leave_code=? and emp_slno=?");
 const QString kBalances = QStringLiteral(
     "Select emp_casual_leave,emp_earned_leave from hr_employee where emp_slno=?");
+const QString kRemarksColumn = QStringLiteral("hr_leave.leave_remarks");
 
 WeeklyOff weeklyOffOf(Db &db, const QString &serial)
 {
@@ -112,6 +114,21 @@ std::optional<Posting> LeaveStore::postingOf(const QString &serial) const
     return Posting{r.text(0), r.text(1), r.text(3), r.text(2)};
 }
 
+LeaveProblem LeaveStore::checkPeriod(const LeaveEntry &entry)
+{
+    return entry.to < entry.from ? LeaveProblem::ToBeforeFrom : LeaveProblem::None;
+}
+
+LeaveProblem LeaveStore::checkStorable(const LeaveEntry &entry) const
+{
+    if (const LeaveProblem period = checkPeriod(entry); period != LeaveProblem::None)
+        return period;
+    // The session's lenient sql_mode would cut a longer text without a word.
+    const int width = platform::columnWidth(m_db, kRemarksColumn);
+    return width > 0 && entry.remarks.trimmed().size() > width ? LeaveProblem::RemarksTooLong
+                                                               : LeaveProblem::None;
+}
+
 LeaveProblem LeaveStore::checkEarned(const LeaveEntry &entry, double earnedShown)
 {
     if (entry.type.trimmed() != kEarnedLeave)
@@ -124,23 +141,38 @@ LeaveProblem LeaveStore::checkEarned(const LeaveEntry &entry, double earnedShown
     return LeaveProblem::None;
 }
 
+LeaveProblem LeaveStore::checkEdit(const LeaveEntry &entry, double earnedShown) const
+{
+    if (const LeaveProblem problem = checkStorable(entry); problem != LeaveProblem::None)
+        return problem;
+    return checkEarned(entry, earnedShown);
+}
+
 LeaveProblem LeaveStore::checkNew(const LeaveEntry &entry, double earnedShown) const
 {
-    if (const LeaveProblem earned = checkEarned(entry, earnedShown); earned != LeaveProblem::None)
-        return earned;
+    if (const LeaveProblem problem = checkEdit(entry, earnedShown); problem != LeaveProblem::None)
+        return problem;
     if (!liveDays(m_db, entry.employeeSerial, entry.from, entry.to).isEmpty())
         return LeaveProblem::PeriodTaken;
     return LeaveProblem::None;
 }
 
-SaveResult LeaveStore::insert(const LeaveEntry &entry, Balances &shown)
+LeaveSave LeaveStore::insert(const LeaveEntry &entry, Balances &shown)
 {
+    if (const LeaveProblem problem = checkStorable(entry); problem != LeaveProblem::None)
+        return {problem, {}};
     Balances balances = shown;
     try {
         platform::Transaction t(m_db);
         const std::optional<QString> allocated = mdlTarvelo::allocateCode(m_db, counterId());
         if (!allocated || allocated->trimmed().isEmpty())
-            return {Outcome::CounterMissing, {}, {}};
+            return {LeaveProblem::None, {Outcome::CounterMissing, {}, {}}};
+        // Looked at again under the counter's lock, which every leave save of the company
+        // takes: a leave of this employee saved at another workstation since the window's
+        // check has committed by now, and this one is refused rather than stored without
+        // its days.
+        if (!liveDays(m_db, entry.employeeSerial, entry.from, entry.to).isEmpty())
+            return {LeaveProblem::PeriodTaken, {}};
         const QString code = allocated->trimmed();
         const masters::AuditStamp stamp = masters::AuditStamp::now();
         m_db.exec(kInsertEntry,
@@ -148,15 +180,14 @@ SaveResult LeaveStore::insert(const LeaveEntry &entry, Balances &shown)
                    entry.entryDate, masters::nonNull(entry.employeeCode.trimmed()),
                    masters::nonNull(entry.employeeSerial.trimmed()),
                    masters::nonNull(entry.type.trimmed()), entry.from, entry.to,
-                   m_session.userIdNumber(), stamp.date, stamp.time});
-        // Read inside the save, so a row written since the period check is still respected.
-        writeDays(entry, code, balances,
-                  liveDays(m_db, entry.employeeSerial, entry.from, entry.to));
+                   masters::nonNull(entry.remarks.trimmed()), m_session.userIdNumber(),
+                   stamp.date, stamp.time});
+        writeDays(entry, code, balances, {});
         t.commit();
         shown = balances;
-        return {Outcome::Saved, code, {}};
+        return {LeaveProblem::None, {Outcome::Saved, code, {}}};
     } catch (const platform::DbError &e) {
-        return {Outcome::Failed, {}, e.text()};
+        return {LeaveProblem::None, {Outcome::Failed, {}, e.text()}};
     }
 }
 
@@ -190,6 +221,7 @@ std::optional<ShownLeave> LeaveStore::load(const QString &code, const QString &s
     e.type = r.text(QStringLiteral("leave_type"));
     e.from = r.value(QStringLiteral("leave_from")).toDate();
     e.to = r.value(QStringLiteral("leave_to")).toDate();
+    e.remarks = r.text(QStringLiteral("leave_remarks"));
     s.employeeName = r.text(QStringLiteral("emp_name"));
     s.balances = {r.number(QStringLiteral("emp_casual_leave")),
                   r.number(QStringLiteral("emp_earned_leave"))};
@@ -198,25 +230,27 @@ std::optional<ShownLeave> LeaveStore::load(const QString &code, const QString &s
     s.desigCode = r.text(QStringLiteral("desig_code"));
     s.desigName = r.text(QStringLiteral("desig_name"));
     s.unitName = r.text(QStringLiteral("unit_name"));
-    s.remarks = r.text(QStringLiteral("leave_remarks"));
     s.cancelled = r.integer(QStringLiteral("leave_cancel_flag")) == 1;
     s.compName = m_db.singleValue(kCompanyName, {e.compCode});
     s.typeName = m_db.singleValue(kTypeName, {e.type});
     return s;
 }
 
-SaveResult LeaveStore::update(const LeaveEntry &stored, const LeaveEntry &edited,
-                              Balances &shown)
+LeaveSave LeaveStore::update(const LeaveEntry &stored, const LeaveEntry &edited,
+                             Balances &shown)
 {
+    if (const LeaveProblem problem = checkStorable(edited); problem != LeaveProblem::None)
+        return {problem, {}};
     const QString code = stored.code.trimmed();
     const QString serial = stored.employeeSerial.trimmed();
     Balances balances = shown;
     try {
         platform::Transaction t(m_db);
         if (m_db.query(kLiveEntry, {code, serial}).eof())
-            return {Outcome::NothingSaved, code, {}};
-        m_db.exec(kUpdateEntry, {masters::nonNull(edited.type.trimmed()), edited.from,
-                                 edited.to, code, serial});
+            return {LeaveProblem::None, {Outcome::NothingSaved, code, {}}};
+        m_db.exec(kUpdateEntry,
+                  {masters::nonNull(edited.type.trimmed()), edited.from, edited.to,
+                   masters::nonNull(edited.remarks.trimmed()), code, serial});
         const bool changed = edited.type.trimmed() != stored.type.trimmed()
                              || edited.from != stored.from || edited.to != stored.to;
         if (changed) {
@@ -233,9 +267,9 @@ SaveResult LeaveStore::update(const LeaveEntry &stored, const LeaveEntry &edited
         }
         t.commit();
         shown = balances;
-        return {Outcome::Saved, code, {}};
+        return {LeaveProblem::None, {Outcome::Saved, code, {}}};
     } catch (const platform::DbError &e) {
-        return {Outcome::Failed, {}, e.text()};
+        return {LeaveProblem::None, {Outcome::Failed, {}, e.text()}};
     }
 }
 

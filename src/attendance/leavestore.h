@@ -30,6 +30,7 @@ struct LeaveEntry
     QString type;           // a leave type code
     QDate from;
     QDate to;
+    QString remarks;
 };
 
 // A stored entry with what the leave window shows beside it: the employee's identity and
@@ -46,7 +47,6 @@ struct ShownLeave
     QString unitName;
     QString compName;
     QString typeName;
-    QString remarks;
     bool cancelled = false;
 };
 
@@ -63,9 +63,20 @@ struct Posting
 // What refuses a leave before anything is written.
 enum class LeaveProblem {
     None,
-    EarnedLength,  // earned leave of a length it is not granted for
-    EarnedBalance, // earned leave longer than the earned balance
-    PeriodTaken,   // the employee has a live row in the period
+    ToBeforeFrom,   // the period ends before it begins
+    RemarksTooLong, // the remarks are longer than `leave_remarks` holds
+    EarnedLength,   // earned leave of a length it is not granted for
+    EarnedBalance,  // earned leave longer than the earned balance
+    PeriodTaken,    // the employee has a live row in the period
+};
+
+// What became of a save: refused by a rule, or else the save's outcome.
+struct LeaveSave
+{
+    LeaveProblem problem = LeaveProblem::None;
+    masters::SaveResult result; // when problem is None
+
+    bool saved() const { return problem == LeaveProblem::None && result.saved(); }
 };
 
 // The number of days from `from` to `to`, both included (0 or less when `to` is earlier).
@@ -74,9 +85,12 @@ int dayCount(const QDate &from, const QDate &to);
 // Loads and saves leave entries for the session's unit and company.
 //
 // A new entry is stored with the next code of its company's counter, taken under the
-// counter's row lock inside the save, so that two saves never share a code; the entry,
-// one attendance row a day by the day rule (days that hold a live row are skipped), the
-// balance charges and the counter are written in one transaction. An edit or a
+// counter's row lock inside the save, so that two saves never share a code; under that
+// lock the period is checked again, so that of two leaves saved at once for one employee
+// and day the second is refused rather than stored without its day rows. The entry, one
+// attendance row a day by the day rule, the balance charges and the counter are written
+// in one transaction. Neither a new entry nor an edit is stored with its To before its
+// From, or with remarks longer than their column (never cut short). An edit or a
 // cancellation gives back exactly what the entry's own live rows charged, so holidays,
 // days written unpaid at a zero balance and days an earlier edit skipped come out right.
 class LeaveStore
@@ -94,28 +108,34 @@ public:
     // Throws DbError.
     std::optional<Posting> postingOf(const QString &serial) const;
 
+    // ToBeforeFrom when the period ends before it begins.
+    static LeaveProblem checkPeriod(const LeaveEntry &entry);
     // Earned leave's length and balance (the earned balance as the window shows it, which
     // leaves out what a stored entry took).
     static LeaveProblem checkEarned(const LeaveEntry &entry, double earnedShown);
-    // The rule checks of a new entry, in order: checkEarned, then the period. Throws
+    // The rule checks of an edit, in order: checkStorable, checkEarned.
+    LeaveProblem checkEdit(const LeaveEntry &entry, double earnedShown) const;
+    // The rule checks of a new entry: checkEdit's, then the period's live rows. Throws
     // DbError.
     LeaveProblem checkNew(const LeaveEntry &entry, double earnedShown) const;
     // Stores a new entry; `shown` are the balances the window shows, which decide when a
-    // casual leave turns unpaid and move with the charges. Saved with the code stored,
-    // CounterMissing when the company has no counter row, Failed with the server's text.
-    masters::SaveResult insert(const LeaveEntry &entry, Balances &shown);
+    // casual leave turns unpaid and move with the charges. Refused ToBeforeFrom,
+    // RemarksTooLong or, once the counter is taken, PeriodTaken; else Saved with the code
+    // stored, CounterMissing when the company has no counter row, Failed with the server's
+    // text.
+    LeaveSave insert(const LeaveEntry &entry, Balances &shown);
 
     // The entry of that code and employee serial; nothing when there is none (or its
     // employee has no department, designation or unit row). Throws DbError.
     std::optional<ShownLeave> load(const QString &code, const QString &serial) const;
 
-    // Changes the type and the period of a stored, live entry. When the type or a day
-    // changed, what the entry's live rows charged is given back (to `shown` too, so the day
-    // rule sees the balance after it), its rows are deleted and the new period's rows are
-    // written by the day rule, skipping days that still hold a live row. NothingSaved when
-    // the entry is not stored or is cancelled; Failed with the server's text.
-    masters::SaveResult update(const LeaveEntry &stored, const LeaveEntry &edited,
-                               Balances &shown);
+    // Changes the type, the period and the remarks of a stored, live entry. When the type
+    // or a day changed, what the entry's live rows charged is given back (to `shown` too, so
+    // the day rule sees the balance after it), its rows are deleted and the new period's
+    // rows are written by the day rule, skipping days that still hold a live row. Refused
+    // ToBeforeFrom or RemarksTooLong; NothingSaved when the entry is not stored or is
+    // cancelled; Failed with the server's text.
+    LeaveSave update(const LeaveEntry &stored, const LeaveEntry &edited, Balances &shown);
     // Cancels a stored, live entry: the entry and its rows flagged, and what its live rows
     // charged given back. NothingSaved when the entry is not stored or already cancelled.
     masters::SaveResult cancel(const LeaveEntry &stored);
@@ -123,6 +143,8 @@ public:
     std::optional<Balances> balancesOf(const QString &serial) const;
 
 private:
+    // What no save stores, whatever the window checked: checkPeriod, then the remarks.
+    LeaveProblem checkStorable(const LeaveEntry &entry) const;
     void writeDays(const LeaveEntry &entry, const QString &code, Balances &balances,
                    const QSet<QDate> &taken);
 

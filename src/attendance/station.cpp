@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <limits>
 
 namespace attendance {
 
@@ -56,11 +57,18 @@ const QString kUnitTemplates = QStringLiteral(
     "hr_employee.emp_slno=hr_emp_det.emp_slno where emp_fp_val<>'' and emp_unit_code =?");
 
 constexpr int kStoredSerial = 13;
+// `emp_essl_no` is an INT: ten digits at most, and no more than its largest value.
+constexpr int kTerminalDigits = 10;
 
-bool isWholeNumber(const QString &key)
+std::optional<qint32> terminalNumber(const QString &key)
 {
-    return !key.isEmpty() && key.size() <= 9
-           && std::all_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); });
+    if (key.isEmpty() || key.size() > kTerminalDigits
+        || !std::all_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    const qint64 number = key.toLongLong();
+    if (number > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(number);
 }
 
 } // namespace
@@ -105,9 +113,9 @@ std::optional<StationEmployee> Station::find(const QString &key)
         return std::nullopt;
     platform::Params params{m_compCode, m_compCode, k};
     QString sql = kFind;
-    if (isWholeNumber(k)) {
+    if (const std::optional<qint32> number = terminalNumber(k)) {
         sql += kByCardOrNumber;
-        params << k.toInt();
+        params << *number;
     } else {
         sql += kByCard;
     }
@@ -205,34 +213,45 @@ Punch Station::signOut(const QString &serial, const QString &code, const QString
     return Punch::Departure;
 }
 
-int Station::writeTemplates(const platform::Reader &rows, const QString &folder)
+TemplateExport Station::writeTemplates(const platform::Reader &rows, const QString &folder)
 {
-    if (!QDir().mkpath(folder))
-        throw platform::DbError(QStringLiteral("The folder %1 cannot be made.").arg(folder));
-    int written = 0;
+    TemplateExport done;
+    if (rows.eof())
+        return done;
+    if (!QDir().mkpath(folder)) {
+        done.failure =
+            QStringLiteral("The fingerprint folder %1 cannot be made: please have it made "
+                           "writable.")
+                .arg(QDir::toNativeSeparators(folder));
+        return done;
+    }
     for (const QVariantList &row : rows.rows()) {
         QFile file(QDir(folder).filePath(row.value(0).toString() + QStringLiteral(".fpt")));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw platform::DbError(file.errorString());
-        // The templates are biometric data: only their owner reads them.
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         const QByteArray bytes = row.value(1).toByteArray();
-        if (file.write(bytes) != bytes.size())
-            throw platform::DbError(file.errorString());
-        ++written;
+        const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        // The templates are biometric data: only their owner reads them.
+        if (opened)
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!opened || file.write(bytes) != bytes.size()) {
+            done.failure = QStringLiteral("The fingerprint file %1 cannot be written: please "
+                                          "have its folder made writable.")
+                               .arg(QDir::toNativeSeparators(file.fileName()));
+            return done;
+        }
+        ++done.written;
     }
-    return written;
+    return done;
 }
 
-int Station::exportEmployeeTemplate(const QString &serial, const QString &baseFolder)
+TemplateExport Station::exportEmployeeTemplate(const QString &serial, const QString &baseFolder)
 {
     if (serial.trimmed().isEmpty())
-        return 0;
+        return {};
     return writeTemplates(m_db.query(kEmployeeTemplate, {serial}),
                           QDir(baseFolder).filePath(QStringLiteral("FP/Ps")));
 }
 
-int Station::exportUnitTemplates(const QString &baseFolder)
+TemplateExport Station::exportUnitTemplates(const QString &baseFolder)
 {
     const platform::Reader rows = m_unitCode == QLatin1String("TVM")
                                       ? m_db.query(kHeadOfficeTemplates)

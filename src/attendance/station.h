@@ -31,6 +31,13 @@ struct StationEmployee
     QByteArray photo;
 };
 
+// What a template export did: the files written, or why its folder or a file could not be.
+struct TemplateExport
+{
+    int written = 0;
+    QString failure; // empty when every file was written
+};
+
 // What a sign-in or sign-out did.
 enum class Punch { Nothing, Arrival, Departure };
 
@@ -53,7 +60,8 @@ public:
     void setNow(const QDateTime &fixed) { m_fixedNow = fixed; }
 
     // The employee whose card number is the key, or whose terminal number is the key when
-    // it is a whole number; nothing for an empty key or when nobody has it.
+    // it is a whole number the terminal number's column holds (up to 10 digits); nothing
+    // for an empty key or when nobody has it.
     std::optional<StationEmployee> find(const QString &key);
 
     // The serial of a displayed code (trimmed, in capitals), "" when nobody has it.
@@ -70,10 +78,11 @@ public:
 
     // The template files written: one of the employee (not disabled, posted in TVM or CRP,
     // with a template) into FP/Ps, or those of the unit into FP. Each file is the serial
-    // followed by ".fpt", the stored bytes unchanged, readable by its owner only. Returns
-    // the number of files written; a folder or file that cannot be written throws.
-    int exportEmployeeTemplate(const QString &serial, const QString &baseFolder);
-    int exportUnitTemplates(const QString &baseFolder);
+    // followed by ".fpt", the stored bytes unchanged, readable by its owner only. The folder
+    // is made only when there is a template to write, so a station whose folder cannot be
+    // written still finds and records employees without one. Throws DbError.
+    TemplateExport exportEmployeeTemplate(const QString &serial, const QString &baseFolder);
+    TemplateExport exportUnitTemplates(const QString &baseFolder);
 
 private:
     struct StationRow
@@ -86,7 +95,7 @@ private:
     void insertArrival(const QString &serial, const QString &code, const QString &company,
                        const QDateTime &at);
     void setDeparture(qint64 row, const QDateTime &at);
-    int writeTemplates(const platform::Reader &rows, const QString &folder);
+    static TemplateExport writeTemplates(const platform::Reader &rows, const QString &folder);
 
     platform::Db &m_db;
     QString m_unitCode;

@@ -27,7 +27,19 @@ const QString kSetEarned = QStringLiteral(
     "Update hr_employee set emp_earned_leave=? where emp_slno=? and comp_code=? and "
     "emp_disable=0 and emp_type<>'EMPT000000002' ");
 
+const QString kServerYear = QStringLiteral("Select Year(CurDate())");
+
 } // namespace
+
+int creditYear(Db &db)
+{
+    return db.singleValue(kServerYear).toInt();
+}
+
+QString yearlyCreditQuestion(int year)
+{
+    return QStringLiteral("Credit the yearly leave of %1 to every employee?").arg(year);
+}
 
 double creditedEarnedLeave(const QVariant &earned, const QString &deptCode)
 {

@@ -25,6 +25,11 @@ inline const QString kTypeWithoutEarnedCredit = QStringLiteral("EMPT000000004");
 // department, brought down to its cap; a balance already above the cap comes down to it.
 double creditedEarnedLeave(const QVariant &earned, const QString &deptCode);
 
+// The year whose leave a credit run now gives: that of the server's date. Throws DbError.
+int creditYear(platform::Db &db);
+// The question asked before the credit runs.
+QString yearlyCreditQuestion(int year);
+
 // Credits the leave of every employee of the company, all units together: disabled
 // employees and the type without leave get 0 and 0; the others casual leave 15 and, but
 // the type without earned credit, creditedEarnedLeave. One transaction: a failed

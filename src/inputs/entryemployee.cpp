@@ -8,6 +8,11 @@ const QString kChosenSql = QStringLiteral(
     "Select emp_unit_code from hr_employee where emp_slno=? and "
     "concat(emp_code_char,emp_code)=? and comp_code=? and emp_disable=0 and emp_flag=0");
 
+// Named by the columns of the entry table: %1 table, %2 serial, %3 and %4 the employee's
+// serial and code. Blanks stored around them do not make another employee.
+const QString kOwnEmployeeSql =
+    QStringLiteral("Select %2 from %1 where %2=? and trim(%3)=? and trim(%4)=?");
+
 } // namespace
 
 bool isChosenEmployee(platform::Db &db, const QString &compCode, const QString &serial,
@@ -27,6 +32,21 @@ std::optional<QString> chosenEmployeeUnit(platform::Db &db, const QString &compC
     if (r.eof())
         return std::nullopt;
     return r.text(0);
+}
+
+bool mayStoreEmployee(platform::Db &db, const EntryEmployeeColumns &columns, SaveKind save,
+                      const QString &entrySerial, const QString &compCode,
+                      const QString &serial, const QString &code)
+{
+    const QString s = serial.trimmed();
+    const QString c = code.trimmed();
+    if (save == SaveKind::Update && !s.isEmpty() && !c.isEmpty()) {
+        const QString sql = kOwnEmployeeSql.arg(columns.table, columns.serial,
+                                                columns.employeeSerial, columns.employeeCode);
+        if (!db.query(sql, {entrySerial.trimmed(), s, c}).eof())
+            return true;
+    }
+    return isChosenEmployee(db, compCode, s, c);
 }
 
 } // namespace inputs

@@ -20,4 +20,25 @@ bool isChosenEmployee(platform::Db &db, const QString &compCode, const QString &
 std::optional<QString> chosenEmployeeUnit(platform::Db &db, const QString &compCode,
                                           const QString &serial, const QString &code);
 
+// Where an entry table keeps an entry's serial and its employee's serial and code.
+struct EntryEmployeeColumns
+{
+    QString table;
+    QString serial;
+    QString employeeSerial;
+    QString employeeCode;
+};
+
+// A save of an entry: a new one, or an edit of a stored one.
+enum class SaveKind { Insert, Update };
+
+// Whether the save may store that employee. An insert takes an employee the lookup offers
+// now (isChosenEmployee). An update of the stored entry `entrySerial` takes that too, and
+// the entry's own employee (the serial and code it was stored with) whatever has become
+// of him since: he may have left or moved to another company, and his entry still stands
+// on the reports and in the runs made before.
+bool mayStoreEmployee(platform::Db &db, const EntryEmployeeColumns &columns, SaveKind save,
+                      const QString &entrySerial, const QString &compCode,
+                      const QString &serial, const QString &code);
+
 } // namespace inputs

@@ -11,6 +11,9 @@ namespace inputs {
 namespace {
 
 const QString kCounterPrefix = QStringLiteral("NS_");
+const EntryEmployeeColumns kEntryEmployee{
+    QStringLiteral("hr_night_allowance"), QStringLiteral("ns_slno"),
+    QStringLiteral("ns_emp_slno"), QStringLiteral("ns_emp_code")};
 
 const QString kDuplicate =
     QStringLiteral("Select ns_slno from hr_night_allowance where trim(ns_emp_slno)=?");
@@ -103,13 +106,19 @@ int NightAllowanceStore::presentDays(const QString &employeeSerial, const QDate 
 
 NightProblem NightAllowanceStore::check(const NightAllowance &entry) const
 {
+    return check(entry, SaveKind::Insert);
+}
+
+NightProblem NightAllowanceStore::check(const NightAllowance &entry, SaveKind save) const
+{
     if (entry.employeeCode.trimmed().isEmpty())
         return NightProblem::NoEmployee;
     if (entry.nights > kMaxNights)
         return NightProblem::TooManyNights;
     if (entry.nights <= 0)
         return NightProblem::NoNights;
-    if (!isChosenEmployee(m_db, m_session.CompCode, entry.employeeSerial, entry.employeeCode))
+    if (!mayStoreEmployee(m_db, kEntryEmployee, save, entry.serial, m_session.CompCode,
+                          entry.employeeSerial, entry.employeeCode))
         return NightProblem::EmployeeNotChosen;
     return NightProblem::None;
 }
@@ -146,7 +155,8 @@ NightSave NightAllowanceStore::update(const NightAllowance &entry)
     if (!shell::rights::allowed(shell::rights::Right::EditNightAllowance, m_session.userIdNumber()))
         return {NightProblem::NotAllowed, {}};
     try {
-        if (const NightProblem problem = check(entry); problem != NightProblem::None)
+        if (const NightProblem problem = check(entry, SaveKind::Update);
+            problem != NightProblem::None)
             return {problem, {}};
         const QString serial = masters::nonNull(entry.serial.trimmed());
         // An edit measures from the latest salary run of any company.

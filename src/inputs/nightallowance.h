@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inputs/entryemployee.h"
 #include "masters/savestatus.h"
 #include "platform/db.h"
 #include "shell/session.h"
@@ -53,7 +54,8 @@ enum class NightProblem {
     TooManyNights,     // more than kMaxNights
     NoNights,          // 0 or less
     EmployeeNotChosen, // serial and code are not an active employee of the
-                       // company
+                       // company (nor, in an edit, the entry's own stored
+                       // employee)
     NotAllowed,        // an edit by a user without the right
 };
 
@@ -85,7 +87,8 @@ struct PresentWindow
 // transaction. The update, for users with the right only, changes the employee,
 // the date, the nights and the present days and keeps unit and company; its
 // one-entry rule measures from the latest "SAL" marker of any company and
-// leaves the entry itself out.
+// leaves the entry itself out. An edit keeps the entry's own employee whatever
+// his state now; a changed employee must be an active employee of the company.
 class NightAllowanceStore
 {
 public:
@@ -106,6 +109,8 @@ public:
     std::optional<ShownNightAllowance> load(const QString &serial) const;
 
 private:
+    NightProblem check(const NightAllowance &entry, SaveKind save) const;
+
     platform::Db &m_db;
     const mdlTarvelo::SessionState &m_session;
 };

@@ -12,8 +12,13 @@ constexpr int kMinutesPerDay = 24 * 60;
 
 const QString kCounterPrefix = QStringLiteral("OT_");
 
+const EntryEmployeeColumns kEntryEmployee{QStringLiteral("hr0910.hr_emp_overtime"),
+                                          QStringLiteral("emp_ot_slno"),
+                                          QStringLiteral("emp_slno"), QStringLiteral("emp_code")};
+
 const QString kDuplicate = QStringLiteral(
     "Select * from hr0910.hr_emp_overtime Where emp_slno=?  and emp_ot_date=?");
+const QString kOtherEntry = QStringLiteral(" and emp_ot_slno<>?");
 const QString kInsert = QStringLiteral(
     "Insert into hr0910.hr_emp_overtime(unit_code,comp_code,emp_ot_slno,emp_slno,emp_code,"
     "emp_date,emp_ot_date,emp_time_from,emp_time_to,emp_hours,emp_max_hours,created_by,"
@@ -71,11 +76,17 @@ QString OvertimeEntryStore::counterId() const
 
 OvertimeProblem OvertimeEntryStore::check(const Overtime &entry) const
 {
+    return check(entry, SaveKind::Insert);
+}
+
+OvertimeProblem OvertimeEntryStore::check(const Overtime &entry, SaveKind save) const
+{
     if (entry.employeeCode.trimmed().isEmpty())
         return OvertimeProblem::NoEmployee;
     if (entry.hours <= 0)
         return OvertimeProblem::NoHours;
-    if (!isChosenEmployee(m_db, m_session.CompCode, entry.employeeSerial, entry.employeeCode))
+    if (!mayStoreEmployee(m_db, kEntryEmployee, save, entry.serial, m_session.CompCode,
+                          entry.employeeSerial, entry.employeeCode))
         return OvertimeProblem::EmployeeNotChosen;
     return OvertimeProblem::None;
 }
@@ -92,17 +103,21 @@ OvertimeSave OvertimeEntryStore::insert(const Overtime &entry)
             chosenEmployeeUnit(m_db, m_session.CompCode, employee, entry.employeeCode);
         if (!unit)
             return {OvertimeProblem::EmployeeNotChosen, {}};
+        const masters::RowQuery taken{kDuplicate, {employee, entry.overtimeDay}};
         return {OvertimeProblem::None,
-                masters::insertUnderNextCode(
-                    m_db, counterId(), masters::RowQuery{kDuplicate, {employee, entry.overtimeDay}},
-                    [&](const QString &serial, const masters::AuditStamp &stamp) {
-                        m_db.exec(kInsert,
-                                  {*unit, m_session.CompCode, serial, employee,
-                                   masters::upperTrimmed(entry.employeeCode), entry.date,
-                                   entry.overtimeDay, overtimeTimeText(entry.timeFrom),
-                                   overtimeTimeText(entry.timeTo), entry.hours, entry.maxHours,
-                                   m_session.userIdNumber(), stamp.date, stamp.time});
-                    })};
+                dayTakenAsDuplicate(
+                    masters::insertUnderNextCode(
+                        m_db, counterId(), taken,
+                        [&](const QString &serial, const masters::AuditStamp &stamp) {
+                            m_db.exec(kInsert,
+                                      {*unit, m_session.CompCode, serial, employee,
+                                       masters::upperTrimmed(entry.employeeCode), entry.date,
+                                       entry.overtimeDay, overtimeTimeText(entry.timeFrom),
+                                       overtimeTimeText(entry.timeTo), entry.hours,
+                                       entry.maxHours, m_session.userIdNumber(), stamp.date,
+                                       stamp.time});
+                        }),
+                    taken)};
     } catch (const platform::DbError &e) {
         return {OvertimeProblem::None, {masters::Outcome::Failed, {}, e.text()}};
     }
@@ -111,22 +126,35 @@ OvertimeSave OvertimeEntryStore::insert(const Overtime &entry)
 OvertimeSave OvertimeEntryStore::update(const Overtime &entry)
 {
     try {
-        if (const OvertimeProblem problem = check(entry); problem != OvertimeProblem::None)
+        if (const OvertimeProblem problem = check(entry, SaveKind::Update);
+            problem != OvertimeProblem::None)
             return {problem, {}};
         const QString serial = masters::nonNull(entry.serial.trimmed());
+        const QString employee = entry.employeeSerial.trimmed();
         return {OvertimeProblem::None,
-                masters::updateExistingRow(
-                    m_db, serial, {kEditable, {serial}}, std::nullopt,
-                    [&](const masters::AuditStamp &) {
-                        m_db.exec(kUpdate, {entry.employeeSerial.trimmed(),
-                                            entry.employeeCode.trimmed(), entry.overtimeDay,
-                                            overtimeTimeText(entry.timeFrom),
-                                            overtimeTimeText(entry.timeTo), entry.hours,
-                                            entry.maxHours, serial});
-                    })};
+                dayTakenAsDuplicate(
+                    masters::updateExistingRow(
+                        m_db, serial, {kEditable, {serial}}, std::nullopt,
+                        [&](const masters::AuditStamp &) {
+                            m_db.exec(kUpdate, {employee, entry.employeeCode.trimmed(),
+                                                entry.overtimeDay,
+                                                overtimeTimeText(entry.timeFrom),
+                                                overtimeTimeText(entry.timeTo), entry.hours,
+                                                entry.maxHours, serial});
+                        }),
+                    {kDuplicate + kOtherEntry, {employee, entry.overtimeDay, serial}})};
     } catch (const platform::DbError &e) {
         return {OvertimeProblem::None, {masters::Outcome::Failed, {}, e.text()}};
     }
+}
+
+masters::SaveResult OvertimeEntryStore::dayTakenAsDuplicate(const masters::SaveResult &result,
+                                                            const masters::RowQuery &taken) const
+{
+    if (result.outcome != masters::Outcome::Failed ||
+        m_db.query(taken.sql, taken.params).eof())
+        return result;
+    return {masters::Outcome::Duplicate, result.code, {}};
 }
 
 std::optional<ShownOvertime> OvertimeEntryStore::load(const QString &serial) const

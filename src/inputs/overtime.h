@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inputs/entryemployee.h"
+#include "masters/rowsave.h"
 #include "masters/savestatus.h"
 #include "platform/db.h"
 #include "shell/session.h"
@@ -52,7 +54,8 @@ enum class OvertimeProblem {
     None,
     NoEmployee,        // the employee code is empty
     NoHours,           // 0 hours or less
-    EmployeeNotChosen, // serial and code are not an active employee of the company
+    EmployeeNotChosen, // serial and code are not an active employee of the company (nor,
+                       // in an edit, the entry's own stored employee)
 };
 
 struct OvertimeSave
@@ -72,7 +75,9 @@ struct OvertimeSave
 // one transaction. The update rewrites the employee, the overtime day, the times, the
 // hours and the ceiling of the entry with that serial and keeps its unit, company, entry
 // date and creation columns; it says so when no stored entry has the serial. Both ask
-// again that the employee be one the lookup offers.
+// again that the employee be one the lookup offers; an edit also keeps the entry's own
+// employee whatever his state now. A save that finds the employee's day taken, also by a
+// save of another workstation at the same moment, is a Duplicate.
 class OvertimeEntryStore
 {
 public:
@@ -87,6 +92,14 @@ public:
     std::optional<ShownOvertime> load(const QString &serial) const;
 
 private:
+    OvertimeProblem check(const Overtime &entry, SaveKind save) const;
+    // The table keeps one entry per employee and day worked: a save the server refused
+    // while `taken` finds another entry of them (one saved from another unit's counter at
+    // the same moment, or an edit moved onto a taken day) is the window's duplicate, not
+    // the server's text.
+    masters::SaveResult dayTakenAsDuplicate(const masters::SaveResult &result,
+                                            const masters::RowQuery &taken) const;
+
     platform::Db &m_db;
     const mdlTarvelo::SessionState &m_session;
 };

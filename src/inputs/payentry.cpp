@@ -2,6 +2,7 @@
 
 #include "inputs/entryemployee.h"
 #include "masters/rowsave.h"
+#include "platform/columnwidth.h"
 #include "shell/markers.h"
 
 namespace inputs {
@@ -58,6 +59,7 @@ const PayEntryKind kBonus{
     .editScope = EditScope::AnyUnit,
     .updateWritesHead = true,
     .amountRequired = true,
+    .insertedSerial = SerialCase::AsTyped,
 };
 
 namespace {
@@ -177,10 +179,10 @@ shell::LookupQuery PayEntryStore::headLookup() const
 
 EntryProblem PayEntryStore::check(const PayEntry &entry) const
 {
-    return check(entry, m_kind.heads.condition);
+    return check(entry, SaveKind::Insert);
 }
 
-EntryProblem PayEntryStore::check(const PayEntry &entry, const QString &headCondition) const
+EntryProblem PayEntryStore::check(const PayEntry &entry, SaveKind save) const
 {
     if (entry.employeeCode.trimmed().isEmpty())
         return EntryProblem::NoEmployee;
@@ -188,11 +190,31 @@ EntryProblem PayEntryStore::check(const PayEntry &entry, const QString &headCond
         return EntryProblem::NoHead;
     if (m_kind.amountRequired && entry.amount == 0)
         return EntryProblem::NoAmount;
-    if (!isChosenEmployee(m_db, m_session.CompCode, entry.employeeSerial, entry.employeeCode))
+    const PayEntryColumns &c = m_kind.columns;
+    if (!mayStoreEmployee(m_db, {c.table, c.serial, c.employeeSerial, c.employeeCode}, save,
+                          entry.serial, m_session.CompCode, entry.employeeSerial,
+                          entry.employeeCode))
         return EntryProblem::EmployeeNotChosen;
-    if (m_db.query(kHeadOfKind.arg(headCondition), {entry.head.trimmed()}).eof())
+    // An edit may take the heads of the entries of another kind it shows.
+    const QString &heads = save == SaveKind::Update && !m_kind.heads.editCondition.isEmpty()
+                               ? m_kind.heads.editCondition
+                               : m_kind.heads.condition;
+    if (m_db.query(kHeadOfKind.arg(heads), {entry.head.trimmed()}).eof())
         return EntryProblem::HeadNotOfKind;
+    if (!remarksFit(entry.remarks))
+        return EntryProblem::RemarksTooLong;
     return EntryProblem::None;
+}
+
+bool PayEntryStore::remarksFit(const QString &remarks) const
+{
+    const PayEntryColumns &c = m_kind.columns;
+    if (c.remarks.isEmpty())
+        return true;
+    // The server counts characters, not the halves of a surrogate pair; and it would cut
+    // the rest off without a word.
+    const int width = platform::columnWidth(m_db, c.table + QLatin1Char('.') + c.remarks);
+    return width <= 0 || remarks.trimmed().toUcs4().size() <= width;
 }
 
 EntrySave PayEntryStore::insert(const PayEntry &entry)
@@ -213,7 +235,7 @@ EntrySave PayEntryStore::insert(const PayEntry &entry)
                             {QStringLiteral("comp_code"), m_session.CompCode},
                             {c.serial, serial},
                             {c.date, entry.date},
-                            {c.employeeSerial, masters::upperTrimmed(entry.employeeSerial)},
+                            {c.employeeSerial, insertedSerial(entry)},
                             {c.employeeCode, masters::nonNull(entry.employeeCode.trimmed())},
                             {c.head, masters::upperTrimmed(entry.head)},
                             {c.amount, entry.amount},
@@ -233,10 +255,8 @@ EntrySave PayEntryStore::insert(const PayEntry &entry)
 EntrySave PayEntryStore::update(const PayEntry &entry)
 {
     try {
-        const QString &editHeads = m_kind.heads.editCondition.isEmpty()
-                                       ? m_kind.heads.condition
-                                       : m_kind.heads.editCondition;
-        if (const EntryProblem problem = check(entry, editHeads); problem != EntryProblem::None)
+        if (const EntryProblem problem = check(entry, SaveKind::Update);
+            problem != EntryProblem::None)
             return {problem, {}};
         const PayEntryColumns &c = m_kind.columns;
         const QString serial = masters::nonNull(entry.serial.trimmed());
@@ -272,6 +292,13 @@ EntrySave PayEntryStore::update(const PayEntry &entry)
     } catch (const platform::DbError &e) {
         return {EntryProblem::None, {masters::Outcome::Failed, {}, e.text()}};
     }
+}
+
+QString PayEntryStore::insertedSerial(const PayEntry &entry) const
+{
+    if (m_kind.insertedSerial == SerialCase::Capitals)
+        return masters::upperTrimmed(entry.employeeSerial);
+    return masters::nonNull(entry.employeeSerial.trimmed());
 }
 
 QString PayEntryStore::rowUnit(const PayEntry &entry) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inputs/entryemployee.h"
 #include "masters/savestatus.h"
 #include "platform/db.h"
 #include "shell/lookup.h"
@@ -48,6 +49,9 @@ enum class RowUnit { Keyed, Employee };
 // The stored entries an edit may change: those keyed in the current unit, or any.
 enum class EditScope { CurrentUnit, AnyUnit };
 
+// How the insert stores the employee serial, trimmed: in capitals, or as typed.
+enum class SerialCase { Capitals, AsTyped };
+
 struct PayEntryKind
 {
     PayEntryColumns columns;
@@ -57,6 +61,7 @@ struct PayEntryKind
     EditScope editScope = EditScope::CurrentUnit;
     bool updateWritesHead = false;
     bool amountRequired = false; // an amount of 0 is refused
+    SerialCase insertedSerial = SerialCase::Capitals;
 };
 
 // One-off deductions (hr_sal_deductions, counter "EMPD_").
@@ -70,7 +75,8 @@ extern const PayEntryKind kVoucherPayments;
 extern const PayEntryKind kAdditions;
 // Bonus and festival allowance (hr_emp_bonus, counter "EMPB_"): the two heads
 // OTH0000000041 and OTH0000000042, no remarks, never an amount of 0; the row carries the
-// employee's unit, and an edit, from any unit, may change the head.
+// employee's unit and the employee serial as typed, and an edit, from any unit, may change
+// the head.
 extern const PayEntryKind kBonus;
 
 // An entry as the window holds it. Texts are taken as typed; the store trims them.
@@ -104,8 +110,10 @@ enum class EntryProblem {
     NoEmployee,        // the employee code is empty
     NoHead,            // the pay-head code is empty
     NoAmount,          // the amount is 0 where the kind needs one
-    EmployeeNotChosen, // serial and code are not an active employee of the company
+    EmployeeNotChosen, // serial and code are not an active employee of the company (nor,
+                       // in an edit, the entry's own stored employee)
     HeadNotOfKind,     // the pay head is not one of this kind's heads
+    RemarksTooLong,    // the remarks are longer than their column holds
 };
 
 struct EntrySave
@@ -123,7 +131,8 @@ struct EntrySave
 // from the counter under its row lock and writes row and counter in one transaction. The
 // update changes only the employee, the amount and the remarks (and the head where the
 // kind says so) of an entry within the kind's edit scope; an entry outside it, or a serial
-// that names no entry, is NothingSaved.
+// that names no entry, is NothingSaved. An edit keeps the entry's own employee whatever
+// his state now; a changed employee must be an active employee of the company.
 class PayEntryStore
 {
 public:
@@ -133,8 +142,8 @@ public:
     QString counterId() const;
     shell::LookupQuery headLookup() const;
 
-    // What keeps the entry from an insert; an update checks the head against the heads
-    // an edit accepts.
+    // What keeps the entry from an insert; an update checks the employee and the head as
+    // an edit takes them.
     EntryProblem check(const PayEntry &entry) const;
     EntrySave insert(const PayEntry &entry);
     EntrySave update(const PayEntry &entry);
@@ -143,9 +152,11 @@ public:
     std::optional<ShownPayEntry> load(const QString &serial) const;
 
 private:
-    EntryProblem check(const PayEntry &entry, const QString &headCondition) const;
-    // The unit a new row carries.
+    EntryProblem check(const PayEntry &entry, SaveKind save) const;
+    bool remarksFit(const QString &remarks) const;
+    // The unit and the employee serial a new row carries.
     QString rowUnit(const PayEntry &entry) const;
+    QString insertedSerial(const PayEntry &entry) const;
 
     platform::Db &m_db;
     const mdlTarvelo::SessionState &m_session;

@@ -16,9 +16,11 @@ const platform::Rgb kRed{255, 0, 0};
 
 reports::employees::SummaryRequest countRequest(const GroupSummaryRequest &request)
 {
-    // The count by group with no status, designation, type or group condition: the
-    // groups decide the columns, not the rows counted.
+    // The count by group of the active employees, whatever the status boxes say (they
+    // shape the title only), with no designation, type or group condition: the groups
+    // decide the columns, not the rows counted.
     reports::employees::SummaryRequest r;
+    r.active = true;
     r.units = request.units;
     r.permittedUnits = request.permittedUnits;
     r.companies = request.companies;

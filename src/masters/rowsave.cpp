@@ -19,11 +19,14 @@ SaveResult insertUnderNextCode(
 {
     try {
         platform::Transaction t(db);
-        if (duplicate && finds(db, *duplicate))
-            return {Outcome::Duplicate, {}, {}};
         const std::optional<QString> allocated = mdlTarvelo::allocateCode(db, counterId);
         if (!allocated)
             return {Outcome::CounterMissing, {}, {}};
+        // Looked for only now: a save that waited for the counter row sees the row the
+        // save before it committed meanwhile (the transaction's first plain read takes its
+        // view of the table at this point, after the wait).
+        if (duplicate && finds(db, *duplicate))
+            return {Outcome::Duplicate, {}, {}};
         const QString code = allocated->trimmed();
         write(code, AuditStamp::now());
         t.commit();

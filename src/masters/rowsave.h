@@ -17,10 +17,11 @@ struct RowQuery
     platform::Params params;
 };
 
-// Adds a row to a master. The row is refused when `duplicate` finds one; otherwise it
-// takes the next code of the counter inside the same transaction, so that two
-// workstations never get the same code, and `write` stores it under that code. Nothing
-// stays written unless all of it succeeds; a server error comes back as Failed.
+// Adds a row to a master. It takes the next code of the counter under the counter row's
+// lock, so that two workstations never get the same code; the row is then refused when
+// `duplicate` finds one, also one that another save of the same counter committed while
+// this one waited; otherwise `write` stores it under that code. Nothing stays written
+// unless all of it succeeds; a server error comes back as Failed.
 SaveResult insertUnderNextCode(
     platform::Db &db, const QString &counterId, const std::optional<RowQuery> &duplicate,
     const std::function<void(const QString &code, const AuditStamp &stamp)> &write);

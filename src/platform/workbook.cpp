@@ -1,5 +1,7 @@
 #include "workbook.h"
 
+#include "format.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -21,6 +23,10 @@ constexpr quint8 kErrValue = 0x0F;
 constexpr quint8 kErrRef = 0x17;
 constexpr quint8 kErrName = 0x1D;
 constexpr quint8 kErrNum = 0x24;
+
+// Day 0 of the spreadsheets' day numbers (their day 60, a 29 February 1900 that never was,
+// puts every later date one day on from a count from 31 December 1899).
+const QDate kDayZero(1899, 12, 30);
 
 QString errorText(quint8 code)
 {
@@ -318,7 +324,8 @@ struct Worksheet::Evaluator
             return 0;
         switch (c->type) {
         case CellType::Empty: return 0;
-        case CellType::Number: return c->number;
+        case CellType::Number:
+        case CellType::Date: return c->number;
         case CellType::Formula:
             sheet.evaluate(*c);
             if (c->error)
@@ -345,7 +352,7 @@ struct Worksheet::Evaluator
             const int lastCol = std::min(r.col2, int(cells.size()));
             for (int col = r.col1; col <= lastCol; ++col) {
                 const Cell &c = cells[size_t(col - 1)];
-                if (c.type == CellType::Number) {
+                if (c.type == CellType::Number || c.type == CellType::Date) {
                     total += c.number;
                 } else if (c.type == CellType::Formula) {
                     sheet.evaluate(c);
@@ -636,14 +643,34 @@ void Worksheet::setTexts(int row, int col, std::initializer_list<QString> texts)
 
 void Worksheet::setNumber(int row, int col, double value)
 {
+    storeValue(row, col, CellType::Number, value);
+}
+
+void Worksheet::storeValue(int row, int col, CellType type, double value)
+{
     if (row < 1 || col < 1 || row > kRowLimit)
         return;
     Cell &c = touch(row, col);
-    c.type = CellType::Number;
+    c.type = type;
     c.text.clear();
     c.number = value;
     c.error = 0;
     contentChanged();
+}
+
+void Worksheet::setAmount(int row, int col, double amount)
+{
+    setNumber(row, col, roundAway(amount, 2));
+    setNumberFormat(CellRange::cell(row, col), kAmountFormat);
+}
+
+void Worksheet::setDate(int row, int col, const QDate &date)
+{
+    if (!date.isValid()) {
+        setText(row, col, QString());
+        return;
+    }
+    storeValue(row, col, CellType::Date, double(kDayZero.daysTo(date)));
 }
 
 void Worksheet::setFormula(int row, int col, const QString &formula)
@@ -684,6 +711,7 @@ QString Worksheet::text(int row, int col) const
     case CellType::Text: return c->text;
     case CellType::Number:
         return formatNumber(c->number, m_book->style(int(c->style)).numberFormat);
+    case CellType::Date: return shortDate(kDayZero.addDays(qint64(c->number)));
     case CellType::Formula:
         evaluate(*c);
         if (c->error)
@@ -700,7 +728,8 @@ std::optional<double> Worksheet::value(int row, int col) const
         return std::nullopt;
     switch (c->type) {
     case CellType::Empty: return std::nullopt;
-    case CellType::Number: return c->number;
+    case CellType::Number:
+    case CellType::Date: return c->number;
     case CellType::Formula:
         evaluate(*c);
         if (c->error)
@@ -713,6 +742,12 @@ std::optional<double> Worksheet::value(int row, int col) const
     }
     }
     return std::nullopt;
+}
+
+QDate Worksheet::date(int row, int col) const
+{
+    const Cell *c = cellAt(row, col);
+    return c && c->type == CellType::Date ? kDayZero.addDays(qint64(c->number)) : QDate();
 }
 
 QString Worksheet::formula(int row, int col) const

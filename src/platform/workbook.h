@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 
@@ -87,7 +88,10 @@ int columnNumber(const QString &letters);
 QString formatNumber(double value, const QString &format);
 
 // One byte, so a cell (held by the hundred thousand in a long sheet) stays small.
-enum class CellType : quint8 { Empty, Text, Number, Formula };
+enum class CellType : quint8 { Empty, Text, Number, Formula, Date };
+
+// Money as the sheets show it: two decimals, no thousands separator.
+inline const QString kAmountFormat = QStringLiteral("0.00");
 
 enum class Clear { Contents = 1, Formats = 2, All = 3 };
 
@@ -121,6 +125,14 @@ public:
     // in one pass: a report writes its lines a row at a time.
     void setTexts(int row, int col, std::initializer_list<QString> texts);
     void setNumber(int row, int col, double value);
+    // An amount: a number cell in kAmountFormat holding the amount as that format shows it
+    // (rounded as formatAmount rounds), so a file summed by hand adds up what the sheet
+    // shows.
+    void setAmount(int row, int col, double amount);
+    // A date, shown in the workstation's short date whatever the cell's number format; an
+    // invalid date empties the cell. Its value is the spreadsheets' day number (days since
+    // 30 December 1899, so from 1 March 1900 on), which the .xls file holds as a date.
+    void setDate(int row, int col, const QDate &date);
     // A formula such as "SUM(C7:E7)" (a leading "=" is allowed); its value follows the
     // cells it reads.
     void setFormula(int row, int col, const QString &formula);
@@ -132,8 +144,11 @@ public:
     // The text of a text cell as stored, without a copy (nullptr for any other cell): for
     // reads of many cells, such as a long print, where copying every text costs.
     const QString *storedText(int row, int col) const;
-    // A number, a formula's value, or a text that reads as a number; nothing otherwise.
+    // A number, a formula's value, a date's day number, or a text that reads as a number;
+    // nothing otherwise.
     std::optional<double> value(int row, int col) const;
+    // The date of a date cell; invalid for any other cell.
+    QDate date(int row, int col) const;
     double number(int row, int col) const { return value(row, col).value_or(0); }
     QString formula(int row, int col) const;
     // The error text ("#REF!", "#NAME?", ...) of a formula that cannot be computed.
@@ -197,7 +212,7 @@ private:
         CellType type = CellType::Empty;
         quint8 error = 0; // formula error code, see workbook.cpp
         quint32 style = 0;
-        double number = 0; // a number, or a formula's last value
+        double number = 0; // a number, a formula's last value or a date's day number
         QString text;      // a text, or a formula
         mutable quint64 evaluated = 0;
     };
@@ -273,6 +288,7 @@ private:
     Worksheet(Workbook *book, const QString &name);
     const Cell *cellAt(int row, int col) const;
     Cell &touch(int row, int col);
+    void storeValue(int row, int col, CellType type, double value); // a number or a date
     void contentChanged();
     void layoutChanged();
     void evaluate(const Cell &cell) const;

@@ -111,6 +111,8 @@ constexpr int kXlsRows = 65536; // rows of one .xls sheet
 constexpr int kMaxRecordBody = 8224;
 constexpr int kFirstCellXf = 16;
 constexpr int kFirstCustomFormat = 164;
+// The built-in short date, which the spreadsheet shows in the workstation's short date.
+constexpr int kShortDateFormat = 14;
 
 // The palette a new workbook has (indices 8 to 63).
 constexpr quint32 kDefaultPalette[56] = {
@@ -309,15 +311,21 @@ private:
 
     void collectStyles()
     {
-        // Which styles the written cells use, in order of first use.
+        // Which styles the written cells use, in order of first use, and which of them
+        // dates use: a date is written under its style with the short date format.
         std::vector<bool> used(size_t(m_book.styleCount()), false);
+        std::vector<bool> usedByDates(used.size(), false);
         used[0] = true;
         for (const SheetToWrite &s : m_sheets) {
             const int rows = s.sheet->maxRows();
             const int cols = s.sheet->maxCols();
             for (int r = 1; r <= rows; ++r) {
-                for (int c = 1; c <= cols; ++c)
-                    used[size_t(s.sheet->styleAt(r, c))] = true;
+                for (int c = 1; c <= cols; ++c) {
+                    const size_t style = size_t(s.sheet->styleAt(r, c));
+                    used[style] = true;
+                    if (s.sheet->type(r, c) == CellType::Date)
+                        usedByDates[style] = true;
+                }
             }
         }
         std::vector<quint32> colours{0x000000};
@@ -331,6 +339,7 @@ private:
         }
         m_palette.build(colours);
         m_xfOf.assign(size_t(m_book.styleCount()), 15);
+        m_dateXfOf.assign(m_xfOf.size(), 15);
         for (int i = 0; i < m_book.styleCount(); ++i) {
             if (!used[size_t(i)])
                 continue;
@@ -349,6 +358,10 @@ private:
             }
             m_xfOf[size_t(i)] = kFirstCellXf + int(m_xfs.size());
             m_xfs.push_back(xfBody(f, fontIndexOf(key), format));
+            if (usedByDates[size_t(i)]) {
+                m_dateXfOf[size_t(i)] = kFirstCellXf + int(m_xfs.size());
+                m_xfs.push_back(xfBody(f, fontIndexOf(key), kShortDateFormat));
+            }
         }
     }
 
@@ -708,12 +721,14 @@ private:
         const int style = ws.styleAt(r, c);
         if (type == CellType::Empty && style == 0)
             return;
+        const int xf =
+            type == CellType::Date ? m_dateXfOf[size_t(style)] : m_xfOf[size_t(style)];
         const auto head = [&](int id, int size) {
             put16(o, id);
             put16(o, size);
             put16(o, r - 1);
             put16(o, c - 1);
-            put16(o, m_xfOf[size_t(style)]);
+            put16(o, xf);
         };
         switch (type) {
         case CellType::Empty: head(kBlank, 6); return;
@@ -722,6 +737,7 @@ private:
             put32(o, quint32(m_stringIndex.value(ws.text(r, c).left(32767))));
             return;
         case CellType::Number:
+        case CellType::Date: // a day number under the short date format
             head(kNumber, 14);
             putDouble(o, ws.number(r, c));
             return;
@@ -756,6 +772,7 @@ private:
     QStringList m_formats;
     std::vector<QByteArray> m_xfs;
     std::vector<int> m_xfOf;
+    std::vector<int> m_dateXfOf; // the XF of a date under each style
     QStringList m_strings;
     QHash<QString, int> m_stringIndex;
     qsizetype m_stringUses = 0;

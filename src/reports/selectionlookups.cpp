@@ -32,15 +32,18 @@ shell::LookupQuery periodLookup(const QString &compCode, const QString &unitCode
                                {3000, QStringLiteral("Pay Periods")}});
 }
 
-std::optional<PeriodChoice> periodChoice(const QString &markerDay, const QString &periodText)
+std::optional<PeriodChoice> periodChoice(const QString &markerDay, const QString &periodText,
+                                         PeriodStart start)
 {
     if (periodText.isEmpty())
         return std::nullopt;
     PeriodChoice choice;
     choice.text = periodText;
-    choice.from = platform::parseLongDate(periodText.left(11));
-    choice.to = markerDay.isEmpty() ? platform::parseLongDate(periodText.right(11))
-                                    : QDate::fromString(markerDay.left(10), Qt::ISODate);
+    const QDate marker = QDate::fromString(markerDay.left(10), Qt::ISODate);
+    choice.from = start == PeriodStart::MarkersMonth && !markerDay.isEmpty()
+                      ? QDate(marker.year(), marker.month(), 1)
+                      : platform::parseLongDate(periodText.left(11));
+    choice.to = markerDay.isEmpty() ? platform::parseLongDate(periodText.right(11)) : marker;
     if (!choice.from.isValid() || !choice.to.isValid())
         return std::nullopt;
     return choice;

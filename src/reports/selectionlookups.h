@@ -17,16 +17,20 @@ namespace reports {
 shell::LookupQuery periodLookup(const QString &compCode, const QString &unitCode);
 
 // A period taken from the period lookup: the first day is the date in the first 11
-// characters of the text, the last day the marker's own day ("yyyy-MM-dd", as the list
-// returns it), or the date in the last 11 characters when the marker has no day.
+// characters of the text (or, with PeriodStart::MarkersMonth, the first day of the
+// marker's month when the marker has a day), the last day the marker's own day
+// ("yyyy-MM-dd", as the list returns it), or the date in the last 11 characters when the
+// marker has no day.
 struct PeriodChoice
 {
     QDate from;
     QDate to;
     QString text;
 };
+enum class PeriodStart { TextsFirstDay, MarkersMonth };
 // Nothing when the text is empty or its dates cannot be read.
-std::optional<PeriodChoice> periodChoice(const QString &markerDay, const QString &periodText);
+std::optional<PeriodChoice> periodChoice(const QString &markerDay, const QString &periodText,
+                                         PeriodStart start = PeriodStart::TextsFirstDay);
 
 // The two unit boxes: `TxUnitCode` ("Unit Help") and `TxUnit` ("Unit"). Both list every
 // unit by priority, the code hidden in column 1 and the name in column 2.

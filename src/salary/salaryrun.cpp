@@ -4,6 +4,8 @@
 
 #include "shell/markers.h"
 
+#include <algorithm>
+
 namespace salary {
 
 using platform::DbError;
@@ -57,6 +59,20 @@ QString runStoppedMessage(const EmployeeRow &employee, const QString &error)
         .arg(employee.code, employee.serial, error);
 }
 
+QString unpaidEmployeesMessage(const QStringList &codes)
+{
+    constexpr qsizetype kCodesALine = 10;
+    constexpr qsizetype kMostNamed = 10 * kCodesALine;
+    QStringList lines{QStringLiteral(
+        "The bank statement will leave out these employees, whose pay is not above zero. "
+        "Check their deductions:")};
+    for (qsizetype i = 0; i < std::min(codes.size(), kMostNamed); i += kCodesALine)
+        lines << codes.mid(i, std::min(kCodesALine, kMostNamed - i)).join(QStringLiteral(", "));
+    if (codes.size() > kMostNamed)
+        lines << QStringLiteral("and %1 more.").arg(codes.size() - kMostNamed);
+    return lines.join(QLatin1Char('\n'));
+}
+
 SalaryRun::SalaryRun(platform::Db &db, RuleSet &rules)
     : m_db(db)
     , m_rules(rules)
@@ -89,6 +105,9 @@ bool SalaryRun::snapshotsLeft(const RunScope &scope)
 RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer)
 {
     const RunScope scope = scopeOf(request);
+    // Its lines and markers would offer the impossible period to every later lookup.
+    if (scope.period.from > scope.period.to)
+        return outcome(RunOutcome::Status::Refused, kPeriodEndsBeforeItStarts, 0);
     SalaryRecords records(m_db);
     std::vector<EmployeeRow> employees;
     bool staleSnapshots = true;
@@ -96,14 +115,18 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         // A second run of a period would pay everyone twice and raise pay again.
         if (!scope.oneEmployee() && records.companyHasLines(scope.compCode, scope.period))
             return outcome(RunOutcome::Status::Refused, kPeriodAlreadyGenerated, 0);
+        // The rules' inputs come first: undoing a run made before runs kept records
+        // takes an increment back by the scale.
+        if (std::optional<QString> refusal = m_rules.prepare(m_db, scope))
+            return outcome(RunOutcome::Status::Refused, *refusal, 0);
+        if (scope.oneEmployee())
+            removeEarlierResults(records, scope);
         employees = selectEmployees(scope);
         const int total = int(employees.size());
         if (observer.started)
             observer.started(total);
         if (employees.empty())
             return outcome(RunOutcome::Status::Completed, QString(), 0);
-        if (std::optional<QString> refusal = m_rules.prepare(m_db, scope))
-            return outcome(RunOutcome::Status::Refused, *refusal, 0);
         staleSnapshots = snapshotsLeft(scope);
     } catch (const DbError &e) {
         return outcome(RunOutcome::Status::Failed, e.text(), 0);
@@ -116,15 +139,6 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
             observer.employeeStarting(row);
         try {
             Transaction transaction(m_db);
-            if (scope.oneEmployee()) {
-                // Exactly what the earlier run recorded; the row's own inference only
-                // for a run made before runs kept records.
-                if (const std::optional<double> pay = records.undoPay(row.serial, scope.period))
-                    row.basic = *pay;
-                else
-                    m_rules.undoEarlierRun(m_db, scope, row);
-                records.deleteLines(row.serial, scope.period);
-            }
             // A deleted run keeps its snapshots; the new run's replaces them, so an
             // employee never has two snapshots of one period.
             if (staleSnapshots)
@@ -150,6 +164,20 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         return outcome(RunOutcome::Status::Failed, e.text(), total);
     }
     return outcome(RunOutcome::Status::Completed, QString(), total);
+}
+
+void SalaryRun::removeEarlierResults(SalaryRecords &records, const RunScope &scope)
+{
+    EmployeeRow row;
+    row.serial = scope.serial->trimmed();
+    Transaction transaction(m_db);
+    // Exactly what the earlier run recorded; the row's own inference only for a run made
+    // before runs kept records.
+    if (!records.undoPay(row.serial, scope.period))
+        m_rules.undoEarlierRun(m_db, scope, row);
+    records.deleteLines(row.serial, scope.period);
+    records.deleteSnapshots(row.serial, scope.period);
+    transaction.commit();
 }
 
 void SalaryRun::writeMarkers(const RunScope &scope)

@@ -6,10 +6,14 @@
 
 #include "platform/db.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <vector>
 
 namespace salary {
+
+class SalaryRecords;
 
 // What the window hands to a run.
 struct RunRequest
@@ -42,13 +46,18 @@ struct RunOutcome
 inline const QString kPeriodAlreadyGenerated = QStringLiteral(
     "Salary of this period is already generated for the company. Delete it before "
     "generating again.   ");
+inline const QString kPeriodEndsBeforeItStarts =
+    QStringLiteral("The period ends before it starts. Set its From date on or before its To "
+                   "date and generate again.");
 
 // The run of a company's salary for a period, for all its active employees (of every
 // unit) or for one. Each employee's snapshot, lines, basic-pay change and the record of
 // that change are written in one transaction: an error rolls back that employee and
 // stops the run, and the employees before it stay. The period's markers are written
 // once every employee is done. A one-employee run first undoes what the earlier run of
-// the period recorded for the employee.
+// the period recorded for the employee, then selects him: an employee no longer on the
+// rolls keeps nothing of the period. A period whose From is after its To is refused
+// before anything is written.
 class SalaryRun
 {
 public:
@@ -62,6 +71,9 @@ private:
     // Whether any of the run's employees has a snapshot of the period (left by a deleted
     // run or one of his own), which the run replaces employee by employee.
     bool snapshotsLeft(const RunScope &scope);
+    // The employee's lines, snapshot and basic-pay change of the period, undone in one
+    // transaction before a one-employee run selects him.
+    void removeEarlierResults(SalaryRecords &records, const RunScope &scope);
     void writeMarkers(const RunScope &scope);
 
     platform::Db &m_db;
@@ -70,5 +82,9 @@ private:
 
 // The message of a run stopped by an error at an employee.
 QString runStoppedMessage(const EmployeeRow &employee, const QString &error);
+
+// The message naming the employees a run left with nothing to pay, whom the bank
+// statement leaves out: their codes, as many as a message box shows.
+QString unpaidEmployeesMessage(const QStringList &codes);
 
 } // namespace salary

@@ -6,13 +6,16 @@ namespace shell {
 
 namespace {
 
+// %1: the extra fields; %2 and %3: the company conditions of the two masters' joins.
 const QString kHead = QStringLiteral(
     "Select concat(emp_code_char,emp_code),emp_name,desig_name,dept_name,unit_name,comp_name,"
     "emp_slno%1 from  hr0910.hr_employee Left Outer Join hr0910.hr_designation on "
-    "desig_code=emp_desig_code  Left Outer Join hr0910.hr_department on "
-    "dept_code=emp_dept_code  Left Outer Join tarvelo.unitmaster on "
+    "desig_code=emp_desig_code%2  Left Outer Join hr0910.hr_department on "
+    "dept_code=emp_dept_code%3  Left Outer Join tarvelo.unitmaster on "
     "unitmaster.unit_code=hr_employee.emp_unit_code  Left Outer Join tarvelo.acc_companymaster "
     "on acc_companymaster.comp_code=hr0910.hr_employee.comp_code ");
+const QString kDesignationOfCompany = QStringLiteral(" and hr0910.hr_designation.comp_code=?");
+const QString kDepartmentOfCompany = QStringLiteral(" and hr0910.hr_department.comp_code=?");
 const QString kCompany = QStringLiteral("Where hr_employee.comp_code=? ");
 const QString kEveryCompany = QStringLiteral("Where 1=1 ");
 const QString kNotDisabled = QStringLiteral("and emp_disable=0 ");
@@ -27,16 +30,21 @@ LookupQuery EmployeeLookup::query() const
     QString fields;
     for (const QString &field : extraFields)
         fields += QLatin1Char(',') + field;
-    QString sql = kHead.arg(fields) + (anyCompany ? kEveryCompany : kCompany);
+    platform::Params params;
+    QString sql;
+    if (anyCompany) {
+        sql = kHead.arg(fields, kDesignationOfCompany, kDepartmentOfCompany) + kEveryCompany;
+        params << compCode << compCode;
+    } else {
+        sql = kHead.arg(fields, QString(), QString()) + kCompany;
+        params << compCode;
+    }
     if (activeOnly) {
         if (!disabledToo)
             sql += kNotDisabled;
         if (inServiceOnly)
             sql += kInService;
     }
-    platform::Params params;
-    if (!anyCompany)
-        params << compCode;
     if (units) {
         sql += units->isEmpty() ? QStringLiteral("and 1=0 ")
                                 : QStringLiteral("and hr_employee.emp_unit_code in (")
@@ -51,12 +59,13 @@ LookupQuery EmployeeLookup::query() const
         params << likeContains(text) << likeContains(text);
     }
     sql += QStringLiteral("order by ") + orderBy;
+    const bool wideUnit = columns == EmployeeColumns::WideUnit;
     LookupQuery q(sql, params, QStringLiteral("Employee"), 15000,
                   {{700, QStringLiteral("Code")},
                    {3000, QStringLiteral("Name")},
-                   {3000, QStringLiteral("Designation")},
+                   {wideUnit ? 2500 : 3000, QStringLiteral("Designation")},
                    {2000, QStringLiteral("Department")},
-                   {2500, QStringLiteral("Unit")},
+                   {wideUnit ? 3000 : 2500, QStringLiteral("Unit")},
                    {2000, QStringLiteral("Company")},
                    {2000, QStringLiteral("Serial No")}});
     q.fields = std::min(7 + int(extraFields.size()), 10);

@@ -9,6 +9,11 @@
 
 namespace shell {
 
+// How the list shares its width between designation and unit: most windows give the
+// designation 3000 twips and the unit 2500, the additions report and the pay split-up
+// summary the other way round.
+enum class EmployeeColumns { WideDesignation, WideUnit };
+
 // The employee lookup of the entry windows: the active employees (neither disabled nor out
 // of service) of a company, in every unit, with seven columns: displayed code, name,
 // designation, department, unit, company and serial ("Code" to "Serial No"). A typed text
@@ -31,8 +36,10 @@ struct EmployeeLookup
     bool inServiceOnly = true;
     bool disabledToo = false;
     std::optional<QStringList> units;
-    // The employees of every company, `compCode` not looked at (the day-by-day report).
+    // The employees of every company (the day-by-day report): `compCode` then only chooses
+    // the company whose designation and department masters give the names.
     bool anyCompany = false;
+    EmployeeColumns columns = EmployeeColumns::WideDesignation;
 
     LookupQuery query() const;
 };

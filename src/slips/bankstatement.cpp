@@ -45,9 +45,8 @@ void writeTitle(platform::Worksheet &sheet, const QString &title)
     writeStatementTitle(sheet, 3, title, 8);
 }
 
-} // namespace
-
-std::vector<BankEmployee> loadBankStatement(platform::Db &db, const BankRequest &request)
+// Every employee of the request with his payable, above zero or not.
+std::vector<BankEmployee> payables(platform::Db &db, const BankRequest &request)
 {
     const QString from = platform::sqlDate(request.from);
     const QString to = platform::sqlDate(request.to);
@@ -81,12 +80,35 @@ std::vector<BankEmployee> loadBankStatement(platform::Db &db, const BankRequest 
 
     std::vector<BankEmployee> employees;
     for (platform::Reader r = db.query(sql, params); !r.eof(); r.next()) {
-        const double amount = platform::Round(r.value(7).toDouble(), 0);
-        if (!(amount > 0))
-            continue;
-        employees.push_back({r.text(1), r.text(3), r.text(4), r.text(5), amount});
+        employees.push_back({r.text(1), r.text(3), r.text(4), r.text(5),
+                             platform::Round(r.value(7).toDouble(), 0)});
     }
     return employees;
+}
+
+// The bank pays amounts above zero only.
+bool paid(const BankEmployee &e)
+{
+    return e.amount > 0;
+}
+
+} // namespace
+
+std::vector<BankEmployee> loadBankStatement(platform::Db &db, const BankRequest &request)
+{
+    std::vector<BankEmployee> employees = payables(db, request);
+    std::erase_if(employees, [](const BankEmployee &e) { return !paid(e); });
+    return employees;
+}
+
+QStringList unpaidEmployees(platform::Db &db, const BankRequest &request)
+{
+    QStringList codes;
+    for (const BankEmployee &e : payables(db, request)) {
+        if (!paid(e))
+            codes << e.empCode;
+    }
+    return codes;
 }
 
 void writeBankHeading(platform::Worksheet &sheet, const QString &compName,
@@ -130,7 +152,7 @@ int writeBankStatement(platform::Worksheet &sheet, const std::vector<BankEmploye
         sheet.setText(r, 3, e.name);
         sheet.setText(r, 4, e.department);
         sheet.setText(r, 5, e.account);
-        sheet.setText(r, kAmountCol, platform::formatAmount(e.amount));
+        sheet.setAmount(r, kAmountCol, e.amount);
         total += e.amount;
         sheet.setText(r, kBankMarkerCol, kDetail);
         alignStatementCells(sheet, r, kAmountCol, kAmountCol);
@@ -140,7 +162,7 @@ int writeBankStatement(platform::Worksheet &sheet, const std::vector<BankEmploye
     ++r;
     sheet.setText(r, kBankMarkerCol, kBankTotal);
     sheet.setText(r, 3, QStringLiteral("Total"));
-    sheet.setText(r, kAmountCol, platform::formatAmount(total));
+    sheet.setAmount(r, kAmountCol, total);
     alignStatementCells(sheet, r, kAmountCol, kAmountCol);
     formatStatementRow(sheet, r, 1, kBankColumns, 10, true, kDarkRed);
     return r;

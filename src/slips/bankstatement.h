@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -41,12 +42,17 @@ struct BankEmployee
     QString name;
     QString account; // as it stands in the employee row now
     QString department;
-    double amount = 0; // whole rupees, above zero
+    double amount = 0; // whole rupees
 };
 
-// The listed employees, by the snapshot's department, code and unit. An account number or
-// a type missing from the snapshot counts as empty. Throws platform::DbError.
+// The listed employees, by the snapshot's department, code and unit: those whose amount is
+// above zero. An account number or a type missing from the snapshot counts as empty.
+// Throws platform::DbError.
 std::vector<BankEmployee> loadBankStatement(platform::Db &db, const BankRequest &request);
+
+// The codes of the employees the statement leaves out because their amount is not above
+// zero, in the same order. Throws platform::DbError.
+QStringList unpaidEmployees(platform::Db &db, const BankRequest &request);
 
 // The empty statement: rows 1 to 4, the widths and the hidden marker column.
 void layOutBankSheet(platform::Worksheet &sheet, const QString &compName,

@@ -70,21 +70,14 @@ void memberLook(platform::Worksheet &sheet, int first, int last)
     });
 }
 
-// An amount as its "0.00" cell shows it: the text (empty when there is no amount) and
-// the number read back from it (0 for an empty cell).
-struct Shown
-{
-    QString text;
-    double value = 0;
-};
-
-Shown shown(std::optional<double> amount)
+// An amount in its "0.00" cell, none leaving the cell empty; gives what the cell shows
+// (0 for an empty cell), which M.C and the total are worked from.
+double writeAmount(platform::Worksheet &sheet, int r, int col, std::optional<double> amount)
 {
     if (!amount)
-        return {};
-    QString text = platform::formatAmount(*amount);
-    const double value = platform::Val(text);
-    return {std::move(text), value};
+        return 0;
+    sheet.setAmount(r, col, *amount);
+    return sheet.number(r, col);
 }
 
 struct Totals
@@ -153,21 +146,18 @@ int writePfStatement(platform::Worksheet &sheet, const PfStatement &statement,
         sheet.setNumber(r, 5, m.wages);
         totals.wages += m.wages;
 
-        const Shown employee = shown(m.employeeContribution);
-        const Shown additional = shown(m.additionalContribution);
-        const Shown pension = shown(m.pension);
-        sheet.setText(r, 6, employee.text);
-        sheet.setText(r, 8, pension.text);
-        sheet.setText(r, 9, additional.text);
+        const double employee = writeAmount(sheet, r, 6, m.employeeContribution);
+        const double pension = writeAmount(sheet, r, 8, m.pension);
+        const double additional = writeAmount(sheet, r, 9, m.additionalContribution);
         totals.employee += m.employeeContribution.value_or(0);
         totals.additional += m.additionalContribution.value_or(0);
-        totals.pension += pension.value;
+        totals.pension += pension;
 
-        const double employer = employee.value - pension.value;
-        sheet.setText(r, 7, platform::formatAmount(employer));
+        const double employer = employee - pension;
+        sheet.setAmount(r, 7, employer);
         totals.employer += employer;
-        const double total = employee.value + additional.value;
-        sheet.setText(r, 10, platform::formatAmount(total));
+        const double total = employee + additional;
+        sheet.setAmount(r, 10, total);
         totals.total += total;
     }
     if (r >= kPfFirstMemberRow)
@@ -180,7 +170,7 @@ int writePfStatement(platform::Worksheet &sheet, const PfStatement &statement,
     for (int i = 0; i < 6; ++i)
         sheet.setNumber(r, kFirstAmountCol + i, platform::roundAway(sums[i], 2));
     sheet.formatRange(row(r), [](platform::CellFormat &f) {
-        f.numberFormat = QStringLiteral("0.00");
+        f.numberFormat = platform::kAmountFormat;
         f.hAlign = platform::HAlign::Right;
         f.vAlign = platform::VAlign::Center;
         f.fontName = kBodyFont;

@@ -166,6 +166,46 @@ TEST_F(DayByDayTest, TheSheetHasAHeadingRowPerEmployeeAndTheAbsentSerialBeyondTh
     }
 }
 
+// The lookup lists employees of every company; the names of their designation and
+// department come from the current company's masters only.
+TEST_F(DayByDayTest, TheEmployeeLookupNamesTheMastersOfTheCurrentCompanyOnly)
+{
+    employeebuilders::addDesignation(QStringLiteral("DESQNTVM0001"), QStringLiteral("REPORTER"),
+                                     QStringLiteral("QN"));
+    employeebuilders::addDepartment(QStringLiteral("DPTQNTVM0001"), QStringLiteral("NEWS DESK"),
+                                    QStringLiteral("QN"));
+    employeebuilders::setEmployeeColumn(lt::kNeena, QStringLiteral("emp_desig_code"),
+                                        QStringLiteral("DESQNTVM0001"));
+    employeebuilders::setEmployeeColumn(lt::kNeena, QStringLiteral("emp_dept_code"),
+                                        QStringLiteral("DPTQNTVM0001"));
+    struct Case
+    {
+        const char *name;
+        QString company;
+        QString serial;
+        QString designation;
+        QString department;
+    };
+    const Case cases[] = {
+        {"QM's employee from QM", QStringLiteral("QM"), lt::kAnil, QStringLiteral("SUB EDITOR"),
+         QStringLiteral("EDITORIAL")},
+        {"QN's employee from QM", QStringLiteral("QM"), lt::kNeena, QString(), QString()},
+        {"QN's employee from QN", QStringLiteral("QN"), lt::kNeena, QStringLiteral("REPORTER"),
+         QStringLiteral("NEWS DESK")},
+        {"QM's employee from QN", QStringLiteral("QN"), lt::kAnil, QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const shell::LookupQuery q =
+            attendance::dayByDayEmployeeLookup(c.company, lt::codeOf(c.serial));
+        const platform::Reader r = db().query(q.sql, q.params);
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r.text(6), c.serial);
+        EXPECT_EQ(r.text(2), c.designation);
+        EXPECT_EQ(r.text(3), c.department);
+    }
+}
+
 class MissingListTest : public DayByDayTest
 {
 protected:

@@ -1,6 +1,7 @@
 #include "attendance/codes.h"
 #include "attendance/fillinrun.h"
 #include "leavetest.h"
+#include "platform/format.h"
 
 #include <QStringList>
 
@@ -260,6 +261,80 @@ TEST_F(FillInRunTest, AFailingInsertStopsTheRunAndKeepsTheEarlierEmployeesRows)
     EXPECT_TRUE(run(lt::day(1), lt::day(5)).completed);
     EXPECT_EQ(rowsOf(lt::kBindu), 5);
     EXPECT_EQ(rowsOf(lt::kAnil), 5);
+}
+
+TEST_F(FillInRunTest, NoDayAfterTheServersTodayIsFilled)
+{
+    const QDate today = db().query(QStringLiteral("select curdate()")).value(0).toDate();
+    const QString filledTo = QStringLiteral("Attendance Updated!   \nFilled up to %1.");
+    struct Case
+    {
+        const char *name;
+        QDate from;
+        QDate to;
+        QDate lastRow; // invalid: none
+        QString message;
+    };
+    const Case cases[] = {
+        {"a period that ends after today", today.addDays(-2), today.addDays(17), today,
+         filledTo.arg(platform::longDate(today))},
+        {"a period that ends today", today.addDays(-1), today, today,
+         filledTo.arg(platform::longDate(today))},
+        {"a period that ends before today", today.addDays(-9), today.addDays(-3),
+         today.addDays(-3), filledTo.arg(platform::longDate(today.addDays(-3)))},
+        {"a period that starts after today", today.addDays(1), today.addDays(30), QDate(),
+         QStringLiteral("Nothing was filled: the period starts after today, %1. Attendance "
+                        "is filled up to today only.")
+             .arg(platform::longDate(today))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::reset({QStringLiteral("hr0910.hr_attendance")});
+        const attendance::FillInRequest request{c.from, c.to, QStringLiteral("TVM"),
+                                                QStringLiteral("QM"), QString()};
+        const attendance::FillInOutcome outcome = attendance::FillInRun(db()).run(request);
+        EXPECT_TRUE(outcome.completed);
+        const platform::Reader last = db().query(
+            QStringLiteral("select max(emp_date), min(emp_date) from hr0910.hr_attendance"));
+        EXPECT_EQ(last.value(0).toDate(), c.lastRow);
+        if (c.lastRow.isValid()) {
+            EXPECT_EQ(last.value(1).toDate(), c.from);
+        }
+        EXPECT_EQ(attendance::fillInMessage(request, outcome), c.message);
+    }
+}
+
+TEST_F(FillInRunTest, AStoppedRunSaysHowFarItCameAndHowToComplete)
+{
+    struct Case
+    {
+        const char *name;
+        QString failing;
+        QString said;
+    };
+    // Bindu comes before Anil in serial order.
+    const Case cases[] = {
+        {"at the second employee", lt::kAnil,
+         QStringLiteral("The fill-in run stopped after 1 of 2 employees (last done E0002); "
+                        "run the period again to complete it.\n")},
+        {"at the first employee", lt::kBindu,
+         QStringLiteral("The fill-in run stopped after 0 of 2 employees; run the period again "
+                        "to complete it.\n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::reset({QStringLiteral("hr0910.hr_attendance")});
+        const attendance::FillInRequest request{lt::day(1), lt::day(5), QStringLiteral("TVM"),
+                                                QStringLiteral("QM"), QString()};
+        attendance::FillInOutcome outcome;
+        {
+            FailingFor failing(c.failing);
+            outcome = attendance::FillInRun(db()).run(request);
+        }
+        ASSERT_FALSE(outcome.completed);
+        EXPECT_EQ(attendance::fillInMessage(request, outcome), c.said + outcome.error);
+        EXPECT_TRUE(outcome.error.contains(QStringLiteral("forced failure")));
+    }
 }
 
 } // namespace

@@ -306,6 +306,36 @@ TEST_F(LeaveMasterTest, AHandedOverEntryIsShownInViewModeWhetherOrNotTheWindowIs
     EXPECT_FALSE(status()->isVisibleTo(m_window));
 }
 
+TEST_F(LeaveMasterTest, TheRemarksTypedAreStoredAndShownWhenTheEntryIsOpenedAgain)
+{
+    openNew();
+    fillAnil(lt::day(2), lt::day(3));
+    box("TxRemarks")->setFocus();
+    QTest::keyClicks(box("TxRemarks"), QStringLiteral("Sister's wedding"));
+    testsupport::PromptsDouble prompts;
+    clickSave();
+    ASSERT_EQ(prompts.lastText(), frmLeaveMaster::kLeaveUpdated);
+    closeWindow();
+    openLeaveEntry(QStringLiteral("LVQM000001"), lt::kAnil);
+    m_window = shown();
+    activate();
+    EXPECT_EQ(box("TxRemarks")->text(), QStringLiteral("Sister's wedding"));
+
+    // The edit stores the box too.
+    QTest::mouseClick(button("CmEdit"), Qt::LeftButton);
+    box("TxRemarks")->selectAll();
+    QTest::keyClicks(box("TxRemarks"), QStringLiteral("Wedding"));
+    clickSave();
+    EXPECT_FALSE(entering());
+    closeWindow();
+    openLeaveEntry(QStringLiteral("LVQM000001"), lt::kAnil);
+    m_window = shown();
+    EXPECT_EQ(box("TxRemarks")->text(), QStringLiteral("Wedding"));
+    // A new entry starts with its own remarks, not those of the entry viewed before.
+    m_window->CmNew_Click();
+    EXPECT_TRUE(box("TxRemarks")->text().isEmpty());
+}
+
 // Edit and Cancel Leave on entries stored through the store, as a new leave leaves them.
 class LeaveEditWindowTest : public LeaveMasterTest
 {
@@ -316,7 +346,8 @@ public:
         attendance::LeaveStore store(db(), mdlTarvelo::session());
         attendance::Balances balances{10, 30};
         const auto saved = store.insert(
-            lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(2), lt::day(3)), balances);
+            lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(2), lt::day(3)), balances)
+                               .result;
         EXPECT_TRUE(saved.saved());
         if (cancelled) {
             auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(2), lt::day(3));
@@ -328,6 +359,30 @@ public:
         m_window = shown();
         activate();
         return saved.code;
+    }
+    // The leave tables and Anil's balances as they stand before openStored.
+    void resetLeave()
+    {
+        testdb::reset({QStringLiteral("hr0910.hr_attendance"), QStringLiteral("hr0910.hr_leave"),
+                       QStringLiteral("hr0910.numbersetup")});
+        lt::setBalances(lt::kAnil, 10, 30);
+    }
+    // The stored entry shown, then put in edit mode, or a new entry of Anil typed over it.
+    struct Typing
+    {
+        const char *name;
+        bool edit;
+    };
+    static constexpr Typing kTyping[] = {{"new entry", false}, {"edit", true}};
+    void startTyping(bool edit)
+    {
+        openStored();
+        if (edit) {
+            QTest::mouseClick(button("CmEdit"), Qt::LeftButton);
+            return;
+        }
+        m_window->CmNew_Click();
+        fillAnil(lt::day(9), lt::day(10));
     }
     std::vector<std::map<std::string, std::string>> stored() const
     {
@@ -366,6 +421,61 @@ TEST_F(LeaveEditWindowTest, EditOpensTheTypeAndPeriodAndItsSaveAsksNothing)
     EXPECT_EQ(box("TxCasual")->text(), QStringLiteral("7"));
 }
 
+TEST_F(LeaveEditWindowTest, APeriodEndingBeforeItBeginsIsRefusedBeforeAnythingIsAsked)
+{
+    for (const Typing &t : kTyping) {
+        SCOPED_TRACE(t.name);
+        resetLeave();
+        startTyping(t.edit);
+        picker("DtFrom")->setDate(QDate(2026, 12, 10));
+        picker("DtTo")->setDate(QDate(2026, 12, 5));
+        const auto before = stored();
+        const QString counterBefore = lt::leaveCounter();
+        testsupport::PromptsDouble prompts;
+        clickSave();
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].text, frmLeaveMaster::kToBeforeFrom);
+        EXPECT_EQ(prompts.shown[0].icon, Icon::Critical);
+        EXPECT_TRUE(picker("DtTo")->hasFocus());
+        EXPECT_TRUE(entering());
+        EXPECT_EQ(m_window->editFlag(), t.edit);
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave")), 1);
+        EXPECT_EQ(lt::leaveCounter(), counterBefore);
+    }
+}
+
+// A list hands an entry over while the window holds a new entry or an edit: what is being
+// typed stays, with its mode and its code; the window only comes to the front.
+TEST_F(LeaveEditWindowTest, AnEntryHandedOverWhileOneIsTypedLeavesItAsItIs)
+{
+    for (const Typing &t : kTyping) {
+        SCOPED_TRACE(t.name);
+        resetLeave();
+        db().exec(QStringLiteral("insert into hr_leave (unit_code,comp_code,leave_code,"
+                                 "leave_entry_date,leave_emp_code,leave_emp_slno,leave_type,"
+                                 "leave_from,leave_to) values ('TVM','QM','LVQM000050',?,?,?,?,?,?)"),
+                  {lt::day(1), lt::codeOf(lt::kBindu), lt::kBindu, attendance::kCasualLeave,
+                   lt::day(20), lt::day(21)});
+        startTyping(t.edit);
+        box("TxRemarks")->setFocus();
+        QTest::keyClicks(box("TxRemarks"), QStringLiteral("Typed before the hand-over"));
+        const QString code = box("LbCode")->text();
+        ASSERT_FALSE(code.isEmpty());
+        mdlTarvelo::session().PassCode = QStringLiteral("LVQM000050");
+        testsupport::PromptsDouble prompts;
+        openLeaveEntry(QStringLiteral("LVQM000050"), lt::kBindu);
+        EXPECT_EQ(shown(), m_window);
+        EXPECT_TRUE(mdlTarvelo::session().PassCode.isEmpty());
+        EXPECT_TRUE(prompts.shown.empty());
+        EXPECT_TRUE(entering());
+        EXPECT_EQ(m_window->editFlag(), t.edit);
+        EXPECT_EQ(box("LbCode")->text(), code);
+        EXPECT_EQ(box("TxRemarks")->text(), QStringLiteral("Typed before the hand-over"));
+        EXPECT_EQ(box("TxName")->text(), QStringLiteral("ANIL KUMAR"));
+    }
+}
+
 TEST_F(LeaveEditWindowTest, EditAndCancelLeaveRefuseAnUnsavedOrACancelledEntry)
 {
     struct Case
@@ -382,9 +492,7 @@ TEST_F(LeaveEditWindowTest, EditAndCancelLeaveRefuseAnUnsavedOrACancelledEntry)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        testdb::reset({QStringLiteral("hr0910.hr_attendance"), QStringLiteral("hr0910.hr_leave"),
-                       QStringLiteral("hr0910.numbersetup")});
-        lt::setBalances(lt::kAnil, 10, 30);
+        resetLeave();
         openStored(c.cancelled);
         if (c.unsaved) {
             m_window->CmNew_Click();

@@ -2,8 +2,11 @@
 #include "leavetest.h"
 #include "shell/session.h"
 #include "support/masters_builders.h"
+#include "support/user_builders.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using attendance::Balances;
 using attendance::LeaveProblem;
@@ -96,7 +99,6 @@ TEST_F(LeaveStoreTest, ANewEntryWritesItsDaysByTheDayRuleAndChargesTheBalances)
         {"casual two days at 0.5", c3, lt::day(2), lt::day(3), {0.5, 30}, {c3, c3}, {-1.5, 30}},
         {"earned week, weekly off included", attendance::kEarnedLeave, lt::day(2), lt::day(8),
          {10, 30}, QStringList(7, attendance::kEarnedLeave), {10, 23}},
-        {"to before from", c3, lt::day(5), lt::day(4), {10, 30}, {}, {10, 30}},
         {"type outside the eight codes", QStringLiteral("L0009"), lt::day(2), lt::day(4),
          {10, 30}, {}, {10, 30}},
     };
@@ -107,7 +109,7 @@ TEST_F(LeaveStoreTest, ANewEntryWritesItsDaysByTheDayRuleAndChargesTheBalances)
         lt::setBalances(lt::kAnil, c.shown.casual, c.shown.earned);
         Balances shown = c.shown;
         const masters::SaveResult saved =
-            store.insert(lt::entry(lt::kAnil, c.type, c.from, c.to), shown);
+            store.insert(lt::entry(lt::kAnil, c.type, c.from, c.to), shown).result;
         ASSERT_EQ(saved.outcome, Outcome::Saved) << saved.error.toStdString();
         EXPECT_EQ(saved.code, QStringLiteral("LVQM000001"));
         EXPECT_EQ(lt::leaveCounter(), QStringLiteral("LVQM000002"));
@@ -125,7 +127,7 @@ TEST_F(LeaveStoreTest, TheDayRowsCarryTheEmployeesPostingAndTheEntryTheSession)
 {
     Balances shown{5, 0};
     const auto saved = store.insert(
-        lt::entry(lt::kBindu, attendance::kCasualLeave, lt::day(2), lt::day(2)), shown);
+        lt::entry(lt::kBindu, attendance::kCasualLeave, lt::day(2), lt::day(2)), shown).result;
     ASSERT_TRUE(saved.saved());
     const auto rows = employeebuilders::rowsOf(
         QStringLiteral("select unit_code,comp_code,emp_code,emp_date from hr_attendance where "
@@ -152,7 +154,7 @@ TEST_F(LeaveStoreTest, AFailedSaveLeavesNoEntryNoRowAndNoChargeAndTheCounterAsIt
         testdb::FailingStatements failing(QStringLiteral("hr0910.hr_employee"),
                                           QStringLiteral("update"));
         const auto result = store.insert(
-            lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(2), lt::day(4)), shown);
+            lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(2), lt::day(4)), shown).result;
         EXPECT_EQ(result.outcome, Outcome::Failed);
         EXPECT_TRUE(result.error.contains(QStringLiteral("forced failure")));
     }
@@ -171,10 +173,44 @@ TEST_F(LeaveStoreTest, TwoSavesStartedFromOneShownCodeAreStoredUnderTwoCodes)
         auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(d), lt::day(d));
         e.code = shownCode;
         Balances shown{10, 30};
-        codes << store.insert(e, shown).code;
+        codes << store.insert(e, shown).result.code;
     }
     EXPECT_EQ(codes, (QStringList{QStringLiteral("LVQM000001"), QStringLiteral("LVQM000002")}));
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave")), 2);
+}
+
+// Two workstations save a leave of one employee on one day at once. The second passed the
+// window's check before the first committed; it waits for the counter row the first holds,
+// and is refused once the first has committed, rather than stored without its day row.
+TEST_F(LeaveStoreTest, ALeaveSavedElsewhereWhileThisOneWaitsForTheCounterRefusesIt)
+{
+    const auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(2), lt::day(2));
+    LeaveProblem checkedBeforeTheSave = LeaveProblem::PeriodTaken;
+    attendance::LeaveSave waited;
+    std::optional<userbuilders::OtherWorkstation> other;
+    {
+        platform::Transaction first(db());
+        Balances shown{10, 30};
+        ASSERT_TRUE(store.insert(e, shown).saved()); // holds the counter row until the commit
+        other.emplace([&](platform::Db &otherDb) {
+            LeaveStore second(otherDb, mdlTarvelo::session());
+            checkedBeforeTheSave = second.checkNew(e, 30);
+            Balances secondShown{10, 30};
+            waited = second.insert(e, secondShown);
+        });
+        EXPECT_TRUE(userbuilders::waitForLockWait()) << "the second save must wait for the counter";
+        first.commit();
+    }
+    other->join();
+    EXPECT_TRUE(other->error().isEmpty()) << other->error().toStdString();
+    EXPECT_EQ(checkedBeforeTheSave, LeaveProblem::None);
+    EXPECT_EQ(waited.problem, LeaveProblem::PeriodTaken);
+    EXPECT_FALSE(waited.saved());
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave")), 1);
+    EXPECT_EQ(lt::rowTypes(QStringLiteral("LVQM000001"), lt::kAnil),
+              QStringList{attendance::kCasualLeave});
+    EXPECT_EQ(ab::balancesOf(lt::kAnil), (Balances{9, 30}));
+    EXPECT_EQ(lt::leaveCounter(), QStringLiteral("LVQM000002"));
 }
 
 TEST_F(LeaveStoreTest, WithoutItsCounterRowNothingIsStored)
@@ -183,7 +219,7 @@ TEST_F(LeaveStoreTest, WithoutItsCounterRowNothingIsStored)
               {attendance::leaveCounterId(QStringLiteral("QM"))});
     Balances shown{10, 30};
     const auto result = store.insert(
-        lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(2), lt::day(3)), shown);
+        lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(2), lt::day(3)), shown).result;
     EXPECT_EQ(result.outcome, Outcome::CounterMissing);
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave")), 0);
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_attendance")), 0);
@@ -223,7 +259,7 @@ TEST_F(LeaveStoreTest, AnEntryIsLoadedByItsCodeAndItsEmployeeSerial)
         EXPECT_EQ(shown->entry.compCode, c.company);
         EXPECT_EQ(shown->compName, c.companyName);
         EXPECT_EQ(shown->employeeName, c.name);
-        EXPECT_EQ(shown->remarks, QStringLiteral("NOTE ") + c.company);
+        EXPECT_EQ(shown->entry.remarks, QStringLiteral("NOTE ") + c.company);
         EXPECT_EQ(shown->cancelled, c.cancelled);
         EXPECT_EQ(shown->entry.from, lt::day(2));
         EXPECT_FALSE(shown->entry.entryDate.isValid());
@@ -260,7 +296,7 @@ TEST_F(LeaveStoreTest, TheEmployeeLookupBindsItsSearchTextAndLeavesOutDisabledEm
 
 struct Edited
 {
-    masters::SaveResult result;
+    attendance::LeaveSave save;
     Balances shown;
 };
 
@@ -273,7 +309,7 @@ public:
     {
         auto e = lt::entry(lt::kAnil, type, from, to);
         Balances shown = ab::balancesOf(lt::kAnil);
-        const auto saved = store.insert(e, shown);
+        const auto saved = store.insert(e, shown).result;
         EXPECT_TRUE(saved.saved()) << saved.error.toStdString();
         e.code = saved.code;
         return e;
@@ -296,7 +332,7 @@ TEST_F(LeaveEditTest, AnEditThatChangesNothingRewritesOnlyTheEntry)
     const auto rowsBefore = employeebuilders::rowsOf(QStringLiteral("select * from hr_attendance"));
     const Balances before = ab::balancesOf(lt::kAnil);
     const auto result = edit(e, e.type, e.from, e.to);
-    EXPECT_TRUE(result.result.saved());
+    EXPECT_TRUE(result.save.saved());
     EXPECT_EQ(employeebuilders::rowsOf(QStringLiteral("select * from hr_attendance")), rowsBefore);
     EXPECT_EQ(ab::balancesOf(lt::kAnil), before);
 }
@@ -324,8 +360,6 @@ TEST_F(LeaveEditTest, AnEditGivesBackWhatTheRowsChargedAndWritesTheNewPeriod)
          lt::day(9), lt::day(11), QStringList(3, c3), {0, 30}},
         {"casual turned earned", c3, lt::day(2), lt::day(4), {10, 30}, l2, lt::day(2),
          lt::day(8), QStringList(7, l2), {10, 23}},
-        {"to before from", c3, lt::day(2), lt::day(4), {10, 30}, c3, lt::day(5), lt::day(4),
-         {}, {10, 30}},
         {"casual at balance 0 turned half days", c3, lt::day(2), lt::day(3), {0, 0},
          attendance::kHalfDayCasualLeave, lt::day(2), lt::day(3),
          QStringList(2, attendance::kHalfDayWithoutPay), {0, 0}},
@@ -337,7 +371,7 @@ TEST_F(LeaveEditTest, AnEditGivesBackWhatTheRowsChargedAndWritesTheNewPeriod)
         lt::setBalances(lt::kAnil, c.start.casual, c.start.earned);
         const auto e = enter(c.type, c.from, c.to);
         const auto result = edit(e, c.newType, c.newFrom, c.newTo);
-        ASSERT_TRUE(result.result.saved()) << result.result.error.toStdString();
+        ASSERT_TRUE(result.save.saved()) << result.save.result.error.toStdString();
         EXPECT_EQ(lt::rowTypes(e.code, lt::kAnil), c.rows);
         EXPECT_EQ(ab::balancesOf(lt::kAnil), c.after);
         EXPECT_EQ(result.shown, c.after);
@@ -345,6 +379,93 @@ TEST_F(LeaveEditTest, AnEditGivesBackWhatTheRowsChargedAndWritesTheNewPeriod)
                                 QStringLiteral("leave_code=? and leave_type=? and leave_from=?"),
                                 {e.code, c.newType, c.newFrom}),
                   1);
+    }
+}
+
+TEST_F(LeaveEditTest, APeriodEndingBeforeItBeginsIsRefusedNewOrEditedAndNothingIsWritten)
+{
+    const auto stored = enter(attendance::kCasualLeave, lt::day(2), lt::day(4));
+    const auto rowsBefore = employeebuilders::rowsOf(QStringLiteral("select * from hr_attendance"));
+    const auto entriesBefore = employeebuilders::rowsOf(QStringLiteral("select * from hr_leave"));
+    const Balances balancesBefore = ab::balancesOf(lt::kAnil);
+    const QString counterBefore = lt::leaveCounter();
+    const QDate tenth(2026, 12, 10);
+    const QDate fifth(2026, 12, 5);
+    for (const QString &type : {attendance::kCasualLeave, attendance::kEarnedLeave,
+                                QStringLiteral("L0009")}) {
+        SCOPED_TRACE(type.toStdString());
+        const auto e = lt::entry(lt::kAnil, type, tenth, fifth);
+        EXPECT_EQ(store.checkNew(e, 30), LeaveProblem::ToBeforeFrom);
+        EXPECT_EQ(store.checkEdit(e, 30), LeaveProblem::ToBeforeFrom);
+        Balances shown = balancesBefore;
+        EXPECT_EQ(store.insert(e, shown).problem, LeaveProblem::ToBeforeFrom);
+        EXPECT_EQ(edit(stored, type, tenth, fifth).save.problem, LeaveProblem::ToBeforeFrom);
+        EXPECT_EQ(shown, balancesBefore);
+        EXPECT_EQ(employeebuilders::rowsOf(QStringLiteral("select * from hr_attendance")),
+                  rowsBefore);
+        EXPECT_EQ(employeebuilders::rowsOf(QStringLiteral("select * from hr_leave")),
+                  entriesBefore);
+        EXPECT_EQ(ab::balancesOf(lt::kAnil), balancesBefore);
+        EXPECT_EQ(lt::leaveCounter(), counterBefore);
+    }
+}
+
+TEST_F(LeaveEditTest, TheRemarksAreStoredByANewEntryAndAnEditAndLoadedWithIt)
+{
+    auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(2), lt::day(3));
+    e.remarks = QStringLiteral("SISTER'S WEDDING");
+    Balances shown{10, 30};
+    const auto saved = store.insert(e, shown);
+    ASSERT_TRUE(saved.saved()) << saved.result.error.toStdString();
+    e.code = saved.result.code;
+    EXPECT_EQ(store.load(e.code, lt::kAnil)->entry.remarks, e.remarks);
+
+    const auto rowsBefore = employeebuilders::rowsOf(QStringLiteral("select * from hr_attendance"));
+    auto edited = e;
+    edited.remarks = QStringLiteral("WEDDING OF HIS SISTER");
+    ASSERT_TRUE(store.update(e, edited, shown).saved());
+    EXPECT_EQ(store.load(e.code, lt::kAnil)->entry.remarks, edited.remarks);
+    // Remarks alone do not rewrite the days.
+    EXPECT_EQ(employeebuilders::rowsOf(QStringLiteral("select * from hr_attendance")), rowsBefore);
+}
+
+TEST_F(LeaveEditTest, ARemarkLongerThanItsColumnIsRefusedRatherThanCut)
+{
+    const int width = testdb::serverColumnWidth(QStringLiteral("hr_leave.leave_remarks"));
+    ASSERT_GT(width, 0);
+    const auto stored = enter(attendance::kCasualLeave, lt::day(2), lt::day(3));
+    struct Case
+    {
+        const char *name;
+        int length;
+        int day;
+        LeaveProblem expected;
+    };
+    const Case cases[] = {
+        {"as wide as the column", width, 9, LeaveProblem::None},
+        {"one character more", width + 1, 16, LeaveProblem::RemarksTooLong},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString remarks(c.length, QLatin1Char('R'));
+        const QString storedRemarks = store.load(stored.code, lt::kAnil)->entry.remarks;
+        auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(c.day), lt::day(c.day));
+        e.remarks = remarks;
+        Balances shown = ab::balancesOf(lt::kAnil);
+        const auto saved = store.insert(e, shown);
+        EXPECT_EQ(saved.problem, c.expected);
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave"), QStringLiteral("leave_from=?"),
+                                {e.from}),
+                  saved.saved() ? 1 : 0);
+        if (saved.saved()) {
+            EXPECT_EQ(store.load(saved.result.code, lt::kAnil)->entry.remarks, remarks);
+        }
+
+        auto edited = stored;
+        edited.remarks = remarks;
+        EXPECT_EQ(store.update(stored, edited, shown).problem, c.expected);
+        EXPECT_EQ(store.load(stored.code, lt::kAnil)->entry.remarks,
+                  c.expected == LeaveProblem::None ? remarks : storedRemarks);
     }
 }
 
@@ -396,7 +517,7 @@ TEST_F(LeaveEditTest, ADaySkippedByAnEditIsNotGivenBackByTheCancellation)
     const auto first = enter(attendance::kCasualLeave, lt::day(2), lt::day(3));
     enter(attendance::kCasualLeave, lt::day(5), lt::day(5)); // another entry's day
     EXPECT_EQ(ab::balancesOf(lt::kAnil), (Balances{7, 30}));
-    ASSERT_TRUE(edit(first, first.type, lt::day(4), lt::day(6)).result.saved());
+    ASSERT_TRUE(edit(first, first.type, lt::day(4), lt::day(6)).save.saved());
     EXPECT_EQ(lt::rowTypes(first.code, lt::kAnil), QStringList(2, attendance::kCasualLeave));
     EXPECT_EQ(ab::balancesOf(lt::kAnil), (Balances{7, 30}));
     ASSERT_TRUE(store.cancel(first).saved());
@@ -413,8 +534,9 @@ TEST_F(LeaveEditTest, ACancelledOrUnstoredEntryIsNeitherEditedNorCancelledAgain)
         SCOPED_TRACE(target.code.toStdString());
         const Balances before = ab::balancesOf(lt::kAnil);
         EXPECT_EQ(store.cancel(target).outcome, Outcome::NothingSaved);
-        EXPECT_EQ(edit(target, attendance::kEarnedLeave, lt::day(2), lt::day(8)).result.outcome,
-                  Outcome::NothingSaved);
+        EXPECT_EQ(
+            edit(target, attendance::kEarnedLeave, lt::day(2), lt::day(8)).save.result.outcome,
+            Outcome::NothingSaved);
         EXPECT_EQ(ab::balancesOf(lt::kAnil), before);
         EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_attendance"),
                                 QStringLiteral("emp_cancel_flag=0")),
@@ -437,7 +559,7 @@ TEST_F(LeaveEditTest, AFailedEditOrCancellationChangesNothing)
     }
     {
         testdb::FailingStatements failing(QStringLiteral("hr0910.hr_attendance"));
-        EXPECT_EQ(edit(e, e.type, lt::day(9), lt::day(10)).result.outcome, Outcome::Failed);
+        EXPECT_EQ(edit(e, e.type, lt::day(9), lt::day(10)).save.result.outcome, Outcome::Failed);
     }
     EXPECT_EQ(ab::balancesOf(lt::kAnil), before);
     EXPECT_EQ(employeebuilders::rowsOf(QStringLiteral("select * from hr_attendance")), rowsBefore);

@@ -77,7 +77,7 @@ void addStationOrganisation()
     setNumbers(lt::kAnil, QStringLiteral("C100"), 7);
     setNumbers(lt::kBindu, QStringLiteral("200"), 300);
     setNumbers(lt::kNeena, QString(""), 9);
-    setNumbers(lt::kGone, QStringLiteral("C400"), QVariant());
+    setNumbers(lt::kGone, QStringLiteral("C400"), 2147483647);
     setNumbers(kNoDetail, QString(""), 11);
 }
 
@@ -134,6 +134,9 @@ TEST_F(StationTest, TheKeyIsACardNumberOrATerminalNumber)
         {"C400", lt::kGone},   {"", QString()},        {"   ", QString()},
         {"abc", QString()},    {"7 or 1=1", QString()}, {"7') or ('1'='1", QString()},
         {"99", QString()},     {"11", QString()},      {"99999999999999999999", QString()},
+        // Ten digits are a terminal number while the column holds them.
+        {"2147483647", lt::kGone}, {"0000000009", lt::kNeena},
+        {"2147483648", QString()}, {"9999999999", QString()},
     };
     attendance::Station s = station();
     for (const Case &c : cases) {
@@ -275,10 +278,50 @@ TEST_F(StationTest, TemplatesAreWrittenAsStoredAndReadableByTheirOwnerOnly)
     }
     // A unit's templates: the active employees of TVM and CRP from TVM; every employee of
     // the unit from another unit.
-    EXPECT_EQ(s.exportUnitTemplates(dir.path()), 2);
+    EXPECT_EQ(s.exportUnitTemplates(dir.path()).written, 2);
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("FP"))).entryList({"*.fpt"}),
               (QStringList{lt::kAnil + ".fpt", lt::kNeena + ".fpt"}));
-    EXPECT_EQ(station(QStringLiteral("NRT")).exportUnitTemplates(dir.path()), 1);
+    EXPECT_EQ(station(QStringLiteral("NRT")).exportUnitTemplates(dir.path()).written, 1);
+}
+
+// A base folder under which nothing can be made: a file stands where the folder would be.
+QString unwritableFolder(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("not-a-folder"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    return path;
+}
+
+TEST_F(StationTest, TheTemplateFolderIsMadeOnlyForATemplateToWrite)
+{
+    QTemporaryDir dir;
+    const QString blocked = unwritableFolder(dir);
+    struct Case
+    {
+        const char *name;
+        QString serial;
+        bool written;
+    };
+    const Case cases[] = {
+        {"nobody", QString(), false},
+        {"without a template", lt::kBindu, false},
+        {"with a template", lt::kAnil, true},
+    };
+    attendance::Station s = station();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const attendance::TemplateExport done = s.exportEmployeeTemplate(c.serial, dir.path());
+        EXPECT_EQ(done.written, c.written ? 1 : 0);
+        EXPECT_TRUE(done.failure.isEmpty());
+        EXPECT_EQ(QDir(dir.filePath(QStringLiteral("FP/Ps"))).exists(), c.written);
+        // Where the folder cannot be made, only a template to write fails, and says where.
+        const attendance::TemplateExport refused = s.exportEmployeeTemplate(c.serial, blocked);
+        EXPECT_EQ(refused.written, 0);
+        EXPECT_EQ(refused.failure.contains(QStringLiteral("not-a-folder")), c.written);
+    }
+    EXPECT_TRUE(station(QStringLiteral("XYZ")).exportUnitTemplates(blocked).failure.isEmpty());
+    EXPECT_FALSE(s.exportUnitTemplates(blocked).failure.isEmpty());
 }
 
 class StationWindowTest : public StationTest
@@ -356,40 +399,112 @@ TEST_F(StationWindowTest, AFoundEmployeeIsShownWithThePhotoAndTheButtonsOn)
     EXPECT_EQ(rowsOfTheDay(), QStringList{"|09:05:07|05:45:00 PM"});
 }
 
-TEST_F(StationWindowTest, AKeyThatFindsNobodyClearsTheStationAndWritesNothing)
+// A key that finds nobody clears the station and says so; one that finds an employee,
+// after that, shows the employee without the message.
+TEST_F(StationWindowTest, TheNotFoundMessageStandsOnlyWhileTheKeyFindsNobody)
 {
     struct Case
     {
         const char *name;
         std::function<void()> act;
+        bool finds;
     };
     QLineEdit *code = child<QLineEdit>("TxCode");
-    const Case cases[] = {
-        {"unknown number", [&] { m_window->ShowEmployeeByNumber(99); }},
-        {"Enter with an empty box",
-         [&] {
-             code->clear();
-             QTest::keyClick(code, Qt::Key_Return);
-         }},
-        {"Enter with a key that is no number",
-         [&] {
-             code->setText(QStringLiteral("abc' or '1'='1"));
-             QTest::keyClick(code, Qt::Key_Return);
-         }},
-        {"a punch of an unknown number", [&] { m_window->RecordPunch(99); }},
+    const auto enter = [code](const QString &key) {
+        code->setText(key);
+        QTest::keyClick(code, Qt::Key_Return);
     };
+    const Case cases[] = {
+        {"unknown number", [&] { m_window->ShowEmployeeByNumber(99); }, false},
+        {"Enter with an empty box", [&] { enter(QString()); }, false},
+        {"Enter with a key that is no number", [&] { enter(QStringLiteral("abc' or '1'='1")); },
+         false},
+        {"a punch of an unknown number", [&] { m_window->RecordPunch(99); }, false},
+        {"a lookup after nobody", [&] { m_window->ShowEmployee(QStringLiteral("C100")); }, true},
+        {"Enter after nobody", [&] { enter(QStringLiteral("7")); }, true},
+        {"a punch after nobody", [&] { m_window->RecordPunch(7); }, true},
+    };
+    const QString notFound = QStringLiteral("This Employee Does Not Exists.   ");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        m_window->ShowEmployee(QStringLiteral("C100"));
+        m_window->ShowEmployee(c.finds ? QStringLiteral("99") : QStringLiteral("C100"));
         testsupport::PromptsDouble prompts;
         c.act();
         EXPECT_TRUE(prompts.shown.empty());
-        EXPECT_EQ(child<QLabel>("lbInfo")->text(), QStringLiteral("This Employee Does Not Exists.   "));
+        if (c.finds) {
+            EXPECT_EQ(text("TxName"), QStringLiteral("ANIL KUMAR"));
+            EXPECT_TRUE(child<QLabel>("lbInfo")->text().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(child<QLabel>("lbInfo")->text(), notFound);
         EXPECT_TRUE(text("TxCode").isEmpty());
         EXPECT_TRUE(text("TxName").isEmpty());
         QTest::mouseClick(child<QAbstractButton>("CmSignIn"), Qt::LeftButton);
         EXPECT_EQ(rows(), 0);
     }
+}
+
+// Sign In and Sign Out pressed after a key was typed without Enter: the key is looked up as
+// Enter does it, and only an employee found is recorded, with the employee's own company.
+TEST_F(StationWindowTest, AKeyTypedWithoutEnterIsLookedUpByTheButton)
+{
+    struct Case
+    {
+        const char *name;
+        const char *typed;
+        const char *button;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"card number, Sign In", "c100", "CmSignIn", {"|09:05:07|"}},
+        {"terminal number, Sign Out", "7", "CmSignout", {"|09:05:07|"}},
+        {"displayed code, Sign In", "E0001", "CmSignIn", {}},
+        {"nobody, Sign Out", "99", "CmSignout", {}},
+    };
+    QLineEdit *code = child<QLineEdit>("TxCode");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::reset({QStringLiteral("hr0910.hr_attendance")});
+        m_window->ShowEmployee(QStringLiteral("99")); // nobody: the buttons are on
+        code->setFocus();
+        QTest::keyClicks(code, QString::fromLatin1(c.typed));
+        testsupport::PromptsDouble prompts;
+        QTest::mouseClick(child<QAbstractButton>(c.button), Qt::LeftButton);
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(rowsOfTheDay(), c.rows);
+        if (c.rows.isEmpty()) {
+            EXPECT_EQ(rows(), 0);
+            EXPECT_EQ(child<QLabel>("lbInfo")->text(),
+                      QStringLiteral("This Employee Does Not Exists.   "));
+            continue;
+        }
+        EXPECT_EQ(text("TxName"), QStringLiteral("ANIL KUMAR"));
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_attendance"),
+                                QStringLiteral("comp_code='QM' and emp_code='E0001'")),
+                  1);
+    }
+}
+
+// The station's template folder cannot be made: employees without a template are looked up
+// and recorded without a word, and the failure is said once for the window.
+TEST_F(StationWindowTest, ATemplateFolderThatCannotBeMadeIsSaidOnce)
+{
+    QTemporaryDir other;
+    platform::Settings::setValue(QStringLiteral("Station"), QStringLiteral("TemplateFolder"),
+                                 unwritableFolder(other));
+    testsupport::PromptsDouble prompts;
+    m_window->RecordPunch(300); // Bindu has no template
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(rowsOfTheDay(lt::kBindu), QStringList{"|09:05:07|"});
+
+    m_window->RecordPunch(7); // Anil has one
+    m_window->ShowEmployee(QStringLiteral("C100"));
+    QLineEdit *code = child<QLineEdit>("TxCode");
+    code->clear();
+    QTest::keyClicks(code, QStringLiteral("E0001"));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("not-a-folder")));
+    EXPECT_EQ(rowsOfTheDay(), QStringList{"|09:05:07|"});
 }
 
 TEST_F(StationWindowTest, APunchShowsTheEmployeeAndRecordsTheArrival)

@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTest>
 
@@ -19,6 +20,8 @@
 namespace lt = leavetest;
 
 namespace {
+
+const QString kUpdatedTo3March = QStringLiteral("Attendance Updated!   \nFilled up to 03-Mar-2026.");
 
 class UpdateAttendanceTest : public DbTest
 {
@@ -86,13 +89,18 @@ TEST_F(UpdateAttendanceTest, LoadProposesTheMonthAfterTheLatestRunAndShowsTheCom
 TEST_F(UpdateAttendanceTest, TheRunFillsTheCompanyAndShowsItsProgress)
 {
     period(lt::day(1), lt::day(3));
+    QStringList captions;
+    QObject::connect(m_window, &QWidget::windowTitleChanged,
+                     [&captions](const QString &caption) { captions << caption; });
     testsupport::PromptsDouble prompts;
     update();
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Attendance Updated!   "));
+    EXPECT_EQ(prompts.shown[0].text, kUpdatedTo3March);
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
     EXPECT_EQ(rows(), 6);
-    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Processing Attendence of E0001"));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Processing Attendence of E0002"),
+                                     QStringLiteral("Processing Attendence of E0001"),
+                                     QStringLiteral("Update Attendance")}));
     EXPECT_EQ(child<QProgressBar>("PBar")->value(), 2);
     EXPECT_EQ(child<QProgressBar>("PBar")->maximum(), 2);
     EXPECT_EQ(label("LbPercentage"), QStringLiteral("100 %"));
@@ -108,7 +116,7 @@ TEST_F(UpdateAttendanceTest, TheRunTakesOneEmployeeChosenInTheLookup)
     EXPECT_EQ(label("LbSerialNo"), lt::kBindu);
     testsupport::PromptsDouble prompts;
     update();
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("Attendance Updated!   "));
+    EXPECT_EQ(prompts.lastText(), kUpdatedTo3March);
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_attendance"), QStringLiteral("emp_slno=?"),
                             {lt::kBindu}),
               3);
@@ -130,7 +138,7 @@ TEST_F(UpdateAttendanceTest, ARunThatCannotStartWritesNothing)
          QStringLiteral("QM"), {QStringLiteral("Please Enter the Employee Code Correctly")}},
         {"a user without the right", QString(), QStringLiteral("18"), QStringLiteral("QM"), {}},
         {"a company without employees", QString(), QStringLiteral("1"), QStringLiteral("QVR"),
-         {QStringLiteral("Attendance Updated!   ")}},
+         {kUpdatedTo3March}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,8 +169,26 @@ TEST_F(UpdateAttendanceTest, AFailedStatementIsShownAndTheWindowStaysUsable)
     EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("forced failure")));
     EXPECT_TRUE(child<QAbstractButton>("CmUpdate")->isEnabled());
     update();
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("Attendance Updated!   "));
+    EXPECT_EQ(prompts.lastText(), kUpdatedTo3March);
     EXPECT_EQ(rows(), 6);
+}
+
+TEST_F(UpdateAttendanceTest, ACloseQueuedDuringTheRunWaitsForItsEnd)
+{
+    period(lt::day(1), lt::day(3));
+    testsupport::PromptsDouble prompts;
+    QPointer<frmUpdateAttendance> window = m_window;
+    QMetaObject::invokeMethod(
+        window.data(), [window] { platform::unloadWindow(window); }, Qt::QueuedConnection);
+    update();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window) << "the window was deleted under its run";
+    EXPECT_EQ(prompts.texts(), QStringList{kUpdatedTo3March});
+    EXPECT_EQ(rows(), 6);
+    EXPECT_TRUE(child<QAbstractButton>("CmClose")->isEnabled());
+    platform::unloadWindow(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
 }
 
 } // namespace

@@ -125,21 +125,42 @@ protected:
     };
 };
 
-TEST_F(YearlyCreditTest, TheButtonCreditsTheWholeCompanyAndSaysSo)
+TEST_F(YearlyCreditTest, TheButtonAsksForTheServersYearThenCreditsTheWholeCompanyAndSaysSo)
 {
     mdlTarvelo::session().UnitCode = QStringLiteral("CRP"); // every unit of the company
     testsupport::PromptsDouble prompts;
+    prompts.answers = {platform::Answer::Yes};
     press();
     expectBalances(true);
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Leave Updated!"));
-    EXPECT_EQ(prompts.shown[0].icon, platform::Icon::None);
-    EXPECT_EQ(prompts.shown[0].buttons, platform::Buttons::Ok);
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    const QString year = db().singleValue(QStringLiteral("select year(curdate())"));
+    EXPECT_EQ(prompts.shown[0].text,
+              QStringLiteral("Credit the yearly leave of ") + year
+                  + QStringLiteral(" to every employee?"));
+    EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Question);
+    EXPECT_EQ(prompts.shown[0].buttons, platform::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(prompts.shown[1].text, QStringLiteral("Leave Updated!"));
+    EXPECT_EQ(prompts.shown[1].icon, platform::Icon::None);
+    EXPECT_EQ(prompts.shown[1].buttons, platform::Buttons::Ok);
+}
+
+TEST_F(YearlyCreditTest, NoOrTheDefaultAnswerChangesNothing)
+{
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "No" : "the default button");
+        testsupport::PromptsDouble prompts;
+        if (answered)
+            prompts.answers = {platform::Answer::No};
+        press();
+        expectBalances(false);
+        EXPECT_EQ(prompts.shown.size(), 1u);
+    }
 }
 
 TEST_F(YearlyCreditTest, ASecondClickCreditsAgainUpToTheCap)
 {
     testsupport::PromptsDouble prompts;
+    prompts.answers = {platform::Answer::Yes};
     creditYearlyLeave(db(), QStringLiteral("QM"));
     press();
     EXPECT_EQ(balancesOf(QStringLiteral("EQMTVM0000002")), (Balances{15, 45}));
@@ -188,14 +209,15 @@ private:
 TEST_F(YearlyCreditTest, AFailurePartWayLeavesEveryBalanceAndShowsTheServerText)
 {
     testsupport::PromptsDouble prompts;
+    prompts.answers = {platform::Answer::Yes, platform::Answer::Ok, platform::Answer::Yes};
     {
         FailingEarnedUpdate failing(QStringLiteral("EQMTVM0000004"));
         press();
     }
     expectBalances(false);
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("credit refused by the test")))
-        << prompts.shown[0].text.toStdString();
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_TRUE(prompts.shown[1].text.contains(QStringLiteral("credit refused by the test")))
+        << prompts.shown[1].text.toStdString();
     EXPECT_FALSE(db().inTransaction());
 
     // The program goes on: the next press credits.

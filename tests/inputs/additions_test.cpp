@@ -105,7 +105,9 @@ TEST_F(AdditionStoreTest, TheBonusRowCarriesTheEmployeesUnitTheAdditionTheUnitKe
             const inputs::PayEntryColumns &k = m.kind.columns;
             EXPECT_EQ(column(m, serial, QStringLiteral("unit_code")),
                       isBonus(m) ? c.unitOfBonus : c.unitOfAddition);
-            EXPECT_EQ(column(m, serial, k.employeeSerial), c.employee);
+            // The bonus keeps the serial as typed, the addition puts it in capitals.
+            EXPECT_EQ(column(m, serial, k.employeeSerial),
+                      isBonus(m) ? c.employee.toLower() : c.employee);
             EXPECT_EQ(column(m, serial, k.head), m.head);
             // The addition keeps the remarks of a new entry, quotes and all.
             if (!isBonus(m)) {

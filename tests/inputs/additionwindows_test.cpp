@@ -242,6 +242,8 @@ TEST_F(AdditionWindowTest, EditOfAnEmptyWindowOrOfACancelledNewEntrySavesNothing
         click("CmNew");
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_EQ(prompts.lastText(), inputs::ui::EntryWindow::kNothingSaved);
+        // An edit here reaches the entries of every unit: the words name none.
+        EXPECT_FALSE(prompts.lastText().contains(QStringLiteral("unit")));
         EXPECT_TRUE(entering());
         EXPECT_EQ(column(m, shown, m.kind.columns.serial), QString());
         EXPECT_EQ(entries(m), 0);
@@ -316,6 +318,50 @@ TEST_F(AdditionWindowTest, AVoucherPaymentHandedToTheAdditionWindowIsChangedTher
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
     EXPECT_EQ(column(m, "V1", m.kind.columns.amount), "55");
     EXPECT_EQ(column(m, "V1", m.kind.columns.head), it::kVoucherHead);
+}
+
+TEST_F(AdditionWindowTest, ABonusMovedToAHeadTheEmployeeHoldsSinceTheLatestRunIsRefused)
+{
+    const Member &m = members().at(1);
+    ASSERT_TRUE(m.bonus);
+    // QM's own run is long past; QN's run on 30 June is the latest of any company.
+    it::addMarker(QStringLiteral("TVM"), QStringLiteral("QM"), QDate(2026, 1, 31));
+    it::addMarker(QStringLiteral("CRP"), QStringLiteral("QN"), QDate(2026, 6, 30));
+    const struct
+    {
+        const char *what;
+        QDate festivalDay; // of Anil's festival allowance
+        bool refused;
+    } cases[] = {
+        {"festival allowance on the latest run's day", QDate(2026, 6, 30), true},
+        {"festival allowance after it", QDate(2026, 7, 3), true},
+        {"festival allowance before it", QDate(2026, 6, 29), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(QStringLiteral("delete from hr0910.hr_emp_bonus"));
+        it::addEntryOf(m.kind, QStringLiteral("B1"), QStringLiteral("TVM"), QStringLiteral("QM"),
+                       QDate(2026, 7, 1), it::kAnil, m.head);
+        it::addEntryOf(m.kind, QStringLiteral("F1"), QStringLiteral("TVM"), QStringLiteral("QM"),
+                       c.festivalDay, it::kAnil, m.otherHead);
+        open(m.window, QStringLiteral("B1"));
+        click("CmEdit");
+        ASSERT_TRUE(testsupport::lookUpWithF1(m_window, box("TxAdditionCode"), m.otherSearch));
+        ASSERT_EQ(box("TxAdditionCode")->text(), m.otherHead);
+        prompts.shown.clear();
+        click("CmNew");
+        if (c.refused) {
+            ASSERT_EQ(prompts.shown.size(), 1u);
+            EXPECT_EQ(prompts.lastText(),
+                      QStringLiteral("Entry For this Employee Already Exists.   "));
+            EXPECT_EQ(prompts.shown.back().icon, Icon::Information);
+            EXPECT_TRUE(entering());
+        } else {
+            EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+            EXPECT_FALSE(entering());
+        }
+        EXPECT_EQ(column(m, "B1", m.kind.columns.head), c.refused ? m.head : m.otherHead);
+    }
 }
 
 TEST_F(AdditionWindowTest, EnterLeadsFromTheHeadToSave)

@@ -209,7 +209,7 @@ TEST_F(EntryWindowTest, AnEditThatMatchesNoEntryOfThisUnitSaysNothingWasSaved)
         prompts.shown.clear();
         click("CmNew");
         ASSERT_EQ(prompts.shown.size(), 1u);
-        EXPECT_EQ(prompts.lastText(), inputs::ui::EntryWindow::kNothingSaved);
+        EXPECT_EQ(prompts.lastText(), inputs::ui::EntryWindow::kNothingSavedInUnit);
         EXPECT_TRUE(entering());
         EXPECT_EQ(it::columnOf(m.kind, "CRP1", m.kind.prefix + "amount"), "100");
 
@@ -222,7 +222,7 @@ TEST_F(EntryWindowTest, AnEditThatMatchesNoEntryOfThisUnitSaysNothingWasSaved)
         prompts.shown.clear();
         click("CmNew");
         ASSERT_EQ(prompts.shown.size(), 1u);
-        EXPECT_EQ(prompts.lastText(), inputs::ui::EntryWindow::kNothingSaved);
+        EXPECT_EQ(prompts.lastText(), inputs::ui::EntryWindow::kNothingSavedInUnit);
         EXPECT_EQ(it::columnOf(m.kind, shown, m.kind.serialColumn), QString());
         EXPECT_EQ(it::entries(m.kind), 1);
     }

@@ -3,12 +3,17 @@
 #include "inputs/payentry.h"
 #include "support/employee_builders.h"
 #include "support/testdb.h"
+#include "support/user_builders.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QThread>
 
+#include <atomic>
+#include <functional>
 #include <vector>
 
 // The organisation of the entry tests: units TVM and CRP, companies QM, QN and QVR, four
@@ -216,6 +221,39 @@ inline void allowInserts()
 {
     QSqlQuery q(platform::Db::shared().handle());
     q.exec(QStringLiteral("drop trigger if exists hr0910.test_refuse_entry"));
+}
+
+// Two clerks at once. This connection takes the counter row `counter` of hr0910 (when one
+// is named) and runs `conflicting` in its transaction; meanwhile `save` runs on a
+// connection of its own, in a thread, until it waits for a row this one holds; then this
+// one commits and `save` goes on. Gives what `save` gave.
+template <class Result>
+Result saveWhileAnotherCommits(const QString &counter, const std::function<void()> &conflicting,
+                               const std::function<Result(platform::Db &)> &save)
+{
+    platform::Db &db = platform::Db::shared();
+    Result result{};
+    platform::Transaction held(db);
+    if (!counter.isEmpty())
+        db.query(QStringLiteral("select no_value from hr0910.numbersetup where no_id=? for "
+                                "update"),
+                 {counter});
+    conflicting();
+    std::atomic<qlonglong> saver = 0;
+    userbuilders::OtherWorkstation other([&](platform::Db &own) {
+        saver = own.singleValue(QStringLiteral("select connection_id()")).toLongLong();
+        result = save(own);
+    });
+    // Its connection first: a failed one never comes, and the wait below says so.
+    QElapsedTimer opening;
+    opening.start();
+    while (saver == 0 && opening.elapsed() < 20000)
+        QThread::msleep(5);
+    EXPECT_TRUE(userbuilders::waitForLockWait(saver)) << "the save never waited for this one";
+    held.commit();
+    other.join();
+    EXPECT_EQ(other.error(), QString());
+    return result;
 }
 
 } // namespace inputstest

@@ -180,6 +180,49 @@ TEST_F(OvertimeStoreTest, TwoSavesFromOneShownSerialGetTwoSerials)
     EXPECT_EQ(ot::overtimeColumn(b.result.code, QStringLiteral("emp_slno")), it::kBindu);
 }
 
+TEST_F(OvertimeStoreTest, AnEmployeesDayTakenByAnotherClerkAtTheSameMomentIsADuplicate)
+{
+    const struct
+    {
+        const char *what;
+        QString counterHeld; // by the other clerk, while his save of Anil's day commits
+    } cases[] = {
+        {"a save of this unit, which held the counter", ot::kCounter},
+        {"a save of another unit's counter", QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(QStringLiteral("delete from hr0910.hr_emp_overtime"));
+        const inputs::Overtime e = anilEntry();
+        const inputs::OvertimeSave save = it::saveWhileAnotherCommits<inputs::OvertimeSave>(
+            c.counterHeld,
+            [&] {
+                ot::addOvertime(QStringLiteral("OQMCRP0000001"), it::kAnil, e.date,
+                                e.overtimeDay, 1, QStringLiteral("QM"), QStringLiteral("CRP"));
+            },
+            [&](platform::Db &own) {
+                return inputs::OvertimeEntryStore(own, mdlTarvelo::session()).insert(e);
+            });
+        EXPECT_EQ(save.problem, OvertimeProblem::None);
+        EXPECT_EQ(save.result.outcome, Outcome::Duplicate) << save.result.error.toStdString();
+        EXPECT_EQ(ot::overtimeEntries(), 1);
+        EXPECT_EQ(it::counterOf(ot::kCounter), ot::kFirstSerial);
+    }
+}
+
+TEST_F(OvertimeStoreTest, AnEditMovedOntoAnotherEntrysDayIsADuplicate)
+{
+    ot::addOvertime(ot::kFirstSerial, it::kAnil, kDay, kDay.addDays(-1), 3);
+    ot::addOvertime(QStringLiteral("OQMTVM0000002"), it::kAnil, kDay, kDay, 2);
+    inputs::Overtime e = anilEntry();
+    e.serial = ot::kFirstSerial;
+    e.overtimeDay = kDay;
+    const inputs::OvertimeSave save = store.update(e);
+    EXPECT_EQ(save.result.outcome, Outcome::Duplicate) << save.result.error.toStdString();
+    EXPECT_EQ(ot::overtimeColumn(ot::kFirstSerial, QStringLiteral("emp_ot_date")),
+              kDay.addDays(-1).toString(Qt::ISODate));
+}
+
 TEST_F(OvertimeStoreTest, WithoutItsCounterRowTheInsertIsRefused)
 {
     db().exec(QStringLiteral("delete from hr0910.numbersetup where no_id=?"), {ot::kCounter});

@@ -1,3 +1,4 @@
+#include "inputs/ui/frmNightAllowanceList.h"
 #include "inputs/ui/frmOvertime.h"
 #include "inputs/ui/frmOvertimeList.h"
 #include "inputswindowtest.h"
@@ -6,7 +7,12 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
 
 namespace it = inputstest;
 namespace ot = overtimetest;
@@ -158,6 +164,8 @@ TEST_F(OvertimeWindowTest, EditAfterACancelledNewSaysNothingWasSaved)
     ASSERT_TRUE(entering());
     click("CmNew");
     EXPECT_EQ(prompts.lastText(), frmOvertime::kNothingSaved);
+    // An edit here reaches the entries of every unit: the words name none.
+    EXPECT_FALSE(prompts.lastText().contains(QStringLiteral("unit")));
     EXPECT_TRUE(entering());
     EXPECT_EQ(ot::overtimeEntries(), 0);
 }
@@ -200,6 +208,20 @@ public:
         control<QDateEdit>("DtTo")->setDate(QDate(2026, 6, 10));
     }
     QStringList serials() const { return listColumn(frmOvertimeList::kSerialColumn); }
+    // Sizes the list so that its sheet shows that many whole rows under the heading: the
+    // scroll rule's top rows are those of a sheet of that height.
+    void showRowsUnderTheHeading(int rows)
+    {
+        auto *pane = m_sheet->findChild<QTableView *>(QStringLiteral("paneMain"));
+        ASSERT_NE(pane, nullptr);
+        const int wanted = rows * pane->verticalHeader()->defaultSectionSize();
+        for (int tries = 0; tries < 5 && pane->viewport()->height() != wanted; ++tries) {
+            m_list->resize(m_list->width(),
+                           m_list->height() + wanted - pane->viewport()->height());
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(pane->viewport()->height(), wanted);
+    }
 };
 
 TEST_F(OvertimeListTest, TheListOpensEmptyOnToday)
@@ -256,13 +278,56 @@ TEST_F(OvertimeListTest, F5ListsTheEntriesWithTheirTotalAndTheEmployeeFilterNarr
 
 TEST_F(OvertimeListTest, ALongListScrollsToItsTotal)
 {
-    for (int i = 0; i < 20; ++i)
-        ot::addOvertime(QStringLiteral("OQMTVM01%1").arg(i, 5, 10, QLatin1Char('0')), it::kAnil,
-                        QDate(2026, 6, 5), QDate(2026, 4, 1).addDays(i), 1);
+    // The two entries of early June, and as many more as it takes to put the total on the
+    // row: the list scrolls to show the 15 rows above the total with it.
+    const struct
+    {
+        int totalRow;
+        int topRow;
+    } cases[] = {{16, 1}, {17, 2}, {25, 10}};
     openList();
-    f5();
-    EXPECT_EQ(m_sheet->text(25, 3), QStringLiteral("Total"));
-    EXPECT_GT(m_sheet->topRow(), 1);
+    showRowsUnderTheHeading(frmOvertimeList::kRowsInView + 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.totalRow);
+        db().exec(QStringLiteral("delete from hr0910.hr_emp_overtime where emp_ot_slno like "
+                                 "'OQMTVM01%'"));
+        for (int i = 0; i < c.totalRow - 5; ++i)
+            ot::addOvertime(QStringLiteral("OQMTVM01%1").arg(i, 5, 10, QLatin1Char('0')),
+                            it::kAnil, QDate(2026, 6, 5), QDate(2026, 4, 1).addDays(i), 1);
+        f5();
+        EXPECT_EQ(m_sheet->text(c.totalRow, 3), QStringLiteral("Total"));
+        // The heading, row 1, stays frozen above the rest: a top row of 1 is the sheet
+        // unscrolled, which shows the entries' row 2 first under it.
+        EXPECT_EQ(m_sheet->topRow(), std::max(c.topRow, 2));
+    }
+}
+
+TEST_F(OvertimeListTest, DeleteInTheEmployeeCodeEndsTheFilterAndDeletesAsUsual)
+{
+    const struct
+    {
+        const char *list;
+        const char *sheet;
+        std::function<QString(QWidget *)> filter;
+    } lists[] = {
+        {"frmOvertimeList", "FbOverTime",
+         [](QWidget *w) { return static_cast<frmOvertimeList *>(w)->employeeFilter(); }},
+        {"frmNightAllowanceList", "FbNightAllowance",
+         [](QWidget *w) { return static_cast<frmNightAllowanceList *>(w)->employeeFilter(); }},
+    };
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.list);
+        InputsWindowTest::openList(QString::fromLatin1(l.list), l.sheet);
+        choose(QStringLiteral("ANIL"));
+        ASSERT_EQ(box("TxEmpCode")->text(), QStringLiteral("E0001"));
+        ASSERT_EQ(l.filter(m_list), it::kAnil);
+        box("TxEmpCode")->setFocus();
+        box("TxEmpCode")->setCursorPosition(0);
+        QTest::keyClick(box("TxEmpCode"), Qt::Key_Delete);
+        EXPECT_EQ(box("TxEmpCode")->text(), QStringLiteral("0001"));
+        EXPECT_TRUE(l.filter(m_list).isEmpty());
+        EXPECT_TRUE(box("TxName")->text().isEmpty());
+    }
 }
 
 TEST_F(OvertimeListTest, ADoubleClickShowsTheEntryInViewModeWhetherOrNotTheWindowIsOpen)

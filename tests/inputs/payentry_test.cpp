@@ -52,7 +52,10 @@ TEST_F(PayEntryStoreTest, InsertStoresTheEntryUnderTheCounterAndAdvancesItOnce)
         EXPECT_EQ(row.at("comp_code"), "QM");
         EXPECT_EQ(at(c.serial), k.firstSerial.toStdString());
         EXPECT_EQ(at(c.date), "2026-05-20");
-        EXPECT_EQ(at(c.employeeSerial), it::kAnil.toStdString());
+        // Trimmed; in capitals but for the bonus, which keeps the serial as typed.
+        EXPECT_EQ(at(c.employeeSerial), k.kind.insertedSerial == inputs::SerialCase::AsTyped
+                                            ? "eqmtvm0000001"
+                                            : it::kAnil.toStdString());
         EXPECT_EQ(at(c.employeeCode), "E0001");
         EXPECT_EQ(at(c.head), k.head.toStdString());
         if (!c.remarks.isEmpty()) {
@@ -211,6 +214,61 @@ TEST_F(PayEntryStoreTest, EveryInsertTakesItsOwnSerialAndAFailureLeavesNothing)
         EXPECT_NE(failed.result.error.indexOf(QStringLiteral("entry refused by the test")), -1);
         EXPECT_EQ(it::entries(k), 0);
         EXPECT_EQ(it::counterOf(k.counter), counterAfter);
+    }
+}
+
+TEST_F(PayEntryStoreTest, ASaveThatWaitedForTheCounterFindsTheEntryCommittedMeanwhile)
+{
+    for (const it::Kind &k : it::allKinds()) {
+        SCOPED_TRACE(k.name);
+        it::startKind(k);
+        const PayEntry e = anilEntry(k);
+        const inputs::EntrySave saved = it::saveWhileAnotherCommits<inputs::EntrySave>(
+            k.counter,
+            [&] {
+                it::addEntry(k, QStringLiteral("OTHER"), QStringLiteral("TVM"),
+                             QStringLiteral("QM"), e.date, it::kAnil, k.head);
+            },
+            [&](platform::Db &own) {
+                return PayEntryStore(own, mdlTarvelo::session(), k.kind).insert(e);
+            });
+        EXPECT_EQ(saved.problem, EntryProblem::None);
+        EXPECT_EQ(saved.result.outcome, Outcome::Duplicate) << saved.result.error.toStdString();
+        EXPECT_EQ(it::entries(k), 1);
+        EXPECT_EQ(it::counterOf(k.counter), k.firstSerial);
+    }
+}
+
+TEST_F(PayEntryStoreTest, RemarksLongerThanTheirColumnAreRefusedNotCut)
+{
+    for (const it::Kind &k : it::allKinds()) {
+        const inputs::PayEntryColumns &c = k.kind.columns;
+        if (c.remarks.isEmpty())
+            continue;
+        SCOPED_TRACE(k.name);
+        it::startKind(k);
+        const int width = testdb::serverColumnWidth(c.table + QLatin1Char('.') + c.remarks);
+        ASSERT_GT(width, 0);
+        it::addEntry(k, QStringLiteral("MINE"), QStringLiteral("TVM"), QStringLiteral("QM"),
+                     QDate(2026, 5, 2), it::kAnil, k.head);
+        PayEntry e = anilEntry(k);
+        e.remarks = QString(width + 1, QLatin1Char('r'));
+        EXPECT_EQ(store(k).insert(e).problem, EntryProblem::RemarksTooLong);
+        e.serial = QStringLiteral("MINE");
+        EXPECT_EQ(store(k).update(e).problem, EntryProblem::RemarksTooLong);
+        EXPECT_EQ(it::entries(k), 1);
+        EXPECT_EQ(it::columnOf(k, "MINE", c.remarks), "stored");
+        EXPECT_EQ(it::counterOf(k.counter), k.firstSerial);
+
+        // As many as the column holds, blanks around them aside, are stored whole.
+        e.remarks = QStringLiteral(" ") + QString(width, QLatin1Char('r')) + QStringLiteral(" ");
+        ASSERT_TRUE(store(k).update(e).saved());
+        EXPECT_EQ(it::columnOf(k, "MINE", c.remarks), QString(width, QLatin1Char('r')));
+        db().exec(QStringLiteral("delete from %1").arg(k.table));
+        const inputs::EntrySave inserted = store(k).insert(e);
+        ASSERT_TRUE(inserted.saved()) << inserted.result.error.toStdString();
+        EXPECT_EQ(it::columnOf(k, inserted.result.code, c.remarks),
+                  QString(width, QLatin1Char('r')));
     }
 }
 

@@ -9,6 +9,8 @@
 #include "shell/session.h"
 #include "support/doubles.h"
 #include "support/employee_builders.h"
+#include "support/enterkeys.h"
+#include "support/listlookup.h"
 #include "support/shell_builders.h"
 #include "support/testdb.h"
 #include "support/xlsreadback.h"
@@ -16,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateEdit>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -285,6 +288,24 @@ TEST_F(ContributionListTest, ButtonsKeysAndTheSelectAllButtonsOfItsTwoLists)
     QTest::keyClick(window, Qt::Key_F9);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(ContributionListTest, ThePeriodStartsOnTheFirstOfItsMarkersMonthAndEnterMovesToShow)
+{
+    auto &session = mdlTarvelo::session();
+    session.CompCode = QStringLiteral("QM");
+    session.UnitCode = QStringLiteral("TVM");
+    const QString text = QStringLiteral("16-May-2014 To 31-May-2014");
+    db().exec(QStringLiteral("insert into hr0910.hr_finalize (unit_code,comp_code,entry_type,"
+                             "entry_date,entry_period) values ('TVM','QM','SAL',?,?)"),
+              {QDate(2014, 5, 31), text});
+    auto *period = control<QLineEdit>("TxPeriod");
+    ASSERT_TRUE(testsupport::lookUpWithF1(window, period, QString()));
+    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), QDate(2014, 5, 1));
+    EXPECT_EQ(control<QDateEdit>("DtTo")->date(), QDate(2014, 5, 31));
+    EXPECT_EQ(period->text(), text);
+
+    testsupport::expectEitherEnterMovesTo(period, control<QPushButton>("CmShow"));
 }
 
 TEST_F(ContributionListTest, ExportWritesTheBookAndCancelWritesNothing)

@@ -289,10 +289,12 @@ TEST_F(GroupSummaryTest, TheSevenListsAndTheirSelectAllKindsShareOneSwitch)
         QTest::mouseClick(p.list->selectAllButton(), Qt::LeftButton);
         EXPECT_EQ(states(p.list).join(QLatin1Char(',')), QString::fromLatin1(p.expected));
     }
-    // The department button inverts its entries; the spare rows below stay without a tick.
+    // The department button inverts its entries and the spare rows below them, which take
+    // the cross; the report still ends at the first of them.
     QTest::mouseClick(lists.departments()->selectAllButton(), Qt::LeftButton);
     EXPECT_EQ(lists.departments()->grid()->textMatrix(1, 2), QStringLiteral("1"));
-    EXPECT_EQ(lists.departments()->grid()->textMatrix(2, 2), QString());
+    EXPECT_EQ(lists.departments()->grid()->textMatrix(2, 2), QStringLiteral("1"));
+    EXPECT_EQ(lists.departments()->codes().size(), 1);
     // The search moves, never ticks.
     const QStringList before = states(lists.designations());
     control<QLineEdit>("TxDesignationSearch")->setText(QStringLiteral("x"));
@@ -330,7 +332,8 @@ TEST(GroupSummaryStatement, CountsActiveEmployeesWithEveryCodeBound)
     r.active = false;
     r.inactive = true; // the title only
     const reports::SqlCondition s = legacy::groupSummaryStatement(r);
-    EXPECT_TRUE(s.sql.contains(QStringLiteral("where emp_disable=0 and emp_flag=0 ")));
+    EXPECT_TRUE(s.sql.contains(QStringLiteral("where emp_flag=0 ")));
+    EXPECT_TRUE(s.sql.contains(QStringLiteral(" and hr_employee.emp_disable=0 ")));
     EXPECT_FALSE(s.sql.contains(QStringLiteral("emp_disable=1")));
     EXPECT_FALSE(s.sql.contains(QStringLiteral("Q'N")));
     EXPECT_EQ(s.sql.count(QLatin1Char('?')), 5);

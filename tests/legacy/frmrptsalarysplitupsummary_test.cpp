@@ -241,8 +241,15 @@ TEST_F(SalarySplitupSummaryWindowTest, ThePeriodLookupSetsTheRangeWhichShowRepor
 
     // An employee chosen, the products, status and joining-date boxes changed: the
     // report still covers both employees.
-    ASSERT_TRUE(testsupport::lookUpWithF1(window, box("TxEmpCode"), QStringLiteral("ANIL")));
+    // Its list gives the unit the wider column.
+    std::vector<int> widths;
+    ASSERT_TRUE(testsupport::lookUpWithF1(
+        window, box("TxEmpCode"), QStringLiteral("ANIL"),
+        [&widths](frmListView *list) { widths = testsupport::columnWidths(list); }));
     EXPECT_EQ(box("TxName")->text(), QStringLiteral("ANIL"));
+    ASSERT_EQ(widths.size(), 11u);
+    EXPECT_EQ(widths[3], 2500); // "Designation"
+    EXPECT_EQ(widths[5], 3000); // "Unit"
     QTest::mouseClick(window->productList()->selectAllButton(), Qt::LeftButton);
     control<QCheckBox>("ChActive")->setChecked(true);
     control<QCheckBox>("ChFrom")->setChecked(true);

@@ -96,3 +96,16 @@ TEST_F(SplitupSummaryListsTest, TheProductsShareTheSwitchAndNarrowNothing)
     EXPECT_TRUE(s.groups.isEmpty());
     EXPECT_EQ(s.units, (QStringList{"TVM"}));
 }
+
+TEST_F(SplitupSummaryListsTest, NineteenProductRowsAndTheDepartmentButtonMarksTheSpareRows)
+{
+    EXPECT_EQ(window->productList()->grid()->rows(), 20);
+    const platform::FlexGrid *departments = window->departmentList()->grid();
+    const int spare = int(window->departmentList()->codes().size()) + 1;
+    ASSERT_TRUE(departments->textMatrix(spare, 2).isEmpty());
+    QTest::mouseClick(window->departmentList()->selectAllButton(), Qt::LeftButton);
+    EXPECT_EQ(departments->textMatrix(1, 2), QStringLiteral("1"));
+    EXPECT_EQ(departments->textMatrix(spare, 2), QStringLiteral("1"));
+    EXPECT_TRUE(window->departmentList()->tickedCodes().isEmpty());
+    EXPECT_EQ(window->departmentList()->codes(), QStringList{QStringLiteral("DPTQMTVM0001")});
+}

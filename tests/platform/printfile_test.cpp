@@ -263,15 +263,20 @@ TEST_F(SpoolerTest, TheSpoolerGetsTheFilesFullPathAsItsOneArgument)
 TEST_F(SpoolerTest, AMissingSpoolerIsNoticedWhenStartedWithTheFileComplete)
 {
     QTemporaryDir dir;
-    setSpooler(dir.filePath(QStringLiteral("no such spooler")));
+    const QString spooler = dir.filePath(QStringLiteral("no such spooler"));
+    setSpooler(spooler);
     testsupport::PromptsDouble prompts;
     EXPECT_FALSE(platform::printAndSpool(QStringLiteral("missing.prn"), writeLines));
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("File Cannot be Printed.   "));
+    const QString path = platform::printFilePath(QStringLiteral("missing.prn"));
+    EXPECT_EQ(prompts.shown[0].text,
+              QStringLiteral("File Cannot be Printed.   \nThe print file %1 is written, but the "
+                             "spooler %2 (setting Printing/Spooler) could not be started: check "
+                             "that setting.")
+                  .arg(path, spooler));
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
     EXPECT_EQ(prompts.shown[0].buttons, platform::Buttons::Ok);
-    EXPECT_EQ(readAll(platform::printFilePath(QStringLiteral("missing.prn"))),
-              QByteArray("one\r\ntwo\r\n"));
+    EXPECT_EQ(readAll(path), QByteArray("one\r\ntwo\r\n"));
 }
 
 TEST_F(SpoolerTest, AFileThatCannotBeWrittenIsNotSpooledAndBlocksNoLaterPrint)
@@ -285,7 +290,10 @@ TEST_F(SpoolerTest, AFileThatCannotBeWrittenIsNotSpooledAndBlocksNoLaterPrint)
                                          [&](PrintFile &) { written = true; }));
     EXPECT_FALSE(written);
     EXPECT_TRUE(desktop.started.empty());
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("File Cannot be Printed.   "));
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("File Cannot be Printed.   \nThe print file %1 could not be written: "
+                             "check that its folder can be written.")
+                  .arg(blocked));
 
     ASSERT_TRUE(QDir().rmdir(blocked));
     EXPECT_TRUE(platform::printAndSpool(QStringLiteral("blocked.prn"), writeLines));

@@ -3,11 +3,14 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +194,35 @@ TEST_F(SheetWidget, DoubleClickAndCurrentCellGiveSheetRowsAndColumns)
     sheet.setCurrentCell(15, 3);
     EXPECT_EQ(sheet.currentRow(), 15);
     EXPECT_EQ(sheet.currentCol(), 3);
+}
+
+TEST_F(SheetWidget, CellTipsShowTheCellsTextInBlackBoldArialNineOnYellow)
+{
+    fillReport(sheet.worksheet(), 3);
+    sheet.refresh();
+    // Asks the sheet for the tip of a cell, as a resting pointer does; the tip shown, if any.
+    const auto tipOf = [this](int row, int col) -> QLabel * {
+        const QRect cell = sheet.cellRect(row, col);
+        QWidget *target = sheet.childAt(cell.center());
+        const QPoint at = target->mapFrom(&sheet, cell.center());
+        QHelpEvent ask(QEvent::ToolTip, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &ask);
+        auto *tip = sheet.findChild<QLabel *>(QStringLiteral("qtooltip_label"));
+        return tip && tip->isVisible() ? tip : nullptr;
+    };
+
+    EXPECT_EQ(tipOf(5, 2), nullptr) << "no tip while the sheet's tips are off";
+    sheet.setTextTips(true);
+    QLabel *tip = tipOf(5, 2);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->text(), QStringLiteral("EMPLOYEE 2"));
+    EXPECT_EQ(tip->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(tip->font().pointSizeF(), 9);
+    EXPECT_TRUE(tip->font().bold());
+    EXPECT_FALSE(tip->font().italic());
+    EXPECT_EQ(tip->palette().color(tip->foregroundRole()), QColor(0, 0, 0));
+    EXPECT_EQ(tip->palette().color(tip->backgroundRole()), QColor(255, 255, 0));
+    QToolTip::hideText();
 }
 
 TEST_F(SheetWidget, SeveralSheetsShowAsTabs)

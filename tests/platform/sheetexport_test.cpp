@@ -1,4 +1,5 @@
 #include "platform/ui/conventions.h"
+#include "platform/ui/listsheet.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
 #include "platform/xlswriter.h"
@@ -174,4 +175,20 @@ TEST_F(SheetExport, TheQuietExportTellsOnlyOfAFailure)
         }
         EXPECT_FALSE(platform::Hourglass::showing());
     }
+}
+
+TEST_F(SheetExport, AListsHiddenCodeColumnStaysHiddenInTheFile)
+{
+    Sheet list;
+    platform::setUpList(&list, {{QStringLiteral("Code"), 0}, {QStringLiteral("Name"), 3000}});
+    platform::fillList(&list, {{QStringLiteral("LV0001"), QStringLiteral("ANIL")}});
+    const QString target = path(QStringLiteral("Leave List TVM.xls"));
+    prompts.savePaths = {target};
+    platform::exportQuietly(list, QStringLiteral("Leave List TVM"));
+    QString error;
+    const QJsonObject file = xlsreadback::sheet(xlsreadback::read(target, &error));
+    EXPECT_EQ(file.value(QStringLiteral("hidden")).toArray(), QJsonArray{1}) << error.toStdString();
+    EXPECT_EQ(xlsreadback::rowTexts(file, 2),
+              (QStringList{QStringLiteral("LV0001"), QStringLiteral("ANIL")}))
+        << "a hidden column keeps its values";
 }

@@ -1,4 +1,5 @@
 #include "platform/workbook.h"
+#include "support/pinnedlocale.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,57 @@ TEST(NumberFormat, ShowsNumbersAsTheirFormatsSay)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(platform::formatNumber(c.value, c.format), c.shown);
+    }
+}
+
+TEST(Worksheet, AnAmountIsANumberHeldAndShownWithTwoDecimals)
+{
+    struct Case
+    {
+        double amount;
+        const char *shown;
+        double held;
+    };
+    const Case cases[] = {
+        {50121, "50121.00", 50121},
+        {1234.5, "1234.50", 1234.5},
+        {199.975, "199.98", 199.98}, // a half, judged on the decimal text, goes up
+        {-12.345, "-12.35", -12.35},
+        {-0.004, "0.00", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shown);
+        Workbook book;
+        Worksheet &ws = book.active();
+        ws.setBold(CellRange::cell(2, 3), true);
+        ws.setAmount(2, 3, c.amount);
+        EXPECT_EQ(ws.type(2, 3), CellType::Number);
+        EXPECT_EQ(ws.text(2, 3), QString::fromLatin1(c.shown));
+        EXPECT_DOUBLE_EQ(ws.number(2, 3), c.held);
+        EXPECT_EQ(ws.format(2, 3).numberFormat, QStringLiteral("0.00"));
+        EXPECT_TRUE(ws.format(2, 3).bold) << "the cell keeps the rest of its look";
+    }
+}
+
+TEST(Worksheet, ADateShowsAsTheWorkstationShowsDatesAndCountsAsItsDayNumber)
+{
+    for (const testsupport::Workstation &w : testsupport::dayFirstAndMonthFirst()) {
+        SCOPED_TRACE(w.name);
+        const testsupport::PinnedLocale pinned(w.locale);
+        Workbook book;
+        Worksheet &ws = book.active();
+        ws.setDate(1, 1, testsupport::kSampleDate);
+        ws.setNumberFormat(CellRange::cell(1, 1), QStringLiteral("0.00"));
+        ws.setFormula(1, 2, QStringLiteral("A1+1"));
+        EXPECT_EQ(ws.type(1, 1), CellType::Date);
+        EXPECT_EQ(ws.text(1, 1), w.sampleShown);
+        EXPECT_EQ(ws.date(1, 1), testsupport::kSampleDate);
+        EXPECT_EQ(ws.value(1, 1), testsupport::kSampleDayNumber);
+        EXPECT_EQ(ws.value(1, 2), testsupport::kSampleDayNumber + 1);
+        EXPECT_EQ(ws.date(1, 2), QDate()) << "a formula's value is no date";
+
+        ws.setDate(1, 1, QDate());
+        EXPECT_EQ(ws.type(1, 1), CellType::Empty);
     }
 }
 

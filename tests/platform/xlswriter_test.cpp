@@ -2,6 +2,7 @@
 #include "platform/xlswriter.h"
 #include "support/xlsreadback.h"
 
+#include <QDate>
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -135,6 +136,44 @@ TEST(XlsWriter, ABookOfTwoSheetsReadsBackCellByCell)
     EXPECT_EQ(qm.value("hidden").toArray(), QJsonArray{5});
     EXPECT_NEAR(qm.value("widths").toObject().value("1").toDouble(), 20 * 256, 256);
     EXPECT_EQ(qm.value("heights").toObject().value("1").toInt(), 500);
+}
+
+TEST(XlsWriter, DatesAndAmountsReadBackAsDatesAndNumbersInTheirLook)
+{
+    Workbook book;
+    Worksheet &ws = book.active();
+    ws.setFont(CellRange{1, 1, 1, 3}, QStringLiteral("Arial"), 8, true);
+    ws.setDate(1, 1, QDate(2020, 1, 10));
+    ws.setText(1, 2, QStringLiteral("10-01-2020")); // the same look, a text
+    ws.setAmount(1, 3, 50121);
+    ws.setDate(2, 1, QDate(2024, 3, 1));
+    QTemporaryDir dir;
+    const QJsonObject sheet = sheetOf(exportAndRead(book, dir.filePath(QStringLiteral("d.xls"))), 0);
+
+    struct Expect
+    {
+        int row;
+        int col;
+        const char *type;
+        double value;
+        bool bold;
+    };
+    const Expect cells[] = {
+        {1, 1, "date", 43840, true},
+        {1, 3, "number", 50121, true},
+        {2, 1, "date", 45352, false},
+    };
+    for (const Expect &e : cells) {
+        SCOPED_TRACE(QStringLiteral("R%1C%2").arg(e.row).arg(e.col).toStdString());
+        const QJsonObject c = xlsreadback::cell(sheet, e.row, e.col);
+        EXPECT_EQ(c.value("t").toString(), QString::fromLatin1(e.type));
+        EXPECT_EQ(c.value("v").toDouble(), e.value);
+        EXPECT_EQ(c.value("bold").toBool(), e.bold);
+    }
+    EXPECT_EQ(xlsreadback::cell(sheet, 1, 3).value("fmt").toString(), QStringLiteral("0.00"));
+    const QJsonObject text = xlsreadback::cell(sheet, 1, 2);
+    EXPECT_EQ(text.value("t").toString(), QStringLiteral("text"));
+    EXPECT_EQ(text.value("fmt").toString(), QStringLiteral("General"));
 }
 
 TEST(XlsWriter, OneSheetIsWrittenUnderTheNameGiven)

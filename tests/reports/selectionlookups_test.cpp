@@ -39,6 +39,29 @@ TEST(PeriodChoiceTest, TakesTheFirstDayFromTheTextAndTheLastFromTheMarker)
     }
 }
 
+TEST(PeriodChoiceTest, ThePeriodCanStartOnTheFirstDayOfTheMarkersMonth)
+{
+    struct Case
+    {
+        const char *name;
+        QString markerDay;
+        QDate from;
+    };
+    const QString text = QStringLiteral("16-May-2014 To 31-May-2014");
+    const Case cases[] = {
+        {"the marker's month", QStringLiteral("2014-05-31"), QDate(2014, 5, 1)},
+        {"no marker day: the text's first day", QString(), QDate(2014, 5, 16)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto got = periodChoice(c.markerDay, text, reports::PeriodStart::MarkersMonth);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->from, c.from);
+        EXPECT_EQ(got->to, QDate(2014, 5, 31));
+    }
+    EXPECT_EQ(periodChoice(QStringLiteral("2014-05-31"), text)->from, QDate(2014, 5, 16));
+}
+
 TEST(SelectionLookupsTest, CaptionsAndColumnsOfEachBox)
 {
     struct Case

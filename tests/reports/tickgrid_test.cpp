@@ -1,6 +1,7 @@
 #include "reports/ui/tickgrid.h"
 
 #include "platform/ui/imagelist.h"
+#include "shell/session.h"
 #include "support/doubles.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using platform::FlexGrid;
@@ -258,4 +260,148 @@ TEST_F(TickGridTest, AFailedLoaderIsReportedAndLeavesTheListEmpty)
               QStringList{QStringLiteral("Table 'tarvelo.unitaccess' doesn't exist")});
     EXPECT_TRUE(list->codes().isEmpty());
     EXPECT_EQ(list->grid()->rows(), TickGrid::kLeastRows);
+}
+
+TEST_F(TickGridTest, AnEntryWithoutANameEndsSelectAllAndTheSearchButNotTheReport)
+{
+    // The second entry has a code but no name: the walks stop there.
+    const reports::TickEntries rows = {{"C1", "ACCOUNTANT"}, {"C2", ""}, {"C3", "CLERK"}};
+    struct Case
+    {
+        const char *name;
+        std::function<TickGrid *()> make;
+        int presses;
+        QStringList afterPresses;
+    };
+    const Case cases[] = {
+        {"set all by the switch: on at the first press, off at the second",
+         [this, &rows] { return unitList(rows); }, 2, {k1, k0, k0}},
+        {"invert", [this, &rows] { return companyList(rows); }, 1, {k1, k0, k0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        tickSwitch = TickSwitch();
+        TickGrid *list = c.make();
+        for (int i = 0; i < c.presses; ++i)
+            list->pressSelectAll();
+        EXPECT_EQ(states(list), c.afterPresses);
+        // The report still reads every entry, the nameless one and those below it.
+        EXPECT_EQ(list->codes(), (QStringList{"C1", "C2", "C3"}));
+        delete list;
+    }
+
+    TickGrid *designations = designationList(rows);
+    showWindow();
+    QLineEdit *search = designations->searchBox();
+    search->setText(QStringLiteral("acc"));
+    EXPECT_EQ(designations->grid()->row(), 1);
+    search->setText(QStringLiteral("CL"));
+    EXPECT_EQ(designations->grid()->row(), 1) << "CLERK lies beyond the nameless entry";
+    EXPECT_EQ(designations->tickedCodes(), (QStringList{"C1", "C2", "C3"}));
+}
+
+TEST_F(TickGridTest, InvertingEveryRowMarksTheSpareRowsAndTheReportStillEndsAtThem)
+{
+    TickGrid *list = make({QStringLiteral("FrDepartment"), QStringLiteral("GrDepartment"),
+                           QStringLiteral("Department"), QStringLiteral("CmSelectAllDept"), 15,
+                           SelectAll::InvertEveryRow},
+                          entries(5));
+    FlexGrid *grid = list->grid();
+    list->grid()->toggleTick(2);
+    const QImage cross =
+        platform::ImageList::image(platform::ImageList::kNotChosen).pixmap(16, 16).toImage();
+    const QImage tick =
+        platform::ImageList::image(platform::ImageList::kChosen).pixmap(16, 16).toImage();
+    struct Press
+    {
+        const char *name;
+        QStringList entries;
+        QString spare; // every row below the five entries
+        QStringList ticked;
+    };
+    const Press presses[] = {
+        {"first press: the spare rows show the cross", {k1, k0, k1, k1, k1}, k1, {"C2"}},
+        {"second press: the spare rows show the tick", {k0, k1, k0, k0, k0}, k0,
+         {"C1", "C3", "C4", "C5"}},
+    };
+    for (const Press &p : presses) {
+        SCOPED_TRACE(p.name);
+        list->pressSelectAll();
+        QStringList got;
+        for (int r = 1; r <= 5; ++r)
+            got << grid->textMatrix(r, 2);
+        EXPECT_EQ(got, p.entries);
+        for (int r = 6; r < grid->rows(); ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(grid->textMatrix(r, 2), p.spare);
+            EXPECT_EQ(picture(list, r), p.spare == k0 ? tick : cross);
+        }
+        EXPECT_EQ(list->tickedCodes(), p.ticked);
+        EXPECT_EQ(list->codes().size(), 5);
+        EXPECT_EQ(list->entries().size(), 5u);
+    }
+}
+
+TEST_F(TickGridTest, AListOpensWithItsLeastRowsAndGrowsPastThem)
+{
+    const TickGridSetup products{.frameName = QStringLiteral("FrProducts"),
+                                 .gridName = QStringLiteral("GrProducts"),
+                                 .heading = QStringLiteral("Products"),
+                                 .buttonName = QStringLiteral("CmProducts"),
+                                 .visibleRows = 7,
+                                 .leastRows = reports::ui::kLeastProductRows};
+    struct Case
+    {
+        int products;
+        int rows;
+    };
+    const Case cases[] = {{0, 20}, {3, 20}, {19, 20}, {21, 22}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.products);
+        TickGrid *list = make(products, entries(c.products));
+        EXPECT_EQ(list->grid()->rows(), c.rows);
+        EXPECT_EQ(list->codes().size(), c.products);
+        delete list;
+    }
+}
+
+TEST_F(TickGridTest, ASearchThatAsksForItLeavesItsMatchInTheHelpValues)
+{
+    auto &help = mdlTarvelo::session().HelpValue;
+    struct Case
+    {
+        const char *name;
+        bool fills;
+        const char *text;
+        QString name1;
+        QString state2;
+    };
+    const Case cases[] = {
+        {"a match", true, "cl", QStringLiteral("CLERK"), k1},
+        {"no match keeps them", true, "xyz", QStringLiteral("before 1"),
+         QStringLiteral("before 2")},
+        {"a cleared box empties them", true, "", QString(), QString()},
+        {"a list that does not ask", false, "cl", QStringLiteral("before 1"),
+         QStringLiteral("before 2")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TickGrid *list = make({.frameName = QStringLiteral("FrDesignation"),
+                               .gridName = QStringLiteral("GrDesignation"),
+                               .heading = QStringLiteral("Designation"),
+                               .buttonName = QStringLiteral("CmSelectAllDesig"),
+                               .searchName = QStringLiteral("TxDesignationSearch"),
+                               .searchFillsHelpValues = c.fills},
+                              {{"C1", "ACCOUNTANT"}, {"C2", "CLERK"}});
+        list->grid()->toggleTick(2);
+        list->searchBox()->setText(QStringLiteral("a"));
+        help[1] = QStringLiteral("before 1");
+        help[2] = QStringLiteral("before 2");
+        list->searchBox()->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(help[1], c.name1);
+        EXPECT_EQ(help[2], c.state2);
+        delete list;
+    }
+    help[1].clear();
+    help[2].clear();
 }

@@ -17,9 +17,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace salarytest;
 
@@ -245,13 +248,18 @@ TEST_F(GenerateSalaryWindowTest, ACodeTypedWithoutTheLookupIsRefused)
 TEST_F(GenerateSalaryWindowTest, GenerateRunsEveryActiveEmployeeAndShowsTheProgress)
 {
     frmGenerateSalary w;
+    QStringList captions;
+    QObject::connect(&w, &QWidget::windowTitleChanged,
+                     [&captions](const QString &caption) { captions << caption; });
     control<QDateEdit>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
     generate(w);
     EXPECT_EQ(snapshots(), 2);
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize"), QStringLiteral("entry_period=?"),
                             {QStringLiteral("01-May-2026 To 31-May-2026")}),
               4);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Generating Salary of E0002"));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Generating Salary of E0001"),
+                                     QStringLiteral("Generating Salary of E0002"),
+                                     QStringLiteral("Generate Salary")}));
     EXPECT_EQ(text(w, "LbPercentage"), QStringLiteral("100 %"));
     auto *bar = control<QProgressBar>(w, "PBar");
     EXPECT_EQ(bar->value(), 2);
@@ -314,4 +322,81 @@ TEST_F(GenerateSalaryWindowTest, QmAndQnRunUnderTheirOwnRules)
                                 {comp, c.nights}),
                   1);
     }
+}
+
+TEST_F(GenerateSalaryWindowTest, APeriodThatEndsBeforeItStartsIsRefusedWithAMessage)
+{
+    frmGenerateSalary w;
+    control<QDateEdit>(w, "DtFrom")->setDate(QDate(2026, 11, 20));
+    control<QDateEdit>(w, "DtTo")->setDate(QDate(2026, 11, 10));
+    generate(w);
+    EXPECT_EQ(prompts.texts(), QStringList{salary::kPeriodEndsBeforeItStarts});
+    EXPECT_EQ(snapshots(), 0);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_emp_salary")), 0);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize")), 0);
+}
+
+TEST_F(GenerateSalaryWindowTest, ACloseQueuedDuringARunWaitsForItsEnd)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(frmGenerateSalary *)> run;
+        bool linesLeft;
+    };
+    const Case cases[] = {
+        {"generate", [this](frmGenerateSalary *w) { generate(*w); }, true},
+        {"delete",
+         [this](frmGenerateSalary *w) {
+             QTest::mouseClick(control<QPushButton>(*w, "CmDelete"), Qt::LeftButton);
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<frmGenerateSalary> w = new frmGenerateSalary;
+        control<QDateEdit>(*w, "DtFrom")->setDate(QDate(2026, 5, 1));
+        QMetaObject::invokeMethod(
+            w.data(), [w] { w->close(); }, Qt::QueuedConnection);
+        c.run(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(w) << "the window was deleted under its run";
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_emp_salary")) > 0, c.linesLeft);
+        EXPECT_TRUE(control<QPushButton>(*w, "CmClose")->isEnabled());
+        EXPECT_TRUE(w->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(w);
+    }
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+}
+
+TEST_F(GenerateSalaryWindowTest, TheRunsEndNamesTheEmployeesTheBankStatementLeavesOut)
+{
+    const QString e3 = QStringLiteral("EQXTVM0000003");
+    addEmployee(e3, QStringLiteral("0003"), QStringLiteral("CHANDRAN"), QStringLiteral("TVM"));
+    db().exec(QStringLiteral("insert into hr0910.hr_department (comp_code,dept_code,dept_name) "
+                             "values ('QX','DPT1','NEWS')"));
+    db().exec(QStringLiteral("update hr0910.hr_employee set emp_dept_code='DPT1'"));
+    // A pay of 10,000 brought to exactly nothing and one brought below it.
+    const QString welfareFund = QStringLiteral("OTH0000000011");
+    insertDatedDeduction(kE1, QDate(2026, 5, 20), welfareFund, 10000);
+    insertDatedDeduction(kE2, QDate(2026, 5, 20), welfareFund, 49430);
+
+    frmGenerateSalary w;
+    control<QDateEdit>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
+    generate(w);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{salary::unpaidEmployeesMessage({QStringLiteral("E0001"),
+                                                          QStringLiteral("E0002")})});
+    EXPECT_EQ(snapshots(), 3);
+
+    // A deduction entered after the run, then the employee's own run: only he is named.
+    prompts.shown.clear();
+    insertDatedDeduction(e3, QDate(2026, 5, 25), welfareFund, 12000);
+    control<QLineEdit>(w, "TxEmpCode")->setText(QStringLiteral("CHANDRAN"));
+    lookup(w);
+    ASSERT_EQ(text(w, "LbSerialNo"), e3);
+    generate(w);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{salary::unpaidEmployeesMessage({QStringLiteral("E0003")})});
 }

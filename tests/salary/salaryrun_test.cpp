@@ -472,3 +472,81 @@ TEST_F(SalaryRunTest, OneScalePaidEmployeeThroughTheWholeRun)
     EXPECT_EQ(storedBasic(kE1), 6050);
     EXPECT_EQ(storedOldBasic(kE1), 5950);
 }
+
+TEST_F(SalaryRunTest, APeriodThatEndsBeforeItStartsIsRefusedBeforeAnythingIsWritten)
+{
+    raisedEmployee(kE1, 5950);
+    for (const std::optional<QString> &serial : {std::optional<QString>(), std::optional(kE1)}) {
+        SCOPED_TRACE(serial ? "one employee" : "the whole company");
+        const RunOutcome outcome = run(request(d(2026, 11, 20), d(2026, 11, 10), serial));
+        EXPECT_EQ(outcome.status, RunOutcome::Status::Refused);
+        EXPECT_EQ(outcome.message, kPeriodEndsBeforeItStarts);
+        EXPECT_EQ(lineCount(), 0);
+        EXPECT_EQ(snapshotCount(), 0);
+        EXPECT_EQ(markerCount(), 0);
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_emp_sal_basic")), 0);
+        EXPECT_EQ(storedBasic(kE1), 5950);
+    }
+}
+
+TEST_F(SalaryRunTest, OneEmployeeRunOfAnEmployeeNoLongerSelectableUndoesHisPeriod)
+{
+    struct Case
+    {
+        const char *name;
+        const char *column;
+        QVariant value;
+    };
+    const Case cases[] = {
+        {"taken off the rolls", "emp_flag", 1},
+        {"moved to another company", "comp_code", QStringLiteral("QY")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::reset({QStringLiteral("hr0910.hr_employee"), QStringLiteral("hr0910.hr_emp_salary"),
+                       QStringLiteral("hr0910.hr_emp_sal_det"),
+                       QStringLiteral("hr0910.hr_emp_sal_basic"),
+                       QStringLiteral("hr0910.hr_finalize")});
+        raisedEmployee(kE1, 5950);
+        insertEmployee(employee(kE2, QStringLiteral("0002"), 8000));
+        const RunRequest april = request(d(2026, 4, 1), d(2026, 4, 30));
+        ASSERT_EQ(run(april).status, RunOutcome::Status::Completed);
+        ASSERT_EQ(storedBasic(kE1), 6050);
+        const int othersLines = lineCount(QStringLiteral("emp_slno=?"), {kE2});
+        db().exec(QStringLiteral("update hr0910.hr_employee set %1=? where emp_slno=?")
+                      .arg(QString::fromLatin1(c.column)),
+                  {c.value, kE1});
+
+        RunRequest one = april;
+        one.serial = kE1;
+        const RunOutcome outcome = run(one);
+        EXPECT_EQ(outcome.status, RunOutcome::Status::Completed);
+        EXPECT_EQ(outcome.employeesDone, 0);
+        EXPECT_EQ(lineCount(QStringLiteral("emp_slno=?"), {kE1}), 0);
+        EXPECT_EQ(snapshotCount(QStringLiteral("emp_slno=?"), {kE1}), 0);
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_emp_sal_basic"),
+                                QStringLiteral("emp_slno=?"), {kE1}),
+                  0);
+        EXPECT_EQ(storedBasic(kE1), 5950);
+        EXPECT_EQ(lineCount(QStringLiteral("emp_slno=?"), {kE2}), othersLines);
+        EXPECT_EQ(snapshotCount(QStringLiteral("emp_slno=?"), {kE2}), 1);
+    }
+}
+
+TEST(UnpaidEmployeesMessageTest, NamesTheCodesTenALineUpToAScreenful)
+{
+    const QString head = QStringLiteral(
+        "The bank statement will leave out these employees, whose pay is not above zero. "
+        "Check their deductions:");
+    EXPECT_EQ(unpaidEmployeesMessage({QStringLiteral("E0008"), QStringLiteral("E0011")}),
+              head + QStringLiteral("\nE0008, E0011"));
+
+    QStringList codes;
+    for (int i = 1; i <= 105; ++i)
+        codes << QStringLiteral("E%1").arg(i, 4, 10, QLatin1Char('0'));
+    const QStringList lines = unpaidEmployeesMessage(codes).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[1], codes.mid(0, 10).join(QStringLiteral(", ")));
+    EXPECT_EQ(lines[10], codes.mid(90, 10).join(QStringLiteral(", ")));
+    EXPECT_EQ(lines[11], QStringLiteral("and 5 more."));
+}

@@ -1,3 +1,4 @@
+#include "platform/ui/runguard.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
 #include "shell/startup.h"
@@ -472,6 +473,28 @@ TEST_F(MainWindowTest, ClosingTheMainWindowClosesItsChildren)
     EXPECT_FALSE(child);
     EXPECT_FALSE(main->isVisible());
     EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+}
+
+TEST_F(MainWindowTest, AChildInTheMiddleOfARunKeepsTheProgramAndTheCompany)
+{
+    frmMain *main = openMain(1);
+    main->menuItem(QStringLiteral("mnuLeave"))->trigger();
+    QPointer<QWidget> child = Windows::find(QStringLiteral("frmLeaveList"));
+    ASSERT_TRUE(child);
+    {
+        const platform::RunGuard run(child);
+        main->tblMain_ButtonClick(16);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(child);
+        EXPECT_TRUE(main->isVisible());
+        main->menuItem(QStringLiteral("mnuChangeCompany"))->trigger();
+        EXPECT_EQ(prompts.texts(), QStringList{kCloseAll});
+        EXPECT_EQ(topLevel(QStringLiteral("frmChangeCompany")), nullptr);
+    }
+    main->tblMain_ButtonClick(16);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(main->isVisible());
 }
 
 TEST_F(MainWindowTest, TheChildWindowsCanBeArranged)

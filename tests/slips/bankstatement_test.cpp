@@ -3,6 +3,7 @@
 #include "slips/ui/frmrptBankStatement.h"
 
 #include "pfbuilders.h"
+#include "platform/format.h"
 #include "platform/printfile.h"
 #include "platform/ui/sheet.h"
 #include "shell/session.h"
@@ -10,12 +11,15 @@
 #include "support/doubles.h"
 #include "support/slip_builders.h"
 #include "support/testdb.h"
+#include "support/xlsreadback.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -172,6 +176,20 @@ TEST_F(BankStatementTest, AmountsAreEarningsLessDeductionsOfTheCountedHeadsRound
     EXPECT_EQ(got[0].department, QStringLiteral("NEWS"));
     EXPECT_EQ(got[0].empCode, QStringLiteral("E001"));
     EXPECT_DOUBLE_EQ(got[1].amount, 1335); // 1234.40 + 0.20 + 100
+}
+
+TEST_F(BankStatementTest, TheEmployeesLeftOutAreThoseWhoseAmountIsNotAboveZero)
+{
+    // ANIL's deductions pass his pay; DEVI's amount rounds to exactly nothing.
+    slipdata::addLine(QStringLiteral("S1"), QStringLiteral("E001"), kFrom, kTo, kPf, 2, 3, 0,
+                      20000);
+    EXPECT_EQ(unpaidEmployees(db(), request()),
+              (QStringList{QStringLiteral("E001"), QStringLiteral("E004")}));
+    EXPECT_EQ(names(loadBankStatement(db(), request())),
+              (QStringList{QStringLiteral("CHANDRAN"), QStringLiteral("BEENA")}));
+    BankRequest one = request();
+    one.employeeSerial = QStringLiteral("S4");
+    EXPECT_EQ(unpaidEmployees(db(), one), QStringList{QStringLiteral("E004")});
 }
 
 TEST(BankSheetTest, RowsMarkerRowAndTotal)
@@ -348,4 +366,24 @@ TEST_F(BankWindowTest, TheUnitBoxIsTakenAsItReadsOrRefused)
         [this] { return testsupport::cellsDown(sheet(), 3, 5); });
     // The heading names the unit that the statement lists.
     EXPECT_EQ(sheet().text(2, 1), QStringLiteral("CORPORATE"));
+}
+
+TEST_F(BankWindowTest, TheExportHoldsThePayableAsNumbersAndTheMarkersOutOfSight)
+{
+    control<QLineEdit>("TxPeriod")->setText(QStringLiteral("01-Apr-2026 To 30-Apr-2026"));
+    QTest::mouseClick(control<QRadioButton>("OpAvoid"), Qt::LeftButton);
+    press(Qt::Key_F5);
+    const QJsonObject file = xlsreadback::exportedSheet(window, prompts);
+    const std::pair<int, double> payable[] = {{5, 15234}, {6, 1234}, {8, 16468}};
+    for (const auto &[row, amount] : payable) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(sheet().text(row, 6), platform::formatAmount(amount)) << "as the print reads it";
+        EXPECT_TRUE(xlsreadback::isNumber(xlsreadback::cell(file, row, 6), amount,
+                                          QStringLiteral("0.00")));
+    }
+    EXPECT_EQ(xlsreadback::cell(file, 5, 1).value(QStringLiteral("t")).toString(),
+              QStringLiteral("text"));
+    EXPECT_EQ(xlsreadback::cell(file, 8, 7).value(QStringLiteral("v")).toString(),
+              QStringLiteral("tot"));
+    EXPECT_EQ(file.value(QStringLiteral("hidden")).toArray(), QJsonArray{kBankMarkerCol});
 }

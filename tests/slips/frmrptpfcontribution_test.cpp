@@ -9,11 +9,13 @@
 #include "support/doubles.h"
 #include "support/listlookup.h"
 #include "support/testdb.h"
+#include "support/xlsreadback.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -248,6 +250,36 @@ TEST_F(PfWindowTest, ExportWritesTheBookSilentlyAndNoOrCancelWriteNothing)
     EXPECT_EQ(prompts.shown.size(), 2u);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     Q_UNUSED(written);
+}
+
+TEST_F(PfWindowTest, TheExportHoldsTheContributionsAsNumbersShownWithTwoDecimals)
+{
+    choosePeriod();
+    press(Qt::Key_F5);
+    const QJsonObject file = xlsreadback::exportedSheet(window, prompts);
+    struct Expect
+    {
+        int row;
+        int col;
+        const char *shown; // on the sheet
+        double value;      // in the file
+        const char *format;
+    };
+    const Expect cells[] = {
+        {5, 5, "10000", 10000, "General"}, {5, 6, "1200.00", 1200, "0.00"},
+        {5, 7, "367.00", 367, "0.00"},     {5, 8, "833.00", 833, "0.00"},
+        {5, 10, "1200.00", 1200, "0.00"},  {8, 6, "2400.00", 2400, "0.00"},
+        {8, 8, "1666.00", 1666, "0.00"},
+    };
+    for (const Expect &e : cells) {
+        SCOPED_TRACE(QStringLiteral("R%1C%2").arg(e.row).arg(e.col).toStdString());
+        EXPECT_EQ(sheet()->text(e.row, e.col), QString::fromLatin1(e.shown));
+        EXPECT_TRUE(xlsreadback::isNumber(xlsreadback::cell(file, e.row, e.col), e.value,
+                                          QString::fromLatin1(e.format)));
+    }
+    // No additional contribution: the cell stays without a value.
+    EXPECT_NE(xlsreadback::cell(file, 5, 9).value(QStringLiteral("t")).toString(),
+              QStringLiteral("number"));
 }
 
 TEST_F(PfWindowTest, F2AndF11DoNothingAndEscUnloads)

@@ -182,7 +182,8 @@ TEST_F(SalarySlipWindowTest, AMissingSpoolerIsReportedWithTheFileComplete)
     show();
     prompts.shown.clear();
     QTest::mouseClick(control<QPushButton>("CmPrint"), Qt::LeftButton);
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("File Cannot be Printed.   ")});
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("File Cannot be Printed.   \n")));
     EXPECT_EQ(prompts.shown.back().icon, Icon::Information);
     slipgolden::expectGoldenBytes(printedSlips(), QStringLiteral("slip_unit_build.prn"));
 }

@@ -61,6 +61,7 @@ TEST(PfRulesTest, PensionIsCappedByPeriodAndRoundedHalfUp)
         {6000, kApril1, 500},              // 499.80
         {6002.40, QDate(2026, 4, 1), 500}, // 499.999...
         {12000, QDate(2026, 4, 1), 1000},  // 999.60
+        {5000, QDate(2014, 9, 1), 417},    // 416.50, an exact half
         {0, kApril1, 0},
     };
     for (const Case &c : cases) {
@@ -170,6 +171,21 @@ TEST_F(PfStatementTest, SeveralLinesOfAHeadAreSummedAndEveryColumnAddsUp)
     };
     EXPECT_EQ(rows, expected) << rows.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(totalsRow, 9);
+}
+
+TEST_F(PfStatementTest, APensionShareOfAnExactHalfRupeeShowsTheRupeeAbove)
+{
+    const Member m{QStringLiteral("S1"), QStringLiteral("0001"), QStringLiteral("ANIL")};
+    ASSERT_EQ(m.pension, 1);
+    insertMember(m);
+    const QDate from(2014, 9, 1);
+    const QDate to(2014, 9, 30);
+    insertLine(m, from, to, kBasic, 5000);
+    insertLine(m, from, to, kEmployeePf, 0, 600);
+    const QStringList rows = build(QStringLiteral("QN"), from, to);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows[0],
+              QStringLiteral("1\t\tE0001\tANIL\t5000\t600.00\t183.00\t417.00\t\t600.00"));
 }
 
 TEST_F(PfStatementTest, MembersAreThePfMembersOfTheCompanyWithWageLinesInThePeriod)

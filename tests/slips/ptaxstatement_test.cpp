@@ -3,6 +3,7 @@
 
 #include "pfbuilders.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/windows.h"
 #include "shell/session.h"
 #include "support/boxcases.h"
 #include "support/doubles.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -21,6 +23,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace slips;
 
@@ -70,6 +74,21 @@ void insertDesignation()
 {
     testdb::connect().exec(QStringLiteral("insert into hr0910.hr_designation (desig_code,"
                                           "desig_name) values ('DSG1','CLERK')"));
+}
+
+// The session in QN's head office, and the liable employees each paid 20,000 in April.
+void openQnWithAprilPay(std::initializer_list<Liable> people)
+{
+    insertDesignation();
+    mdlTarvelo::SessionState &s = mdlTarvelo::session();
+    s.CompCode = QStringLiteral("QN");
+    s.CompName = QStringLiteral("QN PUBLICATIONS");
+    s.UnitName = QStringLiteral("HEAD OFFICE");
+    s.UnitCode = QStringLiteral("TVM");
+    for (const Liable &l : people) {
+        insertLiable(l);
+        pftest::insertLine(member(l), kApril1, kApril30, kBasic, 20000);
+    }
 }
 
 } // namespace
@@ -221,16 +240,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        insertDesignation();
-        mdlTarvelo::SessionState &s = mdlTarvelo::session();
-        s.CompCode = QStringLiteral("QN");
-        s.CompName = QStringLiteral("QN PUBLICATIONS");
-        s.UnitName = QStringLiteral("HEAD OFFICE");
-        s.UnitCode = QStringLiteral("TVM");
-        for (const Liable &l : {Liable{"S1", "ANIL"}, Liable{"S2", "BEENA"}}) {
-            insertLiable(l);
-            pftest::insertLine(member(l), kApril1, kApril30, kBasic, 20000);
-        }
+        openQnWithAprilPay({Liable{"S1", "ANIL"}, Liable{"S2", "BEENA"}});
         window = new frmrptPTaxStatement;
         window->show();
         window->findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(kApril1);
@@ -328,4 +338,85 @@ TEST_F(PTaxWindowTest, TheUnitBoxIsTakenAsItReadsOrRefused)
                                {"ANIL", "BEENA", "CHANDRAN"}, {"CHANDRAN"}, {"ANIL", "BEENA"}),
         prompts, [this] { press(Qt::Key_F5); },
         [this] { return testsupport::cellsDown(sheet()->worksheet(), 4, 5); });
+}
+
+// The statement as the program shows it: a child of the main window's area.
+class PTaxBuildTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        openQnWithAprilPay({Liable{"S1", "ANIL"}, Liable{"S2", "BEENA"},
+                            Liable{"S3", "CHANDRAN"}, Liable{"S4", "DEVI"},
+                            Liable{"S5", "ELIAS"}});
+        area.show();
+        platform::Windows::setArea(&area);
+    }
+
+    void TearDown() override
+    {
+        while (QWidget *w = platform::Windows::find(QStringLiteral("frmrptPTaxStatement")))
+            platform::unloadWindow(w);
+        deleteClosed();
+        platform::Windows::setArea(nullptr);
+        DbTest::TearDown();
+    }
+
+    static void deleteClosed()
+    {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QMdiArea area;
+    testsupport::PromptsDouble prompts;
+};
+
+TEST_F(PTaxBuildTest, ACloseQueuedDuringTheBuildLeavesTheWindowAndItsStatementWhole)
+{
+    const auto key = [](int k) {
+        return [k](QWidget *w) {
+            QTest::keyClick(w->findChild<QLineEdit *>(QStringLiteral("TxEmpCode")), Qt::Key(k));
+        };
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(QWidget *window)> close;
+    };
+    const Case cases[] = {
+        {"the Close button",
+         [](QWidget *w) {
+             QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("CmClose")),
+                               Qt::LeftButton);
+         }},
+        {"F9", key(Qt::Key_F9)},
+        {"Esc", key(Qt::Key_Escape)},
+        {"the close box", [](QWidget *w) { w->parentWidget()->close(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<frmrptPTaxStatement> window =
+            platform::Windows::show<frmrptPTaxStatement>();
+        window->findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(kApril1);
+        window->findChild<QDateEdit *>(QStringLiteral("DtTo"))->setDate(kApril30);
+        // Handed out with the first row's pending events.
+        QMetaObject::invokeMethod(
+            window.data(), [&c, window] { c.close(window); }, Qt::QueuedConnection);
+        window->BuildPTaxStatement();
+        deleteClosed();
+        ASSERT_TRUE(window) << "the window was deleted under its build";
+        platform::Sheet *sheet =
+            window->findChild<platform::Sheet *>(QStringLiteral("FBPF"));
+        EXPECT_EQ(sheet->text(9, 4), QStringLiteral("ELIAS"));
+        EXPECT_EQ(sheet->text(11, 2), QStringLiteral("Total"));
+        EXPECT_EQ(sheet->text(11, 6), QStringLiteral("100000.00"));
+        EXPECT_EQ(sheet->text(11, 7), QStringLiteral("900.00"));
+
+        // Once the build is over the same close goes through.
+        c.close(window);
+        deleteClosed();
+        EXPECT_FALSE(window);
+    }
 }

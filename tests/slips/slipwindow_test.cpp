@@ -1,3 +1,4 @@
+#include "slips/slipsheet.h"
 #include "slips/ui/frmAllowanceSlip.h"
 #include "slips/ui/frmSalarySlip.h"
 
@@ -7,8 +8,11 @@
 #include "slipwindowtest.h"
 #include "support/doubles.h"
 #include "support/slip_builders.h"
+#include "support/xlsreadback.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -114,6 +118,13 @@ TYPED_TEST(EitherSlipWindowTest, ExportProposesTheCaptionAndWritesOnlyWhenAsked)
     EXPECT_EQ(asked.texts(), QStringList{"Export complete."});
     EXPECT_EQ(asked.titles(), QStringList{"Result"});
     ASSERT_TRUE(QFile::exists(path));
+    {
+        SCOPED_TRACE("the row markers stay out of sight in the file as on screen");
+        QString error;
+        const QJsonObject file = xlsreadback::sheet(xlsreadback::read(path, &error));
+        EXPECT_EQ(file.value(QStringLiteral("hidden")).toArray(), QJsonArray{slips::kMarkerCol})
+            << error.toStdString();
+    }
     // What stands in the file now must survive the exports that write nothing.
     {
         QFile file(path);

@@ -26,6 +26,7 @@ Answer PromptsDouble::message(const QString &text, Icon icon, Buttons buttons,
     switch (buttons) {
     case Buttons::YesNo:
     case Buttons::YesNoCancel: return Answer::Yes;
+    case Buttons::YesNoDefaultNo: return Answer::No; // the default button
     default: return Answer::Ok;
     }
 }

@@ -19,8 +19,8 @@ struct ShownMessage
     QString title;
 };
 
-// Records every message and dialog and answers from queues (default: Ok / Yes, and
-// Cancel for a save dialog). Installed for its lifetime.
+// Records every message and dialog and answers from queues (default: Ok / Yes, No where No
+// is the default button, and Cancel for a save dialog). Installed for its lifetime.
 class PromptsDouble : public platform::Prompts
 {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/flexgrid.h"
 #include "shell/ui/frmListView.h"
 
 #include <QApplication>
@@ -9,16 +10,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace testsupport {
 
-// F1 in target, a control of window; the list, when one opens, is searched for the start
-// of a name and answers with its highlighted row. Returns whether a list opened.
-inline bool lookUpWithF1(QWidget *window, QWidget *target, const QString &search)
+// F1 in target, a control of window; the list, when one opens, is shown to `seen` (when
+// given), searched for the start of a name and answers with its highlighted row. Returns
+// whether a list opened.
+inline bool lookUpWithF1(QWidget *window, QWidget *target, const QString &search,
+                         const std::function<void(frmListView *)> &seen = {})
 {
     bool listed = false;
     QTimer driver; // gone with this call, also when no list opens
     driver.setSingleShot(true);
-    QObject::connect(&driver, &QTimer::timeout, [&listed, &driver, search] {
+    QObject::connect(&driver, &QTimer::timeout, [&listed, &driver, &seen, search] {
         auto *list = qobject_cast<frmListView *>(QApplication::activeModalWidget());
         if (!list) {
             // The timer only fires inside the list's own loop: on a loaded machine it can
@@ -27,6 +33,8 @@ inline bool lookUpWithF1(QWidget *window, QWidget *target, const QString &search
             return;
         }
         listed = true;
+        if (seen)
+            seen(list);
         auto *find = list->findChild<QLineEdit *>(QStringLiteral("txtSearch"));
         if (!search.isEmpty())
             QTest::keyClicks(find, search);
@@ -40,6 +48,16 @@ inline bool lookUpWithF1(QWidget *window, QWidget *target, const QString &search
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
     return listed;
+}
+
+// The widths of a list's columns 0 to 10, in twips, as the list lays them out.
+inline std::vector<int> columnWidths(frmListView *list)
+{
+    const auto *grid = list->findChild<platform::FlexGrid *>(QStringLiteral("GrHelp"));
+    std::vector<int> widths;
+    for (int c = 0; c <= 10; ++c)
+        widths.push_back(grid ? grid->colWidthTwips(c) : 0);
+    return widths;
 }
 
 } // namespace testsupport

@@ -122,13 +122,19 @@ void OtherWorkstation::join()
         m_thread.join();
 }
 
-bool waitForLockWait()
+bool waitForLockWait(qlonglong connectionId)
 {
+    QString sql = QStringLiteral(
+        "select count(*) from information_schema.innodb_trx where trx_state='LOCK WAIT'");
+    platform::Params params;
+    if (connectionId != 0) {
+        sql += QStringLiteral(" and trx_mysql_thread_id=?");
+        params << connectionId;
+    }
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 20000) {
-        const QString waiting = db().singleValue(QStringLiteral(
-            "select count(*) from information_schema.innodb_trx where trx_state='LOCK WAIT'"));
+        const QString waiting = db().singleValue(sql, params);
         if (waiting.toInt() > 0)
             return true;
         // The server refreshes that table only when it was not read for 0.1 s.

@@ -66,7 +66,9 @@ private:
 };
 
 // Waits until some transaction on the server waits for a row lock (the other
-// workstation has reached a row this connection holds); false when none does.
-bool waitForLockWait();
+// workstation has reached a row this connection holds); false when none does. With a
+// connection id, only a transaction of that connection counts: the server's table of
+// transactions may still show one that ended a moment ago.
+bool waitForLockWait(qlonglong connectionId = 0);
 
 } // namespace userbuilders

@@ -1,9 +1,14 @@
 #include "support/xlsreadback.h"
 
+#include "support/doubles.h"
+
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace xlsreadback {
 
@@ -15,7 +20,7 @@ book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
 def rgb(index):
     c = book.colour_map.get(index)
     return None if c is None else '#%02x%02x%02x' % c
-kinds = {0: 'empty', 1: 'text', 2: 'number', 5: 'error', 6: 'blank'}
+kinds = {0: 'empty', 1: 'text', 2: 'number', 3: 'date', 5: 'error', 6: 'blank'}
 out = {'sheets': []}
 for sh in book.sheets():
     cells = []
@@ -92,6 +97,35 @@ QJsonObject cell(const QJsonObject &sheet, int row, int col)
 QJsonObject sheet(const QJsonObject &book, int index)
 {
     return book.value(QStringLiteral("sheets")).toArray().at(index).toObject();
+}
+
+QJsonObject exportedSheet(QWidget *window, testsupport::PromptsDouble &prompts)
+{
+    auto *button = window->findChild<QAbstractButton *>(QStringLiteral("CmExport"));
+    EXPECT_NE(button, nullptr) << "no CmExport";
+    if (!button)
+        return {};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.xls"));
+    prompts.savePaths.push_back(path);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QString error;
+    const QJsonObject book = read(path, &error);
+    EXPECT_FALSE(book.isEmpty()) << error.toStdString();
+    return sheet(book);
+}
+
+::testing::AssertionResult isNumber(const QJsonObject &cell, double value, const QString &format)
+{
+    const QString type = cell.value(QStringLiteral("t")).toString();
+    const QJsonValue read = cell.value(QStringLiteral("v"));
+    const QString readFormat = cell.value(QStringLiteral("fmt")).toString();
+    if (type == QStringLiteral("number") && read.toDouble() == value && readFormat == format)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "a " << type.toStdString() << " cell of "
+           << read.toVariant().toString().toStdString() << " in \"" << readFormat.toStdString()
+           << "\"";
 }
 
 QStringList rowTexts(const QJsonObject &sheet, int row)

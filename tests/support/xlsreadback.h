@@ -4,6 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
+class QWidget;
+
+namespace testsupport {
+class PromptsDouble;
+}
+
 namespace xlsreadback {
 
 // Reads an .xls file with an independent reader (python3 with xlrd) and returns what it
@@ -12,10 +20,10 @@ namespace xlsreadback {
 //                 "merged": [[row1, row2, col1, col2]] (1-based, inclusive),
 //                 "widths": {"<col>": width in 1/256 char}, "hidden": [cols],
 //                 "heights": {"<row>": twips},
-//                 "cells": [[ {"t": "text"|"number"|"error"|"blank"|"empty", "v",
+//                 "cells": [[ {"t": "text"|"number"|"date"|"error"|"blank"|"empty", "v",
 //                              "bold", "font", "size", "fill": "#rrggbb"|null,
 //                              "color": "#rrggbb"|null, "fmt", "halign", "borders"} ]] } ] }
-// An empty object and `error` when the file cannot be read.
+// A date's "v" is its day number. An empty object and `error` when the file cannot be read.
 QJsonObject read(const QString &path, QString *error);
 
 // The cell at 1-based row and column of a sheet read back.
@@ -23,6 +31,15 @@ QJsonObject cell(const QJsonObject &sheet, int row, int col);
 
 // The sheet at 0-based `index` of a book read back.
 QJsonObject sheet(const QJsonObject &book, int index = 0);
+
+// Exports through the window's "CmExport" button into a fresh file, as a clerk choosing
+// that file would, and reads the file's first sheet back (a test failure names what went
+// wrong when it cannot be read).
+QJsonObject exportedSheet(QWidget *window, testsupport::PromptsDouble &prompts);
+
+// Whether a cell read back is a number cell of `value` in the number format `format`; the
+// failure says what the cell is instead.
+::testing::AssertionResult isNumber(const QJsonObject &cell, double value, const QString &format);
 
 // The values of a 1-based row of a sheet read back, as texts (a number as its shortest
 // text, an empty cell as ""); as many as the sheet has columns.

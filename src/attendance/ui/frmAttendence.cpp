@@ -124,14 +124,8 @@ frmAttendence::frmAttendence(QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, &frmAttendence::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &frmAttendence::Timer2_Timer);
     connect(TxCode, &QLineEdit::textChanged, this, &frmAttendence::codeChanged);
-    platform::onKey(TxCode, Qt::Key_Return, [this] {
-        TxCode->setText(TxCode->text().toUpper());
-        ShowEmployee(TxCode->text());
-    });
-    platform::onKey(TxCode, Qt::Key_Enter, [this] {
-        TxCode->setText(TxCode->text().toUpper());
-        ShowEmployee(TxCode->text());
-    });
+    platform::onKey(TxCode, Qt::Key_Return, [this] { lookUpTyped(); });
+    platform::onKey(TxCode, Qt::Key_Enter, [this] { lookUpTyped(); });
     connect(CmSignIn, &QPushButton::clicked, this, &frmAttendence::signIn);
     connect(CmSignout, &QPushButton::clicked, this, &frmAttendence::signOut);
     connect(CmClose, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });
@@ -173,6 +167,8 @@ void frmAttendence::Timer2_Timer()
 
 void frmAttendence::codeChanged()
 {
+    if (m_shown && TxCode->text() != m_shown->code)
+        m_shown.reset();
     setTag(TxCode, QString());
     for (QLineEdit *box : {TxName, TxDeptName, TxDesigName, TxUnitName})
         box->clear();
@@ -187,6 +183,12 @@ void frmAttendence::codeChanged()
     }
     ExportEmployeeTemplate();
     refreshTemplateList();
+}
+
+void frmAttendence::lookUpTyped()
+{
+    TxCode->setText(TxCode->text().toUpper());
+    ShowEmployee(TxCode->text());
 }
 
 void frmAttendence::ShowEmployee(const QString &key)
@@ -212,7 +214,9 @@ bool frmAttendence::showFound(const QString &key)
         lbInfo->setText(kNotFound);
         return false;
     }
+    lbInfo->clear();
     TxCode->setText(found->code);
+    m_shown = *found;
     setTag(TxCode, found->serial);
     TxName->setText(found->name);
     setTag(TxDeptName, found->deptCode);
@@ -236,36 +240,41 @@ void frmAttendence::ShowEmployeeByNumber(qint64 number)
 
 void frmAttendence::RecordPunch(qint64 number)
 {
-    if (!showFound(QString::number(number)))
-        return;
-    try {
-        m_station.signIn(Tag(TxCode), TxCode->text(), Tag(TxCompCode));
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (showFound(QString::number(number)))
+        record(&attendance::Station::signIn);
+}
+
+const attendance::StationEmployee *frmAttendence::employeeToRecord()
+{
+    if (TxCode->text().trimmed().isEmpty())
+        return nullptr;
+    // A key typed without Enter has not been looked up: it is looked up now, as Enter
+    // would, so that only an employee found is recorded, with that employee's own company.
+    if (!m_shown)
+        lookUpTyped();
+    return m_shown ? &*m_shown : nullptr;
+}
+
+void frmAttendence::record(Punching punch)
+{
+    if (const attendance::StationEmployee *employee = employeeToRecord()) {
+        try {
+            (m_station.*punch)(employee->serial, employee->code, employee->compCode);
+        } catch (const platform::DbError &e) {
+            platform::inform(e.text());
+        }
     }
 }
 
 void frmAttendence::signIn()
 {
-    if (!TxCode->text().trimmed().isEmpty()) {
-        try {
-            m_station.signIn(Tag(TxCode), TxCode->text(), Tag(TxCompCode));
-        } catch (const platform::DbError &e) {
-            platform::inform(e.text());
-        }
-    }
+    record(&attendance::Station::signIn);
     CmSignIn->setEnabled(false);
 }
 
 void frmAttendence::signOut()
 {
-    if (!TxCode->text().trimmed().isEmpty()) {
-        try {
-            m_station.signOut(Tag(TxCode), TxCode->text(), Tag(TxCompCode));
-        } catch (const platform::DbError &e) {
-            platform::inform(e.text());
-        }
-    }
+    record(&attendance::Station::signOut);
     CmSignIn->setEnabled(false);
 }
 
@@ -283,7 +292,8 @@ void frmAttendence::ClearStation()
 void frmAttendence::ExportEmployeeTemplate()
 {
     try {
-        m_station.exportEmployeeTemplate(Tag(TxCode), attendance::templateBaseFolder());
+        reportTemplates(
+            m_station.exportEmployeeTemplate(Tag(TxCode), attendance::templateBaseFolder()));
     } catch (const platform::DbError &e) {
         platform::inform(e.text());
     }
@@ -292,10 +302,18 @@ void frmAttendence::ExportEmployeeTemplate()
 void frmAttendence::ExportUnitTemplates()
 {
     try {
-        m_station.exportUnitTemplates(attendance::templateBaseFolder());
+        reportTemplates(m_station.exportUnitTemplates(attendance::templateBaseFolder()));
     } catch (const platform::DbError &e) {
         platform::inform(e.text());
     }
+}
+
+void frmAttendence::reportTemplates(const attendance::TemplateExport &done)
+{
+    if (done.failure.isEmpty() || m_templateFailureSaid)
+        return;
+    m_templateFailureSaid = true;
+    platform::inform(done.failure);
 }
 
 void frmAttendence::refreshTemplateList()

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -38,9 +40,21 @@ public:
 
 private:
     void codeChanged();
+    // Enter in the code box: the typed key in capitals, looked up.
+    void lookUpTyped();
+    // The employee a button records: the one on show, or else the key typed since,
+    // looked up as Enter does; nothing (and the station says so) when nobody has it.
+    const attendance::StationEmployee *employeeToRecord();
     void signIn();
     void signOut();
+    // Station::signIn or Station::signOut.
+    using Punching = attendance::Punch (attendance::Station::*)(const QString &serial,
+                                                                const QString &code,
+                                                                const QString &company);
+    // Records a punch of employeeToRecord; the station's errors are shown.
+    void record(Punching punch);
     bool showFound(const QString &key);
+    void reportTemplates(const attendance::TemplateExport &done);
     void refreshTemplateList();
 
     QLineEdit *TxCode = nullptr;
@@ -62,5 +76,9 @@ private:
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     attendance::Station m_station;
+    // The employee ShowEmployee found, while the code box still shows that employee's code.
+    std::optional<attendance::StationEmployee> m_shown;
+    // A template folder that cannot be written is said once, not at every keystroke.
+    bool m_templateFailureSaid = false;
     int m_ticks = 0;
 };

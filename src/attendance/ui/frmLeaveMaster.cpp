@@ -247,7 +247,7 @@ void frmLeaveMaster::ShowLeaveEntry(const QString &leaveCode, const QString &ser
     setTag(DtFrom, e.from.toString(Qt::ISODate));
     DtTo->setDate(e.to);
     setTag(DtTo, e.to.toString(Qt::ISODate));
-    TxRemarks->setText(shown->remarks);
+    TxRemarks->setText(e.remarks);
     LbStatus->setText(kCancelled);
     LbStatus->setVisible(shown->cancelled);
     m_stored = e;
@@ -282,8 +282,10 @@ void frmLeaveMaster::startEntry()
 {
     m_editFlag = false;
     ClearLeaveForm();
-    // A new entry is not cancelled, whatever was viewed before.
+    // A new entry is not cancelled, whatever was viewed before, and the remarks it stores
+    // are those typed for it.
     LbStatus->hide();
+    TxRemarks->clear();
     try {
         LbCode->setText(mdlTarvelo::GetNumberSetup(m_store.counterId()));
     } catch (const platform::DbError &e) {
@@ -315,6 +317,9 @@ void frmLeaveMaster::save()
         refuse(kTypeMissing, Icon::Critical, TxLeaveType);
         return;
     }
+    // Refused before the question: such a period is never what the clerk meant.
+    if (!refuse(attendance::LeaveStore::checkPeriod(shownEntry())))
+        return;
     if (m_editFlag) {
         // No question and no message: the saved edit shows in view mode.
         if (SaveEditedLeave()) {
@@ -351,28 +356,43 @@ LeaveEntry frmLeaveMaster::shownEntry() const
     e.type = TxLeaveType->text();
     e.from = DtFrom->date();
     e.to = DtTo->date();
+    e.remarks = TxRemarks->text();
     return e;
+}
+
+bool frmLeaveMaster::refuse(LeaveProblem problem)
+{
+    switch (problem) {
+    case LeaveProblem::ToBeforeFrom:
+        return refuse(kToBeforeFrom, Icon::Critical, DtTo);
+    case LeaveProblem::RemarksTooLong:
+        return refuse(kRemarksTooLong, Icon::Critical, TxRemarks);
+    case LeaveProblem::EarnedLength:
+        return refuse(kEarnedLength, Icon::Critical, nullptr);
+    case LeaveProblem::EarnedBalance:
+        return refuse(kEarnedBalance, Icon::Critical, nullptr);
+    case LeaveProblem::PeriodTaken:
+        return refuse(kPeriodTaken, Icon::Critical, nullptr);
+    case LeaveProblem::None:
+        break;
+    }
+    return true;
 }
 
 bool frmLeaveMaster::SaveNewLeave()
 {
     const LeaveEntry entry = shownEntry();
     try {
-        switch (m_store.checkNew(entry, TxEarned->text().toDouble())) {
-        case LeaveProblem::EarnedLength:
-            return refuse(kEarnedLength, Icon::Critical, nullptr);
-        case LeaveProblem::EarnedBalance:
-            return refuse(kEarnedBalance, Icon::Critical, nullptr);
-        case LeaveProblem::PeriodTaken:
-            return refuse(kPeriodTaken, Icon::Critical, nullptr);
-        case LeaveProblem::None:
-            break;
-        }
+        if (!refuse(m_store.checkNew(entry, TxEarned->text().toDouble())))
+            return false;
     } catch (const platform::DbError &e) {
         return refuse(e.text(), Icon::None, nullptr);
     }
     Balances balances = shownBalances();
-    const masters::SaveResult result = m_store.insert(entry, balances);
+    const attendance::LeaveSave save = m_store.insert(entry, balances);
+    if (!refuse(save.problem))
+        return false;
+    const masters::SaveResult &result = save.result;
     switch (result.outcome) {
     case masters::Outcome::Saved:
         showBalances(balances);
@@ -415,20 +435,18 @@ bool frmLeaveMaster::refuseUnsavedOrCancelled()
 bool frmLeaveMaster::SaveEditedLeave()
 {
     const LeaveEntry edited = shownEntry();
-    switch (m_store.checkEarned(edited, TxEarned->text().toDouble())) {
-    case LeaveProblem::EarnedLength:
-        return refuse(kEarnedLength, Icon::Critical, nullptr);
-    case LeaveProblem::EarnedBalance:
-        return refuse(kEarnedBalance, Icon::Critical, nullptr);
-    default:
-        break;
-    }
+    if (!refuse(m_store.checkEdit(edited, TxEarned->text().toDouble())))
+        return false;
     Balances balances = shownBalances();
-    const masters::SaveResult result = m_store.update(*m_stored, edited, balances);
+    const attendance::LeaveSave save = m_store.update(*m_stored, edited, balances);
+    if (!refuse(save.problem))
+        return false;
+    const masters::SaveResult &result = save.result;
     if (result.saved()) {
         m_stored->type = edited.type.trimmed();
         m_stored->from = edited.from;
         m_stored->to = edited.to;
+        m_stored->remarks = edited.remarks.trimmed();
     } else if (result.outcome == masters::Outcome::NothingSaved) {
         // Cancelled from another workstation since it was loaded.
         refuse(kAlreadyCancelled, Icon::Critical, nullptr);
@@ -531,9 +549,12 @@ void openLeaveEntry(const QString &leaveCode, const QString &serial)
 {
     if (auto *open = qobject_cast<frmLeaveMaster *>(
             platform::Windows::find(QStringLiteral("frmLeaveMaster")))) {
-        // Already open: the handed-over entry replaces whatever it shows.
+        // Already open: the handed-over entry replaces what it shows, but a new entry or an
+        // edit being typed is kept as it stands and the window only comes to the front.
         mdlTarvelo::session().PassCode.clear();
         platform::Windows::show<frmLeaveMaster>();
+        if (open->entering())
+            return;
         open->ShowLeaveEntry(leaveCode, serial);
         open->CmCancel_Click();
         return;

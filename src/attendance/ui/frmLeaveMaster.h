@@ -42,6 +42,10 @@ public:
     inline static const QString kSelectSaved =
         QStringLiteral("Please Select a Saved Leave Entry.   ");
     inline static const QString kLeaveCancelled = QStringLiteral("Leave Cancelled");
+    inline static const QString kToBeforeFrom =
+        QStringLiteral("The To Date is before the From Date. Please correct the period.");
+    inline static const QString kRemarksTooLong =
+        QStringLiteral("The Remarks are too long to be stored. Please shorten them.");
 
     // The entry of that code and employee serial, as the leave list hands it over.
     void ShowLeaveEntry(const QString &leaveCode, const QString &serial);
@@ -68,6 +72,8 @@ private:
     bool SaveNewLeave();
     attendance::LeaveEntry shownEntry() const;
     bool refuse(const QString &text, platform::Icon icon, QWidget *focus);
+    // The message of the rule that refused the entry; false when one did.
+    bool refuse(attendance::LeaveProblem problem);
     void lookUpEmployee();
     void lookUpType();
     void showBalances(const attendance::Balances &balances);
@@ -103,4 +109,6 @@ private:
 
 // Shows a stored entry in the leave window in view mode, whether or not the window is
 // open: the code goes through PassCode as the window loads, and PassCode is empty after.
+// An open window holding a new entry or an edit keeps it (its mode, boxes and drawn code)
+// and only comes to the front.
 void openLeaveEntry(const QString &leaveCode, const QString &serial);

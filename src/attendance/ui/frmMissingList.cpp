@@ -12,7 +12,6 @@
 #include "platform/ui/sheetexport.h"
 #include "platform/ui/windows.h"
 #include "shell/choice.h"
-#include "shell/employeelookup.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 #include "shell/ui/procedures_ui.h"
@@ -138,12 +137,9 @@ void frmMissingList::ShowAttendanceReport()
 // The employees of every company, active or not.
 void frmMissingList::lookUpEmployee()
 {
-    shell::EmployeeLookup lookup;
-    lookup.anyCompany = true;
-    lookup.activeOnly = false;
-    lookup.typed = TxEmpCode->text();
-    lookup.orderBy = QStringLiteral("concat(emp_code_char,emp_code)");
-    const std::optional<shell::LookupRow> row = frmListView::ShowForm(lookup.query(), this);
+    const std::optional<shell::LookupRow> row = frmListView::ShowForm(
+        attendance::dayByDayEmployeeLookup(mdlTarvelo::session().CompCode, TxEmpCode->text()),
+        this);
     if (!row)
         return;
     TxEmpCode->setText(row->value(1));

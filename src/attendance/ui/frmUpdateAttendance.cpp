@@ -7,13 +7,13 @@
 #include "platform/ui/datebox.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/runguard.h"
 #include "platform/ui/windows.h"
 #include "shell/rights.h"
 #include "shell/session.h"
 #include "shell/ui/procedures_ui.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,7 +29,6 @@ namespace {
 const QString kCaption = QStringLiteral("Update Attendance");
 const QString kProcessing = QStringLiteral("Processing Attendence of ");
 const QString kChooseTheEmployee = QStringLiteral("Please Enter the Employee Code Correctly");
-const QString kUpdated = QStringLiteral("Attendance Updated!   ");
 
 // The value panels are as wide as the names they show.
 constexpr int kValueWidth = 220;
@@ -178,35 +177,15 @@ void frmUpdateAttendance::FillAttendance()
     attendance::FillInOutcome outcome;
     {
         platform::Hourglass busy;
-        setRunning(true);
+        // The inputs and the buttons rest while the run works through the employees.
+        const platform::RunGuard running(this, {TxEmpCode, DtFrom, DtTo, CmUpdate, CmClose});
         outcome = attendance::FillInRun(mdlTarvelo::Conn()).run(request, observer);
-        setRunning(false);
     }
-    if (!outcome.completed) {
-        platform::inform(outcome.error);
-        return;
-    }
-    platform::inform(kUpdated);
+    platform::inform(attendance::fillInMessage(request, outcome));
 }
 
 void frmUpdateAttendance::showProgress(int done, int total)
 {
     PBar->setValue(done);
     LbPercentage->setText(platform::percentDone(done, total));
-}
-
-// The run works on the window's controls between employees; it must not lose them.
-void frmUpdateAttendance::setRunning(bool running)
-{
-    m_running = running;
-    for (QWidget *w : std::initializer_list<QWidget *>{TxEmpCode, DtFrom, DtTo, CmUpdate, CmClose})
-        w->setEnabled(!running);
-}
-
-void frmUpdateAttendance::closeEvent(QCloseEvent *event)
-{
-    if (m_running)
-        event->ignore();
-    else
-        QWidget::closeEvent(event);
 }

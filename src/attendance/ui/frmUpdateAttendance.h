@@ -27,14 +27,12 @@ public:
     void FillAttendance();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void proposePeriod();
     void showPeriodText();
     void showProgress(int done, int total);
-    void setRunning(bool running);
 
     QLineEdit *TxEmpCode = nullptr;
     QLabel *LbName = nullptr;
@@ -51,5 +49,4 @@ private:
     QPushButton *CmUpdate = nullptr;
     QPushButton *CmClose = nullptr;
     employees::ui::EmployeeLabelsBox *m_employee = nullptr;
-    bool m_running = false;
 };

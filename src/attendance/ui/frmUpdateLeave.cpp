@@ -41,6 +41,13 @@ void frmUpdateLeave::CreditYearlyLeave()
     if (!shell::rights::allowed(shell::rights::Right::UpdateLeave))
         return;
     try {
+        // One click resets every balance of the company: the year is named and Yes is
+        // needed, so a stray click or a second one changes nothing.
+        if (platform::msgBox(attendance::yearlyCreditQuestion(
+                                 attendance::creditYear(mdlTarvelo::Conn())),
+                             platform::Icon::Question, platform::Buttons::YesNoDefaultNo)
+            != platform::Answer::Yes)
+            return;
         attendance::creditYearlyLeave(mdlTarvelo::Conn(), mdlTarvelo::session().CompCode);
     } catch (const platform::DbError &e) {
         platform::inform(e.text());

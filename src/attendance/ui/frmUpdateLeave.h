@@ -12,8 +12,9 @@ class frmUpdateLeave : public QWidget
 public:
     explicit frmUpdateLeave(QWidget *parent = nullptr);
 
-    // The button's click: asks nothing, credits the whole company in one transaction and
-    // says "Leave Updated!"; does nothing for another user. A second click credits again.
+    // The button's click: asks whether to credit the year of the server's date (No by
+    // default, and No changes nothing), then credits the whole company in one transaction
+    // and says "Leave Updated!"; does nothing for another user. A second click credits again.
     void CreditYearlyLeave();
 
 private:

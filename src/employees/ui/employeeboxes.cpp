@@ -3,7 +3,6 @@
 #include "employees/ui/tag.h"
 
 #include "platform/ui/conventions.h"
-#include "shell/employeelookup.h"
 #include "shell/session.h"
 
 #include <QLabel>
@@ -17,8 +16,10 @@ const QString kByName = QStringLiteral("emp_name");
 const QString kByCode = QStringLiteral("concat(emp_code_char,emp_code)");
 
 // The company's employees that the box's text finds, in the order given.
-shell::LookupQuery employeeQuery(const QLineEdit *box, const QString &orderBy, Listed listed,
-                                 const std::optional<QStringList> &units = {})
+shell::LookupQuery
+employeeQuery(const QLineEdit *box, const QString &orderBy, Listed listed,
+              const std::optional<QStringList> &units = {},
+              shell::EmployeeColumns columns = shell::EmployeeColumns::WideDesignation)
 {
     shell::EmployeeLookup lookup;
     lookup.compCode = mdlTarvelo::session().CompCode;
@@ -28,6 +29,7 @@ shell::LookupQuery employeeQuery(const QLineEdit *box, const QString &orderBy, L
     lookup.disabledToo = listed == Listed::InService;
     lookup.inServiceOnly = listed != Listed::NotDisabled;
     lookup.units = units;
+    lookup.columns = columns;
     return lookup.query();
 }
 
@@ -45,7 +47,7 @@ EmployeeBox::EmployeeBox(QLineEdit *code, QLineEdit *name, Listed listed)
 
 shell::LookupQuery EmployeeBox::query() const
 {
-    return employeeQuery(box(), kByName, m_listed, m_units);
+    return employeeQuery(box(), kByName, m_listed, m_units, m_columns);
 }
 
 // The code first: its change empties the name and the serial that follow.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/employeelookup.h"
 #include "shell/ui/lookupbox.h"
 
 #include <QObject>
@@ -40,6 +41,8 @@ public:
     QString serial() const;
     // From now on only employees posted in these units are listed.
     void restrictToUnits(const QStringList &units) { m_units = units; }
+    // How the list shares its width (the designation's column the wider by default).
+    void setColumns(shell::EmployeeColumns columns) { m_columns = columns; }
 
 protected:
     shell::LookupQuery query() const override;
@@ -52,6 +55,7 @@ private:
     QLineEdit *m_name;
     Listed m_listed;
     std::optional<QStringList> m_units;
+    shell::EmployeeColumns m_columns = shell::EmployeeColumns::WideDesignation;
 };
 
 // The box with the six particulars labels of the salary run and the pay slip, which list

@@ -35,11 +35,6 @@ namespace {
 constexpr platform::Rgb kHeadingFill{0, 64, 64};
 constexpr platform::Rgb kHeadingText{255, 255, 255};
 
-// The cell tips of the list: black bold Arial 9 on yellow.
-const QString kTipStyle = QStringLiteral(
-    "QToolTip { color: black; background-color: rgb(255, 255, 0); font-family: Arial; "
-    "font-size: 9pt; font-weight: bold; }");
-
 // Every key pressed in the blood-group box refreshes the list once the box has taken
 // the key; F1 and Delete are the box's own (lookup, empty) before that.
 class BloodGroupKeys : public QObject
@@ -236,7 +231,6 @@ void frmEmployeeList2::FormLoad()
     ws.setFrozen(1, 0);
     FbookEmployee->setHeadersVisible(false);
     FbookEmployee->setTextTips(true);
-    FbookEmployee->setStyleSheet(kTipStyle);
 
     CbItems->addItems({QStringLiteral("Photo"), QStringLiteral("Finger Print"),
                        QStringLiteral("PF No"), QStringLiteral("ESI No"),

@@ -7,6 +7,7 @@
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -24,17 +25,24 @@ EmployeeFilter::EmployeeFilter(QWidget *window, std::function<void()> enter)
     m_label = label;
 
     platform::onKey(TxEmpCode, Qt::Key_F1, [this] { lookUp(); });
-    // Delete ends the filter; the code's text is left to the box's own editing.
-    platform::onKey(TxEmpCode, Qt::Key_Delete, [this] {
-        m_serial.clear();
-        TxName->clear();
-    });
+    TxEmpCode->installEventFilter(this);
     connect(TxEmpCode, &QLineEdit::textChanged, TxName, &QLineEdit::clear);
     masters::ui::onEnter(TxEmpCode, [this, enter = std::move(enter)] {
         if (!TxName->text().isEmpty())
             enter();
     });
     platform::selectAllOnFocus(TxEmpCode);
+}
+
+bool EmployeeFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    // Delete ends the filter and goes on to the box, which deletes as it always does.
+    if (watched == TxEmpCode && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        m_serial.clear();
+        TxName->clear();
+    }
+    return false;
 }
 
 QList<QWidget *> EmployeeFilter::widgets() const

@@ -14,8 +14,8 @@ namespace inputs::ui {
 // The employee filter of a list: the code box `TxEmpCode` ("Employee Code"), where F1
 // opens the lookup of the active employees of the current company, and the name box
 // `TxName`. The chosen employee's serial is the filter (the code box's Tag). Typing in
-// the code box empties the name and keeps the filter; Delete there ends the filter; Enter
-// while a name is shown runs `enter` (the list's fill).
+// the code box empties the name and keeps the filter; Delete there ends the filter and
+// deletes as in any box; Enter while a name is shown runs `enter` (the list's fill).
 class EmployeeFilter : public QObject
 {
     Q_OBJECT
@@ -27,6 +27,9 @@ public:
     QList<QWidget *> widgets() const;
     // The chosen employee's serial; empty for every employee.
     QString serial() const { return m_serial; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void lookUp();

@@ -270,7 +270,7 @@ bool EntryWindow::report(const masters::SaveResult &result, const QString &dupli
             duplicateFocus->setFocus();
         return false;
     case masters::Outcome::NothingSaved:
-        platform::inform(kNothingSaved);
+        platform::inform(m_editKeepsToUnit ? kNothingSavedInUnit : kNothingSaved);
         return false;
     case masters::Outcome::CounterMissing:
         platform::inform(mdlTarvelo::kNumberSetupMissing);

@@ -51,9 +51,11 @@ public:
     bool editFlag() const { return m_editFlag; }
     bool entering() const { return m_buttons.entering(); }
 
-    // Said when an edit matched no stored entry of this unit (another unit's entry, an
-    // entry never saved, an empty window).
-    inline static const QString kNothingSaved = QStringLiteral(
+    // Said when an edit matched no stored entry (an entry never saved, an empty window);
+    // where edits keep to the current unit, also for another unit's entry.
+    inline static const QString kNothingSaved =
+        QStringLiteral("Nothing was saved: the entry shown is not a saved entry.   ");
+    inline static const QString kNothingSavedInUnit = QStringLiteral(
         "Nothing was saved: the entry shown is not a saved entry of this unit.   ");
     inline static const QString kEmployeeMissing =
         QStringLiteral("Please Enter the Employee Code.   ");
@@ -109,6 +111,8 @@ protected:
     void setEditNeedsSerial(bool needsSerial) { m_editNeedsSerial = needsSerial; }
     // An edit stores the date too, so Edit leaves the date picker enabled.
     void setEditChangesDate(bool changes) { m_editChangesDate = changes; }
+    // An edit changes only the entries keyed in the current unit.
+    void setEditKeepsToUnit(bool keeps) { m_editKeepsToUnit = keeps; }
     void FormLoad();
 
     void SetEditMode(bool editing);
@@ -167,6 +171,7 @@ private:
     bool m_editFlag = false;
     bool m_editNeedsSerial = false;
     bool m_editChangesDate = false;
+    bool m_editKeepsToUnit = false;
 };
 
 // A locked box: enabled and focusable in entry mode, but it takes no typing.

@@ -65,6 +65,7 @@ PayEntryWindow::PayEntryWindow(const Setup &setup, QWidget *parent)
     if (setup.headKeptInEdit)
         setNewEntryOnlyBoxes({m_headCode, m_headName});
     setEditNeedsSerial(setup.editNeedsSerial);
+    setEditKeepsToUnit(setup.kind.editScope == EditScope::CurrentUnit);
     setAfterEmployee(m_headCode);
     setTabOrder(setup.serialAndDateFirst);
 
@@ -163,6 +164,9 @@ bool PayEntryWindow::showSave(const EntrySave &save, const QString &duplicate,
         return refuseAt(kEmployeeNotChosen, TxEmpCode);
     case EntryProblem::HeadNotOfKind:
         return refuseAt(m_setup.headNotOfKind, m_headCode);
+    case EntryProblem::RemarksTooLong:
+        // Only a kind with remarks has them refused, and its box holds what the column does.
+        return refuseAt(kRemarksTooLong.arg(TxRemarks->maxLength()), TxRemarks);
     }
     return false;
 }

@@ -105,8 +105,9 @@ frmrptContributionList::frmrptContributionList(QWidget *parent)
         .on(Qt::Key_F9, [this] { CmClose_Click(); })
         .on(Qt::Key_F3, [] {})
         .unloadOnEsc();
-    new reports::ui::PeriodBox(TxPeriod, DtFrom, DtTo);
-    platform::onKey(TxPeriod, Qt::Key_Return, [this] { CmShow->setFocus(); });
+    // This list starts its period on the first day of the marker's month.
+    new reports::ui::PeriodBox(TxPeriod, DtFrom, DtTo, reports::PeriodStart::MarkersMonth);
+    platform::enterMovesAlong({TxPeriod, CmShow});
     connect(FbookEmployee, &platform::Sheet::dblClicked, this,
             [this](int row, int) { openEmployee(row); });
 

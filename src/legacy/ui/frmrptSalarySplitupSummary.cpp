@@ -25,6 +25,7 @@ reports::salary::ui::FramePieces summaryPieces()
     pieces.employees = employees::ui::Listed::Active;
     pieces.productsForGroups = true;
     pieces.employeeCaption = QStringLiteral("Employee Code");
+    pieces.employeeColumns = shell::EmployeeColumns::WideUnit;
     pieces.exportBeforeClose = true;
     return pieces;
 }

@@ -323,26 +323,26 @@ void FlexGrid::toggleTick(int row)
     Q_EMIT tickToggled(row);
 }
 
-void FlexGrid::invertTicks()
+void FlexGrid::invertTicks(int endRow)
 {
-    for (int r = m_fixedRows; r < rows(); ++r) {
+    for (int r = m_fixedRows; r < rowsBelow(endRow); ++r) {
         if (!isSpareRow(r))
             setTicked(r, textMatrix(r, m_tickValueCol).trimmed() == QLatin1String("1"));
     }
 }
 
-void FlexGrid::setAllTicks(bool chosen)
+void FlexGrid::setAllTicks(bool chosen, int endRow)
 {
-    for (int r = m_fixedRows; r < rows(); ++r) {
+    for (int r = m_fixedRows; r < rowsBelow(endRow); ++r) {
         if (!isSpareRow(r))
             setTicked(r, chosen);
     }
 }
 
-QStringList FlexGrid::tickedTexts(int col) const
+QStringList FlexGrid::tickedTexts(int col, int endRow) const
 {
     QStringList texts;
-    for (int r = m_fixedRows; r < rows(); ++r) {
+    for (int r = m_fixedRows; r < rowsBelow(endRow); ++r) {
         if (isTicked(r))
             texts << textMatrix(r, col);
     }

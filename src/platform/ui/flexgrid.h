@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace platform {
 
 // A read-only grid with the row and column arithmetic of the classic flex grid: with
@@ -75,11 +77,13 @@ public:
     void setTicked(int row, bool chosen);
     // A spare row is left alone.
     void toggleTick(int row);
-    // Every entry: a chosen one is no longer chosen and the others are chosen.
-    void invertTicks();
-    void setAllTicks(bool chosen);
-    // The texts of column `col` of the chosen rows, in row order.
-    QStringList tickedTexts(int col) const;
+    // Every entry above `endRow` (every entry when -1): a chosen one is no longer chosen
+    // and the others are chosen.
+    void invertTicks(int endRow = -1);
+    void setAllTicks(bool chosen, int endRow = -1);
+    // The texts of column `col` of the chosen rows above `endRow` (of every row when -1),
+    // in row order.
+    QStringList tickedTexts(int col, int endRow = -1) const;
     // Shows each row's tick picture again.
     void drawTicks();
 
@@ -99,6 +103,7 @@ protected:
 
 private:
     int toView(int row) const { return row - m_fixedRows; }
+    int rowsBelow(int endRow) const { return endRow < 0 ? rows() : std::min(endRow, rows()); }
     int fromView(int row) const { return row + m_fixedRows; }
     QTableWidgetItem *itemAt(int row, int col);
     void drawTick(int row);

@@ -30,7 +30,8 @@ QMessageBox::StandardButtons toQt(Buttons buttons)
     switch (buttons) {
     case Buttons::Ok: return QMessageBox::Ok;
     case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
@@ -87,6 +88,8 @@ Answer WidgetPrompts::message(const QString &text, Icon icon, Buttons buttons,
 {
     const QString caption = title.isEmpty() ? defaultTitle() : title;
     QMessageBox box(toQt(icon), caption, text, toQt(buttons), QApplication::activeWindow());
+    if (buttons == Buttons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     // A short message would make a box too narrow for its title in the title bar, which
     // also holds the window's icon and buttons.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {

@@ -10,7 +10,9 @@ class QWidget;
 namespace platform {
 
 enum class Icon { None, Information, Critical, Question, Warning };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No as the default button, for a question whose Yes
+// changes much at once.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
 struct SaveRequest

@@ -27,6 +27,10 @@ namespace platform {
 namespace {
 
 constexpr int kBordersRole = Qt::UserRole + 1;
+// Cell tips stand out from the sheet: black bold Arial 9 on yellow.
+const QString kTipStyle = QStringLiteral(
+    "QToolTip { color: black; background-color: rgb(255, 255, 0); font-family: Arial; "
+    "font-size: 9pt; font-weight: bold; font-style: normal; }");
 // How far to the left an empty cell looks for text running on into it.
 constexpr int kOverflowReach = 64;
 
@@ -201,9 +205,9 @@ public:
             Qt::Alignment h = Qt::AlignLeft;
             switch (f.hAlign) {
             case HAlign::General: {
+                // Values stand right, as spreadsheets stand them, dates among them.
                 const CellType t = ws.type(r, c);
-                h = t == CellType::Number || t == CellType::Formula ? Qt::AlignRight
-                                                                    : Qt::AlignLeft;
+                h = t == CellType::Text ? Qt::AlignLeft : Qt::AlignRight;
                 break;
             }
             case HAlign::Left: h = Qt::AlignLeft; break;
@@ -860,6 +864,8 @@ QString Sheet::columnHeading(int col) const
 void Sheet::setTextTips(bool on)
 {
     m_textTips = on;
+    // The tip takes its look from the widget it shows for, so the sheet carries it.
+    setStyleSheet(on ? kTipStyle : QString());
 }
 
 bool Sheet::exportXls(const QString &path, QString *error) const

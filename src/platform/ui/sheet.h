@@ -67,7 +67,7 @@ public:
     // column without one keeps its letters.
     void setColumnHeadings(const QStringList &headings);
     QString columnHeading(int col) const;
-    // A cell's whole text as its tip.
+    // A cell's whole text as its tip, in black bold Arial 9 on yellow.
     void setTextTips(bool on);
     bool textTips() const { return m_textTips; }
 

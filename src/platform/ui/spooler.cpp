@@ -9,6 +9,22 @@
 
 namespace platform {
 
+namespace {
+
+const QString kNotWritten = QStringLiteral(
+    "The print file %1 could not be written: check that its folder can be written.");
+const QString kNotSpooled =
+    QStringLiteral("The print file %1 is written, but the spooler %2 (setting Printing/Spooler) "
+                   "could not be started: check that setting.");
+
+// The system's one line says nothing of where to look; the line below it does.
+void tellCannotPrint(const QString &detail)
+{
+    inform(kCannotPrint + QLatin1Char('\n') + detail);
+}
+
+} // namespace
+
 QString spoolerPath()
 {
     const QString program = Settings::spoolerProgram();
@@ -24,17 +40,24 @@ bool spool(const QString &filePath)
 
 bool printAndSpool(const QString &fileName, const std::function<void(PrintFile &)> &write)
 {
-    bool printed = false;
+    const QString path = printFilePath(fileName);
+    bool written = false;
     {
-        PrintFile file(printFilePath(fileName));
+        PrintFile file(path);
         if (file.open()) {
             write(file);
-            printed = file.close() && spool(file.path());
+            written = file.close();
         }
     }
-    if (!printed)
-        inform(kCannotPrint);
-    return printed;
+    if (!written) {
+        tellCannotPrint(kNotWritten.arg(path));
+        return false;
+    }
+    if (!spool(path)) {
+        tellCannotPrint(kNotSpooled.arg(path, spoolerPath()));
+        return false;
+    }
+    return true;
 }
 
 } // namespace platform

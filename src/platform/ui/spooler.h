@@ -23,8 +23,10 @@ bool spool(const QString &filePath);
 // A print of a window: creates the print file `fileName` anew in the user's
 // data folder, lets `write` lay out its lines, closes it and hands it to the
 // spooler. Any failure (the file cannot be created or written, the spooler
-// cannot be started) shows kCannotPrint and gives false; the file is closed on
-// every path, and a file that was written stays complete.
+// cannot be started) shows kCannotPrint, with the print file's path and, when
+// the spooler was tried, the program of Printing/Spooler on the next line, and
+// gives false; the file is closed on every path, and a file that was written
+// stays complete.
 //
 //     platform::printAndSpool(QStringLiteral("slip.prn"),
 //                             [&](platform::PrintFile &file) {

@@ -3,6 +3,8 @@
 #include "platform/format.h"
 #include "shell/choice.h"
 
+#include <string_view>
+
 namespace reports::employees {
 
 namespace {
@@ -48,6 +50,9 @@ constexpr ListColumn kColumns[kEmployeeListColumns] = {
     {"Group", 15}};
 // The serial the double-click reads stays out of sight.
 static_assert(kColumns[kEmployeeSerialColumn - 1].width == 0);
+constexpr int kJoinedColumn = 14;
+static_assert(std::string_view(kColumns[kJoinedColumn - 1].heading) == "D O J"
+              && kJoinedColumn + 3 == kEmployeeListColumns);
 
 void companyHeading(platform::Worksheet &sheet, int row, const QString &name)
 {
@@ -67,16 +72,18 @@ void unitHeading(platform::Worksheet &sheet, int row, const QString &name)
     sheet.setFill(cell, std::nullopt);
 }
 
+// The joining date goes in as the date itself, so the sheet shows it as the workstation
+// shows dates and an export carries a date.
 void writeRow(platform::Worksheet &sheet, int row, int number, const ListedEmployeeRow &e)
 {
-    const QString cells[kEmployeeListColumns] = {
-        QString::number(number), e.code,     e.name,       e.designation,
-        e.department,            e.address1, e.address2,   e.address3,
-        e.pin,                   e.mail,     e.phone,      e.serial,
-        e.unitName,              e.joined.isValid() ? platform::gridDate(e.joined) : QString(),
-        e.typeName,              e.product,  e.groupName};
-    for (int c = 1; c <= kEmployeeListColumns; ++c)
+    const QString cells[kJoinedColumn - 1] = {
+        QString::number(number), e.code,     e.name,     e.designation, e.department,
+        e.address1,              e.address2, e.address3, e.pin,         e.mail,
+        e.phone,                 e.serial,   e.unitName};
+    for (int c = 1; c < kJoinedColumn; ++c)
         sheet.setText(row, c, cells[c - 1]);
+    sheet.setDate(row, kJoinedColumn, e.joined);
+    sheet.setTexts(row, kJoinedColumn + 1, {e.typeName, e.product, e.groupName});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reports/employees/headcount.h"
 
 #include "platform/format.h"
+#include "reports/cugnumbers.h"
 #include "reports/employees/employeelist.h"
 #include "shell/choice.h"
 
@@ -12,39 +13,28 @@ namespace reports::employees {
 
 namespace {
 
-// The count and mobile-number kinds, by department and by group. Each result carries the
-// code of its department or group beside the unit, so figures are placed by code. The unit
-// and department (or group) masters are not joined: the few groups are put in the order of
-// unit priority and name, and kept only where both masters know their codes, afterwards
-// (orderedByMasters), which spares the server a join per employee or salary line and a
-// temporary table.
-const QString kCountByDepartment = QStringLiteral(
-    "Select hr_employee.emp_unit_code,hr_employee.emp_dept_code,count(*) as tot_count from "
-    "hr_employee where emp_flag=0 ");
-const QString kCugByDepartment = QStringLiteral(
-    "Select hr_employee.emp_unit_code,hr_employee.emp_dept_code,count(*) as tot_count from "
-    "hr_employee Inner join tarvelo.acc_telnomaster on tel_sub_code=hr_employee.emp_slno and "
-    "tel_status=0 where emp_flag=0 and tel_provider_code='PSPTVM0000002' and "
-    "tel_service_code='PSRTVM0000001' ");
-const QString kCountByGroup = QStringLiteral(
-    "Select hr_employee.emp_unit_code,hr_employee.emp_group_code,count(*) as tot_count from "
-    "hr_employee where emp_disable=0 and emp_flag=0 ");
-const QString kCugByGroup = QStringLiteral(
-    "Select hr_employee.emp_unit_code,hr_employee.emp_group_code,count(*) as tot_count from "
-    "hr_employee Inner join tarvelo.acc_telnomaster on tel_sub_code=hr_employee.emp_slno and "
-    "tel_status=0 and tel_provider_code='PSPTVM0000002' and tel_service_code='PSRTVM0000001' "
-    "where emp_disable=0 and emp_flag=0 ");
+// The count and mobile-number kinds; %1 the grouping column (department or group). Each
+// result carries the code of its department or group beside the unit, so figures are
+// placed by code. The unit and department (or group) masters are not joined: the few
+// groups are put in the order of unit priority and name, and kept only where both masters
+// know their codes, afterwards (orderedByMasters), which spares the server a join per
+// employee or salary line and a temporary table. The Active/Inactive boxes alone decide
+// whom a count takes, in both groupings.
+const QString kCount = QStringLiteral(
+    "Select hr_employee.emp_unit_code,%1,count(*) as tot_count from hr_employee where "
+    "emp_flag=0 ");
+// A head count: an employee with two CUG numbers counts once. %2 the CUG numbers' condition.
+const QString kCug = QStringLiteral(
+    "Select hr_employee.emp_unit_code,%1,count(distinct hr_employee.emp_slno) as tot_count "
+    "from hr_employee Inner join tarvelo.acc_telnomaster on "
+    "tel_sub_code=hr_employee.emp_slno and %2 where emp_flag=0 ");
 
 // The salary kinds: the salary lines of the period joined, the snapshot of the period an
-// existence test (two snapshots of one employee must not count his lines twice).
-const QString kSalaryByDepartment = QStringLiteral(
-    "Select hr_employee.emp_unit_code,hr_employee.emp_dept_code,"
-    "count(distinct(hr_employee.emp_slno)) as tot_count ,%1 as tot_salary from hr_employee "
-    "Inner join hr_emp_salary on hr_emp_salary.emp_slno=hr_employee.emp_slno and "
-    "hr_emp_salary.emp_sal_date_from=? and hr_emp_salary.emp_sal_date_to=?");
-const QString kSalaryByGroup = QStringLiteral(
-    "Select hr_employee.emp_unit_code,hr_employee.emp_group_code,"
-    "count(distinct(hr_employee.emp_slno)) as tot_count ,%1 as tot_salary from hr_employee "
+// existence test (two snapshots of one employee must not count his lines twice); %1 the
+// grouping column, %2 the sum.
+const QString kSalary = QStringLiteral(
+    "Select hr_employee.emp_unit_code,%1,"
+    "count(distinct(hr_employee.emp_slno)) as tot_count ,%2 as tot_salary from hr_employee "
     "Inner join hr_emp_salary on hr_emp_salary.emp_slno=hr_employee.emp_slno and "
     "hr_emp_salary.emp_sal_date_from=? and hr_emp_salary.emp_sal_date_to=?");
 const QString kGross = QStringLiteral("round(sum(emp_sal_dr),0)");
@@ -59,10 +49,9 @@ const QString kSnapshot = QStringLiteral(
     "hr_emp_sal_det.emp_sal_date_to=?)");
 
 // The groups come in no order asked of the server; orderedByMasters orders them.
-const QString kDepartmentGroups = QStringLiteral(
-    " group by hr_employee.emp_unit_code,hr_employee.emp_dept_code order by null");
-const QString kGroupGroups = QStringLiteral(
-    " group by hr_employee.emp_unit_code,hr_employee.emp_group_code order by null");
+const QString kGroupedBy = QStringLiteral(" group by hr_employee.emp_unit_code,%1 order by null");
+const QString kDepartmentColumn = QStringLiteral("hr_employee.emp_dept_code");
+const QString kGroupColumn = QStringLiteral("hr_employee.emp_group_code");
 const QString kUnitPriorities =
     QStringLiteral("Select unit_code,unit_priority from tarvelo.unitmaster");
 const QString kDepartmentNames = QStringLiteral("Select dept_code,dept_name from hr_department");
@@ -143,11 +132,12 @@ QString salaryHeading(SummaryKind kind)
 
 SqlCondition summaryStatement(const SummaryRequest &request)
 {
-    const bool byDepartment = request.grouping == SummaryGrouping::Department;
+    const QString grouping = request.grouping == SummaryGrouping::Department ? kDepartmentColumn
+                                                                             : kGroupColumn;
     SqlCondition s;
     if (withSalary(request.kind)) {
         const QString sum = request.kind == SummaryKind::Net ? kNet : kGross;
-        s.sql = (byDepartment ? kSalaryByDepartment : kSalaryByGroup).arg(sum);
+        s.sql = kSalary.arg(grouping, sum);
         s.params << platform::sqlDate(request.periodFrom) << platform::sqlDate(request.periodTo);
         // No company ticked: every company's lines.
         s += inCondition(QStringLiteral("hr_emp_salary.comp_code"), request.companies);
@@ -155,9 +145,10 @@ SqlCondition summaryStatement(const SummaryRequest &request)
         s += SqlCondition{kSnapshot,
                           {platform::sqlDate(request.periodFrom), platform::sqlDate(request.periodTo)}};
     } else if (request.kind == SummaryKind::Cug) {
-        s.sql = byDepartment ? kCugByDepartment : kCugByGroup;
+        const SqlCondition cug = cugNumberCondition();
+        s = {kCug.arg(grouping, cug.sql), cug.params};
     } else {
-        s.sql = byDepartment ? kCountByDepartment : kCountByGroup;
+        s.sql = kCount.arg(grouping);
     }
     s += employeeConditions(request);
     s += inCondition(QStringLiteral("hr_employee.emp_product_code"), request.products);
@@ -166,7 +157,7 @@ SqlCondition summaryStatement(const SummaryRequest &request)
         s.sql += QStringLiteral(" and hr_employee.emp_disable=0 ");
     else if (request.inactive && !request.active)
         s.sql += QStringLiteral(" and hr_employee.emp_disable=1 ");
-    s.sql += byDepartment ? kDepartmentGroups : kGroupGroups;
+    s.sql += kGroupedBy.arg(grouping);
     return s;
 }
 
@@ -410,12 +401,14 @@ std::optional<SplitUpHandOver> drillDown(const SummaryRequest &built, const Summ
 {
     SplitUpHandOver h;
     const QString unit = rows.unitCode(row);
-    if (!unit.isEmpty())
+    if (!unit.isEmpty()) {
         h.units = {unit};
-    else if (row == rows.totalRow && rows.totalRow > 0)
+    } else if (row == rows.totalRow && rows.totalRow > 0) {
         h.units = unitsInForce(built.units, built.permittedUnits);
-    else
+        h.totalRow = true;
+    } else {
         return std::nullopt; // titles, headings, the empty row: no unit to hand over
+    }
     const QString code = layout.codeAt(col);
     const QStringList column = code.isEmpty() ? QStringList() : QStringList{code};
     h.companies = built.companies;

@@ -139,6 +139,9 @@ struct SplitUpHandOver
     QStringList groups;
     QStringList products;
     int mode = 1; // 0: the mobile-number report
+    // Handed over by the total row: `units` are the units the build covered, which a
+    // title shows as none.
+    bool totalRow = false;
     bool active = false;
     bool inactive = false;
     QString period; // the salary period's text; empty for a report over the two dates

@@ -2,8 +2,8 @@
 
 #include "reports/salary/splitupsheet.h"
 
-#include "inputs/mobilenumbers.h"
 #include "platform/format.h"
+#include "reports/cugnumbers.h"
 
 #include <algorithm>
 
@@ -177,13 +177,14 @@ DrillDownReport loadCugReport(platform::Db &db, const DrillDownSelection &select
     DrillDownReport report;
     if (selection.units.isEmpty())
         return report;
-    const inputs::ListQuery mobile = inputs::companyMobileCondition();
+    // The numbers the head count counted, so the listing shows the people it counted.
+    const SqlCondition cug = cugNumberCondition();
     SqlCondition employees{
         kEmployees.arg(QStringLiteral(",min(tel_no) as tel_no"),
                        QStringLiteral(" Inner Join tarvelo.acc_telnomaster on "
                                       "emp_slno=tel_sub_code and ") +
-                           mobile.sql),
-        mobile.params};
+                           cug.sql),
+        cug.params};
     employees += drillDownConditions(selection);
     report.rows = loadRows(db, employees, true);
     return report;
@@ -233,7 +234,10 @@ void writeCugReport(platform::Worksheet &sheet, const DrillDownSelection &select
                     const DrillDownReport &report)
 {
     clearReportRows(sheet);
-    const QString unit = selection.units.size() == 1 ? selection.units.front() : QString();
+    // The total row names no unit, however many units the user may enter.
+    const QString unit = !selection.totalRow && selection.units.size() == 1
+                             ? selection.units.front()
+                             : QString();
     sheet.setText(2, 1, QStringLiteral("CUG Report") + QStringLiteral(" [") + unit +
                             QStringLiteral("]"));
     const int cugCol = kDrillDownFixedColumns + 1;
@@ -251,11 +255,16 @@ int writeDrillDownSplitup(platform::Worksheet &sheet, const QDate &from, const Q
     sheet.setText(2, 1, splitupPeriodLine(from, to));
     const int lastCol = sheet.maxCols();
     AmountPlaces places;
-    const int lastEmployeeRow = writeRows(
-        sheet, report.rows, [&](int row, const DrillDownRow &d) { places.addRow(d.serial, row); });
+    std::vector<int> employeeRows;
+    const int lastEmployeeRow =
+        writeRows(sheet, report.rows, [&](int row, const DrillDownRow &d) {
+            places.addRow(d.serial, row);
+            employeeRows.push_back(row);
+        });
 
     const int firstAmountCol = kDrillDownFixedColumns + 1;
     const bool amountColumns = lastCol > kDrillDownFixedColumns;
+    int lastTaken = kFirstReportRow; // the last employee row an amount was meant for
     if (amountColumns) {
         // Gross and net are written only by the builder, never by placement; a column
         // without a head takes no amount.
@@ -269,6 +278,8 @@ int writeDrillDownSplitup(platform::Worksheet &sheet, const QDate &from, const Q
             writeAmount(sheet, row, lastCol - 1, platform::Round(t.gross, 0));
             writeAmount(sheet, row, lastCol, platform::Round(t.net, 0));
         }
+        if (!totals.empty())
+            lastTaken = totals.rbegin()->first;
     }
 
     const int totalRow = lastEmployeeRow + 2;
@@ -280,8 +291,14 @@ int writeDrillDownSplitup(platform::Worksheet &sheet, const QDate &from, const Q
                              .arg(letters, QString::number(kFirstReportRow + 1),
                                   QString::number(totalRow - 1)));
     }
-    if (amountColumns)
-        formatAmounts(sheet, {kFirstReportRow + 1, firstAmountCol, totalRow, lastCol});
+    // The amount cells take their format only when there were amounts, and as far as the
+    // amounts went: to the first employee row below the last one that took an amount, or,
+    // when that was the last employee, to the end of the sheet.
+    if (amountColumns && !report.amounts.empty()) {
+        const auto next = std::upper_bound(employeeRows.cbegin(), employeeRows.cend(), lastTaken);
+        const int formattedTo = next == employeeRows.cend() ? totalRow : *next;
+        formatAmounts(sheet, {kFirstReportRow + 1, firstAmountCol, formattedTo, lastCol});
+    }
     const platform::CellRange totals{totalRow, 3, totalRow, std::max(3, lastCol)};
     sheet.formatRange(totals, [](platform::CellFormat &f) {
         f.hAlign = platform::HAlign::Right;

@@ -59,8 +59,8 @@ struct DrillDownReport
     std::vector<SummedAmount> amounts; // keyed by the serial; the period build only
 };
 
-// The employees of the selection who hold a company mobile number, active or not, each
-// once with his lowest number, unit by unit.
+// The employees of the selection who hold a CUG number (reports::cugNumberCondition),
+// active or not, each once with his lowest number, unit by unit.
 DrillDownReport loadCugReport(platform::Db &db, const DrillDownSelection &selection);
 
 // The employees of the selection, not disabled, with lines of exactly `from` to `to`, and
@@ -73,14 +73,18 @@ DrillDownReport loadSplitupForPeriod(platform::Db &db, const DrillDownSelection 
 DrillDownReport loadSplitupByStatus(platform::Db &db, const DrillDownSelection &selection);
 
 // The CUG report into a sheet laid out for it: row 2 "CUG Report [unit]" (the unit when
-// one is named, else nothing), the employees under a heading per unit.
+// one unit is named other than by the total row, else nothing), the employees under a
+// heading per unit.
 void writeCugReport(platform::Worksheet &sheet, const DrillDownSelection &selection,
                     const DrillDownReport &report);
 
 // A split-up into a sheet laid out for `build`: the period line, the employees under a
 // heading per unit, the amounts placed, each employee's gross (without "ESI EMP" and
 // "PF EMP") and net rounded to rupees half to even, and two rows below the last employee
-// the total row of SUM formulas. Returns the total row.
+// the total row of SUM formulas. The amount columns show two decimals, aligned right, from
+// the first employee to the first employee below the last one that took an amount (to the
+// total row when that was the last employee); without amounts they keep no format.
+// Returns the total row.
 int writeDrillDownSplitup(platform::Worksheet &sheet, const QDate &from, const QDate &to,
                           const DrillDownReport &report);
 

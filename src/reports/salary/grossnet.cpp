@@ -121,7 +121,7 @@ int writeGrossNet(platform::Worksheet &sheet, const QDate &from, const QDate &to
     sheet.setText(total, 2, QStringLiteral("Total"));
     writeAmount(sheet, total, kGrossColumn, grossTotal);
     writeAmount(sheet, total, kNetColumn, netTotal);
-    formatAmounts(sheet, {kFirstReportRow, kGrossColumn, total, kNetColumn});
+    formatAmounts(sheet, {kFirstReportRow + 1, kGrossColumn, total, kNetColumn});
     return total;
 }
 

@@ -37,7 +37,8 @@ void setUpGrossNetSheet(platform::Worksheet &sheet, const QString &title,
 
 // A whole report: everything from row 4 cleared, the sheet laid out with the period line,
 // the employees under a heading per unit, then two rows below the last one the totals of
-// the two-decimal amounts shown. Returns the total row.
+// the two-decimal amounts shown. The amount columns show two decimals, aligned right, from
+// row 5 (below the first unit heading) to the total row. Returns the total row.
 int writeGrossNet(platform::Worksheet &sheet, const QDate &from, const QDate &to,
                   const std::vector<GrossNetRow> &rows);
 

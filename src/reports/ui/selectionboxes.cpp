@@ -54,11 +54,12 @@ private:
 
 } // namespace
 
-PeriodBox::PeriodBox(QLineEdit *period, QDateEdit *from, QDateEdit *to)
+PeriodBox::PeriodBox(QLineEdit *period, QDateEdit *from, QDateEdit *to, PeriodStart start)
     : QObject(period)
     , m_period(period)
     , m_from(from)
     , m_to(to)
+    , m_start(start)
 {
     platform::onKey(period, Qt::Key_F1, [this] { lookUp(); });
     platform::selectAllOnFocus(period);
@@ -71,7 +72,8 @@ void PeriodBox::lookUp()
         frmListView::ShowForm(periodLookup(s.CompCode, s.UnitCode), m_period->window());
     if (!row)
         return;
-    const std::optional<PeriodChoice> chosen = periodChoice(row->value(1), row->value(2));
+    const std::optional<PeriodChoice> chosen =
+        periodChoice(row->value(1), row->value(2), m_start);
     if (!chosen)
         return;
     m_from->setDate(chosen->from);

@@ -37,18 +37,21 @@ namespace reports::ui {
 
 // `TxPeriod` with the pickers `DtFrom` and `DtTo`: lists the salary periods that the
 // current company ran in the current unit. A choice sets `DtFrom` to the period's first
-// day, `DtTo` to the marker's day, then the box's text to the period text. Typing
-// changes only the text; the pickers keep their dates. Selects its text on focus.
+// day (or the first day of the marker's month, as `start` says), `DtTo` to the marker's
+// day, then the box's text to the period text. Typing changes only the text; the pickers
+// keep their dates. Selects its text on focus.
 class PeriodBox : public QObject
 {
 public:
-    PeriodBox(QLineEdit *period, QDateEdit *from, QDateEdit *to);
+    PeriodBox(QLineEdit *period, QDateEdit *from, QDateEdit *to,
+              PeriodStart start = PeriodStart::TextsFirstDay);
     void lookUp();
 
 private:
     QLineEdit *m_period;
     QDateEdit *m_from;
     QDateEdit *m_to;
+    PeriodStart m_start;
 };
 
 // A box that shows an entry's name and keeps its code in the Tag: any edit drops the code,

@@ -3,6 +3,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/units.h"
+#include "shell/session.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -26,6 +27,8 @@ TickGrid::TickGrid(const TickGridSetup &setup, TickSwitch &tickSwitch, QWidget *
     : QFrame(parent)
     , m_switch(tickSwitch)
     , m_kind(setup.selectAll)
+    , m_leastRows(setup.leastRows)
+    , m_searchFillsHelpValues(setup.searchFillsHelpValues)
 {
     setObjectName(setup.frameName);
     m_grid = new platform::FlexGrid(this);
@@ -40,7 +43,7 @@ TickGrid::TickGrid(const TickGridSetup &setup, TickSwitch &tickSwitch, QWidget *
     m_grid->setTickToggle(setup.toggle);
     // The names take the list's whole width; the hidden columns take none.
     m_grid->horizontalHeader()->setSectionResizeMode(kNameCol, QHeaderView::Stretch);
-    m_grid->clearRows(kLeastRows);
+    m_grid->clearRows(m_leastRows);
 
     // As many rows in view as the list is meant to show, and the name column whole.
     m_grid->settle();
@@ -56,8 +59,8 @@ TickGrid::TickGrid(const TickGridSetup &setup, TickSwitch &tickSwitch, QWidget *
     m_selectAll->setObjectName(setup.buttonName);
     const int side = m_grid->horizontalHeader()->sizeHint().height();
     m_selectAll->setFixedSize(side, side);
-    m_selectAll->setToolTip(m_kind == SelectAll::Invert ? QStringLiteral("Invert the ticks")
-                                                        : QStringLiteral("Tick or untick all"));
+    m_selectAll->setToolTip(m_kind == SelectAll::BySwitch ? QStringLiteral("Tick or untick all")
+                                                          : QStringLiteral("Invert the ticks"));
 
     auto *layout = new QGridLayout(this);
     int row = 0;
@@ -90,7 +93,7 @@ bool TickGrid::load(const std::function<TickEntries()> &loader)
 void TickGrid::fill(const TickEntries &entries)
 {
     m_grid->clearRows(1);
-    m_grid->clearRows(kLeastRows);
+    m_grid->clearRows(m_leastRows);
     int i = 1;
     for (const shell::CodeName &entry : entries) {
         m_grid->growTo(i);
@@ -102,38 +105,53 @@ void TickGrid::fill(const TickEntries &entries)
     m_grid->drawTicks();
 }
 
+int TickGrid::firstEmptyRow(int col) const
+{
+    int r = 1;
+    while (r < m_grid->rows() && !m_grid->textMatrix(r, col).isEmpty())
+        ++r;
+    return r;
+}
+
 QStringList TickGrid::tickedCodes() const
 {
-    return m_grid->tickedTexts(kCodeCol);
+    return m_grid->tickedTexts(kCodeCol, firstEmptyRow(kCodeCol));
 }
 
 QStringList TickGrid::codes() const
 {
     QStringList out;
-    for (int r = 1; r < m_grid->rows(); ++r) {
-        if (!m_grid->isSpareRow(r))
-            out << m_grid->textMatrix(r, kCodeCol);
-    }
+    for (int r = 1; r < firstEmptyRow(kCodeCol); ++r)
+        out << m_grid->textMatrix(r, kCodeCol);
     return out;
 }
 
 TickEntries TickGrid::entries() const
 {
     TickEntries out;
-    for (int r = 1; r < m_grid->rows(); ++r) {
-        if (!m_grid->isSpareRow(r))
-            out.push_back({m_grid->textMatrix(r, kCodeCol), m_grid->textMatrix(r, kNameCol)});
-    }
+    for (int r = 1; r < firstEmptyRow(kCodeCol); ++r)
+        out.push_back({m_grid->textMatrix(r, kCodeCol), m_grid->textMatrix(r, kNameCol)});
     return out;
 }
 
 void TickGrid::pressSelectAll()
 {
     const bool on = m_switch.flip();
-    if (m_kind == SelectAll::Invert)
+    switch (m_kind) {
+    case SelectAll::BySwitch:
+        m_grid->setAllTicks(on, firstEmptyRow(kNameCol));
+        break;
+    case SelectAll::Invert:
+        m_grid->invertTicks(firstEmptyRow(kNameCol));
+        break;
+    case SelectAll::InvertEveryRow:
         m_grid->invertTicks();
-    else
-        m_grid->setAllTicks(on);
+        for (int r = 1; r < m_grid->rows(); ++r) {
+            if (m_grid->isSpareRow(r))
+                m_grid->setTicked(r, false);
+        }
+        break;
+    }
 }
 
 void TickGrid::search(const QString &text)
@@ -142,9 +160,9 @@ void TickGrid::search(const QString &text)
     if (!text.isEmpty()) {
         found = -1;
         const QString wanted = text.toUpper();
-        for (int r = 1; r < m_grid->rows() && found < 0; ++r) {
-            if (!m_grid->isSpareRow(r)
-                && m_grid->textMatrix(r, kNameCol).toUpper().startsWith(wanted))
+        const int end = firstEmptyRow(kNameCol);
+        for (int r = 1; r < end && found < 0; ++r) {
+            if (m_grid->textMatrix(r, kNameCol).toUpper().startsWith(wanted))
                 found = r;
         }
         if (found < 0)
@@ -153,6 +171,11 @@ void TickGrid::search(const QString &text)
     m_grid->setTopRow(found);
     m_grid->setCurrentCell(found, kNameCol);
     m_grid->selectRow(found - 1);
+    if (m_searchFillsHelpValues) {
+        auto &help = mdlTarvelo::session().HelpValue;
+        help[1] = text.isEmpty() ? QString() : m_grid->textMatrix(found, kNameCol);
+        help[2] = text.isEmpty() ? QString() : m_grid->textMatrix(found, kStateCol);
+    }
 }
 
 TickChoices tickChoices(const TickGrid &units, const TickGrid &companies,

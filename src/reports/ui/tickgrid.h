@@ -22,17 +22,25 @@ class QTabWidget;
 //   the tick picture beside it: image 12 of the shared image list for a ticked row,
 //   13 for one not ticked) and the state (hidden: "0" ticked, "1" not, empty in the
 //   spare rows under the last entry). Row 0 is the heading. It shows `visibleRows` rows
-//   and grows with its entries (25 rows at the least);
+//   and grows with its entries (`leastRows` rows at the least);
 // - a small select-all button without caption beside the top of the list;
 // - optionally a search box above the list: typing moves to the first entry whose name
 //   begins with the text (any case), clearing it moves back to the first row, Down
 //   moves into the list. The search never filters and never changes a tick.
 //
 // Ticks: a fill ticks every entry. A double-click toggles a row, or, for a list made with
-// TickToggle::ClickOrEnter, a click or Enter. The select-all button either inverts the
-// list (SelectAll::Invert) or sets every entry to the window's switch (SelectAll::BySwitch);
-// both kinds flip the switch first. The switch (TickSwitch) is one per window, shared by
-// every list of the window, off when the window opens.
+// TickToggle::ClickOrEnter, a click or Enter; a row without a state is left alone. The
+// select-all button either inverts the list (SelectAll::Invert) or sets every entry to
+// the window's switch (SelectAll::BySwitch); both kinds flip the switch first. The switch
+// (TickSwitch) is one per window, shared by every list of the window, off when the window
+// opens.
+//
+// Select-all and the search walk the list from its first row and stop at the first row
+// without a name, so an entry whose name is empty ends them and the entries below it are
+// neither changed nor found. A report reads the list down to the first row without a
+// code, so it still reads that entry and those below it. The one exception,
+// SelectAll::InvertEveryRow, inverts every row, the spare rows too: they take the cross,
+// then at the next press the tick, while a report still ends at the first of them.
 //
 // Typical use in a window:
 //     TickSwitch m_switch;
@@ -58,7 +66,12 @@ private:
     bool m_on = false;
 };
 
-enum class SelectAll { BySwitch, Invert };
+enum class SelectAll { BySwitch, Invert, InvertEveryRow };
+
+// The rows of a list before its entries are counted, the heading's included: 24 entries,
+// and 19 in a product list.
+inline constexpr int kLeastTickRows = 25;
+inline constexpr int kLeastProductRows = 20;
 
 struct TickGridSetup
 {
@@ -70,13 +83,17 @@ struct TickGridSetup
     SelectAll selectAll = SelectAll::BySwitch;
     platform::FlexGrid::TickToggle toggle = platform::FlexGrid::TickToggle::DoubleClick;
     QString searchName{}; // the search box's object name; empty: no search box
+    int leastRows = kLeastTickRows;
+    // A match of the search leaves the entry's name in HelpValue1 and its state in
+    // HelpValue2; clearing the search box empties both.
+    bool searchFillsHelpValues = false;
 };
 
 class TickGrid : public QFrame
 {
 public:
     static constexpr int kNameTwips = 2950;
-    static constexpr int kLeastRows = 25;
+    static constexpr int kLeastRows = kLeastTickRows;
 
     TickGrid(const TickGridSetup &setup, TickSwitch &tickSwitch, QWidget *parent = nullptr);
 
@@ -89,11 +106,11 @@ public:
     bool load(const std::function<TickEntries()> &loader);
     void fill(const TickEntries &entries);
 
-    // The codes of the ticked entries, in list order.
+    // The codes of the ticked entries, in list order, down to the first row without a code.
     QStringList tickedCodes() const;
-    // The codes of every entry, in list order.
+    // The codes of every entry, in list order, likewise.
     QStringList codes() const;
-    // Every entry, code and name, in list order.
+    // Every entry, code and name, in list order, likewise.
     TickEntries entries() const;
 
     // What the select-all button does.
@@ -102,11 +119,16 @@ public:
     void search(const QString &text);
 
 private:
+    // The first row from row 1 whose column `col` is empty, or the row count.
+    int firstEmptyRow(int col) const;
+
     platform::FlexGrid *m_grid = nullptr;
     QPushButton *m_selectAll = nullptr;
     QLineEdit *m_search = nullptr;
     TickSwitch &m_switch;
     SelectAll m_kind;
+    int m_leastRows;
+    bool m_searchFillsHelpValues;
 };
 
 // The ticks of a window's five employee lists as a report reads them.

@@ -6,6 +6,7 @@
 #include "salary/runposting.h"
 #include "salary/salaryrun.h"
 #include "shell/markers.h"
+#include "slips/bankstatement.h"
 
 #include "employees/ui/employeeboxes.h"
 
@@ -13,13 +14,13 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/runguard.h"
 #include "platform/ui/windows.h"
 #include "shell/rights.h"
 #include "shell/session.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -183,15 +184,6 @@ void frmGenerateSalary::CmClose_Click()
     platform::unloadWindow(this);
 }
 
-// The run works on the window's controls between employees; it must not lose them.
-void frmGenerateSalary::closeEvent(QCloseEvent *event)
-{
-    if (m_running)
-        event->ignore();
-    else
-        QWidget::closeEvent(event);
-}
-
 void frmGenerateSalary::runGeneration(salary::RuleSet &rules)
 {
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
@@ -220,12 +212,36 @@ void frmGenerateSalary::runGeneration(salary::RuleSet &rules)
         QApplication::processEvents();
     };
 
-    setRunning(true);
-    salary::SalaryRun run(mdlTarvelo::Conn(), rules);
-    const salary::RunOutcome outcome = run.run(request, observer);
-    setRunning(false);
-    if (outcome.status != salary::RunOutcome::Status::Completed)
+    salary::RunOutcome outcome;
+    {
+        const platform::RunGuard running(this, restingWhileRunning());
+        outcome = salary::SalaryRun(mdlTarvelo::Conn(), rules).run(request, observer);
+    }
+    if (outcome.status != salary::RunOutcome::Status::Completed) {
         platform::inform(outcome.message);
+        return;
+    }
+    nameUnpaidEmployees(request);
+}
+
+// The bank statement leaves out whoever the run left with nothing to pay; the clerk
+// hears of them now, not when the bank asks.
+void frmGenerateSalary::nameUnpaidEmployees(const salary::RunRequest &run)
+{
+    slips::BankRequest request;
+    request.compCode = run.compCode;
+    request.from = run.period.from;
+    request.to = run.period.to;
+    request.employeeSerial = run.serial.value_or(QString()).trimmed();
+    QStringList unpaid;
+    try {
+        unpaid = slips::unpaidEmployees(mdlTarvelo::Conn(), request);
+    } catch (const platform::DbError &e) {
+        platform::inform(e.text());
+        return;
+    }
+    if (!unpaid.isEmpty())
+        platform::inform(salary::unpaidEmployeesMessage(unpaid));
 }
 
 // Removes the period's salary lines of the whole company, whatever the employee box
@@ -255,10 +271,11 @@ void frmGenerateSalary::CmDelete_Click()
     };
 
     const std::unique_ptr<salary::RuleSet> rules = salary::ruleSetFor(request.compCode);
-    setRunning(true);
-    const salary::DeletionOutcome outcome =
-        salary::RunDeletion(mdlTarvelo::Conn(), rules.get()).run(request, observer);
-    setRunning(false);
+    salary::DeletionOutcome outcome;
+    {
+        const platform::RunGuard running(this, restingWhileRunning());
+        outcome = salary::RunDeletion(mdlTarvelo::Conn(), rules.get()).run(request, observer);
+    }
     if (!outcome.completed)
         platform::inform(outcome.message);
 }
@@ -286,13 +303,10 @@ void frmGenerateSalary::showProgress(int done, int total)
 }
 
 // The inputs and the other buttons rest while a run works through the employees.
-void frmGenerateSalary::setRunning(bool running)
+QList<QWidget *> frmGenerateSalary::restingWhileRunning() const
 {
-    m_running = running;
-    for (QWidget *w : std::initializer_list<QWidget *>{DtFrom, DtTo, TxPeriod, TxEmpCode,
-                                                       ChSalarySlip, CmGenerate, CmPost,
-                                                       CmDelete, CmClose})
-        w->setEnabled(!running);
+    return {DtFrom, DtTo, TxPeriod, TxEmpCode, ChSalarySlip, CmGenerate, CmPost, CmDelete,
+            CmClose};
 }
 
 namespace salary {

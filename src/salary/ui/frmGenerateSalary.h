@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QCheckBox;
-class QCloseEvent;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -12,6 +11,7 @@ class QPushButton;
 
 namespace salary {
 class RuleSet;
+struct RunRequest;
 }
 
 // The salary run of the current company for one period, for all its active employees
@@ -28,15 +28,13 @@ public:
     void CmDelete_Click();
     void CmPost_Click();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void proposePeriod();
     void DtFrom_Change();
     void showPeriodText();
     void runGeneration(salary::RuleSet &rules);
-    void setRunning(bool running);
+    void nameUnpaidEmployees(const salary::RunRequest &run);
+    QList<QWidget *> restingWhileRunning() const;
     void showProgress(int done, int total);
 
     QDateEdit *DtFrom = nullptr;
@@ -56,7 +54,6 @@ private:
     QPushButton *CmClose = nullptr;
     QProgressBar *PBar = nullptr;
     QLabel *LbPercentage = nullptr;
-    bool m_running = false;
 };
 
 namespace salary {

@@ -5,6 +5,7 @@
 
 #include "employees/ui/employeeboxes.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/runguard.h"
 #include "platform/ui/sheet.h"
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
@@ -32,7 +33,7 @@ frmrptPTaxStatement::frmrptPTaxStatement(QWidget *parent)
 
 void frmrptPTaxStatement::BuildPTaxStatement()
 {
-    if (m_building || !takeBoxes())
+    if (platform::RunGuard::running(this) || !takeBoxes())
         return;
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     slips::PTaxRequest request;
@@ -54,20 +55,20 @@ void frmrptPTaxStatement::BuildPTaxStatement()
         platform::inform(e.text());
         return;
     }
-    m_building = true;
+    // The build lets the window repaint after each row; Show and Export wait for its end.
+    const platform::RunGuard building(this);
     const int totalsRow = slips::writePTaxStatement(
         sheet, employees, s.CompName, s.UnitName, request.from, [this](int r) {
             if (r > 10)
                 FBPF->setTopRow(r - 10);
             QCoreApplication::processEvents();
         });
-    m_building = false;
     if (totalsRow > 10)
         FBPF->setTopRow(totalsRow - 10);
 }
 
 void frmrptPTaxStatement::CmExport_Click()
 {
-    if (!m_building)
+    if (!platform::RunGuard::running(this))
         slips::ui::exportStatement(*FBPF, windowTitle());
 }

@@ -20,6 +20,4 @@ public:
 
 private:
     platform::Sheet *FBPF = nullptr;
-    // A build lets the window repaint after each row; Show and Export wait for its end.
-    bool m_building = false;
 };

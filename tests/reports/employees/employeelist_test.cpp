@@ -3,6 +3,7 @@
 #include "shell/choice.h"
 #include "support/employee_builders.h"
 #include "support/golden.h"
+#include "support/pinnedlocale.h"
 #include "support/testdb.h"
 #include "../sheetrows.h"
 
@@ -98,6 +99,8 @@ protected:
     }
 
     EmployeeListRequest request;
+    // The joining dates show as a day-first workstation shows dates.
+    const testsupport::PinnedLocale locale{testsupport::dayFirst().locale};
 };
 
 TEST_F(EmployeeParticularsTest, EachConditionAloneListsOnlyTheMatchingEmployees)
@@ -221,8 +224,9 @@ TEST_F(EmployeeParticularsTest, OneSheetNumbersEveryEmployeeWithoutHeadings)
     EXPECT_EQ(s.text(5, 9), QStringLiteral("695001"));
     EXPECT_EQ(s.text(6, 9), QString());
     EXPECT_EQ(s.text(5, 12), kAnil);
-    EXPECT_EQ(s.text(5, 14), QStringLiteral("10-01-2020"));
-    EXPECT_EQ(s.text(8, 14), QString());
+    EXPECT_EQ(s.text(5, 14), QStringLiteral("10/01/2020"));
+    EXPECT_EQ(s.date(5, 14), QDate(2020, 1, 10));
+    EXPECT_EQ(s.type(8, 14), platform::CellType::Empty);
     EXPECT_EQ(s.text(5, 16), QStringLiteral("DLY"));
     EXPECT_EQ(s.text(5, 17), QStringLiteral("JOURNALISTS"));
     EXPECT_EQ(s.text(4, 17), QStringLiteral("Group"));

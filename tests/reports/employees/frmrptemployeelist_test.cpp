@@ -9,6 +9,7 @@
 #include "shell/session.h"
 #include "support/doubles.h"
 #include "support/employee_builders.h"
+#include "support/pinnedlocale.h"
 #include "support/shell_builders.h"
 #include "support/testdb.h"
 #include "support/xlsreadback.h"
@@ -361,3 +362,25 @@ TEST_F(EmployeeListWindowTest, TheExportWritesEveryNamedSheetAndNoOrCancelWriteN
     EXPECT_EQ(f.readAll(), written);
 }
 
+
+TEST_F(EmployeeListWindowTest, TheJoiningDateIsADateOnScreenAndInTheExport)
+{
+    employeebuilders::setEmployeeColumn(QStringLiteral("S0001"), QStringLiteral("emp_doj"),
+                                        testsupport::kSampleDate);
+    for (const testsupport::Workstation &w : testsupport::dayFirstAndMonthFirst()) {
+        SCOPED_TRACE(w.name);
+        const testsupport::PinnedLocale pinned(w.locale);
+        QTest::keyClick(window, Qt::Key_F5);
+        EXPECT_EQ(sheet()->text(4, 14), QStringLiteral("D O J"));
+        EXPECT_EQ(sheet()->text(5, 14), w.sampleShown);
+        EXPECT_EQ(sheet()->worksheet().date(5, 14), testsupport::kSampleDate);
+        EXPECT_EQ(sheet()->worksheet().type(6, 14), platform::CellType::Empty);
+    }
+
+    const QJsonObject file = xlsreadback::exportedSheet(window, prompts);
+    const QJsonObject joined = xlsreadback::cell(file, 5, 14);
+    EXPECT_EQ(joined.value(QStringLiteral("t")).toString(), QStringLiteral("date"));
+    EXPECT_EQ(joined.value(QStringLiteral("v")).toDouble(), testsupport::kSampleDayNumber);
+    EXPECT_EQ(file.value(QStringLiteral("hidden")).toArray(),
+              QJsonArray{reports::employees::kEmployeeSerialColumn});
+}

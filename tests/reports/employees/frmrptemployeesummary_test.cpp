@@ -8,6 +8,7 @@
 #include "shell/session.h"
 #include "support/doubles.h"
 #include "support/employee_builders.h"
+#include "support/enterkeys.h"
 #include "support/listlookup.h"
 #include "support/shell_builders.h"
 #include "support/testdb.h"
@@ -311,14 +312,17 @@ TEST_F(SummaryWindowTest, ADepartmentToggleLaysTheHeadingsOutAnewWithoutTheOldFi
     EXPECT_EQ(sheet()->text(6, 5), QStringLiteral("Total"));
 }
 
-TEST_F(SummaryWindowTest, TheProductListGrowsWithItsProducts)
+TEST_F(SummaryWindowTest, TheProductListOpensWithNineteenRowsAndGrowsWithItsProducts)
 {
+    EXPECT_EQ(window->lists().products()->grid()->rows(), 20);
+    EXPECT_EQ(window->lists().products()->codes(), QStringList{QStringLiteral("DLY")});
     for (int i = 1; i <= 19; ++i)
         employeebuilders::addProduct(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')),
                                      QStringLiteral("PRODUCT %1").arg(i));
     db().exec(QStringLiteral("update tarvelo.productmaster set product_app_hr=1"));
     open();
     EXPECT_EQ(window->lists().products()->codes().size(), 20);
+    EXPECT_EQ(window->lists().products()->grid()->rows(), 21);
     EXPECT_EQ(window->lists().products()->grid()->objectName(), QStringLiteral("GrProducts"));
     EXPECT_EQ(window->lists().products()->selectAllButton()->objectName(),
               QStringLiteral("CmProducts"));
@@ -369,4 +373,34 @@ TEST_F(SummaryWindowTest, TheExportWritesTheBookAndNoOrCancelWriteNothing)
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Are you sure you want to overwrite")});
     EXPECT_EQ(QFileInfo(path).size(), 10);
     EXPECT_GT(size, 10);
+}
+
+TEST_F(SummaryWindowTest, EitherEnterKeyInThePeriodBoxMovesToShow)
+{
+    QTest::mouseClick(option("ChWithSal"), Qt::LeftButton);
+    auto *period = control<QLineEdit>("TxPeriod");
+    ASSERT_TRUE(period->isEnabled());
+    testsupport::expectEitherEnterMovesTo(period, control<QPushButton>("CmNew"));
+}
+
+TEST_F(SummaryWindowTest, TheDepartmentButtonMarksTheSpareRowsAndTheSearchFillsTheHelpValues)
+{
+    const auto &lists = window->lists();
+    const platform::FlexGrid *departments = lists.departments()->grid();
+    const int spare = int(lists.departments()->codes().size()) + 1;
+    ASSERT_TRUE(departments->textMatrix(spare, 2).isEmpty());
+    QTest::mouseClick(lists.departments()->selectAllButton(), Qt::LeftButton);
+    EXPECT_EQ(departments->textMatrix(1, 2), QStringLiteral("1"));
+    EXPECT_EQ(departments->textMatrix(spare, 2), QStringLiteral("1"));
+    EXPECT_EQ(departments->textMatrix(departments->rows() - 1, 2), QStringLiteral("1"));
+    EXPECT_TRUE(lists.departments()->tickedCodes().isEmpty());
+
+    auto &help = mdlTarvelo::session().HelpValue;
+    auto *search = control<QLineEdit>("TxDesignationSearch");
+    search->setText(QStringLiteral("sub"));
+    EXPECT_EQ(help[1], QStringLiteral("SUB EDITOR"));
+    EXPECT_EQ(help[2], QStringLiteral("0"));
+    search->clear();
+    EXPECT_TRUE(help[1].isEmpty());
+    EXPECT_TRUE(help[2].isEmpty());
 }

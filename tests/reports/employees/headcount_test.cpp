@@ -93,12 +93,44 @@ protected:
                   {QString::fromLatin1(serial), kFrom, kTo});
     }
 
-    void mobile(const char *serial, const char *number, int status)
+    void mobile(const char *serial, const char *number, int status,
+                const char *provider = "PSPTVM0000002")
     {
         db().exec(QStringLiteral("insert into tarvelo.acc_telnomaster (tel_no,tel_sub_code,"
                                  "tel_provider_code,tel_service_code,tel_status) values "
-                                 "(?,?,'PSPTVM0000002','PSRTVM0000001',?)"),
-                  {QString::fromLatin1(number), QString::fromLatin1(serial), status});
+                                 "(?,?,?,'PSRTVM0000001',?)"),
+                  {QString::fromLatin1(number), QString::fromLatin1(serial),
+                   QString::fromLatin1(provider), status});
+    }
+
+    // Each cell of the built matrix against `expected` (count, salary) of its unit and
+    // code; a unit without a row shows nothing, which counts as 0.
+    void expectEachCell(const reports::employees::SummaryRows &rows,
+                        const std::function<std::pair<double, double>(const QString &unit,
+                                                                      const QString &code)>
+                            &expected)
+    {
+        const SummaryLayout layout(entries(), request);
+        for (const char *unit : {"TVM", "CRP"}) {
+            int row = 0;
+            for (const auto &[r, code] : rows.units)
+                row = code == QLatin1String(unit) ? r : row;
+            for (const shell::CodeName &e : entries()) {
+                SCOPED_TRACE(
+                    QStringLiteral("%1 %2").arg(QLatin1String(unit), e.code).toStdString());
+                const auto [count, salary] = expected(QString::fromLatin1(unit), e.code);
+                const int col = layout.columnOf(e.code);
+                EXPECT_EQ(row > 0 ? sheet().number(row, col) : 0.0, count);
+                if (layout.salary()) {
+                    EXPECT_EQ(row > 0 ? sheet().number(row, col + 1) : 0.0, salary);
+                }
+            }
+        }
+    }
+
+    double single(const QString &sql, const platform::Params &params)
+    {
+        return db().query(sql, params).rows().at(0).value(0).toDouble();
     }
 
     const reports::TickEntries &entries() const
@@ -205,11 +237,11 @@ TEST_F(HeadCountTest, EachKindAndConditionCountsWhatItShould)
         QStringList unitRows; // "unit:cells" per unit row
     };
     const std::vector<Case> cases = {
-        {"group, both status boxes: active only", [](SummaryRequest &r) {
+        {"group, both status boxes: everyone", [](SummaryRequest &r) {
              r.grouping = SummaryGrouping::Group;
              r.active = r.inactive = true;
          },
-         {"TVM:1,1,2", "CRP:1,1,2"}},
+         {"TVM:2,1,3", "CRP:1,1,2"}},
         {"department, inactive only", [](SummaryRequest &r) { r.inactive = true; },
          {"TVM:1,,,1"}},
         {"department, active only", [](SummaryRequest &r) { r.active = true; },
@@ -224,8 +256,8 @@ TEST_F(HeadCountTest, EachKindAndConditionCountsWhatItShould)
         {"product", [](SummaryRequest &r) { r.products = {"WKLY"}; }, {}},
         {"joining dates shape the title only",
          [](SummaryRequest &r) { r.joinedFrom = QDate(2030, 1, 1); }, {"TVM:1,2,,3", "CRP:1,,1,2"}},
-        {"CUG: one per active number", [](SummaryRequest &r) { r.kind = SummaryKind::Cug; },
-         {"TVM:,2,,2", "CRP:,,1,1"}},
+        {"CUG: one per holder of a number in use",
+         [](SummaryRequest &r) { r.kind = SummaryKind::Cug; }, {"TVM:,1,,1", "CRP:,,1,1"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,6 +271,116 @@ TEST_F(HeadCountTest, EachKindAndConditionCountsWhatItShould)
             got << unit + QLatin1Char(':') + rowOf(sheet(), row, last).mid(2).join(QLatin1Char(','));
         EXPECT_EQ(got, c.unitRows);
         EXPECT_EQ(rows.totalRow, 8 + int(rows.units.size()));
+    }
+}
+
+TEST_F(HeadCountTest, TheStatusBoxesAloneDecideAndTheCugKindCountsHoldersOnce)
+{
+    mobile("S0001", "9400000001", 0);
+    mobile("S0001", "9400000002", 0); // two numbers: one holder
+    mobile("S0002", "9400000003", 1); // out of use
+    mobile("S0003", "9400000004", 0); // discontinued holder
+    mobile("S0004", "9400000005", 0);
+    mobile("S0005", "9400000006", 0, "PSPTVM0000012"); // the mobile-number list's provider
+    struct Status
+    {
+        const char *name;
+        bool active;
+        bool inactive;
+        const char *condition;
+    };
+    const Status statuses[] = {{"active only", true, false, " and emp_disable=0"},
+                               {"inactive only", false, true, " and emp_disable=1"},
+                               {"both", true, true, ""},
+                               {"neither", false, false, ""}};
+    for (const SummaryGrouping grouping : {SummaryGrouping::Group, SummaryGrouping::Department}) {
+        for (const SummaryKind kind : {SummaryKind::Count, SummaryKind::Cug}) {
+            for (const Status &st : statuses) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                                 .arg(int(grouping))
+                                 .arg(int(kind))
+                                 .arg(QLatin1String(st.name))
+                                 .toStdString());
+                request = SummaryRequest();
+                request.permittedUnits = {QStringLiteral("TVM"), QStringLiteral("CRP")};
+                request.grouping = grouping;
+                request.kind = kind;
+                request.active = st.active;
+                request.inactive = st.inactive;
+                const QString column = grouping == SummaryGrouping::Group
+                                           ? QStringLiteral("emp_group_code")
+                                           : QStringLiteral("emp_dept_code");
+                const QString count =
+                    kind == SummaryKind::Cug
+                        ? QStringLiteral("select count(*) from hr_employee where emp_slno in "
+                                         "(select tel_sub_code from tarvelo.acc_telnomaster "
+                                         "where tel_status=0 and "
+                                         "tel_provider_code='PSPTVM0000002' and "
+                                         "tel_service_code='PSRTVM0000001')")
+                        : QStringLiteral("select count(*) from hr_employee where 1=1");
+                const QString sql = count
+                                    + QStringLiteral(" and emp_flag=0 and emp_unit_code=? and ")
+                                    + column + QStringLiteral("=?")
+                                    + QLatin1String(st.condition);
+                const auto rows = build();
+                expectEachCell(rows, [&](const QString &unit, const QString &code) {
+                    return std::pair{single(sql, {unit, code}), 0.0};
+                });
+            }
+        }
+    }
+}
+
+TEST_F(HeadCountTest, SalaryKindsByGroupMatchTheLinesOfTheirEmployees)
+{
+    for (const char *serial : {"S0001", "S0002", "S0003", "S0004", "S0005"})
+        snapshot(serial);
+    line("S0001", "OTH0000000001", 10000, 0);
+    line("S0001", "OTH0000000010", 0, 1200);
+    line("S0001", "OTH0000000031", 1200, 0); // the employer's share: left out
+    line("S0001", "OTH0000000023", 500, 0);
+    line("S0002", "OTH0000000001", 8000.40, 0);
+    line("S0002", "OTH0000000023", 300, 0);
+    line("S0003", "OTH0000000001", 6000, 0); // discontinued: still counted
+    line("S0004", "OTH0000000001", 7000, 0);
+    line("S0004", "OTH0000000010", 0, 800.60);
+    line("S0005", "OTH0000000001", 9000, 0);
+    line("S0005", "OTH0000000023", 250, 0);
+    const QString kLeftOut = QStringLiteral(
+        " and emp_sal_type not in ('OTH0000000031','OTH0000000032','OTH0000000005',"
+        "'OTH0000000036','OTH0000000037','OTH0000000038','OTH0000000039')");
+    struct Case
+    {
+        SummaryKind kind;
+        const char *sum;
+        QString heads;
+    };
+    const Case cases[] = {
+        {SummaryKind::Gross, "emp_sal_dr", kLeftOut},
+        {SummaryKind::Net, "emp_sal_dr-emp_sal_cr", kLeftOut},
+        {SummaryKind::TravelAllowance, "emp_sal_dr",
+         QStringLiteral(" and emp_sal_type='OTH0000000023'")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(reports::employees::salaryHeading(c.kind).toStdString());
+        request.grouping = SummaryGrouping::Group;
+        request.kind = c.kind;
+        request.periodFrom = kFrom;
+        request.periodTo = kTo;
+        const QString lines =
+            QStringLiteral(" from hr_emp_salary where emp_sal_date_from=? and emp_sal_date_to=?")
+            + c.heads
+            + QStringLiteral(" and emp_slno in (select emp_slno from hr_employee where "
+                             "emp_flag=0 and emp_unit_code=? and emp_group_code=?)");
+        const QString count = QStringLiteral("select count(distinct emp_slno)") + lines;
+        const QString sum = QStringLiteral("select round(coalesce(sum(%1),0),0)")
+                                .arg(QLatin1String(c.sum))
+                            + lines;
+        const auto rows = build();
+        expectEachCell(rows, [&](const QString &unit, const QString &code) {
+            const platform::Params params{kFrom, kTo, unit, code};
+            return std::pair{single(count, params), single(sum, params)};
+        });
     }
 }
 
@@ -389,6 +531,7 @@ TEST(DrillDownTest, HandsOverTheCellsUnitAndCodeAsLists)
         if (!v)
             continue;
         EXPECT_EQ(v->units, c.units);
+        EXPECT_EQ(v->totalRow, c.row == rows.totalRow);
         EXPECT_EQ(v->departments, c.departments);
         EXPECT_EQ(v->groups, c.groups);
         EXPECT_EQ(v->companies, built.companies);

@@ -238,6 +238,31 @@ TEST_F(AdditionsWindowTest, LookupsFillTheBoxesAndATypeNameTypedByHandIsThatType
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
 }
 
+TEST_F(AdditionsWindowTest, TheEmployeeListGivesTheUnitTheWiderColumn)
+{
+    struct Case
+    {
+        const char *window;
+        int designation;
+        int unit;
+    };
+    const Case cases[] = {{"frmrptSalaryAdditions", 2500, 3000},
+                          {"frmrptVoucherPayment", 2500, 3000},
+                          {"frmrptSalaryDeductions", 3000, 2500}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        open(c.window);
+        std::vector<int> widths;
+        ASSERT_TRUE(testsupport::lookUpWithF1(
+            window, control<QLineEdit>("TxEmpCode"), QString(),
+            [&widths](frmListView *list) { widths = testsupport::columnWidths(list); }));
+        ASSERT_EQ(widths.size(), 11u);
+        EXPECT_EQ(widths[3], c.designation); // "Designation"
+        EXPECT_EQ(widths[5], c.unit);        // "Unit"
+        closeAll();
+    }
+}
+
 TEST_F(AdditionsWindowTest, DatesInTheWrongOrderAreRefusedAndF2OpensANewDeduction)
 {
     open("frmrptVoucherPayment");

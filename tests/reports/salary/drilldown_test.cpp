@@ -19,7 +19,8 @@ const QString kBasic = QStringLiteral("OTH0000000001");
 const QString kPf = QStringLiteral("OTH0000000014");    // "PF EMP"
 const QString kEsi = QStringLiteral("OTH0000000022");   // "ESI EMP"
 const QString kTravel = QStringLiteral("OTH0000000023"); // "T.A"
-const QString kProvider = QStringLiteral("PSPTVM0000012");
+const QString kProvider = QStringLiteral("PSPTVM0000002");
+const QString kService = QStringLiteral("PSRTVM0000001");
 
 const Staff kAnil{QStringLiteral("S0001"), QStringLiteral("ANIL"), QStringLiteral("0001")};
 const Staff kBeena{QStringLiteral("S0002"), QStringLiteral("BEENA"), QStringLiteral("0002"),
@@ -37,12 +38,12 @@ platform::Db &db()
 }
 
 void addNumber(const QString &number, const QString &serial, const QString &provider = kProvider,
-               int flag = 0, int status = 0)
+               int flag = 0, int status = 0, const QString &service = kService)
 {
     db().exec(QStringLiteral("insert into tarvelo.acc_telnomaster (tel_no,tel_sub_code,"
                              "tel_provider_code,tel_service_code,tel_status,tel_flag) values "
-                             "(?,?,?,'PSRTVM0000001',?,?)"),
-              {number, serial, provider, status, flag});
+                             "(?,?,?,?,?,?)"),
+              {number, serial, provider, service, status, flag});
 }
 
 QStringList column(const platform::Worksheet &sheet, int col, int fromRow, int toRow)
@@ -160,40 +161,52 @@ TEST_F(DrillDownTest, TheSheetsColumnsFollowTheBuildAndTheDetails)
     }
 }
 
-TEST_F(DrillDownTest, TheCugReportListsEachHolderOnceWhateverHisStatus)
+TEST_F(DrillDownTest, TheCugReportListsEachHolderOfACugNumberOnceWhateverHisStatus)
 {
     const Staff dinesh{QStringLiteral("S0004"), QStringLiteral("DINESH"), QStringLiteral("0004")};
     const Staff elsa{QStringLiteral("S0005"), QStringLiteral("ELSA"), QStringLiteral("0005")};
-    insertStaff(dinesh);
-    insertStaff(elsa);
+    const Staff farook{QStringLiteral("S0006"), QStringLiteral("FAROOK"), QStringLiteral("0006")};
+    const Staff hari{QStringLiteral("S0007"), QStringLiteral("HARI"), QStringLiteral("0007")};
+    for (const Staff &s : {dinesh, elsa, farook, hari})
+        insertStaff(s);
     addNumber(QStringLiteral("9400000002"), kAnil.serial);
     addNumber(QStringLiteral("9400000001"), kAnil.serial); // two numbers: the lowest shown
     addNumber(QStringLiteral("9400000003"), gopal().serial); // discontinued: listed
-    addNumber(QStringLiteral("9400000004"), dinesh.serial, QStringLiteral("PSPTVM0000099"));
-    addNumber(QStringLiteral("9400000005"), elsa.serial, kProvider, 1); // flagged
+    // The mobile-number list's provider, of another service: no CUG number.
+    addNumber(QStringLiteral("9400000004"), dinesh.serial, QStringLiteral("PSPTVM0000012"), 0, 0,
+              QStringLiteral("PSRTVM0000009"));
+    addNumber(QStringLiteral("9400000005"), elsa.serial, kProvider, 1); // flagged: listed
     addNumber(QStringLiteral("9400000006"), kBeena.serial);
+    addNumber(QStringLiteral("9400000007"), farook.serial, kProvider, 0, 1); // out of use
+    addNumber(QStringLiteral("9400000008"), hari.serial, kProvider, 0, 0,
+              QStringLiteral("PSRTVM0000009")); // another service
 
     struct Case
     {
         const char *name;
         QStringList units;
+        bool totalRow;
         QString title;
         QStringList listed; // column 2 from row 4
         QStringList numbers;
     };
     const Case cases[] = {
-        {"one unit", {"TVM"}, QStringLiteral("CUG Report [TVM]"), {"", "S0001", "S0003"},
-         {"", "9400000001", "9400000003"}},
+        {"one unit", {"TVM"}, false, QStringLiteral("CUG Report [TVM]"),
+         {"", "S0001", "S0003", "S0005"}, {"", "9400000001", "9400000003", "9400000005"}},
+        {"the total row of a user of one unit", {"TVM"}, true, QStringLiteral("CUG Report []"),
+         {"", "S0001", "S0003", "S0005"}, {"", "9400000001", "9400000003", "9400000005"}},
         {"every unit of the user",
          {"TVM", "CRP"},
+         true,
          QStringLiteral("CUG Report []"),
-         {"", "S0001", "S0003", "", "S0002"},
-         {"", "9400000001", "9400000003", "", "9400000006"}},
-        {"no unit at all", {}, QStringLiteral("CUG Report []"), {""}, {""}},
+         {"", "S0001", "S0003", "S0005", "", "S0002"},
+         {"", "9400000001", "9400000003", "9400000005", "", "9400000006"}},
+        {"no unit at all", {}, true, QStringLiteral("CUG Report []"), {""}, {""}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         selection.units = c.units;
+        selection.totalRow = c.totalRow;
         lay(DrillDownBuild::Cug);
         const DrillDownReport report = reports::salary::loadCugReport(db(), selection);
         reports::salary::writeCugReport(book.active(), selection, report);
@@ -211,8 +224,8 @@ TEST_F(DrillDownTest, TheCugReportListsEachHolderOnceWhateverHisStatus)
     reports::salary::writeCugReport(book.active(), selection,
                                     reports::salary::loadCugReport(db(), selection));
     EXPECT_EQ(sheet.text(4, 1), QStringLiteral("HEAD OFFICE"));
-    EXPECT_EQ(sheet.text(7, 1), QStringLiteral("CORPORATE"));
-    EXPECT_EQ(sheet.text(8, 1), QStringLiteral("3"));
+    EXPECT_EQ(sheet.text(8, 1), QStringLiteral("CORPORATE"));
+    EXPECT_EQ(sheet.text(9, 1), QStringLiteral("4"));
     EXPECT_EQ(sheet.text(5, 3), QStringLiteral("E0001"));
     EXPECT_EQ(sheet.text(5, 6), QStringLiteral("ACCOUNTS"));
     EXPECT_EQ(sheet.text(5, 8), QStringLiteral("STAFF"));
@@ -290,7 +303,7 @@ TEST_F(DrillDownTest, EveryBuildEndsAndPlacesWhatHasAPlace)
          {"", "S0001"}, QStringLiteral("880.00")},
         {"a product that nobody has",
          [](DrillDownTest &t) { t.selection.products = {QStringLiteral("NONE")}; }, {},
-         QStringLiteral("0.00")}, // row 5 is then the total row
+         QStringLiteral("0")}, // row 5 is then the total row, without amounts unformatted
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -345,5 +358,47 @@ TEST_F(DrillDownTest, TheStatusBuildListsByTheChoicesAndHasNoAmounts)
         EXPECT_EQ(totalRow, last + 2);
         EXPECT_EQ(sheet.text(totalRow, 3), QStringLiteral("Total"));
         EXPECT_EQ(sheet.maxCols(), 8);
+    }
+}
+
+TEST_F(DrillDownTest, TheAmountCellsAreFormattedAsFarAsTheAmountsWent)
+{
+    const QString kEmployerShare = QStringLiteral("OTH0000000031"); // never an amount
+    struct Case
+    {
+        const char *name;
+        QString anilHead;
+        QString beenaHead;
+        int formattedTo; // 0: nothing formatted
+    };
+    // Anil in row 5, the CRP heading in row 6, Beena in row 7, the total row 9.
+    const Case cases[] = {
+        {"both took amounts: to the total row", kBasic, kBasic, 9},
+        {"the last employee took none: to his row", kBasic, kEmployerShare, 7},
+        {"no amounts at all: no format", kEmployerShare, kEmployerShare, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::resetAll();
+        insertOrganisation();
+        for (const Staff &s : {kAnil, kBeena})
+            insertStaff(s);
+        insertLine(kAnil, c.anilHead, 1000, 0);
+        insertLine(kBeena, c.beenaHead, 2000, 0);
+        const int totalRow = buildPeriod();
+        ASSERT_EQ(totalRow, 9);
+        const platform::Worksheet &sheet = book.active();
+        const int last = sheet.maxCols();
+        for (int row = 4; row <= totalRow; ++row) {
+            SCOPED_TRACE(row);
+            const bool formatted = row >= 5 && row <= c.formattedTo;
+            for (int col : {9, last}) {
+                EXPECT_EQ(sheet.format(row, col).numberFormat,
+                          formatted ? QStringLiteral("0.00") : QString())
+                    << col;
+            }
+        }
+        // The total row is aligned right in any case.
+        EXPECT_EQ(sheet.format(totalRow, last).hAlign, platform::HAlign::Right);
     }
 }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,18 @@ void unloadAll(const QStringList &names)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A number of the register rows the head count counts, or of `provider` and `service`.
+void addNumber(const QString &number, const QString &serial,
+               const QString &provider = QStringLiteral("PSPTVM0000002"),
+               const QString &service = QStringLiteral("PSRTVM0000001"), int flag = 0)
+{
+    testdb::connect().exec(
+        QStringLiteral("insert into tarvelo.acc_telnomaster (tel_no,tel_sub_code,"
+                       "tel_provider_code,tel_service_code,tel_status,tel_flag) values "
+                       "(?,?,?,?,0,?)"),
+        {number, serial, provider, service, flag});
+}
+
 QStringList serials(const platform::Worksheet &sheet)
 {
     QStringList found;
@@ -75,9 +88,7 @@ protected:
             insertSnapshot(s);
             insertLine(s, kBasic, 1000.50, 0);
         }
-        testdb::connect().exec(
-            QStringLiteral("insert into tarvelo.acc_telnomaster (tel_no,tel_sub_code,"
-                           "tel_provider_code) values ('9400000001','S0001','PSPTVM0000012')"));
+        addNumber(QStringLiteral("9400000001"), kAnil.serial);
         reports::salary::registerWindows();
         platform::Windows::registerFactory(kEmployeeForm, [] {
             auto *form = new QWidget;
@@ -122,6 +133,33 @@ protected:
     static const platform::Worksheet &sheet(QWidget *w)
     {
         return control<platform::Sheet>(w, "FbSalary")->worksheet();
+    }
+
+    // The head-count summary built with its options as they open, the CUG kind when
+    // asked for; its sheet.
+    platform::Sheet *buildSummary(bool cug)
+    {
+        reports::employees::registerWindows();
+        QWidget *summary =
+            platform::Windows::showByName(QStringLiteral("frmrptEmployeeSummaryList"));
+        EXPECT_NE(summary, nullptr);
+        QApplication::setActiveWindow(summary);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(summary));
+        if (cug)
+            QTest::mouseClick(control<QRadioButton>(summary, "ChkWithCUG"), Qt::LeftButton);
+        QTest::keyClick(summary, Qt::Key_F5);
+        prompts.shown.clear(); // the summary's own "completed"
+        return control<platform::Sheet>(summary, "FbookEmployee");
+    }
+
+    // The summary's row whose column 2 reads `text`; 0 when none does.
+    static int summaryRow(const platform::Worksheet &counts, const QString &text)
+    {
+        for (int r = 1; r <= counts.lastRow(); ++r) {
+            if (counts.text(r, 2) == text)
+                return r;
+        }
+        return 0;
     }
 
     testsupport::PromptsDouble prompts;
@@ -209,23 +247,11 @@ TEST_F(DrillDownWindowTest, AClosedWindowComesBackFresh)
 
 TEST_F(DrillDownWindowTest, TheHeadCountSummarysDoubleClickOpensTheDrillDown)
 {
-    reports::employees::registerWindows();
-    QWidget *summary = platform::Windows::showByName(QStringLiteral("frmrptEmployeeSummaryList"));
-    ASSERT_NE(summary, nullptr);
-    QApplication::setActiveWindow(summary);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(summary));
-    QTest::keyClick(summary, Qt::Key_F5);
-    prompts.shown.clear(); // the summary's own "completed"
-    auto *fb = control<platform::Sheet>(summary, "FbookEmployee");
+    platform::Sheet *fb = buildSummary(false);
+    ASSERT_NE(fb, nullptr);
     const platform::Worksheet &counts = fb->worksheet();
-    int unitRow = 0;
-    int totalRow = 0;
-    for (int r = 1; r <= counts.lastRow(); ++r) {
-        if (counts.text(r, 2) == QStringLiteral("TVM"))
-            unitRow = r;
-        if (counts.text(r, 2) == QStringLiteral("Total"))
-            totalRow = r;
-    }
+    const int unitRow = summaryRow(counts, QStringLiteral("TVM"));
+    const int totalRow = summaryRow(counts, QStringLiteral("Total"));
     ASSERT_GT(unitRow, 0);
     ASSERT_GT(totalRow, 0);
     struct Case
@@ -250,4 +276,95 @@ TEST_F(DrillDownWindowTest, TheHeadCountSummarysDoubleClickOpensTheDrillDown)
         EXPECT_EQ(serials(sheet(w)), c.listed);
     }
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(QStringLiteral("|")).toStdString();
+}
+
+TEST_F(DrillDownWindowTest, ACugFigureDrillsDownToExactlyTheEmployeesItCounts)
+{
+    // Anil holds a second CUG number: he counts once and is listed once.
+    addNumber(QStringLiteral("9400000002"), kAnil.serial);
+    // Beena's number is flagged: counted and listed all the same.
+    addNumber(QStringLiteral("9400000003"), kBeena.serial, QStringLiteral("PSPTVM0000002"),
+              QStringLiteral("PSRTVM0000001"), 1);
+    // Chitra's only number is of the mobile-number list's provider and of another service.
+    const Staff chitra{QStringLiteral("S0005"), QStringLiteral("CHITRA"), QStringLiteral("0005")};
+    insertStaff(chitra);
+    addNumber(QStringLiteral("9400000004"), chitra.serial, QStringLiteral("PSPTVM0000012"),
+              QStringLiteral("PSRTVM0000009"));
+    Staff deepa{QStringLiteral("S0006"), QStringLiteral("DEEPA"), QStringLiteral("0006")};
+    deepa.dept = QStringLiteral("D2");
+    insertStaff(deepa);
+    addNumber(QStringLiteral("9400000005"), deepa.serial);
+    // Farook's unit is not the user's: no figure of his reaches the drill-down.
+    addNumber(QStringLiteral("9400000006"), kFarook.serial);
+
+    platform::Sheet *fb = buildSummary(true);
+    ASSERT_NE(fb, nullptr);
+    const platform::Worksheet &counts = fb->worksheet();
+    const int tvm = summaryRow(counts, QStringLiteral("TVM"));
+    const int crp = summaryRow(counts, QStringLiteral("CRP"));
+    const int total = summaryRow(counts, QStringLiteral("Total"));
+    ASSERT_GT(tvm, 0);
+    ASSERT_GT(crp, 0);
+    ASSERT_GT(total, 0);
+    // Columns: 3 ACCOUNTS (D1), 4 PRESS (D2), 5 Total.
+    ASSERT_EQ(counts.text(6, 5), QStringLiteral("Total"));
+    struct Case
+    {
+        const char *name;
+        int row;
+        int col;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"a unit's department", tvm, 3, {"S0001"}},
+        {"another department", tvm, 4, {"S0006"}},
+        {"a unit's total", tvm, 5, {"S0001", "S0006"}},
+        {"a flagged number", crp, 3, {"S0002"}},
+        {"the total row", total, 3, {"S0001", "S0002"}},
+        {"the grand total", total, 5, {"S0001", "S0006", "S0002"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Q_EMIT fb->dblClicked(c.row, c.col);
+        frmrptSalarySplitup *w = drillDown();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->currentBuild(), DrillDownBuild::Cug);
+        const QStringList listed = serials(sheet(w));
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(counts.number(c.row, c.col), double(listed.size()));
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty())
+        << prompts.texts().join(QStringLiteral("|")).toStdString();
+}
+
+TEST_F(DrillDownWindowTest, TheCugReportOfTheTotalRowNamesNoUnitAlsoForAUserOfOneUnit)
+{
+    testdb::connect().exec(QStringLiteral("delete from tarvelo.unitaccess where user_id=? and "
+                                          "unit_code='CRP'"),
+                           {kUser});
+    platform::Sheet *fb = buildSummary(true);
+    ASSERT_NE(fb, nullptr);
+    const platform::Worksheet &counts = fb->worksheet();
+    struct Case
+    {
+        const char *name;
+        int row;
+        QString title;
+    };
+    const Case cases[] = {
+        {"the unit's row", summaryRow(counts, QStringLiteral("TVM")),
+         QStringLiteral("CUG Report [TVM]")},
+        {"the total row", summaryRow(counts, QStringLiteral("Total")),
+         QStringLiteral("CUG Report []")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.row, 0);
+        Q_EMIT fb->dblClicked(c.row, 3);
+        frmrptSalarySplitup *w = drillDown();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->storedSelection().units, QStringList{QStringLiteral("TVM")});
+        EXPECT_EQ(sheet(w).text(2, 1), c.title);
+        EXPECT_EQ(serials(sheet(w)), QStringList{kAnil.serial});
+    }
 }

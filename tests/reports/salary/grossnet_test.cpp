@@ -83,6 +83,13 @@ TEST_F(GrossNetTest, WritesOneRowPerEmployeeUnderUnitHeadingsWithTheTotalsTwoRow
     EXPECT_EQ(total, 11);
     EXPECT_EQ(sheet.type(5, 7), platform::CellType::Number);
     EXPECT_EQ(sheet.format(total, 8).hAlign, platform::HAlign::Right);
+    // The amount columns take their format from row 5, below the first unit heading.
+    for (int col : {7, 8}) {
+        EXPECT_NE(sheet.format(4, col).hAlign, platform::HAlign::Right) << col;
+        EXPECT_TRUE(sheet.format(4, col).numberFormat.isEmpty()) << col;
+        EXPECT_EQ(sheet.format(5, col).numberFormat, QStringLiteral("0.00")) << col;
+        EXPECT_EQ(sheet.format(7, col).hAlign, platform::HAlign::Right) << col;
+    }
     EXPECT_EQ(sheet.format(4, 1).fontName, QStringLiteral("Courier New"));
     EXPECT_EQ(sheet.format(4, 1).textColor, (platform::Rgb{255, 0, 0}));
     EXPECT_EQ(sheet.format(3, 1).fill, (platform::Rgb{0, 64, 64}));

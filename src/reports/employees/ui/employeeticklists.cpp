@@ -46,16 +46,21 @@ EmployeeTickLists::EmployeeTickLists(QWidget *firstPage, QWidget *secondPage)
                            QStringLiteral("Company"), QStringLiteral("CmSelectAllCompany"), 14,
                            SelectAll::Invert},
                           m_switch);
+    // The department button of these windows inverts the spare rows below the list too.
     m_departments = addList(firstPage,
                             {QStringLiteral("FrDepartment"), QStringLiteral("GrDepartment"),
                              QStringLiteral("Department"), QStringLiteral("CmSelectAllDept"), 15,
-                             SelectAll::Invert},
+                             SelectAll::InvertEveryRow},
                             m_switch);
     m_designations = addList(secondPage,
-                             {QStringLiteral("FrDesignation"), QStringLiteral("GrDesignation"),
-                              QStringLiteral("Designation"), QStringLiteral("CmSelectAllDesig"),
-                              15, SelectAll::BySwitch, Toggle::ClickOrEnter,
-                              QStringLiteral("TxDesignationSearch")},
+                             {.frameName = QStringLiteral("FrDesignation"),
+                              .gridName = QStringLiteral("GrDesignation"),
+                              .heading = QStringLiteral("Designation"),
+                              .buttonName = QStringLiteral("CmSelectAllDesig"),
+                              .visibleRows = 15,
+                              .toggle = Toggle::ClickOrEnter,
+                              .searchName = QStringLiteral("TxDesignationSearch"),
+                              .searchFillsHelpValues = true},
                              m_switch);
     m_types = addList(secondPage,
                       {QStringLiteral("FrType"), QStringLiteral("GrType"),
@@ -69,10 +74,15 @@ EmployeeTickLists::EmployeeTickLists(QWidget *firstPage, QWidget *secondPage)
 
 void EmployeeTickLists::addProducts(QWidget *page)
 {
-    // The list grows with its products like the others, so none is left without a row.
+    // The list opens with its 19 rows and grows with its products like the others, so
+    // none is left without a row.
     m_products = addList(page,
-                         {QStringLiteral("FrProducts"), QStringLiteral("GrProducts"),
-                          QStringLiteral("Products"), QStringLiteral("CmProducts"), 7},
+                         {.frameName = QStringLiteral("FrProducts"),
+                          .gridName = QStringLiteral("GrProducts"),
+                          .heading = QStringLiteral("Products"),
+                          .buttonName = QStringLiteral("CmProducts"),
+                          .visibleRows = 7,
+                          .leastRows = reports::ui::kLeastProductRows},
                          m_switch);
 }
 

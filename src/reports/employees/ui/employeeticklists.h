@@ -12,7 +12,10 @@ namespace reports::employees::ui {
 // The tick lists of the employee report windows, each window with its own instances and
 // its one select-all switch: units, companies and departments on one page; designations
 // (with their search box), employee types and employee groups on another; and, for the
-// head-count summary, the products on a page of their own.
+// head-count summary, the products on a page of their own. The department button inverts
+// every row, the spare rows below the list too; a match of the designation search leaves
+// the designation's name and state in HelpValue1 and HelpValue2 (emptied when the search
+// box is cleared); the product list opens with 19 rows and grows past them.
 class EmployeeTickLists
 {
 public:

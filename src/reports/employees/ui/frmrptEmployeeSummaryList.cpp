@@ -124,7 +124,7 @@ frmrptEmployeeSummaryList::frmrptEmployeeSummaryList(QWidget *parent)
     resize(1000, 660);
 
     m_period = new reports::ui::PeriodBox(TxPeriod, DTSalFrom, DtSalTo);
-    platform::onKey(TxPeriod, Qt::Key_Return, [this] { m_frame->CmNew->setFocus(); });
+    platform::enterMovesAlong({TxPeriod, m_frame->CmNew});
     connect(ChWithSal, &QRadioButton::clicked, this, &frmrptEmployeeSummaryList::ChWithSal_Click);
     connect(ChkWithCUG, &QRadioButton::clicked, this,
             &frmrptEmployeeSummaryList::ChkWithCUG_Click);

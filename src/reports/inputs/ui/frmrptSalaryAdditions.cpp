@@ -21,7 +21,8 @@ frmrptSalaryAdditions::frmrptSalaryAdditions(const QString &objectName,
            .keys = keys,
            .layout = {QStringLiteral("Salary Additions List"), payEntryColumns(3300)},
            .payHead = payHead,
-           .anyRowOpens = QStringLiteral("frmAdditions")},
+           .anyRowOpens = QStringLiteral("frmAdditions"),
+           .employeeColumns = shell::EmployeeColumns::WideUnit},
           [heads](const InputFilter &f) -> Writer {
               auto lines = loadAdditionLines(mdlTarvelo::Conn(), f, heads);
               return [lines = std::move(lines)](platform::Worksheet &sheet) {

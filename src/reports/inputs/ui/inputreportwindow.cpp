@@ -87,6 +87,7 @@ InputReportWindow::InputReportWindow(Setup setup, Loader loader, QWidget *parent
     platform::enterMovesAlong(chain);
     m_type = new reports::ui::EmployeeTypeBox(TxEmpType);
     m_employee = new employees::ui::EmployeeBox(TxEmpCode, TxName);
+    m_employee->setColumns(m_setup.employeeColumns);
     if (m_setup.payHead)
         m_payHead = new reports::ui::PayHeadBox(TxDeductionCode, TxDeduction,
                                                 m_setup.payHead->list);

@@ -3,6 +3,7 @@
 #include "reports/inputs/inputsheet.h"
 #include "reports/reportkeys.h"
 #include "reports/selectionlookups.h"
+#include "shell/employeelookup.h"
 
 #include <QString>
 #include <QWidget>
@@ -81,6 +82,8 @@ protected:
         std::optional<PayHead> payHead{}; // none: the window has no pay-head box
         bool unitBox = false;
         QString anyRowOpens{}; // the window a non-empty first cell of any row opens
+        // How the employee box's list shares its width.
+        shell::EmployeeColumns employeeColumns = shell::EmployeeColumns::WideDesignation;
     };
 
     // The member's rows: read for the filter (may throw platform::DbError), then written

@@ -121,8 +121,10 @@ SplitupFrame::SplitupFrame(const FramePieces &pieces, QWidget *parent)
     new reports::ui::PeriodBox(TxPeriod, DtFrom, DtTo);
     if (pieces.secondPeriod)
         new reports::ui::PeriodBox(TxPeriod2, DtFrom2, DtTo2);
-    if (TxEmpCode)
+    if (TxEmpCode) {
         m_employee = new employees::ui::EmployeeBox(TxEmpCode, TxName, pieces.employees);
+        m_employee->setColumns(pieces.employeeColumns);
+    }
     reports::ui::installReportKeys(
         this, pieces.keys, [this] { CmShow_Click(); }, [this] { CmClose_Click(); });
 }
@@ -140,7 +142,7 @@ void SplitupFrame::makeLists()
          {&m_departments, QStringLiteral("Dept"),
           {QStringLiteral("FrDepartment"), QStringLiteral("GrDepartment"),
            QStringLiteral("Department"), QStringLiteral("CmSelectAllDept"), 15,
-           SelectAll::Invert}},
+           m_pieces.productsForGroups ? SelectAll::InvertEveryRow : SelectAll::Invert}},
          {&m_designations, QStringLiteral("Desig"),
           {QStringLiteral("FrDesignation"), QStringLiteral("GrDesignation"),
            QStringLiteral("Designation"), QStringLiteral("CmSelectAllDesig"), 15,
@@ -150,8 +152,12 @@ void SplitupFrame::makeLists()
            QStringLiteral("CmSelectAllType"), 7}},
          m_pieces.productsForGroups
              ? reports::ui::TickTab{&m_products, QStringLiteral("Options"),
-                                    {QStringLiteral("Frame12"), QStringLiteral("GrProducts"),
-                                     QStringLiteral("Products"), QStringLiteral("CmProducts"), 7}}
+                                    {.frameName = QStringLiteral("Frame12"),
+                                     .gridName = QStringLiteral("GrProducts"),
+                                     .heading = QStringLiteral("Products"),
+                                     .buttonName = QStringLiteral("CmProducts"),
+                                     .visibleRows = 7,
+                                     .leastRows = reports::ui::kLeastProductRows}}
              : reports::ui::TickTab{&m_groups, QStringLiteral("Group"),
                                     {QStringLiteral("FrGroup"), QStringLiteral("GrGroup"),
                                      QStringLiteral("Employee Group"),

@@ -36,9 +36,11 @@ struct FramePieces
     bool details = false; // the "Detailed Report" box `ChDetails`
     // The sixth tab: the employee groups, or, for the summary over a date range, an
     // "Options" page with the products (ticked, but narrowing nothing) for the window's
-    // own boxes.
+    // own boxes. That window's department button inverts the spare rows too.
     bool productsForGroups = false;
     QString employeeCaption = QStringLiteral("Emp Code"); // the label of `TxEmpCode`
+    // How the employee box's list shares its width.
+    shell::EmployeeColumns employeeColumns = shell::EmployeeColumns::WideDesignation;
     // The buttons left to right Show, Export, Close, rather than Show, Close, Export.
     bool exportBeforeClose = false;
 };

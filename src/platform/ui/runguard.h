@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <vector>
+
+class QObject;
+class QWidget;
+
+namespace platform {
+
+// A run or build under way in a window that lets events through while it works (to
+// repaint, to show its progress). For the length of the scope the window refuses to
+// close, whichever way the close comes: its Close button or key, Esc, the frame's close
+// box, the main window closing its children. Closing would delete the controls and the
+// sheet the run is still writing to. The controls named `resting` are disabled for the
+// same length. When the scope ends they come back as they were, and the window takes
+// back the caption it had, which a run may use to name the employee it works on.
+class RunGuard
+{
+public:
+    explicit RunGuard(QWidget *window, const QList<QWidget *> &resting = {});
+    ~RunGuard();
+    RunGuard(const RunGuard &) = delete;
+    RunGuard &operator=(const RunGuard &) = delete;
+
+    // Whether a run is under way in the window (a second one waits for its end).
+    static bool running(const QWidget *window);
+
+private:
+    struct Resting
+    {
+        QPointer<QWidget> control;
+        bool enabled;
+    };
+
+    QPointer<QWidget> m_window;
+    QPointer<QObject> m_closeRefusal;
+    QString m_caption;
+    std::vector<Resting> m_resting;
+};
+
+} // namespace platform

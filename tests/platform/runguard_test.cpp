@@ -1,0 +1,119 @@
+#include "platform/ui/runguard.h"
+#include "platform/ui/windows.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using platform::RunGuard;
+using platform::Windows;
+
+namespace {
+
+class frmRunning : public QWidget
+{
+public:
+    frmRunning()
+    {
+        setObjectName(QStringLiteral("frmRunning"));
+        setWindowTitle(QStringLiteral("Update Attendance"));
+        box = new QLineEdit(this);
+        go = new QPushButton(QStringLiteral("Go"), this);
+        done = new QPushButton(QStringLiteral("Done"), this);
+        resize(300, 200);
+    }
+
+    QLineEdit *box = nullptr;
+    QPushButton *go = nullptr;
+    QPushButton *done = nullptr;
+};
+
+void deleteClosed()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class RunGuardTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        while (QWidget *w = Windows::find(QStringLiteral("frmRunning")))
+            platform::unloadWindow(w);
+        deleteClosed();
+        Windows::setArea(nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(RunGuardTest, WhileARunGoesOnTheWindowRefusesEveryWayOfClosing)
+{
+    struct Case
+    {
+        const char *name;
+        bool framed;
+        std::function<void(QWidget *window)> close;
+    };
+    const Case cases[] = {
+        {"unloaded from its frame", true, [](QWidget *w) { platform::unloadWindow(w); }},
+        {"the frame's close box", true, [](QWidget *w) { w->parentWidget()->close(); }},
+        {"every child of the area closed",
+         true,
+         [](QWidget *w) {
+             qobject_cast<QMdiSubWindow *>(w->parentWidget())->mdiArea()->closeAllSubWindows();
+         }},
+        {"a top-level window unloaded", false, [](QWidget *w) { platform::unloadWindow(w); }},
+        {"a top-level window closed", false, [](QWidget *w) { w->close(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QMdiArea> area(c.framed ? new QMdiArea : nullptr);
+        Windows::setArea(area.get());
+        if (area)
+            area->show();
+        QPointer<frmRunning> window = Windows::show<frmRunning>();
+        {
+            const RunGuard run(window);
+            c.close(window);
+            deleteClosed();
+            ASSERT_TRUE(window);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(Windows::find(QStringLiteral("frmRunning")), window.data());
+        }
+        c.close(window);
+        deleteClosed();
+        EXPECT_FALSE(window);
+        Windows::setArea(nullptr);
+    }
+}
+
+TEST_F(RunGuardTest, TheWindowGetsItsCaptionAndItsControlsBackWhenTheRunEnds)
+{
+    frmRunning window;
+    window.done->setEnabled(false);
+    EXPECT_FALSE(RunGuard::running(&window));
+    {
+        const RunGuard run(&window, {window.box, window.go, window.done});
+        EXPECT_TRUE(RunGuard::running(&window));
+        EXPECT_FALSE(window.box->isEnabled());
+        EXPECT_FALSE(window.go->isEnabled());
+        window.setWindowTitle(QStringLiteral("Processing Attendence of E0008"));
+    }
+    EXPECT_FALSE(RunGuard::running(&window));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Update Attendance"));
+    EXPECT_TRUE(window.box->isEnabled());
+    EXPECT_TRUE(window.go->isEnabled());
+    EXPECT_FALSE(window.done->isEnabled()) << "a control that rested before stays so";
+    EXPECT_TRUE(window.close());
+}
