@@ -6,6 +6,21 @@
 
 namespace platform {
 
+namespace {
+
+// The client's errors for a connection that is gone: "server has gone away" and "lost
+// connection during query".
+const QStringList kConnectionLostErrors{QStringLiteral("2006"), QStringLiteral("2013")};
+
+const QString kConnectionLost = QStringLiteral(
+    "The connection to the database was lost. Check whether your last work was saved before "
+    "going on. (%1)");
+
+const QString kSessionMode = QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'");
+const QString kSessionNames = QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci");
+
+} // namespace
+
 DbError::DbError(const QString &text)
     : std::runtime_error(text.toStdString())
     , m_text(text)
@@ -103,9 +118,41 @@ void Db::open(const ConnectionParams &params)
         close();
         throw DbError(text);
     }
+    setUpSession();
+}
+
+void Db::setUpSession()
+{
     // The statements expect the server's lenient mode and utf8mb4 throughout.
-    exec(QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'"));
-    exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
+    exec(kSessionMode);
+    exec(kSessionNames);
+}
+
+void Db::reopenIfLost()
+{
+    if (!m_lost)
+        return;
+    if (m_depth > 0)
+        throw lostTransaction();
+    // The connection keeps the host, account and options that open() gave it.
+    m_db.close();
+    if (!m_db.open())
+        throw DbError(kConnectionLost.arg(m_db.lastError().text()));
+    m_lost = false;
+    setUpSession();
+}
+
+DbError Db::lostTransaction()
+{
+    return DbError(kConnectionLost.arg(QStringLiteral("the transaction was undone")));
+}
+
+DbError Db::failure(const QSqlError &error)
+{
+    if (!kConnectionLostErrors.contains(error.nativeErrorCode()))
+        return DbError(error.text());
+    m_lost = true;
+    return DbError(kConnectionLost.arg(error.text()));
 }
 
 bool Db::isOpen() const
@@ -121,10 +168,12 @@ void Db::close()
         QSqlDatabase::removeDatabase(m_name);
     }
     m_depth = 0;
+    m_lost = false;
 }
 
 QSqlQuery Db::run(const QString &sql, const Params &params)
 {
+    reopenIfLost();
     if (!isOpen())
         throw DbError(QStringLiteral("The connection to the database is not open."));
     QSqlQuery q(m_db);
@@ -141,7 +190,7 @@ QSqlQuery Db::run(const QString &sql, const Params &params)
         }
     }
     if (!ok)
-        throw DbError(q.lastError().text());
+        throw failure(q.lastError());
     return q;
 }
 
@@ -186,13 +235,15 @@ QString Db::singleValue(const QString &sql, const Params &params)
 
 void Db::begin()
 {
-    if (m_depth++ > 0)
+    if (m_depth > 0) {
+        ++m_depth;
         return; // nested guards share the outer transaction
-    m_aborted = false;
-    if (!m_db.transaction()) {
-        m_depth = 0;
-        throw DbError(m_db.lastError().text());
     }
+    reopenIfLost();
+    m_aborted = false;
+    if (!m_db.transaction())
+        throw failure(m_db.lastError());
+    m_depth = 1;
 }
 
 void Db::commit()
@@ -206,8 +257,10 @@ void Db::commit()
     }
     if (--m_depth > 0)
         return;
+    if (m_lost)
+        throw lostTransaction();
     if (!m_db.commit())
-        throw DbError(m_db.lastError().text());
+        throw failure(m_db.lastError());
 }
 
 void Db::rollback()

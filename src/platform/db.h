@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
+class QSqlError;
+
 namespace platform {
 
 // A database error with the server's own text, which windows show as it is.
@@ -72,6 +74,13 @@ struct ConnectionParams
 
 // The program's one connection. Every value is bound through "?" placeholders; no
 // value is ever pasted into a statement. Errors are thrown as DbError.
+//
+// A statement that loses the connection (the server restarted, or ended the session) throws
+// a DbError saying so, and the connection is noted as lost. The next statement sent outside
+// a transaction first opens it again, with the parameters and session settings of open();
+// the failed statement is never sent again. Inside a transaction nothing is reopened: the
+// server has already undone the transaction, so its later statements and its commit fail
+// until it is rolled back.
 class Db
 {
 public:
@@ -106,11 +115,18 @@ public:
 
 private:
     QSqlQuery run(const QString &sql, const Params &params);
+    void setUpSession();
+    // Reopens a lost connection when no transaction is open; throws while one is.
+    void reopenIfLost();
+    // The error of a failed call, noting a lost connection.
+    DbError failure(const QSqlError &error);
+    static DbError lostTransaction();
 
     QString m_name;
     QSqlDatabase m_db;
     int m_depth = 0;
     bool m_aborted = false;
+    bool m_lost = false;
 };
 
 // Begins a transaction; rolls it back when it leaves scope without commit().

@@ -30,9 +30,34 @@ int LookupQuery::fieldCount() const
     return n;
 }
 
+std::vector<LookupRow> namedEntries(platform::Db &db, const LookupQuery &query,
+                                    const QString &text)
+{
+    const QString key = platform::comparedKey(text.trimmed());
+    const int fields = query.fieldCount();
+    std::vector<LookupRow> named;
+    const platform::Reader r = db.query(query.sql, query.params);
+    for (const QVariantList &record : r.rows()) {
+        LookupRow row;
+        for (int c = 1; c <= fields; ++c) {
+            const QVariant v = record.value(c - 1);
+            row.values[size_t(c)] = v.isNull() ? QString() : v.toString();
+        }
+        if (platform::comparedKey(row.code()) == key || platform::comparedKey(row.name()) == key)
+            named.push_back(row);
+    }
+    return named;
+}
+
 QString likeContains(const QString &text)
 {
-    return QLatin1Char('%') + text + QLatin1Char('%');
+    // The server's escape character in a "like" is the backslash (the session leaves
+    // NO_BACKSLASH_ESCAPES off), so it goes first, before it is used on the wildcards.
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
 LookupQuery unitLookup()

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace shell {
 
@@ -43,7 +44,14 @@ struct LookupRow
     const QString &name() const { return values[2]; }
 };
 
-// A box's text as the pattern of a "like" that finds it anywhere.
+// The rows of a lookup that a typed text names: those whose code (column 1) or name
+// (column 2) is the text, as the server compares texts (case and trailing blanks aside);
+// blanks around the typed text do not count. Throws platform::DbError.
+std::vector<LookupRow> namedEntries(platform::Db &db, const LookupQuery &query,
+                                    const QString &text);
+
+// A box's text as the pattern of a "like" that finds it anywhere, as typed: "%", "_" and
+// the backslash are escaped, so each finds only the names that hold it.
 QString likeContains(const QString &text);
 
 // The units, by name, with the code hidden.

@@ -93,7 +93,7 @@ TEST_F(MobileNumbersTest, TheSearchLooksInTheNumberNameDepartmentAndUnit)
         {"a department", "EDITOR", {"9000000001"}},
         {"a number", "0003", {"9000000003"}},
         {"a quote", "O'NEIL", {}},
-        {"a wildcard", "9000_0000", {"9000000001", "9000000002", "9000000003"}},
+        {"a wildcard of the server, looked for as typed", "9000_0000", {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

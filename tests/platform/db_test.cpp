@@ -1,8 +1,29 @@
 #include "support/testdb.h"
 
+#include <QDir>
+
 using platform::Db;
 using platform::DbError;
 using platform::Transaction;
+
+namespace {
+
+const QString kInsertDepartment = QStringLiteral(
+    "insert into hr_department (comp_code,dept_code,dept_name) values ('QM',?,'LOST')");
+const QString kDepartmentName =
+    QStringLiteral("select dept_name from hr_department where dept_code=?");
+
+// Ends the shared connection's session from a second connection, as a restarted server
+// would end it.
+void killSharedSession()
+{
+    const QString id = Db::shared().singleValue(QStringLiteral("select connection_id()"));
+    Db other(QStringLiteral("killer"));
+    other.open(testdb::params());
+    other.exec(QStringLiteral("KILL ?"), {id.toLongLong()});
+}
+
+} // namespace
 
 TEST_F(DbTest, BoundValuesKeepQuotesAndBackslashesAsTyped)
 {
@@ -133,4 +154,54 @@ TEST_F(DbTest, ComparedKeysAreEqualWhereTheServerFindsTheTextsEqual)
     EXPECT_EQ(db().singleValue(QStringLiteral("select ?=?"),
                                {QStringLiteral(" DA"), QStringLiteral("DA")}),
               QStringLiteral("0"));
+}
+
+TEST_F(DbTest, AfterALostConnectionTheFailedStatementThrowsAndTheNextReopensIt)
+{
+    db().exec(QStringLiteral("SET SESSION sql_mode=''"));
+    const QString session = db().singleValue(QStringLiteral("select connection_id()"));
+    killSharedSession();
+    try {
+        db().exec(kInsertDepartment, {QStringLiteral("DPTL")});
+        FAIL() << "no error";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("The connection to the database was lost.")))
+            << e.text().toStdString();
+    }
+    // The next statement runs on a new session set up as open() sets it up, and the failed
+    // insert was not sent again.
+    EXPECT_EQ(db().singleValue(kDepartmentName, {QStringLiteral("DPTL")}), QString());
+    EXPECT_NE(db().singleValue(QStringLiteral("select connection_id()")), session);
+    EXPECT_EQ(db().singleValue(QStringLiteral("select @@session.sql_mode")),
+              QStringLiteral("NO_ENGINE_SUBSTITUTION"));
+    EXPECT_EQ(db().singleValue(QStringLiteral("select @@collation_connection")),
+              QStringLiteral("utf8mb4_general_ci"));
+}
+
+TEST_F(DbTest, AConnectionLostInsideATransactionIsReopenedOnlyAfterIt)
+{
+    {
+        Transaction t(db());
+        db().exec(kInsertDepartment, {QStringLiteral("DPTM")});
+        killSharedSession();
+        EXPECT_THROW(db().exec(kInsertDepartment, {QStringLiteral("DPTN")}), DbError);
+        // A statement on a new session would run outside the transaction.
+        EXPECT_THROW(db().exec(kInsertDepartment, {QStringLiteral("DPTO")}), DbError);
+        EXPECT_THROW(t.commit(), DbError);
+    }
+    for (const QString &code : {QStringLiteral("DPTM"), QStringLiteral("DPTN"),
+                               QStringLiteral("DPTO")})
+        EXPECT_EQ(db().singleValue(kDepartmentName, {code}), QString()) << code.toStdString();
+    Transaction again(db());
+    db().exec(kInsertDepartment, {QStringLiteral("DPTP")});
+    again.commit();
+    EXPECT_EQ(db().singleValue(kDepartmentName, {QStringLiteral("DPTP")}), QStringLiteral("LOST"));
+}
+
+TEST_F(DbTest, ThePrivateServerKeepsItsTemporaryFilesInItsOwnFolder)
+{
+    // scripts/db lays out the server's folder as data/ and tmp/ side by side.
+    const QDir data(db().singleValue(QStringLiteral("select @@datadir")));
+    EXPECT_EQ(QDir::cleanPath(db().singleValue(QStringLiteral("select @@tmpdir"))),
+              QDir::cleanPath(data.absoluteFilePath(QStringLiteral("../tmp"))));
 }

@@ -285,7 +285,7 @@ TEST_F(SelectionBoxesTest, CodeBoxesFillTheirTextAndCodeAndDeleteEmptiesThem)
     EXPECT_TRUE(w.payHead->code().isEmpty());
 }
 
-TEST_F(SelectionBoxesTest, EditsDropTheCodeExceptInTheUnitNameBoxAndTheDepartment)
+TEST_F(SelectionBoxesTest, EditsDropTheCodeAndTheDepartmentKeepsItsChoice)
 {
     BoxesWindow &w = window;
     ASSERT_TRUE(lookUp(w.TxUnitCode, QStringLiteral("COR")));
@@ -300,7 +300,7 @@ TEST_F(SelectionBoxesTest, EditsDropTheCodeExceptInTheUnitNameBoxAndTheDepartmen
         QTest::keyClicks(box, QStringLiteral("X"));
     }
     EXPECT_TRUE(w.unitCode->code().isEmpty());
-    EXPECT_EQ(w.unit->code(), QStringLiteral("CRP"));
+    EXPECT_TRUE(w.unit->code().isEmpty());
     EXPECT_EQ(w.TxUnit->text(), QStringLiteral("CORPORATEX"));
     EXPECT_TRUE(w.type->code().isEmpty());
     EXPECT_TRUE(w.TxDeduction->text().isEmpty());
@@ -311,10 +311,80 @@ TEST_F(SelectionBoxesTest, EditsDropTheCodeExceptInTheUnitNameBoxAndTheDepartmen
     EXPECT_EQ(w.department->code(), QStringLiteral("D1"));
 
     // A unit lookup that finds nothing leaves the box as it was.
+    ASSERT_TRUE(lookUp(w.TxUnit, QStringLiteral("COR")));
     db().exec(QStringLiteral("delete from tarvelo.unitmaster"));
     EXPECT_FALSE(lookUp(w.TxUnit));
-    EXPECT_EQ(w.TxUnit->text(), QStringLiteral("CORPORATEX"));
+    EXPECT_EQ(w.TxUnit->text(), QStringLiteral("CORPORATE"));
     EXPECT_EQ(w.unit->code(), QStringLiteral("CRP"));
+}
+
+TEST_F(SelectionBoxesTest, ShowTakesAnEmptyBoxAChoiceOrTheOneEntryATypedTextNames)
+{
+    addEmployee(QStringLiteral("S1"), QStringLiteral("E"), QStringLiteral("0001"),
+                QStringLiteral("SHAJI"));
+    addEmployee(QStringLiteral("S2"), QStringLiteral("E"), QStringLiteral("0002"),
+                QStringLiteral("ANIL"));
+    addEmployee(QStringLiteral("S3"), QStringLiteral("E"), QStringLiteral("0003"),
+                QStringLiteral("ANIL"));
+    addEmployee(QStringLiteral("S4"), QStringLiteral("E"), QStringLiteral("0004"),
+                QStringLiteral("GONE"), 1);
+    BoxesWindow &w = window;
+    struct Case
+    {
+        const char *name;
+        QLineEdit *box;
+        shell::ui::LookupBox *lookupBox;
+        QString typed;
+        QString message; // none when the box is taken
+        QString shown;
+        std::function<QString()> read; // what the report then reads
+        QString code;
+    };
+    const auto unitCode = [&w] { return w.unit->code(); };
+    const auto serial = [&w] { return w.employee->serial(); };
+    const Case cases[] = {
+        {"an empty box", w.TxUnit, w.unit, {}, {}, {}, unitCode, {}},
+        {"blanks alone", w.TxUnit, w.unit, QStringLiteral("   "), {}, {}, unitCode, {}},
+        {"a unit name as the server compares it", w.TxUnit, w.unit,
+         QStringLiteral(" corporate  "), {}, QStringLiteral("CORPORATE"), unitCode,
+         QStringLiteral("CRP")},
+        {"a unit code", w.TxUnitCode, w.unitCode, QStringLiteral("tvm"), {},
+         QStringLiteral("HEAD OFFICE"), [&w] { return w.unitCode->code(); },
+         QStringLiteral("TVM")},
+        {"part of a unit name", w.TxUnit, w.unit, QStringLiteral("CORP"),
+         QStringLiteral("There is no unit \"CORP\". Choose one with F1, or empty the box for "
+                        "every unit."),
+         QStringLiteral("CORP"), unitCode, {}},
+        {"a type name", w.TxEmpType, w.type, QStringLiteral("Trainee"), {},
+         QStringLiteral("TRAINEE"), [&w] { return w.type->code(); },
+         QStringLiteral("EMPT000000004")},
+        {"a pay-head name", w.TxDeductionCode, w.payHead, QStringLiteral("PROVIDENT FUND"), {},
+         QStringLiteral("OTH0000000014"), [&w] { return w.payHead->code(); },
+         QStringLiteral("OTH0000000014")},
+        {"a displayed code", w.TxEmpCode, w.employee, QStringLiteral("e0001"), {},
+         QStringLiteral("E0001"), serial, QStringLiteral("S1")},
+        {"the name of one employee", w.TxEmpCode, w.employee, QStringLiteral("SHAJI"), {},
+         QStringLiteral("E0001"), serial, QStringLiteral("S1")},
+        {"the name of two employees", w.TxEmpCode, w.employee, QStringLiteral("ANIL"),
+         QStringLiteral("There is more than one employee \"ANIL\". Choose one with F1."),
+         QStringLiteral("ANIL"), serial, {}},
+        {"an employee the list leaves out", w.TxEmpCode, w.employee, QStringLiteral("E0004"),
+         QStringLiteral("There is no employee \"E0004\". Choose one with F1, or empty the box "
+                        "for every employee."),
+         QStringLiteral("E0004"), serial, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.shown.clear();
+        c.box->setText(c.typed);
+        EXPECT_EQ(c.lookupBox->take(), c.message.isEmpty());
+        EXPECT_EQ(prompts.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (!c.message.isEmpty()) {
+            EXPECT_TRUE(c.box->hasFocus());
+        }
+        EXPECT_EQ(c.box->text(), c.shown);
+        EXPECT_EQ(c.read(), c.code);
+    }
 }
 
 TEST_F(SelectionBoxesTest, EnterInAnEmptyUnitCodeBoxRefusesAndKeepsTheFocus)

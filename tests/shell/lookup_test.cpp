@@ -349,3 +349,35 @@ TEST_F(LookupTest, BoundSearchTextAndTheModalCall)
     EXPECT_EQ(chosen->code(), QStringLiteral("U01"));
     EXPECT_EQ(mdlTarvelo::session().HelpValue[2], QStringLiteral("O'NEIL PRESS"));
 }
+
+TEST_F(LookupTest, LikeSearchesFindWildcardsAndBackslashesAsTyped)
+{
+    addUnits({QStringLiteral("100% PURE"), QStringLiteral("1000 PURE"), QStringLiteral("A_B"),
+              QStringLiteral("AXB"), QStringLiteral("C\\D")});
+    const QString sql = QStringLiteral(
+        "select unit_name from tarvelo.unitmaster where unit_name like ? order by unit_priority");
+    struct Case
+    {
+        QString typed;
+        QString pattern;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {QStringLiteral("%"), QStringLiteral("%\\%%"), {QStringLiteral("100% PURE")}},
+        {QStringLiteral("0%"), QStringLiteral("%0\\%%"), {QStringLiteral("100% PURE")}},
+        {QStringLiteral("_"), QStringLiteral("%\\_%"), {QStringLiteral("A_B")}},
+        {QStringLiteral("A_B"), QStringLiteral("%A\\_B%"), {QStringLiteral("A_B")}},
+        {QStringLiteral("\\"), QStringLiteral("%\\\\%"), {QStringLiteral("C\\D")}},
+        {QStringLiteral("PURE"), QStringLiteral("%PURE%"),
+         {QStringLiteral("100% PURE"), QStringLiteral("1000 PURE")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const QString pattern = shell::likeContains(c.typed);
+        EXPECT_EQ(pattern, c.pattern);
+        QStringList found;
+        for (platform::Reader r = db().query(sql, {pattern}); !r.eof(); r.next())
+            found << r.text(0);
+        EXPECT_EQ(found, c.found);
+    }
+}

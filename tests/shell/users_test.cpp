@@ -303,7 +303,8 @@ TEST_F(UsersTest, LookupsBindTheTypedText)
         const char *typed;
         int rows;
     };
-    const Case cases[] = {{"", 2}, {"anita", 1}, {"e0008", 1}, {"o'b", 0}, {"%", 2}};
+    // "%" is looked for as typed: no code or name holds it.
+    const Case cases[] = {{"", 2}, {"anita", 1}, {"e0008", 1}, {"o'b", 0}, {"%", 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         const shell::LookupQuery q = store.employeeLookup(QString::fromLatin1(c.typed));

@@ -7,6 +7,7 @@
 #include "platform/printfile.h"
 #include "platform/ui/sheet.h"
 #include "shell/session.h"
+#include "support/boxcases.h"
 #include "support/doubles.h"
 #include "support/slip_builders.h"
 #include "support/testdb.h"
@@ -346,6 +347,25 @@ TEST_F(BankWindowTest, ExportWritesSilentlyAndNoOrCancelWriteNothing)
     QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
     EXPECT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(QFileInfo(path).size(), 10);
+}
+
+TEST_F(BankWindowTest, TheUnitBoxIsTakenAsItReadsOrRefused)
+{
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    control<QLineEdit>("TxPeriod")->setText(QStringLiteral("01-Apr-2026 To 30-Apr-2026"));
+    std::vector<testsupport::BoxCase> cases = testsupport::unitCases(
+        "TxUnit", QStringLiteral("CORAPET"), {"ANIL", "CHANDRAN", "BEENA"}, {"CHANDRAN"},
+        {"ANIL", "BEENA"});
+    cases.push_back({"a unit name as the server compares it", "TxUnit", {},
+                     QStringLiteral("corporate "), {"CHANDRAN"}, QStringLiteral("CORPORATE"), {},
+                     false});
+    testsupport::runBoxCases(
+        window, {QStringLiteral("TxUnit"), QStringLiteral("TxEmpCode")}, cases, prompts,
+        [this] { press(Qt::Key_F5); },
+        [this] { return testsupport::cellsDown(sheet(), 3, 5); });
+    // The heading names the unit that the statement lists.
+    EXPECT_EQ(sheet().text(2, 1), QStringLiteral("CORPORATE"));
 }
 
 TEST_F(BankWindowTest, TheExportHoldsThePayableAsNumbersAndTheMarkersOutOfSight)

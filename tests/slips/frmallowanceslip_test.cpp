@@ -5,6 +5,7 @@
 #include "shell/session.h"
 #include "slipgolden.h"
 #include "slipwindowtest.h"
+#include "support/boxcases.h"
 #include "support/listlookup.h"
 
 #include <QApplication>
@@ -136,7 +137,10 @@ TEST_F(AllowanceSlipWindowTest, TheBoxesChooseTheEmployeesOfEachBuild)
          kGenerated},
         {"disabled after the run, alone in his unit", "E0006", "HEAD", "", {"E0006"},
          kGenerated},
-        {"one employee with a unit typed by hand", "E0001", "", "HEAD OFFICE", {}, kNothingFound},
+        {"one employee with a unit typed by hand", "E0001", "", "HEAD OFFICE", {"E0001"},
+         kGenerated},
+        {"one employee with another unit typed by hand", "E0001", "", "CORPORATE", {},
+         kNothingFound},
         {"a search text with a quote", "D'SOU", "", "", {"E0009"}, kGenerated},
     };
     for (const Case &c : cases) {
@@ -200,4 +204,32 @@ TEST_F(AllowanceSlipWindowTest, TheUnitBoxAsksForAUnitOnEnterAndDeleteEmptiesIt)
     EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>("CmShow"));
     clearUnit();
     EXPECT_TRUE(unit->text().isEmpty());
+}
+
+TEST_F(AllowanceSlipWindowTest, TypedEmployeeAndUnitBoxesAreTakenAsTheyReadOrRefused)
+{
+    choosePeriod();
+    const std::vector<testsupport::BoxCase> cases = {
+        {"a displayed code", "TxEmpCode", {}, QStringLiteral("E0002"), {"E0002"},
+         QStringLiteral("E0002"), kGenerated, false},
+        {"an employee's name", "TxEmpCode", {}, QStringLiteral("beena mathew"), {"E0002"},
+         QStringLiteral("E0002"), kGenerated, false},
+        {"a code typed over a chosen one", "TxEmpCode", QStringLiteral("BEENA"),
+         QStringLiteral("E0001"), {"E0001"}, QStringLiteral("E0001"), kGenerated, false},
+        {"another employee text", "TxEmpCode", {}, QStringLiteral("E00"), {"E0001"},
+         QStringLiteral("E00"),
+         QStringLiteral("There is no employee \"E00\". Choose one with F1, or empty the box "
+                        "for every employee."),
+         true},
+        {"a unit name", "TxUnitCode", {}, QStringLiteral("CORPORATE"), {"E0004"},
+         QStringLiteral("CORPORATE"), kGenerated, false},
+        {"another unit text", "TxUnitCode", {}, QStringLiteral("CORAPET"), {"E0004"},
+         QStringLiteral("CORAPET"),
+         QStringLiteral("There is no unit \"CORAPET\". Choose one with F1, or empty the box "
+                        "for every unit."),
+         true},
+    };
+    testsupport::runBoxCases(
+        window, {QStringLiteral("TxEmpCode"), QStringLiteral("TxUnitCode")}, cases, prompts,
+        [this] { show(); }, [this] { return blockCodes(); });
 }

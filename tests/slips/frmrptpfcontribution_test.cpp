@@ -5,6 +5,7 @@
 #include "platform/ui/windows.h"
 #include "shell/session.h"
 #include "reportwindowtest.h"
+#include "support/boxcases.h"
 #include "support/doubles.h"
 #include "support/listlookup.h"
 #include "support/testdb.h"
@@ -110,14 +111,19 @@ TEST_F(PfWindowTest, F5BuildsTheChosenPeriodAndUnitAndShowsNoMessage)
     EXPECT_EQ(sheet()->text(6, 4), QStringLiteral("BEENA"));
     EXPECT_EQ(sheet()->text(8, 2), QStringLiteral("Total"));
 
-    // A unit chosen, then its name overtyped: the code chosen last stays in force.
+    // A unit chosen, then its name overtyped: the code chosen last is not used, and a text
+    // that names no unit is refused, the statement left as it was.
     ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxUnit"),
                                           QStringLiteral("COR")));
     control<QLineEdit>("TxUnit")->setText(QStringLiteral("SOMEWHERE"));
     QTest::mouseClick(control<QPushButton>("CmShow"), Qt::LeftButton);
-    EXPECT_EQ(sheet()->text(5, 4), QStringLiteral("BEENA"));
-    EXPECT_EQ(sheet()->text(7, 2), QStringLiteral("Total"));
-    EXPECT_TRUE(sheet()->text(8, 2).isEmpty());
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("There is no unit \"SOMEWHERE\". Choose one with F1, "
+                                         "or empty the box for every unit.")});
+    EXPECT_TRUE(control<QLineEdit>("TxUnit")->hasFocus());
+    EXPECT_EQ(sheet()->text(6, 4), QStringLiteral("BEENA"));
+    EXPECT_EQ(sheet()->text(8, 2), QStringLiteral("Total"));
+    prompts.shown.clear();
 
     // One employee.
     control<QLineEdit>("TxUnit")->clear();
@@ -127,6 +133,33 @@ TEST_F(PfWindowTest, F5BuildsTheChosenPeriodAndUnitAndShowsNoMessage)
     press(Qt::Key_F5, control<QLineEdit>("TxPeriod"));
     EXPECT_EQ(sheet()->text(5, 4), QStringLiteral("ANIL"));
     EXPECT_EQ(sheet()->text(7, 2), QStringLiteral("Total"));
+}
+
+TEST_F(PfWindowTest, TheUnitAndEmployeeBoxesAreTakenAsTheyReadOrRefused)
+{
+    choosePeriod();
+    const QStringList both{"ANIL", "BEENA"};
+    std::vector<testsupport::BoxCase> cases =
+        testsupport::unitCases("TxUnit", QStringLiteral("CORPORATES"), both, {"BEENA"}, {"ANIL"});
+    const std::vector<testsupport::BoxCase> employeeCases = {
+        {"an exact employee code", "TxEmpCode", {}, QStringLiteral("E0002"), {"BEENA"},
+         QStringLiteral("E0002"), {}, false},
+        {"an exact employee name", "TxEmpCode", {}, QStringLiteral("anil"), {"ANIL"},
+         QStringLiteral("E0001"), {}, false},
+        {"an employee code typed over a chosen one", "TxEmpCode", QStringLiteral("ANIL"),
+         QStringLiteral("E0002"), {"BEENA"}, QStringLiteral("E0002"), {}, false},
+        {"another employee text", "TxEmpCode", {}, QStringLiteral("E000"), {"BEENA"},
+         QStringLiteral("E000"),
+         QStringLiteral("There is no employee \"E000\". Choose one with F1, or empty the box "
+                        "for every employee."),
+         true},
+        {"an empty employee box: every employee", "TxEmpCode", {}, {}, both, {}, {}, false},
+    };
+    cases.insert(cases.end(), employeeCases.begin(), employeeCases.end());
+    testsupport::runBoxCases(
+        window, {QStringLiteral("TxUnit"), QStringLiteral("TxEmpCode")}, cases, prompts,
+        [this] { press(Qt::Key_F5); },
+        [this] { return testsupport::cellsDown(sheet()->worksheet(), 4, 5); });
 }
 
 TEST_F(PfWindowTest, AnEmptyPeriodBoxIsRefusedAndLeavesTheStatementBelowRowTwo)

@@ -5,6 +5,7 @@
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
+#include "support/boxcases.h"
 #include "support/doubles.h"
 #include "support/salary_builders.h"
 #include "support/testdb.h"
@@ -320,6 +321,23 @@ TEST_F(PTaxWindowTest, ExportWritesSilentlyAndNoOrCancelWriteNothing)
     QTest::mouseClick(button("CmExport"), Qt::LeftButton);
     EXPECT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(QFileInfo(path).size(), 10);
+}
+
+TEST_F(PTaxWindowTest, TheUnitBoxIsTakenAsItReadsOrRefused)
+{
+    db().exec(QStringLiteral("insert into tarvelo.unitmaster (unit_code,unit_name,unit_priority) "
+                             "values ('TVM','HEAD OFFICE',1),('CRP','CORPORATE',2)"));
+    const Liable chandran{"S3", "CHANDRAN", "EMPT000000001", 0, 0, "CRP"};
+    insertLiable(chandran);
+    pftest::insertLine(member(chandran), kApril1, kApril30, kBasic, 20000);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    testsupport::runBoxCases(
+        window, {QStringLiteral("TxUnit"), QStringLiteral("TxEmpCode")},
+        testsupport::unitCases("TxUnit", QStringLiteral("KELAMBUR"),
+                               {"ANIL", "BEENA", "CHANDRAN"}, {"CHANDRAN"}, {"ANIL", "BEENA"}),
+        prompts, [this] { press(Qt::Key_F5); },
+        [this] { return testsupport::cellsDown(sheet()->worksheet(), 4, 5); });
 }
 
 // The statement as the program shows it: a child of the main window's area.

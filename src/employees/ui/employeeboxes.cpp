@@ -4,7 +4,6 @@
 
 #include "platform/ui/conventions.h"
 #include "shell/session.h"
-#include "shell/ui/frmListView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,10 +16,10 @@ const QString kByName = QStringLiteral("emp_name");
 const QString kByCode = QStringLiteral("concat(emp_code_char,emp_code)");
 
 // The company's employees that the box's text finds, in the order given.
-std::optional<shell::LookupRow>
-lookUpEmployee(QLineEdit *box, const QString &orderBy, Listed listed = Listed::Active,
-               const std::optional<QStringList> &units = {},
-               shell::EmployeeColumns columns = shell::EmployeeColumns::WideDesignation)
+shell::LookupQuery
+employeeQuery(const QLineEdit *box, const QString &orderBy, Listed listed,
+              const std::optional<QStringList> &units = {},
+              shell::EmployeeColumns columns = shell::EmployeeColumns::WideDesignation)
 {
     shell::EmployeeLookup lookup;
     lookup.compCode = mdlTarvelo::session().CompCode;
@@ -31,76 +30,79 @@ lookUpEmployee(QLineEdit *box, const QString &orderBy, Listed listed = Listed::A
     lookup.inServiceOnly = listed != Listed::NotDisabled;
     lookup.units = units;
     lookup.columns = columns;
-    return frmListView::ShowForm(lookup.query(), box->window());
+    return lookup.query();
 }
 
-void forgetResults()
-{
-    auto &help = mdlTarvelo::session().HelpValue;
-    for (size_t c = 1; c <= 7; ++c)
-        help[c].clear();
-}
+const QString kEmployee = QStringLiteral("employee");
 
 } // namespace
 
 EmployeeBox::EmployeeBox(QLineEdit *code, QLineEdit *name, Listed listed)
-    : QObject(code)
-    , m_code(code)
+    : LookupBox(code, kEmployee)
     , m_name(name)
     , m_listed(listed)
 {
     connect(code, &QLineEdit::textChanged, this, &EmployeeBox::edited);
-    platform::onKey(code, Qt::Key_F1, [this] { lookUp(); });
 }
 
-void EmployeeBox::lookUp()
+shell::LookupQuery EmployeeBox::query() const
 {
-    const std::optional<shell::LookupRow> row =
-        lookUpEmployee(m_code, kByName, m_listed, m_units, m_columns);
-    if (!row)
-        return;
-    m_code->setText(row->value(1));
-    m_name->setText(row->value(2));
-    setTag(m_code, row->value(7));
-    forgetResults();
+    return employeeQuery(box(), kByName, m_listed, m_units, m_columns);
+}
+
+// The code first: its change empties the name and the serial that follow.
+void EmployeeBox::fill(const shell::LookupRow &row)
+{
+    box()->setText(row.value(1));
+    m_name->setText(row.value(2));
+    setTag(box(), row.value(7));
+}
+
+bool EmployeeBox::chosen() const
+{
+    return !serial().isEmpty();
 }
 
 QString EmployeeBox::serial() const
 {
-    return Tag(m_code);
+    return Tag(box());
 }
 
 void EmployeeBox::edited()
 {
     m_name->clear();
-    setTag(m_code, QString());
+    setTag(box(), QString());
 }
 
 EmployeeLabelsBox::EmployeeLabelsBox(QLineEdit *code, const EmployeeLabels &labels,
                                      Listed listed)
-    : QObject(code)
-    , m_code(code)
+    : LookupBox(code, kEmployee)
     , m_labels(labels)
     , m_listed(listed)
 {
     connect(code, &QLineEdit::textChanged, this, &EmployeeLabelsBox::edited);
-    platform::onKey(code, Qt::Key_F1, [this] { lookUp(); });
     platform::selectAllOnFocus(code);
 }
 
-void EmployeeLabelsBox::lookUp()
+shell::LookupQuery EmployeeLabelsBox::query() const
 {
-    const std::optional<shell::LookupRow> row = lookUpEmployee(m_code, kByCode, m_listed);
-    if (!row)
-        return;
-    m_code->setText(row->value(1));
-    m_labels.name->setText(row->value(2));
-    m_labels.designation->setText(row->value(3));
-    m_labels.department->setText(row->value(4));
-    m_labels.unit->setText(row->value(5));
-    m_labels.company->setText(row->value(6));
-    m_labels.serial->setText(row->value(7));
-    forgetResults();
+    return employeeQuery(box(), kByCode, m_listed);
+}
+
+void EmployeeLabelsBox::fill(const shell::LookupRow &row)
+{
+    box()->setText(row.value(1));
+    m_labels.name->setText(row.value(2));
+    m_labels.designation->setText(row.value(3));
+    m_labels.department->setText(row.value(4));
+    m_labels.unit->setText(row.value(5));
+    m_labels.company->setText(row.value(6));
+    m_labels.serial->setText(row.value(7));
+}
+
+bool EmployeeLabelsBox::chosen() const
+{
+    return !serial().isEmpty();
 }
 
 QString EmployeeLabelsBox::serial() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/employeelookup.h"
+#include "shell/ui/lookupbox.h"
 
 #include <QObject>
 #include <QString>
@@ -19,7 +20,9 @@ namespace employees::ui {
 // later edit of the box drops what the choice filled, so a chosen employee is in force
 // only while the box shows the code the lookup put there. A lookup that finds nobody
 // (or is closed without a choice) leaves the box and its companions as they were. Each
-// box empties the lookup results (HelpValue1 to HelpValue7) it used.
+// box empties the lookup results (HelpValue1 to HelpValue7) it used. A report's Show asks
+// the box to take() what it shows (shell::ui::LookupBox): a displayed code or a name
+// typed by hand is taken when it is one employee's of the list.
 
 // Which employees a box lists: the active ones, those in service whether disabled or not,
 // those not disabled whatever their service state (the fill-in run covers them), or
@@ -29,12 +32,11 @@ enum class Listed { Active, InService, NotDisabled, Everyone };
 
 // The box with a name box: the name goes into `name`, the serial into the code box's Tag.
 // The report windows list employees by name.
-class EmployeeBox : public QObject
+class EmployeeBox : public shell::ui::LookupBox
 {
 public:
     EmployeeBox(QLineEdit *code, QLineEdit *name, Listed listed = Listed::Active);
 
-    void lookUp();
     // The chosen employee's serial, "" when none is in force.
     QString serial() const;
     // From now on only employees posted in these units are listed.
@@ -42,10 +44,14 @@ public:
     // How the list shares its width (the designation's column the wider by default).
     void setColumns(shell::EmployeeColumns columns) { m_columns = columns; }
 
+protected:
+    shell::LookupQuery query() const override;
+    void fill(const shell::LookupRow &row) override;
+    bool chosen() const override;
+
 private:
     void edited();
 
-    QLineEdit *m_code;
     QLineEdit *m_name;
     Listed m_listed;
     std::optional<QStringList> m_units;
@@ -65,20 +71,23 @@ struct EmployeeLabels
     QLabel *serial = nullptr;
 };
 
-class EmployeeLabelsBox : public QObject
+class EmployeeLabelsBox : public shell::ui::LookupBox
 {
 public:
     EmployeeLabelsBox(QLineEdit *code, const EmployeeLabels &labels,
                       Listed listed = Listed::Active);
 
-    void lookUp();
     // LbSerialNo: the chosen employee's serial, "" when none is in force.
     QString serial() const;
+
+protected:
+    shell::LookupQuery query() const override;
+    void fill(const shell::LookupRow &row) override;
+    bool chosen() const override;
 
 private:
     void edited();
 
-    QLineEdit *m_code;
     EmployeeLabels m_labels;
     Listed m_listed;
 };

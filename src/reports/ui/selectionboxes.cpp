@@ -19,25 +19,10 @@ namespace {
 
 const QString kSelectTheUnit = QStringLiteral("Please Select the Unit.   ");
 
-// Opens the list of a box; the caller copies the row, then forgets the results.
-std::optional<shell::LookupRow> lookUpFor(QWidget *box, const shell::LookupQuery &query)
+// Delete empties the box (what `erase` does); the box selects its text on focus.
+void answerDelete(QLineEdit *box, std::function<void()> erase)
 {
-    return frmListView::ShowForm(query, box->window());
-}
-
-void forgetResults()
-{
-    auto &help = mdlTarvelo::session().HelpValue;
-    help[1].clear();
-    help[2].clear();
-}
-
-// F1 opens the lookup; Delete, when given, empties the box.
-void answerKeys(QLineEdit *box, std::function<void()> lookUp, std::function<void()> erase = {})
-{
-    platform::onKey(box, Qt::Key_F1, std::move(lookUp));
-    if (erase)
-        platform::onKey(box, Qt::Key_Delete, std::move(erase));
+    platform::onKey(box, Qt::Key_Delete, std::move(erase));
     platform::selectAllOnFocus(box);
 }
 
@@ -76,14 +61,15 @@ PeriodBox::PeriodBox(QLineEdit *period, QDateEdit *from, QDateEdit *to, PeriodSt
     , m_to(to)
     , m_start(start)
 {
-    answerKeys(period, [this] { lookUp(); });
+    platform::onKey(period, Qt::Key_F1, [this] { lookUp(); });
+    platform::selectAllOnFocus(period);
 }
 
 void PeriodBox::lookUp()
 {
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     const std::optional<shell::LookupRow> row =
-        lookUpFor(m_period, periodLookup(s.CompCode, s.UnitCode));
+        frmListView::ShowForm(periodLookup(s.CompCode, s.UnitCode), m_period->window());
     if (!row)
         return;
     const std::optional<PeriodChoice> chosen =
@@ -93,46 +79,57 @@ void PeriodBox::lookUp()
     m_from->setDate(chosen->from);
     m_to->setDate(chosen->to);
     m_period->setText(chosen->text);
-    forgetResults();
+    auto &help = mdlTarvelo::session().HelpValue;
+    help[1].clear();
+    help[2].clear();
+}
+
+NamedCodeBox::NamedCodeBox(QLineEdit *box, QString entry)
+    : LookupBox(box, std::move(entry))
+{
+    answerDelete(box, [box] {
+        setTag(box, QString());
+        box->clear();
+    });
+    connect(box, &QLineEdit::textChanged, this, [box] { setTag(box, QString()); });
+}
+
+QString NamedCodeBox::code() const
+{
+    return box()->text().isEmpty() ? QString() : Tag(box());
+}
+
+// The text first: its change drops the code that the Tag then receives.
+void NamedCodeBox::fill(const shell::LookupRow &row)
+{
+    box()->setText(row.name());
+    setTag(box(), row.code());
+}
+
+bool NamedCodeBox::chosen() const
+{
+    return !Tag(box()).isEmpty();
 }
 
 UnitBox::UnitBox(QLineEdit *box, UnitBoxKind kind, QWidget *next)
-    : QObject(box)
-    , m_box(box)
+    : NamedCodeBox(box, QStringLiteral("unit"))
     , m_kind(kind)
     , m_next(next)
 {
-    answerKeys(box, [this] { lookUp(); },
-               [this] {
-                   setTag(m_box, QString());
-                   m_box->clear();
-               });
-    if (kind == UnitBoxKind::UnitCode) {
-        connect(box, &QLineEdit::textChanged, this, [this] { setTag(m_box, QString()); });
+    if (kind == UnitBoxKind::UnitCode)
         new EnterFilter(box, [this] { return enter(); });
-    }
 }
 
-void UnitBox::lookUp()
+shell::LookupQuery UnitBox::query() const
 {
-    const std::optional<shell::LookupRow> row = lookUpFor(m_box, unitLookup(m_kind));
-    if (!row)
-        return;
-    m_box->setText(row->name());
-    setTag(m_box, row->code());
-    forgetResults();
-}
-
-QString UnitBox::code() const
-{
-    return m_box->text().isEmpty() ? QString() : Tag(m_box);
+    return unitLookup(m_kind);
 }
 
 bool UnitBox::enter()
 {
-    if (m_box->text().isEmpty()) {
+    if (box()->text().isEmpty()) {
         platform::inform(kSelectTheUnit);
-        m_box->setFocus();
+        box()->setFocus();
     } else if (m_next) {
         m_next->setFocus(Qt::OtherFocusReason);
     }
@@ -140,82 +137,74 @@ bool UnitBox::enter()
 }
 
 DepartmentBox::DepartmentBox(QLineEdit *box)
-    : QObject(box)
-    , m_box(box)
+    : LookupBox(box, QStringLiteral("department"))
 {
     box->setReadOnly(true);
-    answerKeys(box, [this] { lookUp(); });
+    platform::selectAllOnFocus(box);
 }
 
-void DepartmentBox::lookUp()
+shell::LookupQuery DepartmentBox::query() const
 {
-    const std::optional<shell::LookupRow> row = lookUpFor(m_box, departmentLookup());
-    if (!row)
-        return;
-    setTag(m_box, row->code());
-    m_box->setText(row->name());
-    forgetResults();
+    return departmentLookup();
+}
+
+void DepartmentBox::fill(const shell::LookupRow &row)
+{
+    setTag(box(), row.code());
+    box()->setText(row.name());
+}
+
+bool DepartmentBox::chosen() const
+{
+    return !Tag(box()).isEmpty();
 }
 
 QString DepartmentBox::code() const
 {
-    return Tag(m_box);
+    return Tag(box());
 }
 
 PayHeadBox::PayHeadBox(QLineEdit *code, QLineEdit *name, PayHeadList list)
-    : QObject(code)
-    , m_code(code)
+    : LookupBox(code, QStringLiteral("pay head"))
     , m_name(name)
     , m_list(list)
 {
-    answerKeys(code, [this] { lookUp(); },
-               [this] {
-                   m_code->clear();
-                   m_name->clear();
-               });
-    connect(code, &QLineEdit::textChanged, this, [this] { m_name->clear(); });
+    answerDelete(code, [code, name] {
+        code->clear();
+        name->clear();
+    });
+    connect(code, &QLineEdit::textChanged, this, [name] { name->clear(); });
 }
 
-void PayHeadBox::lookUp()
+shell::LookupQuery PayHeadBox::query() const
 {
-    const std::optional<shell::LookupRow> row = lookUpFor(m_code, payHeadLookup(m_list));
-    if (!row)
-        return;
-    m_code->setText(row->code());
-    m_name->setText(row->name());
-    forgetResults();
+    return payHeadLookup(m_list);
+}
+
+void PayHeadBox::fill(const shell::LookupRow &row)
+{
+    box()->setText(row.code());
+    m_name->setText(row.name());
+}
+
+bool PayHeadBox::chosen() const
+{
+    return !m_name->text().isEmpty();
 }
 
 QString PayHeadBox::code() const
 {
-    return m_name->text().isEmpty() ? QString() : m_code->text();
+    return m_name->text().isEmpty() ? QString() : box()->text();
 }
 
 EmployeeTypeBox::EmployeeTypeBox(QLineEdit *box)
-    : QObject(box)
-    , m_box(box)
+    : NamedCodeBox(box, QStringLiteral("employee type"))
 {
-    answerKeys(box, [this] { lookUp(); },
-               [this] {
-                   setTag(m_box, QString());
-                   m_box->clear();
-               });
-    connect(box, &QLineEdit::textChanged, this, [this] { setTag(m_box, QString()); });
 }
 
-void EmployeeTypeBox::lookUp()
+shell::LookupQuery EmployeeTypeBox::query() const
 {
-    const std::optional<shell::LookupRow> row = lookUpFor(m_box, employeeTypeLookup());
-    if (!row)
-        return;
-    m_box->setText(row->name());
-    setTag(m_box, row->code());
-    forgetResults();
-}
-
-QString EmployeeTypeBox::code() const
-{
-    return m_box->text().isEmpty() ? QString() : Tag(m_box);
+    return employeeTypeLookup();
 }
 
 } // namespace reports::ui

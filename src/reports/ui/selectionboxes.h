@@ -3,6 +3,7 @@
 #include "reports/selectionlookups.h"
 
 #include "employees/ui/employeeboxes.h"
+#include "shell/ui/lookupbox.h"
 
 #include <QObject>
 #include <QString>
@@ -24,6 +25,9 @@ class QLineEdit;
 // - Boxes that react to edits drop their code (or companions) on every change of their
 //   text, also a change made by code; so a choice is in force only while the box shows
 //   the text the lookup put there.
+// - The unit, pay-head, employee-type and employee boxes are shell::ui::LookupBox: a
+//   window's Show first asks them to take() what they show (LookupBox::takeAll), so a
+//   text typed by hand is either the one entry it names or refused, never an old code.
 // - The employee boxes are employees::ui::EmployeeBox (code, name and serial in the
 //   Tag) and employees::ui::EmployeeLabelsBox (the pay slip's six labels).
 // - Enter chains between boxes are the window's (platform::enterMovesAlong); only the
@@ -50,25 +54,34 @@ private:
     PeriodStart m_start;
 };
 
-// A unit box: the unit's name in the text, the code in the Tag; every unit by priority.
-// Delete empties code and text. `UnitBoxKind::UnitCode` (`TxUnitCode`) drops the code on
-// any edit and answers Enter: when empty, "Please Select the Unit.   " and the focus
-// stays; otherwise the focus moves to `next`. `UnitBoxKind::Unit` (`TxUnit`) keeps the
-// code of the last choice when its text is overtyped, and leaves Enter to the window.
-// Selects its text on focus.
-class UnitBox : public QObject
+// A box that shows an entry's name and keeps its code in the Tag: any edit drops the code,
+// Delete empties code and text, and the box selects its text on focus.
+class NamedCodeBox : public shell::ui::LookupBox
+{
+public:
+    // The code in force, "" when the box is empty.
+    QString code() const;
+
+protected:
+    NamedCodeBox(QLineEdit *box, QString entry);
+    void fill(const shell::LookupRow &row) override;
+    bool chosen() const override;
+};
+
+// A unit box: every unit by priority. `UnitBoxKind::UnitCode` (`TxUnitCode`) answers
+// Enter: when empty, "Please Select the Unit.   " and the focus stays; otherwise the focus
+// moves to `next`. `UnitBoxKind::Unit` (`TxUnit`) leaves Enter to the window.
+class UnitBox : public NamedCodeBox
 {
 public:
     UnitBox(QLineEdit *box, UnitBoxKind kind, QWidget *next = nullptr);
-    void lookUp();
-    // The unit code in force, "" when the box is empty (a hand-typed name in `TxUnit`
-    // still gives the code chosen last).
-    QString code() const;
+
+protected:
+    shell::LookupQuery query() const override;
 
 private:
     bool enter();
 
-    QLineEdit *m_box;
     UnitBoxKind m_kind;
     QWidget *m_next;
 };
@@ -76,45 +89,47 @@ private:
 // `TxDeptCode`: read-only; the department's name in the text, the code in the Tag. It
 // answers neither edits nor Delete: a department once chosen stays until another is.
 // Selects its text on focus.
-class DepartmentBox : public QObject
+class DepartmentBox : public shell::ui::LookupBox
 {
 public:
     explicit DepartmentBox(QLineEdit *box);
-    void lookUp();
     QString code() const;
 
-private:
-    QLineEdit *m_box;
+protected:
+    shell::LookupQuery query() const override;
+    void fill(const shell::LookupRow &row) override;
+    bool chosen() const override;
 };
 
 // `TxDeductionCode` with the name box `TxDeduction` (read-only): the pay-head code in the
 // code box's text and its name in the name box. An edit of the code empties the name;
-// Delete empties both. Selects the code box's text on focus.
-class PayHeadBox : public QObject
+// Delete empties both. A typed code or name of one listed head is taken by Show. Selects
+// the code box's text on focus.
+class PayHeadBox : public shell::ui::LookupBox
 {
 public:
     PayHeadBox(QLineEdit *code, QLineEdit *name, PayHeadList list);
-    void lookUp();
     // The pay head in force: the code box's text while the name box is not empty, else "".
     QString code() const;
 
+protected:
+    shell::LookupQuery query() const override;
+    void fill(const shell::LookupRow &row) override;
+    bool chosen() const override;
+
 private:
-    QLineEdit *m_code;
     QLineEdit *m_name;
     PayHeadList m_list;
 };
 
-// `TxEmpType`: the type's name in the text, the code in the Tag; an edit drops the code,
-// Delete empties both. Selects its text on focus.
-class EmployeeTypeBox : public QObject
+// `TxEmpType`: every employee type by name.
+class EmployeeTypeBox : public NamedCodeBox
 {
 public:
     explicit EmployeeTypeBox(QLineEdit *box);
-    void lookUp();
-    QString code() const;
 
-private:
-    QLineEdit *m_box;
+protected:
+    shell::LookupQuery query() const override;
 };
 
 } // namespace reports::ui

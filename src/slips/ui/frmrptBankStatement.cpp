@@ -80,6 +80,8 @@ frmrptBankStatement::frmrptBankStatement(QWidget *parent)
 
 void frmrptBankStatement::BuildBankStatement()
 {
+    if (!takeBoxes())
+        return;
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     platform::Worksheet &sheet = FbookClient->worksheet();
     slips::writeBankHeading(sheet, s.CompName, TxUnit->text());

@@ -30,6 +30,8 @@ frmrptPFContribution::frmrptPFContribution(QWidget *parent)
 
 void frmrptPFContribution::BuildPFStatement()
 {
+    if (!takeBoxes())
+        return;
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     platform::Worksheet &sheet = FBPF->worksheet();
     slips::writePfHeading(sheet, s.CompName, s.UnitName);

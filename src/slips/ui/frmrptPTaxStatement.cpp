@@ -33,7 +33,7 @@ frmrptPTaxStatement::frmrptPTaxStatement(QWidget *parent)
 
 void frmrptPTaxStatement::BuildPTaxStatement()
 {
-    if (platform::RunGuard::running(this))
+    if (platform::RunGuard::running(this) || !takeBoxes())
         return;
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     slips::PTaxRequest request;

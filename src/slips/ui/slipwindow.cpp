@@ -127,7 +127,7 @@ SlipWindow::SlipWindow(const SlipWindowKind &kind, QWidget *parent)
     connect(CmClose, &QPushButton::clicked, this, &SlipWindow::CmClose_Click);
     platform::enterMovesAlong({TxEmpCode, TxPeriod, TxUnitCode});
     // A past period's slip is asked for employees who have left since, too.
-    new employees::ui::EmployeeLabelsBox(
+    m_employee = new employees::ui::EmployeeLabelsBox(
         TxEmpCode, {LbName, LbDesig, LbDept, LbUnit, LbCompany, LbSerialNo},
         employees::ui::Listed::Everyone);
     new reports::ui::PeriodBox(TxPeriod, DtFrom, DtTo);
@@ -156,6 +156,8 @@ void SlipWindow::SetupSlipGrid(QString &title1, QString &title2)
 // sheet is complete.
 void SlipWindow::buildSlips()
 {
+    if (!shell::ui::LookupBox::takeAll({m_employee, m_unit}))
+        return;
     platform::Worksheet &sheet = FbSalary->worksheet();
     slips::clearSlipBody(sheet);
     const QString period = TxPeriod->text();

@@ -31,7 +31,7 @@ struct SlipWindowKind
     QString caption;
     QString periodLabel;
     QString title;          // a heading above the boxes, none when empty
-    bool unitTyped = false; // the unit box takes typing, which drops the chosen unit's code
+    bool unitTyped = false; // the unit box takes typing, which Show takes as the unit it names
 };
 
 // The slips of a salary period on the sheet FbSalary: of the active employees posted to a unit,
@@ -75,6 +75,7 @@ private:
     QPushButton *CmExport = nullptr;
     QPushButton *CmClose = nullptr;
 
+    employees::ui::EmployeeLabelsBox *m_employee = nullptr;
     reports::ui::UnitBox *m_unit = nullptr;
 };
 

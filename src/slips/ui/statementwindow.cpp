@@ -93,6 +93,11 @@ void StatementWindow::wire(reports::ReportWindow keys, std::function<void()> bui
     reports::ui::installReportKeys(this, keys, std::move(build), [this] { CmClose_Click(); });
 }
 
+bool StatementWindow::takeBoxes()
+{
+    return shell::ui::LookupBox::takeAll({m_unit, m_employee});
+}
+
 void StatementWindow::CmClose_Click()
 {
     platform::unloadWindow(this);

@@ -51,6 +51,9 @@ protected:
     // the period, unit and employee boxes look up; the window answers the keys of `keys`.
     void wire(reports::ReportWindow keys, std::function<void()> build,
               std::function<void()> exportSheet);
+    // What a build does first: the unit and employee boxes take what they show, or one
+    // refuses (its message shown, the focus on it) and the build does nothing.
+    bool takeBoxes();
 
     QLineEdit *TxPeriod = nullptr;
     QDateEdit *DtFrom = nullptr;

@@ -208,7 +208,7 @@ TEST_F(AdditionsWindowTest, ADoubleClickHandsTheFirstCellOfAnyRowToTheAdditionEn
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
 }
 
-TEST_F(AdditionsWindowTest, LookupsFillTheBoxesAndANameTypedByHandNarrowsToNothing)
+TEST_F(AdditionsWindowTest, LookupsFillTheBoxesAndATypeNameTypedByHandIsThatType)
 {
     employeebuilders::setEmployeeColumn(inputstest::kBindu, QStringLiteral("emp_name"),
                                         QStringLiteral("BINDU D'SOUZA"));
@@ -227,11 +227,17 @@ TEST_F(AdditionsWindowTest, LookupsFillTheBoxesAndANameTypedByHandNarrowsToNothi
                            "Grand Total"}));
     EXPECT_EQ(sheet().text(10, 6), QStringLiteral("30.01"));
 
+    // Bindu is a contract worker, not a permanent one.
+    control<QLineEdit>("TxEmpType")->setText(QStringLiteral("contract"));
+    press(Qt::Key_F5);
+    EXPECT_EQ(control<QLineEdit>("TxEmpType")->text(), QStringLiteral("CONTRACT"));
+    EXPECT_EQ(sheet().text(10, 6), QStringLiteral("30.01"));
     control<QLineEdit>("TxEmpType")->setText(QStringLiteral("PERMANENT"));
     press(Qt::Key_F5);
     EXPECT_EQ(firstCells(sheet()), (QStringList{"Sub Total", "", "Grand Total"}));
     EXPECT_EQ(sheet().text(5, 6), QStringLiteral("0.00"));
     EXPECT_EQ(sheet().text(7, 6), QStringLiteral("0.00"));
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
 }
 
 TEST_F(AdditionsWindowTest, TheEmployeeListGivesTheUnitTheWiderColumn)

@@ -1,4 +1,5 @@
 #include "inputreportwindowtest.h"
+#include "support/boxcases.h"
 #include "support/listlookup.h"
 #include "support/xlsreadback.h"
 
@@ -87,11 +88,62 @@ TEST_F(InputReportWindowTest, ShowAndF5MakeTheReportAndASecondShowReplacesTheFir
     EXPECT_EQ(sheet().text(9, 6), QStringLiteral("60.00"));
     EXPECT_EQ(sheet().lastRow(), 9);
 
-    // A type name typed by hand asks for a type no employee has.
+    // A type name typed by hand that names no type is refused, the report kept.
     control<QLineEdit>("TxEmpType")->setText(QStringLiteral("CONTRACT WORKER"));
     press(Qt::Key_F5);
-    EXPECT_EQ(sheet().text(5, 1), QStringLiteral("Sub Total"));
-    EXPECT_EQ(sheet().lastRow(), 7);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("There is no employee type \"CONTRACT WORKER\". Choose "
+                                         "one with F1, or empty the box for every employee "
+                                         "type.")});
+    EXPECT_EQ(sheet().text(6, 1), QStringLiteral("DQMCRP0000002"));
+    EXPECT_EQ(sheet().lastRow(), 9);
+}
+
+TEST_F(InputReportWindowTest, ThePayHeadAndTypeBoxesAreTakenAsTheyReadOrRefused)
+{
+    open("frmrptSalaryDeductions");
+    control<QDateEdit>("DtFrom")->setDate(kFirst);
+    control<QDateEdit>("DtTo")->setDate(kLast);
+    const QStringList lic{"DQMCRP0000001", "DQMTVM0000001"};
+    const QStringList canteen{"DQMCRP0000002", "DQMTVM0000002"};
+    const std::vector<testsupport::BoxCase> cases = {
+        {"an empty pay-head box: every head", "TxDeductionCode", {}, {}, lic + canteen, {}, {},
+         false},
+        {"an exact head name", "TxDeductionCode", {}, QStringLiteral("LIC PREMIUM"), lic, kLic,
+         {}, false},
+        {"an exact head code", "TxDeductionCode", {}, kCanteen, canteen, kCanteen, {}, false},
+        {"a head name typed over a chosen one", "TxDeductionCode", QStringLiteral("CANT"),
+         QStringLiteral("lic premium"), lic, kLic, {}, false},
+        {"another head text", "TxDeductionCode", {}, QStringLiteral("LIC"), lic,
+         QStringLiteral("LIC"),
+         QStringLiteral("There is no pay head \"LIC\". Choose one with F1, or empty the box for "
+                        "every pay head."),
+         true},
+        {"an exact type name", "TxEmpType", {}, QStringLiteral("CONTRACT"),
+         {"DQMCRP0000001", "DQMCRP0000002"}, QStringLiteral("CONTRACT"), {}, false},
+        {"a type name typed over a chosen one", "TxEmpType", QStringLiteral("CONT"),
+         QStringLiteral("PERMANENT"), {"DQMTVM0000001", "DQMTVM0000002"},
+         QStringLiteral("PERMANENT"), {}, false},
+        {"another type text", "TxEmpType", {}, QStringLiteral("PERM"),
+         {"DQMTVM0000001", "DQMTVM0000002"}, QStringLiteral("PERM"),
+         QStringLiteral("There is no employee type \"PERM\". Choose one with F1, or empty the "
+                        "box for every employee type."),
+         true},
+        {"an empty type box: every type", "TxEmpType", {}, {}, lic + canteen, {}, {}, false},
+    };
+    testsupport::runBoxCases(
+        window,
+        {QStringLiteral("TxEmpType"), QStringLiteral("TxEmpCode"),
+         QStringLiteral("TxDeductionCode")},
+        cases, prompts, [this] { press(Qt::Key_F5); },
+        [this] {
+            QStringList entries;
+            for (int row = reports::inputs::kInputFirstRow; row <= sheet().lastRow(); ++row) {
+                if (sheet().text(row, 1).startsWith(QLatin1String("DQ")))
+                    entries << sheet().text(row, 1);
+            }
+            return entries;
+        });
 }
 
 TEST_F(InputReportWindowTest, ToBeforeFromIsRefusedAndTheOldReportStays)

@@ -151,6 +151,8 @@ void frmrptControl::SetupSheet(const QString &title, const QString &subtitle)
 
 void frmrptControl::CmShow_Click()
 {
+    if (!m_employee->take())
+        return;
     reports::inputs::ControlRequest request;
     static_cast<reports::TickChoices &>(request) =
         reports::ui::tickChoices(*m_units, *m_companies, *m_departments, *m_designations, *m_types);

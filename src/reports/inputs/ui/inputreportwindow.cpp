@@ -1,7 +1,6 @@
 #include "reports/inputs/ui/inputreportwindow.h"
 
 #include "employees/ui/employeeboxes.h"
-#include "employees/ui/tag.h"
 #include "inputs/ui/entrywindow.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
@@ -86,14 +85,14 @@ InputReportWindow::InputReportWindow(Setup setup, Loader loader, QWidget *parent
         chain << TxDeductionCode;
     chain << CmShow;
     platform::enterMovesAlong(chain);
-    new reports::ui::EmployeeTypeBox(TxEmpType);
+    m_type = new reports::ui::EmployeeTypeBox(TxEmpType);
     m_employee = new employees::ui::EmployeeBox(TxEmpCode, TxName);
     m_employee->setColumns(m_setup.employeeColumns);
     if (m_setup.payHead)
         m_payHead = new reports::ui::PayHeadBox(TxDeductionCode, TxDeduction,
                                                 m_setup.payHead->list);
     if (TxUnitCode)
-        new reports::ui::UnitBox(TxUnitCode, reports::UnitBoxKind::UnitCode, CmShow);
+        m_unit = new reports::ui::UnitBox(TxUnitCode, reports::UnitBoxKind::UnitCode, CmShow);
     reports::ui::installReportKeys(
         this, m_setup.keys, [this] { ShowReport(); }, [this] { CmClose_Click(); });
 
@@ -103,23 +102,23 @@ InputReportWindow::InputReportWindow(Setup setup, Loader loader, QWidget *parent
 
 InputFilter InputReportWindow::filter() const
 {
-    using employees::ui::Tag;
     InputFilter f;
     f.compCode = mdlTarvelo::session().CompCode;
     f.from = DtFrom->date();
     f.to = DtTo->date();
     f.payHead = m_payHead ? m_payHead->code() : QString();
     f.employeeSerial = m_employee->serial();
-    // A name typed by hand keeps the condition with no code, which matches nobody.
     if (!TxEmpType->text().isEmpty())
-        f.type = Tag(TxEmpType);
-    if (TxUnitCode && !TxUnitCode->text().isEmpty())
-        f.unit = Tag(TxUnitCode);
+        f.type = m_type->code();
+    if (m_unit && !TxUnitCode->text().isEmpty())
+        f.unit = m_unit->code();
     return f;
 }
 
 void InputReportWindow::ShowReport()
 {
+    if (!shell::ui::LookupBox::takeAll({m_type, m_employee, m_payHead, m_unit}))
+        return;
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     platform::Worksheet &sheet = FbookClient->worksheet();
     writeInputHeading(sheet, s.CompName, s.UnitName);
