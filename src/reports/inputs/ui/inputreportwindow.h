@@ -37,7 +37,7 @@ namespace reports::inputs::ui {
 //   the buttons `CmShow` "Show - F5", `CmExport` "Export - F11", `CmClose` "Close - F9";
 //   Enter moves `DtFrom`, `DtTo`, `TxEmpType`, `TxEmpCode`, `TxDeductionCode`, `CmShow`;
 // - the keys of the window's row of the report key table (F2 a new deduction entry, F5
-//   Show, F9 Close, Esc unloads); F11 does nothing;
+//   Show, F9 Close, Esc unloads); F11 presses Export;
 // - Load: the empty report (company, unit, title, headings);
 // - `ShowReport`: rows 1 and 2 again; To before From is refused with "Please Select the
 //   Dates Correctly.   " and From goes back to today with the focus, the old report
