@@ -1,18 +1,8 @@
+#include "app/allwindows.h"
 #include "app/screenshots.h"
-#include "attendance/ui/registration.h"
-#include "employees/ui/employeelistwindows.h"
-#include "employees/ui/registration.h"
-#include "inputs/ui/registration.h"
-#include "legacy/ui/registration.h"
-#include "masters/ui/registration.h"
+#include "platform/ui/conventions.h"
 #include "platform/ui/look.h"
-#include "reports/employees/ui/registration.h"
-#include "reports/inputs/ui/registration.h"
-#include "reports/salary/ui/registration.h"
-#include "salary/ui/frmGenerateSalary.h"
 #include "shell/ui/mdltarvelo.h"
-#include "shell/ui/userwindows.h"
-#include "slips/ui/registration.h"
 
 #include <QApplication>
 
@@ -22,20 +12,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     QApplication::setOrganizationName(QStringLiteral("Tarvelo"));
     platform::installLook(app);
+    platform::installButtonKeys(app);
 
     // The menus open every window by its name.
-    registerUserWindows();
-    registerMastersWindows();
-    registerEmployeeWindows();
-    registerEmployeeListWindows();
-    attendance::registerWindows();
-    salary::registerWindows();
-    inputs::ui::registerWindows();
-    legacy::registerWindows();
-    slips::registerWindows();
-    reports::inputs::registerWindows();
-    reports::employees::registerWindows();
-    reports::salary::registerWindows();
+    registerAllWindows();
 
     // Pictures of every window for a look at them (scripts/screenshots).
     const QStringList arguments = QApplication::arguments();

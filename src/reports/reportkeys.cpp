@@ -5,10 +5,10 @@ namespace reports {
 const std::array<ReportKeyRow, 15> &reportKeyTable()
 {
     using enum KeyAction;
-    // The control statement and the split-up windows take F5 and make nothing: only their
-    // Show buttons build. The pay slip has no window keys at all.
+    // The control statement and the split-up windows leave F5 to their Show buttons, which
+    // answer the key their captions name. The pay slip has no window keys at all.
     static const std::array<ReportKeyRow, 15> table{{
-        {ReportWindow::Control, QStringLiteral("frmrptControl"), NewDeduction, Swallow, Close,
+        {ReportWindow::Control, QStringLiteral("frmrptControl"), NewDeduction, PassOn, Close,
          Unload},
         {ReportWindow::SalaryDeductions, QStringLiteral("frmrptSalaryDeductions"), NewDeduction,
          Show, Close, Unload},
@@ -25,19 +25,19 @@ const std::array<ReportKeyRow, 15> &reportKeyTable()
         {ReportWindow::PTaxStatement, QStringLiteral("frmrptPTaxStatement"), PassOn, Show, Close,
          Unload},
         {ReportWindow::SalarySplitupII, QStringLiteral("frmrptSalarySplitupII"), NewDeduction,
-         Swallow, Close, Unload},
+         PassOn, Close, Unload},
         {ReportWindow::SalaryAdditions, QStringLiteral("frmrptSalaryAdditions"), NewDeduction,
          Show, Close, Unload},
         {ReportWindow::VoucherPayment, QStringLiteral("frmrptVoucherPayment"), NewDeduction, Show,
          Close, Unload},
-        {ReportWindow::PaySplitup, QStringLiteral("frmrptPaySplitup"), NewDeduction, Swallow,
+        {ReportWindow::PaySplitup, QStringLiteral("frmrptPaySplitup"), NewDeduction, PassOn,
          Close, Unload},
         {ReportWindow::PaySplitupEmp, QStringLiteral("frmrptPaySplitupEmp"), NewDeduction,
-         Swallow, Close, Unload},
+         PassOn, Close, Unload},
         {ReportWindow::SalarySplitup, QStringLiteral("frmrptSalarySplitup"), NewDeduction,
-         Swallow, Close, Unload},
+         PassOn, Close, Unload},
         {ReportWindow::SalarySplitupSummary, QStringLiteral("frmrptSalarySplitupSummary"),
-         NewDeduction, Swallow, Close, Unload},
+         NewDeduction, PassOn, Close, Unload},
     }};
     return table;
 }

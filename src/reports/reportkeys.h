@@ -28,8 +28,8 @@ enum class ReportWindow {
 };
 
 enum class KeyAction {
-    PassOn,       // the window does not answer the key; the focused control gets it
-    Swallow,      // the window takes the key and does nothing
+    PassOn,       // the window does not answer the key; the focused control gets it, then
+                  // the button whose caption names it
     NewDeduction, // a new entry in the deduction entry window; the report stays open
     Show,         // what the Show button does (the window's builder)
     Close,        // what the Close button does

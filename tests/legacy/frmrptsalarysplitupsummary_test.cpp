@@ -3,6 +3,7 @@
 #include "legacy/ui/registration.h"
 
 #include "../reports/deductionwindow.h"
+#include "../reports/splitupkeys.h"
 #include "../reports/salary/splitupbuilders.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
@@ -188,34 +189,17 @@ TEST_F(SalarySplitupSummaryWindowTest, OpensWithItsControlsListsAndTheEmptySheet
     EXPECT_EQ(sheet()->text(3, sheet()->worksheet().maxCols()), QStringLiteral("NET SAL"));
 }
 
-TEST_F(SalarySplitupSummaryWindowTest, F2OpensANewDeductionF5AndF11DoNothingF9AndEscClose)
+TEST_F(SalarySplitupSummaryWindowTest, F2OpensANewDeductionF5AndF11PressTheirButtonsF9AndEscClose)
 {
-    struct Key
-    {
-        const char *name;
-        int key;
-        bool newDeduction;
-        bool closes;
-    };
-    const Key keys[] = {{"F2", Qt::Key_F2, true, false},
-                        {"F5", Qt::Key_F5, false, false},
-                        {"F11", Qt::Key_F11, false, false},
-                        {"F9", Qt::Key_F9, false, true},
-                        {"Esc", Qt::Key_Escape, false, true}};
-    for (const Key &k : keys) {
+    for (const splitupkeys::Key &k : splitupkeys::kKeys) {
         SCOPED_TRACE(k.name);
         if (!window)
             open();
-        const int built = deductionwindow::built;
-        box("TxPeriod")->setFocus();
-        QTest::keyClick(box("TxPeriod"), Qt::Key(k.key));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(deductionwindow::built > built, k.newDeduction);
-        EXPECT_EQ(window.isNull() || !window->isVisible(), k.closes);
-        EXPECT_TRUE(prompts.shown.empty());
-        if (window) {
-            EXPECT_TRUE(sheet()->text(2, 1).isEmpty()); // F5 builds nothing
-        }
+        splitupkeys::expectAnswered(window, k, [this, &k] {
+            box("TxPeriod")->setFocus();
+            QTest::keyClick(box("TxPeriod"), Qt::Key(k.key));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }, prompts);
         deductionwindow::unload();
     }
 }

@@ -104,17 +104,15 @@ TEST_F(MasterWindowTest, EditThenSaveStoresEveryTypedSetting)
     }
 }
 
-TEST_F(MasterWindowTest, EnterMovesDownTheBoxesToTheButtonAndNoFunctionKeyActs)
+TEST_F(MasterWindowTest, EnterMovesDownTheBoxesToTheButtonAndTheKeysFollowTheCaptions)
 {
     pb::addSettingsRow(QStringLiteral("TVM"), QStringLiteral("QM"));
     openSettings();
-    for (int k : {Qt::Key_F5, Qt::Key_F9, Qt::Key_Escape}) {
-        SCOPED_TRACE(k);
-        press(k);
-        EXPECT_TRUE(loaded());
-        EXPECT_EQ(button("CmAccept")->text(), QStringLiteral("Edit - F5"));
-    }
-    click("CmAccept");
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(button("CmAccept")->text(), QStringLiteral("Edit - F5"));
+    press(Qt::Key_F5);
+    EXPECT_EQ(button("CmAccept")->text(), QStringLiteral("Save - F5"));
     box("TxEmployerContributionPF")->setFocus();
     for (size_t i = 1; i < std::size(kBoxCases); ++i) {
         press(Qt::Key_Return);
@@ -122,9 +120,9 @@ TEST_F(MasterWindowTest, EnterMovesDownTheBoxesToTheButtonAndNoFunctionKeyActs)
     }
     press(Qt::Key_Return);
     EXPECT_EQ(focusName(), QStringLiteral("CmAccept"));
-    // Close drops what was typed, without a question.
+    // Close (F9) drops what was typed, without a question.
     type("TxHRA", QStringLiteral("99"));
-    click("CmClose");
+    press(Qt::Key_F9);
     EXPECT_FALSE(loaded());
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_DOUBLE_EQ(stored("master_HRA"), 0);

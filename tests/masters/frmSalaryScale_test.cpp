@@ -251,18 +251,15 @@ TEST_F(SalaryScaleWindowTest, RefusedSavesKeepTheEntry)
     EXPECT_EQ(mb::counter(QStringLiteral("SAL_QM_TVM")), QStringLiteral("SQMTVM0001"));
 }
 
-TEST_F(SalaryScaleWindowTest, FiguresTakeWholeNumbersAndTheListWaitsDuringAnEntry)
+TEST_F(SalaryScaleWindowTest, FiguresTakeWholeNumbersTheListWaitsAndTheKeysPressTheButtons)
 {
     pb::addScale(QStringLiteral("TVM"), QStringLiteral("QM"), QStringLiteral("SQMTVM0900"),
                  QStringLiteral("LISTED"));
     openScales();
-    for (int k : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F9, Qt::Key_Escape}) {
-        SCOPED_TRACE(k);
-        press(k);
-        EXPECT_TRUE(loaded());
-        EXPECT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"));
-    }
-    click("CmNew");
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(loaded());
+    press(Qt::Key_F2);
+    EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
     struct Case
     {
         const char *box;
@@ -287,13 +284,13 @@ TEST_F(SalaryScaleWindowTest, FiguresTakeWholeNumbersAndTheListWaitsDuringAnEntr
     EXPECT_EQ(box("TxSlNo")->text(), code);
     EXPECT_EQ(box("TxBP1")->text(), QStringLiteral("1234"));
 
-    click("CmCancel");
+    press(Qt::Key_F8);
     EXPECT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"));
     EXPECT_FALSE(box("TxBP1")->isEnabled());
     EXPECT_EQ(box("TxBP1")->text(), QStringLiteral("1234"));
     clickCell(grid("GrScale"), 1, 2);
     EXPECT_EQ(box("TxSlNo")->text(), QStringLiteral("SQMTVM0900"));
-    click("CmClose");
+    press(Qt::Key_F9);
     EXPECT_FALSE(loaded());
     EXPECT_EQ(scales(), 1);
 }

@@ -108,22 +108,23 @@ TEST_F(ShiftWindowTest, RefusalsAndAnEmptyName)
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_shift")), 0);
 }
 
-TEST_F(ShiftWindowTest, NoFunctionKeyIsAnswered)
+TEST_F(ShiftWindowTest, TheFunctionKeysPressTheButtonsTheirCaptionsName)
 {
     open(QStringLiteral("frmShiftSettings"));
-    for (int k : {Qt::Key_F2, Qt::Key_F5, Qt::Key_F3, Qt::Key_F8, Qt::Key_F9}) {
-        SCOPED_TRACE(k);
-        key(k);
-        EXPECT_TRUE(loaded());
-        EXPECT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"));
-    }
     EXPECT_FALSE(box("TxShiftName")->isEnabled());
     EXPECT_TRUE(button("CmCancel")->isEnabled());
-    click("CmNew");
-    click("CmCancel");
+    key(Qt::Key_F2);
+    EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
+    EXPECT_TRUE(box("TxShiftName")->isEnabled());
+    key(Qt::Key_F8);
     EXPECT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"));
+    EXPECT_FALSE(box("TxShiftName")->isEnabled());
     EXPECT_FALSE(button("CmCancel")->isEnabled());
-    click("CmClose");
+    key(Qt::Key_F2);
+    key(Qt::Key_F5);
+    EXPECT_EQ(prompts.lastText(), frmShiftSettings::kEmptyName);
+    key(Qt::Key_F8);
+    key(Qt::Key_F9);
     EXPECT_FALSE(loaded());
 }
 

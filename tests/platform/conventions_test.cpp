@@ -6,13 +6,19 @@
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 using namespace platform;
 
@@ -107,6 +113,145 @@ TEST(Conventions, FunctionKeysReachTheWindowBeforeItsControls)
     }
     QTest::keyClick(box, Qt::Key_X); // other keys still reach the control
     EXPECT_EQ(box->text(), QStringLiteral("x"));
+}
+
+// The buttons' keys are the application's (the tests' main installs them as the program's
+// main does): a caption's key presses its button from anywhere in the window.
+TEST(Conventions, AFunctionKeyThatAnEnabledShownButtonNamesPressesIt)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *box = new QLineEdit(&window);
+    auto *tabs = new QTabWidget(&window);
+    auto *page = new QWidget;
+    auto *behind = new QWidget;
+    auto *newEntry = new QPushButton(QStringLiteral("New - F2"), page);
+    auto *serviceBook = new QPushButton(QStringLiteral("Service Book -  F7"), page);
+    auto *remove = new QPushButton(QStringLiteral("Delete - F6"), page);
+    auto *exportBook = new QPushButton(QStringLiteral("Export - F11"), behind);
+    auto *pageLayout = new QVBoxLayout(page);
+    for (QPushButton *b : {newEntry, serviceBook, remove})
+        pageLayout->addWidget(b);
+    new QVBoxLayout(behind);
+    behind->layout()->addWidget(exportBook);
+    tabs->addTab(page, QStringLiteral("Buttons"));
+    tabs->addTab(behind, QStringLiteral("Behind"));
+    layout->addWidget(box);
+    layout->addWidget(tabs);
+    remove->setEnabled(false);
+    window.show();
+
+    struct Case
+    {
+        const char *what;
+        Qt::Key key;
+        QPushButton *pressed; // nullptr: no button
+    };
+    const Case cases[] = {
+        {"New", Qt::Key_F2, newEntry},
+        {"blanks before the key", Qt::Key_F7, serviceBook},
+        {"a disabled button", Qt::Key_F6, nullptr},
+        {"a button behind its tab", Qt::Key_F11, nullptr},
+        {"a key no caption names", Qt::Key_F4, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (QPushButton *b : {newEntry, serviceBook, remove, exportBook})
+            spies.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
+        box->setFocus();
+        QTest::keyClick(box, c.key);
+        int at = 0;
+        for (QPushButton *b : {newEntry, serviceBook, remove, exportBook}) {
+            SCOPED_TRACE(b->text().toStdString());
+            EXPECT_EQ(!spies[size_t(at++)]->isEmpty(), b == c.pressed);
+        }
+    }
+}
+
+TEST(Conventions, TheWindowsOwnKeysAndItsControlsKeysComeBeforeTheCaptions)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *code = new QLineEdit(&window);
+    auto *name = new QLineEdit(&window);
+    auto *show = new QPushButton(QStringLiteral("Show - F5"), &window);
+    auto *close = new QPushButton(QStringLiteral("Close - F9"), &window);
+    for (QWidget *w : std::initializer_list<QWidget *>{code, name, show, close})
+        layout->addWidget(w);
+    int built = 0;
+    int looked = 0;
+    (new FormKeys(&window))->on(Qt::Key_F5, [&] { ++built; });
+    onKey(code, Qt::Key_F9, [&] { ++looked; });
+    window.show();
+    QSignalSpy shows(show, &QPushButton::clicked);
+    QSignalSpy closes(close, &QPushButton::clicked);
+
+    QTest::keyClick(name, Qt::Key_F5);
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(shows.isEmpty());
+    QTest::keyClick(code, Qt::Key_F9);
+    EXPECT_EQ(looked, 1);
+    EXPECT_TRUE(closes.isEmpty());
+    QTest::keyClick(name, Qt::Key_F9);
+    EXPECT_FALSE(closes.isEmpty());
+}
+
+TEST(Conventions, EnterPressesTheFocusedButtonAtTheEndOfAChainAndOffIt)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *period = new QLineEdit(&window);
+    auto *show = new QPushButton(QStringLiteral("Show - F5"), &window);
+    auto *close = new QPushButton(QStringLiteral("Close - F9"), &window);
+    for (QWidget *w : std::initializer_list<QWidget *>{period, show, close})
+        layout->addWidget(w);
+    enterMovesAlong({period, show});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy shows(show, &QPushButton::clicked);
+    QSignalSpy closes(close, &QPushButton::clicked);
+
+    period->setFocus();
+    QTest::keyClick(period, Qt::Key_Return);
+    ASSERT_TRUE(show->hasFocus());
+    EXPECT_TRUE(shows.isEmpty());
+    QTest::keyClick(show, Qt::Key_Return);
+    EXPECT_FALSE(shows.isEmpty());
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(closes.isEmpty());
+}
+
+TEST(Conventions, AKeyPressesTheButtonsOfTheWindowItIsTypedIn)
+{
+    QWidget main;
+    auto *mainLayout = new QVBoxLayout(&main);
+    auto *mainBox = new QLineEdit(&main);
+    auto *mainClose = new QPushButton(QStringLiteral("Close - F9"), &main);
+    auto *area = new QMdiArea(&main);
+    mainLayout->addWidget(mainBox);
+    mainLayout->addWidget(mainClose);
+    mainLayout->addWidget(area);
+    auto *child = new QWidget;
+    auto *childLayout = new QVBoxLayout(child);
+    auto *childBox = new QLineEdit(child);
+    auto *childClose = new QPushButton(QStringLiteral("Close - F9"), child);
+    childLayout->addWidget(childBox);
+    childLayout->addWidget(childClose);
+    area->addSubWindow(child)->show();
+    main.show();
+    QSignalSpy mainCloses(mainClose, &QPushButton::clicked);
+    QSignalSpy childCloses(childClose, &QPushButton::clicked);
+
+    QTest::keyClick(childBox, Qt::Key_F9);
+    EXPECT_FALSE(childCloses.isEmpty());
+    EXPECT_TRUE(mainCloses.isEmpty());
+    childCloses.clear();
+    QTest::keyClick(mainBox, Qt::Key_F9);
+    EXPECT_FALSE(mainCloses.isEmpty());
+    EXPECT_TRUE(childCloses.isEmpty());
 }
 
 TEST(Conventions, EscUnloadsListAndReportWindows)

@@ -6,10 +6,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -64,6 +66,54 @@ TEST(Fit, AGridColumnShowsItsHeadingAndItsValuesWhole)
     EXPECT_TRUE(clippedTexts(&window).isEmpty()) << clippedTexts(&window).join('\n').toStdString();
     EXPECT_TRUE(grid->isColumnHidden(0)); // a hidden column stays hidden
     EXPECT_EQ(grid->colWidthTwips(1), 300); // the designed width is kept
+}
+
+// The screenshots list the cuts of each page of tabs as it is chosen: a page behind its
+// tab, never laid out at the window's size, is not measured; a cut on the page in front is.
+TEST(Fit, OnlyThePageInFrontIsMeasuredAndACutLabelThereIsReported)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *tabs = new QTabWidget(&window);
+    layout->addWidget(tabs);
+    auto *front = new QWidget;
+    auto *frontLayout = new QVBoxLayout(front);
+    auto *frontCut = new QLabel(QStringLiteral("Employee Group"), front);
+    frontLayout->addWidget(new QLabel(QStringLiteral("Unit"), front));
+    frontLayout->addWidget(frontCut);
+    auto *behind = new QWidget;
+    auto *behindLayout = new QVBoxLayout(behind);
+    auto *behindCut = new QLabel(QStringLiteral("Designation Search"), behind);
+    auto *list = new FlexGrid(behind);
+    behindLayout->addWidget(behindCut);
+    behindLayout->addWidget(list);
+    // A tick list: a hidden code, and the name stretched over the list's width.
+    list->setCols(2);
+    list->setRows(2);
+    list->setColWidthTwips(0, 0);
+    list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    list->setTextMatrix(0, 1, QStringLiteral("Designation"));
+    list->setTextMatrix(1, 0, QStringLiteral("DSG0000000007"));
+    list->setTextMatrix(1, 1, QStringLiteral("MACHINE OPERATOR"));
+    tabs->addTab(front, QStringLiteral("Unit"));
+    tabs->addTab(behind, QStringLiteral("Desig"));
+    frontCut->setFixedWidth(20);
+    behindCut->setFixedWidth(20);
+    window.resize(400, 300);
+    window.show();
+    QCoreApplication::processEvents();
+
+    const QString inFront = clippedTexts(&window).join('\n');
+    EXPECT_TRUE(inFront.contains(QStringLiteral("\"Employee Group\""))) << inFront.toStdString();
+    EXPECT_FALSE(inFront.contains(QStringLiteral("Designation Search"))) << inFront.toStdString();
+    EXPECT_FALSE(inFront.contains(QStringLiteral("MACHINE OPERATOR"))) << inFront.toStdString();
+
+    tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const QString chosen = clippedTexts(&window).join('\n');
+    EXPECT_TRUE(chosen.contains(QStringLiteral("\"Designation Search\""))) << chosen.toStdString();
+    EXPECT_FALSE(chosen.contains(QStringLiteral("Employee Group"))) << chosen.toStdString();
+    EXPECT_FALSE(chosen.contains(QStringLiteral("MACHINE OPERATOR"))) << chosen.toStdString();
 }
 
 TEST(Fit, AMessageBoxIsWideEnoughForItsTitle)

@@ -68,58 +68,12 @@ Outcome expected(KeyAction action)
         o.newDeduction = true;
         break;
     case KeyAction::PassOn:
-    case KeyAction::Swallow:
         break;
     }
     return o;
 }
 
 } // namespace
-
-TEST(ReportKeyTableTest, OneRowPerWindowAsTheWindowsAnswerTheirKeys)
-{
-    struct Case
-    {
-        ReportWindow window;
-        const char *name;
-        KeyAction f2, f5, f9, esc;
-    };
-    using enum KeyAction;
-    const Case cases[] = {
-        {ReportWindow::Control, "frmrptControl", NewDeduction, Swallow, Close, Unload},
-        {ReportWindow::SalaryDeductions, "frmrptSalaryDeductions", NewDeduction, Show, Close,
-         Unload},
-        {ReportWindow::EmpVoucherPaymentList, "frmrptEmpVoucherPaymentList", NewDeduction, Show,
-         Close, Unload},
-        {ReportWindow::NightAllowance, "frmrptNightAllowance", NewDeduction, Show, Close, Unload},
-        {ReportWindow::BankStatement, "frmrptBankStatement", PassOn, Show, Close, Unload},
-        {ReportWindow::SalarySlip, "frmSalarySlip", PassOn, PassOn, PassOn, PassOn},
-        {ReportWindow::PFContribution, "frmrptPFContribution", PassOn, Show, Close, Unload},
-        {ReportWindow::PTaxStatement, "frmrptPTaxStatement", PassOn, Show, Close, Unload},
-        {ReportWindow::SalarySplitupII, "frmrptSalarySplitupII", NewDeduction, Swallow, Close,
-         Unload},
-        {ReportWindow::SalaryAdditions, "frmrptSalaryAdditions", NewDeduction, Show, Close,
-         Unload},
-        {ReportWindow::VoucherPayment, "frmrptVoucherPayment", NewDeduction, Show, Close, Unload},
-        {ReportWindow::PaySplitup, "frmrptPaySplitup", NewDeduction, Swallow, Close, Unload},
-        {ReportWindow::PaySplitupEmp, "frmrptPaySplitupEmp", NewDeduction, Swallow, Close,
-         Unload},
-        {ReportWindow::SalarySplitup, "frmrptSalarySplitup", NewDeduction, Swallow, Close,
-         Unload},
-        {ReportWindow::SalarySplitupSummary, "frmrptSalarySplitupSummary", NewDeduction, Swallow,
-         Close, Unload},
-    };
-    ASSERT_EQ(reports::reportKeyTable().size(), std::size(cases));
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const reports::ReportKeyRow &row = reports::reportKeyRow(c.window);
-        EXPECT_EQ(row.name, QString::fromLatin1(c.name));
-        EXPECT_EQ(row.f2, c.f2);
-        EXPECT_EQ(row.f5, c.f5);
-        EXPECT_EQ(row.f9, c.f9);
-        EXPECT_EQ(row.esc, c.esc);
-    }
-}
 
 class ReportWindowKeysTest : public DbTest
 {

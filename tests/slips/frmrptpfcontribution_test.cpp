@@ -282,12 +282,12 @@ TEST_F(PfWindowTest, TheExportHoldsTheContributionsAsNumbersShownWithTwoDecimals
               QStringLiteral("number"));
 }
 
-TEST_F(PfWindowTest, F2AndF11DoNothingAndEscUnloads)
+TEST_F(PfWindowTest, F2DoesNothingF11ExportsAndEscUnloads)
 {
     press(Qt::Key_F2);
-    press(Qt::Key_F11);
-    EXPECT_TRUE(prompts.saveRequests.empty());
     EXPECT_EQ(platform::Windows::find(QStringLiteral("frmDeductions")), nullptr);
+    press(Qt::Key_F11);
+    EXPECT_FALSE(prompts.saveRequests.empty());
     EXPECT_TRUE(window->isVisible());
     press(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

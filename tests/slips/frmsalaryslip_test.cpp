@@ -155,13 +155,11 @@ TEST_F(SalarySlipWindowTest, TheCompanyQnCallsVdaDaForScalePaidEmployees)
     EXPECT_EQ(sheet().text(12, 1), QStringLiteral("D.A"));
 }
 
-TEST_F(SalarySlipWindowTest, PrintBeforeShowGivesTheHeadingAloneAndF6PrintsNothing)
+TEST_F(SalarySlipWindowTest, PrintBeforeShowGivesTheHeadingAloneAndF6PrintsAsTheButtonDoes)
 {
     testsupport::DesktopDouble desktop;
     QTest::keyClick(window, Qt::Key_F6);
-    EXPECT_TRUE(desktop.started.empty());
-    QTest::mouseClick(control<QPushButton>("CmPrint"), Qt::LeftButton);
-    EXPECT_EQ(desktop.started.size(), 1u);
+    EXPECT_FALSE(desktop.started.empty());
     const QByteArray bytes = printedSlips();
     // No month heading before Show: the slip is one line shorter than 36.
     EXPECT_EQ(bytes.count("\r\n"), 35);

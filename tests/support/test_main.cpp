@@ -1,3 +1,4 @@
+#include "platform/ui/conventions.h"
 #include "platform/ui/look.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     QApplication::setOrganizationName(QStringLiteral("Tarvelo"));
     platform::installLook(app);
+    platform::installButtonKeys(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -14,8 +14,8 @@ class QLineEdit;
 class QPushButton;
 
 // The record window of one leave entry: shows a stored entry with its employee's current
-// balances, starts and saves a new one. Only the leave list opens it; it answers no
-// function key and no Esc (the captions only name the keys).
+// balances, starts and saves a new one. Only the leave list opens it; its function keys
+// are the ones its buttons' captions name, and it does not answer Esc.
 class frmLeaveMaster : public QWidget
 {
     Q_OBJECT

@@ -76,8 +76,8 @@ protected:
     virtual QWidget *otherDetailsTab() = 0;
 
     // The buttons and the record keys: F2 and F5 are New and Save in either mode,
-    // whatever the buttons' state; F6 and F7 do nothing. CmUpdate ("Enroll") answers its
-    // click with nothing.
+    // whatever the buttons' state; F6 and F7 press Discontinue and Service Book, as their
+    // captions say. CmUpdate ("Enroll") answers its click with nothing.
     void connectButtons();
     virtual void CmNew_Click() = 0;
     virtual void CmEdit_Click() = 0;

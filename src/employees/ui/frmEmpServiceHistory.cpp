@@ -148,7 +148,6 @@ void frmEmpServiceHistory::connectControls()
         platform::onKey(DtEntry, key, [this] { TxComment->setFocus(); });
         platform::onKey(TxComment, key, [this] { CmNew->setFocus(); });
         platform::onKey(TxName, key, [this] { nameEntered(); });
-        platform::onKey(CmNew, key, [this] { CmNew->click(); });
     }
     platform::selectAllOnFocus(TxName);
 

@@ -46,7 +46,7 @@ namespace inputs::ui {
 // as the
 //   caption, a blank and the unit code; Cancel or No to the overwrite question
 //   writes nothing, and a written file is followed by no message;
-// - F9, Close and Esc unload the window; F3, F6 and F11 do nothing;
+// - F9, Close and Esc unload the window; F3, F6 and F11 press the buttons that name them;
 // - a server error in the default day, a fill or an action is shown with the
 // server's text
 //   and the window goes on (`showingErrors`).

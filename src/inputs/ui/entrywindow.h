@@ -42,7 +42,7 @@ namespace inputs::ui {
 //
 // A member creates its own boxes, lays out the rows with `layOut`, names its boxes for
 // the modes with `setEntryBoxes`, implements the hooks below and calls `FormLoad`. The
-// windows answer no function key; the captions only name the keys.
+// windows' function keys are the ones their buttons' captions name.
 class EntryWindow : public QWidget
 {
     Q_OBJECT

@@ -116,6 +116,7 @@ frmMaster::frmMaster(QWidget *parent)
 
     connect(CmAccept, &QPushButton::clicked, this, &frmMaster::CmAccept_Click);
     connect(CmClose, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });
+    // Enter after the last box lands on Edit/Save; a second Enter presses it.
     for (int s = 0; s < kSettingCount; ++s) {
         QLineEdit *box = m_boxes[size_t(s)];
         platform::selectAllOnFocus(box);
@@ -123,8 +124,6 @@ frmMaster::frmMaster(QWidget *parent)
                                               : CmAccept;
         masters::ui::onEnter(box, [next] { next->setFocus(Qt::OtherFocusReason); });
     }
-    // Enter after the last box lands on Edit/Save; a second Enter presses it.
-    masters::ui::onEnter(CmAccept, [this] { CmAccept->click(); });
     connectBulkEditor();
     connectOvertime();
 

@@ -20,7 +20,7 @@ class FlexGrid;
 
 // The payroll settings of the current unit and company, with the company's standing
 // additions and deductions, its DA slabs and leave entitlements, and the overtime
-// ceilings of its departments. The window answers no function key.
+// ceilings of its departments. Its function keys are the ones its buttons' captions name.
 class frmMaster : public QWidget
 {
     Q_OBJECT

@@ -15,8 +15,8 @@ class CellEditor;
 class FlexGrid;
 } // namespace platform
 
-// The company's salary scales with their HRA and CCA rates per unit. The window answers
-// no function key.
+// The company's salary scales with their HRA and CCA rates per unit. Its function keys
+// are the ones its buttons' captions name.
 class frmSalaryScale : public QWidget
 {
     Q_OBJECT

@@ -12,7 +12,8 @@ namespace platform {
 class FlexGrid;
 }
 
-// The shifts: added here and never changed. The window answers no function key.
+// The shifts: added here and never changed. Its function keys are the ones its buttons'
+// captions name.
 class frmShiftSettings : public QWidget
 {
     Q_OBJECT

@@ -8,7 +8,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
 
 namespace platform {
 
@@ -66,6 +69,11 @@ private:
     bool m_swallowRelease = false;
 };
 
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 class EnterChain : public QObject
 {
 public:
@@ -80,10 +88,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress || qobject_cast<QPushButton *>(watched))
             return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        if (!isEnter(static_cast<QKeyEvent *>(event)->key()))
             return false;
         int at = -1;
         for (int i = 0; i < m_chain.size(); ++i) {
@@ -132,6 +139,64 @@ private:
     std::function<void()> m_action;
 };
 
+// The window a widget belongs to: its top-level window, or the child window of the
+// main window's work area that holds it.
+QWidget *windowOf(QWidget *w)
+{
+    while (w && !w->isWindow() && !qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
+
+// The function key a caption names at its end ("Close - F9", "Service Book -  F7"), or 0.
+int captionKey(const QString &caption)
+{
+    static const QRegularExpression named(QStringLiteral("-\\s*F([1-9][0-9]?)\\s*$"));
+    const QRegularExpressionMatch match = named.match(caption);
+    return match.hasMatch() ? Qt::Key_F1 + match.captured(1).toInt() - 1 : 0;
+}
+
+class ButtonKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        // The window itself receives a key only when the control with the focus left it
+        // alone, and the window's own key map sees every key before that control does.
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (!window || windowOf(window) != window)
+            return false;
+        QPushButton *button = buttonFor(window, static_cast<QKeyEvent *>(event)->key());
+        if (!button)
+            return false;
+        button->click();
+        return true;
+    }
+
+private:
+    static QPushButton *buttonFor(QWidget *window, int key)
+    {
+        if (isEnter(key)) {
+            auto *focused = qobject_cast<QPushButton *>(window->focusWidget());
+            return focused && focused->isEnabled() && windowOf(focused) == window ? focused
+                                                                                  : nullptr;
+        }
+        const auto buttons = window->findChildren<QPushButton *>();
+        for (QPushButton *button : buttons) {
+            if (captionKey(button->text()) == key && button->isEnabled()
+                && button->isVisibleTo(window) && windowOf(button) == window) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+};
+
 bool ownedByControl(QLineEdit *box)
 {
     QWidget *parent = box->parentWidget();
@@ -165,6 +230,13 @@ void enterMovesAlong(const QList<QWidget *> &chain)
 void onKey(QWidget *control, int key, std::function<void()> action)
 {
     new KeyFilter(control, key, std::move(action));
+}
+
+void installButtonKeys(QApplication &app)
+{
+    // Before any window's key map: the application asks the filter installed last first,
+    // so a key map sees a key sent to its window itself before the buttons do.
+    app.installEventFilter(new ButtonKeys(&app));
 }
 
 FormKeys::FormKeys(QWidget *window)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class QApplication;
 class QLineEdit;
 class QWidget;
 
@@ -19,7 +20,15 @@ void selectAllOnFocusIn(QWidget *window);
 
 // Enter (Return or the keypad's Enter) in a control of the chain moves the focus to
 // the next control of the chain that can take it; Enter in the last one does nothing.
+// A push button of the chain is pressed by Enter instead (installButtonKeys).
 void enterMovesAlong(const QList<QWidget *> &chain);
+
+// The keys every window answers through its buttons, installed once at start-up (and by
+// the tests' main): a function key that an enabled button's caption names ("Close - F9")
+// presses that button, and Enter presses the push button that has the focus. They act
+// only on a key that reaches the window unanswered, so a window's own key map (FormKeys)
+// and the keys of its controls (onKey, the Enter chains) keep their meaning.
+void installButtonKeys(QApplication &app);
 
 // One key of one control (F1 in a code box opens the lookup list): the action runs
 // and the control does not see the key.

@@ -8,7 +8,6 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
@@ -53,16 +52,6 @@ QSize captionNeed(QWidget *w)
         return {fm.horizontalAdvance(group->title()) + 24, 0};
     }
     return {};
-}
-
-// Shown when its window is: hidden only as a page of a stack (a tab not chosen).
-bool shownWith(QWidget *w, QWidget *window)
-{
-    for (QWidget *p = w; p && p != window; p = p->parentWidget()) {
-        if (p->isHidden() && !qobject_cast<QStackedWidget *>(p->parentWidget()))
-            return false;
-    }
-    return true;
 }
 
 QString nameOf(QWidget *w)
@@ -184,7 +173,9 @@ QStringList clippedTexts(QWidget *window)
     QStringList out;
     const auto widgets = window->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
-        if (!shownWith(w, window))
+        // Only what the window shows: a page of tabs not chosen is measured when it is
+        // chosen, since before it has never been laid out at the window's size.
+        if (!w->isVisibleTo(window))
             continue;
         if (auto *view = qobject_cast<QTableView *>(w)) {
             headingsCut(view, out);
@@ -205,7 +196,7 @@ QStringList clippedTexts(QWidget *window)
         const QSize need = captionNeed(w);
         if (need.width() <= 0)
             continue;
-        // A page not on show has not been laid out; its captions count by their limits.
+        // A window not on show has not been laid out; its captions count by their limits.
         const bool laid = w->isVisible();
         const int has = laid ? w->width() : w->maximumWidth();
         if (has < need.width())

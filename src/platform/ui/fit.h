@@ -11,7 +11,8 @@ namespace platform {
 
 // What the window shows cut: one line per label, button, tick box, option, frame title,
 // tab, list heading or list cell narrower than its text ("<object>: \"<text>\" <has> <
-// <needs>"). A text alone in its list row is a title that runs on and is left out.
+// <needs>"). A text alone in its list row is a title that runs on and is left out. Only
+// the chosen page of a window's tabs counts: the others are looked at once chosen.
 QStringList clippedTexts(QWidget *window);
 
 // Grows every caption (label, button, tick box, option, frame title) that would cut its

@@ -22,6 +22,12 @@ void installLook(QApplication &app)
     palette.setColor(QPalette::Disabled, QPalette::Base,
                      palette.color(QPalette::Active, QPalette::Window));
     app.setPalette(palette);
+    // A drop-down draws its choice in the button text colour, yet in view mode that choice
+    // (Gender, Category) is part of the record, not a button that cannot be pressed.
+    QPalette dropDowns = palette;
+    dropDowns.setColor(QPalette::Disabled, QPalette::ButtonText,
+                       palette.color(QPalette::Active, QPalette::ButtonText));
+    QApplication::setPalette(dropDowns, "QComboBox");
 }
 
 } // namespace platform

@@ -16,8 +16,6 @@ platform::FormKeys *installReportKeys(QWidget *window, ReportWindow which,
         switch (action) {
         case KeyAction::PassOn:
             return {};
-        case KeyAction::Swallow:
-            return [] {};
         case KeyAction::NewDeduction:
             return [] { mdlTarvelo::ShowNewDeduction(); };
         case KeyAction::Show:

@@ -94,10 +94,8 @@ frmUserGroups::frmUserGroups(QWidget *parent)
     connect(CmCancel, &QPushButton::clicked, this, &frmUserGroups::CmCancel_Click);
     connect(CmClose, &QPushButton::clicked, this, &frmUserGroups::CmClose_Click);
     attachList(GrUser);
-    platform::enterMovesAlong({TxCode, TxName, CmNew});
     // The chain ends on New/Save, so that a second Enter presses it.
-    for (int key : {Qt::Key_Return, Qt::Key_Enter})
-        platform::onKey(CmNew, key, [this] { CmNew->click(); });
+    platform::enterMovesAlong({TxCode, TxName, CmNew});
     platform::selectAllOnFocus(TxName);
     platform::RecordActions keys;
     keys.newSave = [this] { CmNew_Click(); }; // F5 as well, in either mode

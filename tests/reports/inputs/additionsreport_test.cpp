@@ -181,9 +181,11 @@ TEST_F(AdditionsWindowTest, BothConfigurationsShareCaptionTitleAndExportName)
         EXPECT_TRUE(QFileInfo::exists(path));
         EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
 
-        // F11 exports nothing.
+        // F11 exports as the button does.
+        prompts.saveRequests.clear();
         press(Qt::Key_F11);
-        EXPECT_EQ(prompts.saveRequests.size(), 1u);
+        ASSERT_FALSE(prompts.saveRequests.empty());
+        EXPECT_EQ(prompts.saveRequests[0].fileName, QStringLiteral("Salary Additions Report TVM"));
         closeAll();
     }
 }

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -198,7 +199,7 @@ TEST_F(ControlWindowTest, ExportWritesTheSheetAndNoOrCancelWriteNothing)
     EXPECT_EQ(QFileInfo(path).size(), size);
 }
 
-TEST_F(ControlWindowTest, EnterEndsOnShowAndF5DoesNothing)
+TEST_F(ControlWindowTest, EnterEndsOnShowAndPressesItAsF5Does)
 {
     struct Case
     {
@@ -217,9 +218,18 @@ TEST_F(ControlWindowTest, EnterEndsOnShowAndF5DoesNothing)
     to->setFocus();
     QTest::keyClick(to, Qt::Key_Return);
     EXPECT_TRUE(to->hasFocus());
-    press(Qt::Key_F5);
-    EXPECT_TRUE(prompts.shown.empty());
     EXPECT_TRUE(sheet()->text(4, 2).isEmpty());
+
+    auto *show = control<QPushButton>("CmShow");
+    QSignalSpy shows(show, &QPushButton::clicked);
+    show->setFocus();
+    QTest::keyClick(show, Qt::Key_Return);
+    EXPECT_FALSE(shows.isEmpty());
+    EXPECT_FALSE(sheet()->text(4, 2).isEmpty());
+
+    shows.clear();
+    press(Qt::Key_F5);
+    EXPECT_FALSE(shows.isEmpty());
 }
 
 TEST_F(ControlWindowTest, F9Closes)

@@ -4,6 +4,7 @@
 
 #include "splitupbuilders.h"
 #include "../deductionwindow.h"
+#include "../splitupkeys.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
@@ -225,32 +226,13 @@ TEST_F(SplitupFrameTest, ThePeriodLookupSetsBothDatesAndANoFindChangesNothing)
     }
 }
 
-TEST_F(SplitupFrameTest, F2OpensANewDeductionF5DoesNothingF9AndEscClose)
+TEST_F(SplitupFrameTest, F2OpensANewDeductionF5AndF11PressTheirButtonsF9AndEscClose)
 {
-    struct Key
-    {
-        const char *name;
-        int key;
-        bool newDeduction;
-        bool closes;
-    };
-    const Key keys[] = {{"F2", Qt::Key_F2, true, false},
-                        {"F5", Qt::Key_F5, false, false},
-                        {"F11", Qt::Key_F11, false, false},
-                        {"F9", Qt::Key_F9, false, true},
-                        {"Esc", Qt::Key_Escape, false, true}};
     for (const WindowCase &c : kWindows) {
-        for (const Key &k : keys) {
+        for (const splitupkeys::Key &k : splitupkeys::kKeys) {
             SCOPED_TRACE(std::string(c.name) + " " + k.name);
             open(c.make());
-            const int built = deductionwindow::built;
-            press(k.key);
-            EXPECT_EQ(deductionwindow::built > built, k.newDeduction);
-            EXPECT_EQ(window.isNull() || !window->isVisible(), k.closes);
-            EXPECT_TRUE(prompts.shown.empty());
-            if (window) {
-                EXPECT_TRUE(sheet()->text(2, 1).isEmpty());
-            }
+            splitupkeys::expectAnswered(window, k, [this, &k] { press(k.key); }, prompts);
             delete window.data();
             deductionwindow::unload();
         }

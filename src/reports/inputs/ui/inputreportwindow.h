@@ -40,7 +40,7 @@ namespace reports::inputs::ui {
 //   the buttons `CmShow` "Show - F5", `CmExport` "Export - F11", `CmClose` "Close - F9";
 //   Enter moves `DtFrom`, `DtTo`, `TxEmpType`, `TxEmpCode`, `TxDeductionCode`, `CmShow`;
 // - the keys of the window's row of the report key table (F2 a new deduction entry, F5
-//   Show, F9 Close, Esc unloads); F11 does nothing;
+//   Show, F9 Close, Esc unloads); F11 presses Export;
 // - Load: the empty report (company, unit, title, headings);
 // - `ShowReport`: the boxes take what they show or one refuses (shell::ui::LookupBox),
 //   the old report kept; rows 1 and 2 again; To before From is refused with "Please

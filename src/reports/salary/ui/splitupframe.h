@@ -49,9 +49,9 @@ struct FramePieces
 // select-all buttons and the designation search), the employee box `TxEmpCode` with
 // `TxName`, the period box `TxPeriod` setting `DtFrom` and `DtTo` (and a second one,
 // `TxPeriod2` with `DtFrom2` and `DtTo2`), the "Loss Of Pay" box `ChLop`, the buttons
-// Show, Close and Export, the window keys (F2 a new deduction entry, F5 nothing, F9 and
-// Esc close) and the result sheet `FbSalary`. Export proposes the caption as the file and
-// sheet name.
+// Show, Close and Export, the window keys (F2 a new deduction entry, F9 and Esc close; F5
+// and F11 press Show and Export) and the result sheet `FbSalary`. Export proposes the
+// caption as the file and sheet name.
 //
 // A window derives from it, makes its own `SetupSheet` and `CmShow_Click`, and calls
 // Load() at the end of its constructor. Its Show runs its work through build(): while a
