@@ -36,6 +36,7 @@
 #include "platform/db.h"
 #include "platform/format.h"
 #include "legacy/ui/frmEmployeeList.h"
+#include "platform/ui/offscreen.h"
 #include "platform/ui/sheet.h"
 #include "reports/inputs/controltotals.h"
 #include "slips/payslips.h"
@@ -460,8 +461,7 @@ bool overLinesOfMonth(platform::Db &db, const Period &period, const std::functio
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::useOffscreenPlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("report_bench"));
 

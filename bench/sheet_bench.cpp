@@ -2,6 +2,7 @@
 // numbers, a SUM per row, formats), showing it in the Sheet widget, and writing it as an
 // .xls file. Usage: sheet_bench [rows] [cols] [runs]; runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.
+#include "platform/ui/offscreen.h"
 #include "platform/ui/sheet.h"
 #include "platform/xlswriter.h"
 
@@ -54,8 +55,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::useOffscreenPlatform();
     QApplication app(argc, argv);
     const int rows = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
     const int cols = argc > 2 ? std::clamp(atoi(argv[2]), 5, 256) : 30;

@@ -8,6 +8,11 @@ const QString kChosenSql = QStringLiteral(
     "Select emp_unit_code from hr_employee where emp_slno=? and "
     "concat(emp_code_char,emp_code)=? and comp_code=? and emp_disable=0 and emp_flag=0");
 
+const QString kCodesSql =
+    QStringLiteral("Select emp_dept_code,emp_desig_code,comp_code,emp_unit_code,emp_type,"
+                   "(select emp_type_name from hr_emptype where emp_type_code=emp_type) from "
+                   "hr_employee where emp_slno=?");
+
 // Named by the columns of the entry table: %1 table, %2 serial, %3 and %4 the employee's
 // serial and code. Blanks stored around them do not make another employee.
 const QString kOwnEmployeeSql =
@@ -32,6 +37,14 @@ std::optional<QString> chosenEmployeeUnit(platform::Db &db, const QString &compC
     if (r.eof())
         return std::nullopt;
     return r.text(0);
+}
+
+std::optional<EmployeeCodes> employeeCodes(platform::Db &db, const QString &employeeSerial)
+{
+    const platform::Reader r = db.query(kCodesSql, {employeeSerial.trimmed()});
+    if (r.eof())
+        return std::nullopt;
+    return EmployeeCodes{r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5)};
 }
 
 bool mayStoreEmployee(platform::Db &db, const EntryEmployeeColumns &columns, SaveKind save,

@@ -20,6 +20,19 @@ bool isChosenEmployee(platform::Db &db, const QString &compCode, const QString &
 std::optional<QString> chosenEmployeeUnit(platform::Db &db, const QString &compCode,
                                           const QString &serial, const QString &code);
 
+// What an entry takes of a chosen employee beyond the lookup's columns: the codes behind
+// the names and the name of the employee's type, read by serial whatever his state.
+struct EmployeeCodes
+{
+    QString department;
+    QString designation;
+    QString company;
+    QString unit;
+    QString type;
+    QString typeName;
+};
+std::optional<EmployeeCodes> employeeCodes(platform::Db &db, const QString &employeeSerial);
+
 // Where an entry table keeps an entry's serial and its employee's serial and code.
 struct EntryEmployeeColumns
 {

@@ -47,11 +47,6 @@ const QString kLoad = QStringLiteral("Select ns_slno,ns_entry_date,ns_emp_code,e
                                      "Outer Join tarvelo.unitmaster on "
                                      "unitmaster.unit_code=hr_employee.emp_unit_code where "
                                      "ns_slno=?");
-const QString kCodes =
-    QStringLiteral("Select emp_dept_code,emp_desig_code,comp_code,emp_unit_code,emp_type,"
-                   "(select emp_type_name from hr_emptype where emp_type_code=emp_type) from "
-                   "hr_employee "
-                   "where emp_slno=?");
 
 // The one-entry rule from a "SAL" day on; no marker yet means every entry
 // counts.
@@ -196,14 +191,6 @@ std::optional<ShownNightAllowance> NightAllowanceStore::load(const QString &seri
     shown.entry.nights = r.value(13).toInt();
     shown.entry.presentDays = r.value(14).toInt();
     return shown;
-}
-
-std::optional<EmployeeCodes> employeeCodes(platform::Db &db, const QString &employeeSerial)
-{
-    const platform::Reader r = db.query(kCodes, {employeeSerial.trimmed()});
-    if (r.eof())
-        return std::nullopt;
-    return EmployeeCodes{r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5)};
 }
 
 } // namespace inputs

@@ -115,17 +115,4 @@ private:
     const mdlTarvelo::SessionState &m_session;
 };
 
-// What the entry takes of a chosen employee beyond the lookup's columns: the
-// codes behind the names and the name of the employee's type.
-struct EmployeeCodes
-{
-    QString department;
-    QString designation;
-    QString company;
-    QString unit;
-    QString type;
-    QString typeName;
-};
-std::optional<EmployeeCodes> employeeCodes(platform::Db &db, const QString &employeeSerial);
-
 } // namespace inputs

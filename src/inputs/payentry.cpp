@@ -7,12 +7,127 @@
 
 namespace inputs {
 
+// The statements of each entry table, written out as they run. The insert binds unit,
+// company, serial, date, employee serial and code, head, amount and the audit stamp, then
+// the remarks where the table keeps them; the update binds the employee serial and code,
+// the head where the kind's edit changes it, the amount and the remarks, then the serial.
+struct PayEntryStatements
+{
+    // An entry of the employee, company and pay head, whatever blanks are stored around the
+    // serial and the head; the pieces after it narrow it down.
+    QString duplicate;
+    QString onOrAfter;
+    QString after;
+    QString otherEntry;
+    QString insert;
+    QString editable;
+    QString update;
+    // The entry with the names shown beside its codes; the remarks last ('' for a table
+    // that keeps none). Its columns are named with their table: the bonus table shares
+    // names with the employee row.
+    QString load;
+};
+
+namespace {
+
+const PayEntryStatements kDeductionStatements{
+    .duplicate = QStringLiteral("Select sal_ded_slno from hr_sal_deductions where "
+                                "trim(sal_ded_emp_slno)=? and comp_code=? and "
+                                "trim(sal_ded_code)=?"),
+    .onOrAfter = QStringLiteral(" and sal_ded_date>=?"),
+    .after = QStringLiteral(" and sal_ded_date>?"),
+    .otherEntry = QStringLiteral(" and sal_ded_slno<>?"),
+    .insert = QStringLiteral(
+        "Insert into hr_sal_deductions (unit_code,comp_code,sal_ded_slno,sal_ded_date,"
+        "sal_ded_emp_slno,sal_ded_emp_code,sal_ded_code,sal_ded_amount,created_by,created_date,"
+        "created_time,sal_ded_remarks) values (?,?,?,?,?,?,?,?,?,?,?,?)"),
+    .editable =
+        QStringLiteral("Select sal_ded_slno from hr_sal_deductions where sal_ded_slno=?"),
+    .update = QStringLiteral("Update hr_sal_deductions set sal_ded_emp_slno=?,"
+                             "sal_ded_emp_code=?,sal_ded_amount=?,sal_ded_remarks=? where "
+                             "sal_ded_slno=?"),
+    .load = QStringLiteral(
+        "Select hr_sal_deductions.sal_ded_slno,hr_sal_deductions.sal_ded_date,"
+        "hr_sal_deductions.sal_ded_emp_code,emp_name,hr_employee.emp_slno,dept_name,desig_name,"
+        "unit_name,comp_name,hr_sal_deductions.sal_ded_code,allowance_name,"
+        "hr_sal_deductions.sal_ded_amount,hr_sal_deductions.sal_ded_remarks from "
+        "hr_sal_deductions inner join hr_employee on "
+        "hr_employee.emp_slno=hr_sal_deductions.sal_ded_emp_slno inner join hr_otherallowance "
+        "on allowance_code=hr_sal_deductions.sal_ded_code Left Outer Join hr_designation on "
+        "desig_code=emp_desig_code Left Outer Join hr_department on dept_code=emp_dept_code "
+        "Left Outer Join tarvelo.unitmaster on unitmaster.unit_code=hr_employee.emp_unit_code "
+        "Left Outer Join tarvelo.acc_companymaster on "
+        "acc_companymaster.comp_code=hr_employee.comp_code where "
+        "hr_sal_deductions.sal_ded_slno=? order by hr_sal_deductions.sal_ded_slno"),
+};
+
+const PayEntryStatements kAdditionStatements{
+    .duplicate = QStringLiteral("Select sal_add_slno from hr_sal_additions where "
+                                "trim(sal_add_emp_slno)=? and comp_code=? and "
+                                "trim(sal_add_code)=?"),
+    .onOrAfter = QStringLiteral(" and sal_add_date>=?"),
+    .after = QStringLiteral(" and sal_add_date>?"),
+    .otherEntry = QStringLiteral(" and sal_add_slno<>?"),
+    .insert = QStringLiteral(
+        "Insert into hr_sal_additions (unit_code,comp_code,sal_add_slno,sal_add_date,"
+        "sal_add_emp_slno,sal_add_emp_code,sal_add_code,sal_add_amount,created_by,created_date,"
+        "created_time,sal_add_remarks) values (?,?,?,?,?,?,?,?,?,?,?,?)"),
+    .editable =
+        QStringLiteral("Select sal_add_slno from hr_sal_additions where sal_add_slno=?"),
+    .update = QStringLiteral("Update hr_sal_additions set sal_add_emp_slno=?,"
+                             "sal_add_emp_code=?,sal_add_amount=?,sal_add_remarks=? where "
+                             "sal_add_slno=?"),
+    .load = QStringLiteral(
+        "Select hr_sal_additions.sal_add_slno,hr_sal_additions.sal_add_date,"
+        "hr_sal_additions.sal_add_emp_code,emp_name,hr_employee.emp_slno,dept_name,desig_name,"
+        "unit_name,comp_name,hr_sal_additions.sal_add_code,allowance_name,"
+        "hr_sal_additions.sal_add_amount,hr_sal_additions.sal_add_remarks from "
+        "hr_sal_additions inner join hr_employee on "
+        "hr_employee.emp_slno=hr_sal_additions.sal_add_emp_slno inner join hr_otherallowance "
+        "on allowance_code=hr_sal_additions.sal_add_code Left Outer Join hr_designation on "
+        "desig_code=emp_desig_code Left Outer Join hr_department on dept_code=emp_dept_code "
+        "Left Outer Join tarvelo.unitmaster on unitmaster.unit_code=hr_employee.emp_unit_code "
+        "Left Outer Join tarvelo.acc_companymaster on "
+        "acc_companymaster.comp_code=hr_employee.comp_code where "
+        "hr_sal_additions.sal_add_slno=? order by hr_sal_additions.sal_add_slno"),
+};
+
+// The bonus table keeps no remarks; its edit changes the head too.
+const PayEntryStatements kBonusStatements{
+    .duplicate = QStringLiteral("Select bonus_code from hr_emp_bonus where trim(emp_slno)=? "
+                                "and comp_code=? and trim(emp_allowance_code)=?"),
+    .onOrAfter = QStringLiteral(" and emp_date>=?"),
+    .after = QStringLiteral(" and emp_date>?"),
+    .otherEntry = QStringLiteral(" and bonus_code<>?"),
+    .insert = QStringLiteral(
+        "Insert into hr_emp_bonus (unit_code,comp_code,bonus_code,emp_date,emp_slno,emp_code,"
+        "emp_allowance_code,emp_bonus,created_by,created_date,created_time) values "
+        "(?,?,?,?,?,?,?,?,?,?,?)"),
+    .editable = QStringLiteral("Select bonus_code from hr_emp_bonus where bonus_code=?"),
+    .update = QStringLiteral("Update hr_emp_bonus set emp_slno=?,emp_code=?,"
+                             "emp_allowance_code=?,emp_bonus=? where bonus_code=?"),
+    .load = QStringLiteral(
+        "Select hr_emp_bonus.bonus_code,hr_emp_bonus.emp_date,hr_emp_bonus.emp_code,emp_name,"
+        "hr_employee.emp_slno,dept_name,desig_name,unit_name,comp_name,"
+        "hr_emp_bonus.emp_allowance_code,allowance_name,hr_emp_bonus.emp_bonus,'' from "
+        "hr_emp_bonus inner join hr_employee on hr_employee.emp_slno=hr_emp_bonus.emp_slno "
+        "inner join hr_otherallowance on allowance_code=hr_emp_bonus.emp_allowance_code Left "
+        "Outer Join hr_designation on desig_code=emp_desig_code Left Outer Join hr_department "
+        "on dept_code=emp_dept_code Left Outer Join tarvelo.unitmaster on "
+        "unitmaster.unit_code=hr_employee.emp_unit_code Left Outer Join "
+        "tarvelo.acc_companymaster on acc_companymaster.comp_code=hr_employee.comp_code where "
+        "hr_emp_bonus.bonus_code=? order by hr_emp_bonus.bonus_code"),
+};
+
+} // namespace
+
 const PayEntryKind kDeductions{
     {QStringLiteral("hr_sal_deductions"), QStringLiteral("sal_ded_slno"),
      QStringLiteral("sal_ded_date"), QStringLiteral("sal_ded_emp_slno"),
      QStringLiteral("sal_ded_emp_code"), QStringLiteral("sal_ded_code"),
      QStringLiteral("sal_ded_remarks"), QStringLiteral("sal_ded_amount"),
      QStringLiteral("EMPD_")},
+    kDeductionStatements,
     {QStringLiteral("allowance_flag=1  and allowance_sys_flag=0"),
      QStringLiteral("Salary Deduction"), QStringLiteral("Salary Deductions"), QString()},
     MarkerDay::Included,
@@ -24,6 +139,7 @@ const PayEntryKind kVoucherPayments{
      QStringLiteral("sal_add_emp_code"), QStringLiteral("sal_add_code"),
      QStringLiteral("sal_add_remarks"), QStringLiteral("sal_add_amount"),
      QStringLiteral("EMPA_")},
+    kAdditionStatements,
     {QStringLiteral("allowance_flag=0  and allowance_sys_flag=1 and allowance_visible=1"),
      QStringLiteral("Salary Additions"), QStringLiteral("Salary Additions"), QString()},
     MarkerDay::Included,
@@ -35,6 +151,7 @@ const PayEntryKind kAdditions{
                 QStringLiteral("sal_add_emp_code"), QStringLiteral("sal_add_code"),
                 QStringLiteral("sal_add_remarks"), QStringLiteral("sal_add_amount"),
                 QStringLiteral("EMPA_")},
+    .statements = kAdditionStatements,
     .heads = {QStringLiteral("allowance_flag=0  and allowance_sys_flag=0"),
               QStringLiteral("Salary Additions"), QStringLiteral("Salary Additions"),
               // The voucher payments of the table are changed here too.
@@ -51,6 +168,7 @@ const PayEntryKind kBonus{
                 QStringLiteral("emp_date"), QStringLiteral("emp_slno"),
                 QStringLiteral("emp_code"), QStringLiteral("emp_allowance_code"), QString(),
                 QStringLiteral("emp_bonus"), QStringLiteral("EMPB_")},
+    .statements = kBonusStatements,
     .heads = {QStringLiteral("allowance_flag=0 and allowance_code in "
                              "('OTH0000000041','OTH0000000042')  and allowance_sys_flag=0"),
               QStringLiteral("Salary Additions"), QStringLiteral("Salary Additions"), QString()},
@@ -69,90 +187,26 @@ const QString kHeadLookup = QStringLiteral(
     "allowance_code");
 const QString kHeadOfKind = QStringLiteral(
     "Select allowance_code from hr0910.hr_otherallowance where allowance_code=? and %1");
-
-// The statements of a table, named by the columns of its kind: {table}, {serial} ...
-QString statement(const PayEntryColumns &c, QString sql)
-{
-    // {remarks} is the entry table's remarks column, or '' for a table that keeps none.
-    return sql
-        .replace(QStringLiteral("{remarks}"), c.remarks.isEmpty()
-                                                  ? QStringLiteral("''")
-                                                  : QStringLiteral("{table}.") + c.remarks)
-        .replace(QStringLiteral("{table}"), c.table)
-        .replace(QStringLiteral("{serial}"), c.serial)
-        .replace(QStringLiteral("{date}"), c.date)
-        .replace(QStringLiteral("{empSerial}"), c.employeeSerial)
-        .replace(QStringLiteral("{empCode}"), c.employeeCode)
-        .replace(QStringLiteral("{head}"), c.head)
-        .replace(QStringLiteral("{amount}"), c.amount);
-}
-
-// A column of the row with the value it takes.
-struct Assignment
-{
-    QString column;
-    QVariant value;
-};
-
-QString insertStatement(const QString &table, const QList<Assignment> &row)
-{
-    QStringList columns;
-    QStringList marks;
-    for (const Assignment &a : row) {
-        columns << a.column;
-        marks << QStringLiteral("?");
-    }
-    return QStringLiteral("Insert into %1 (%2) values (%3)")
-        .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-}
-
-platform::Params valuesOf(const QList<Assignment> &row)
-{
-    platform::Params values;
-    for (const Assignment &a : row)
-        values << a.value;
-    return values;
-}
-
-// Blanks around a stored serial or head must not hide an entry from the test.
-const QString kDuplicate = QStringLiteral(
-    "Select {serial} from {table} where trim({empSerial})=? and comp_code=? and trim({head})=?");
-const QString kOnOrAfter = QStringLiteral(" and {date}>=?");
-const QString kAfter = QStringLiteral(" and {date}>?");
-const QString kOtherEntry = QStringLiteral(" and {serial}<>?");
-const QString kEditable = QStringLiteral("Select {serial} from {table} where {serial}=?");
+// An edit confined to the current unit narrows the entry it locks and changes.
 const QString kInUnit = QStringLiteral(" and unit_code=?");
 const QString kLockRow = QStringLiteral(" for update");
-const QString kUpdate = QStringLiteral("Update {table} set %1 where {serial}=?");
-// The entry's columns are named with their table: the bonus table shares names with the
-// employee row.
-const QString kLoad = QStringLiteral(
-    "Select {table}.{serial},{table}.{date},{table}.{empCode},emp_name,hr_employee.emp_slno,"
-    "dept_name,desig_name,unit_name,comp_name,{table}.{head},allowance_name,{table}.{amount},"
-    "{remarks} from {table} inner join hr_employee on hr_employee.emp_slno={table}.{empSerial} "
-    "inner join hr_otherallowance on allowance_code={table}.{head} Left Outer Join "
-    "hr_designation on desig_code=emp_desig_code Left Outer Join hr_department on "
-    "dept_code=emp_dept_code Left Outer Join tarvelo.unitmaster on "
-    "unitmaster.unit_code=hr_employee.emp_unit_code Left Outer Join tarvelo.acc_companymaster "
-    "on acc_companymaster.comp_code=hr_employee.comp_code where {table}.{serial}=? order by "
-    "{table}.{serial}");
 
 // The duplicate test from a "SAL" day on; no marker yet means every entry counts.
-masters::RowQuery duplicateQuery(const PayEntryColumns &c, const PayEntry &entry,
+masters::RowQuery duplicateQuery(const PayEntryStatements &s, const PayEntry &entry,
                                  const QString &compCode, const QDate &from, MarkerDay day,
                                  const QString &except = QString())
 {
-    QString sql = kDuplicate;
+    QString sql = s.duplicate;
     platform::Params params{entry.employeeSerial.trimmed(), compCode, entry.head.trimmed()};
     if (!except.isNull()) {
-        sql += kOtherEntry;
+        sql += s.otherEntry;
         params << except;
     }
     if (from.isValid()) {
-        sql += day == MarkerDay::Included ? kOnOrAfter : kAfter;
+        sql += day == MarkerDay::Included ? s.onOrAfter : s.after;
         params << from;
     }
-    return {statement(c, sql), params};
+    return {sql, params};
 }
 
 } // namespace
@@ -222,30 +276,28 @@ EntrySave PayEntryStore::insert(const PayEntry &entry)
     try {
         if (const EntryProblem problem = check(entry); problem != EntryProblem::None)
             return {problem, {}};
-        const PayEntryColumns &c = m_kind.columns;
+        const PayEntryStatements &s = m_kind.statements;
         const QDate from = shell::latestMarker(m_db, QStringLiteral("SAL"), m_session.CompCode);
         const masters::RowQuery duplicate =
-            duplicateQuery(c, entry, m_session.CompCode, from, m_kind.insertFrom);
+            duplicateQuery(s, entry, m_session.CompCode, from, m_kind.insertFrom);
         return {EntryProblem::None,
                 masters::insertUnderNextCode(
                     m_db, counterId(), duplicate,
                     [&](const QString &serial, const masters::AuditStamp &stamp) {
-                        QList<Assignment> row = {
-                            {QStringLiteral("unit_code"), rowUnit(entry)},
-                            {QStringLiteral("comp_code"), m_session.CompCode},
-                            {c.serial, serial},
-                            {c.date, entry.date},
-                            {c.employeeSerial, insertedSerial(entry)},
-                            {c.employeeCode, masters::nonNull(entry.employeeCode.trimmed())},
-                            {c.head, masters::upperTrimmed(entry.head)},
-                            {c.amount, entry.amount},
-                            {QStringLiteral("created_by"), m_session.userIdNumber()},
-                            {QStringLiteral("created_date"), stamp.date},
-                            {QStringLiteral("created_time"), stamp.time}};
-                        if (!c.remarks.isEmpty())
-                            row << Assignment{c.remarks,
-                                              masters::nonNull(entry.remarks.trimmed())};
-                        m_db.exec(insertStatement(c.table, row), valuesOf(row));
+                        platform::Params row{rowUnit(entry),
+                                             m_session.CompCode,
+                                             serial,
+                                             entry.date,
+                                             insertedSerial(entry),
+                                             masters::nonNull(entry.employeeCode.trimmed()),
+                                             masters::upperTrimmed(entry.head),
+                                             entry.amount,
+                                             m_session.userIdNumber(),
+                                             stamp.date,
+                                             stamp.time};
+                        if (!m_kind.columns.remarks.isEmpty())
+                            row << masters::nonNull(entry.remarks.trimmed());
+                        m_db.exec(s.insert, row);
                     })};
     } catch (const platform::DbError &e) {
         return {EntryProblem::None, {masters::Outcome::Failed, {}, e.text()}};
@@ -258,7 +310,7 @@ EntrySave PayEntryStore::update(const PayEntry &entry)
         if (const EntryProblem problem = check(entry, SaveKind::Update);
             problem != EntryProblem::None)
             return {problem, {}};
-        const PayEntryColumns &c = m_kind.columns;
+        const PayEntryStatements &s = m_kind.statements;
         const QString serial = masters::nonNull(entry.serial.trimmed());
         // An edit measures from the latest salary run of any company.
         const QDate from = shell::latestMarkerOfAll(m_db, QStringLiteral("SAL"));
@@ -268,26 +320,20 @@ EntrySave PayEntryStore::update(const PayEntry &entry)
             where = kInUnit;
             key << m_session.UnitCode;
         }
-        const masters::RowQuery editable{statement(c, kEditable + where + kLockRow), key};
+        const masters::RowQuery editable{s.editable + where + kLockRow, key};
         const masters::RowQuery duplicate =
-            duplicateQuery(c, entry, m_session.CompCode, from, MarkerDay::Included, serial);
-        QList<Assignment> change = {
-            {c.employeeSerial, masters::nonNull(entry.employeeSerial.trimmed())},
-            {c.employeeCode, masters::nonNull(entry.employeeCode.trimmed())}};
+            duplicateQuery(s, entry, m_session.CompCode, from, MarkerDay::Included, serial);
+        platform::Params change{masters::nonNull(entry.employeeSerial.trimmed()),
+                                masters::nonNull(entry.employeeCode.trimmed())};
         if (m_kind.updateWritesHead)
-            change << Assignment{c.head, masters::nonNull(entry.head.trimmed())};
-        change << Assignment{c.amount, entry.amount};
-        if (!c.remarks.isEmpty())
-            change << Assignment{c.remarks, masters::nonNull(entry.remarks.trimmed())};
-        QStringList sets;
-        for (const Assignment &a : std::as_const(change))
-            sets << a.column + QStringLiteral("=?");
-        const QString update =
-            statement(c, kUpdate.arg(sets.join(QLatin1Char(',')))) + where;
+            change << masters::nonNull(entry.head.trimmed());
+        change << entry.amount;
+        if (!m_kind.columns.remarks.isEmpty())
+            change << masters::nonNull(entry.remarks.trimmed());
         return {EntryProblem::None,
                 masters::updateExistingRow(
                     m_db, serial, editable, duplicate, [&](const masters::AuditStamp &) {
-                        m_db.exec(update, valuesOf(change) + key);
+                        m_db.exec(s.update + where, change + key);
                     })};
     } catch (const platform::DbError &e) {
         return {EntryProblem::None, {masters::Outcome::Failed, {}, e.text()}};
@@ -312,8 +358,7 @@ QString PayEntryStore::rowUnit(const PayEntry &entry) const
 
 std::optional<ShownPayEntry> PayEntryStore::load(const QString &serial) const
 {
-    const platform::Reader r =
-        m_db.query(statement(m_kind.columns, kLoad), {serial.trimmed()});
+    const platform::Reader r = m_db.query(m_kind.statements.load, {serial.trimmed()});
     if (r.eof())
         return std::nullopt;
     ShownPayEntry shown;

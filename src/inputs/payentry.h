@@ -52,9 +52,13 @@ enum class EditScope { CurrentUnit, AnyUnit };
 // How the insert stores the employee serial, trimmed: in capitals, or as typed.
 enum class SerialCase { Capitals, AsTyped };
 
+// The statements of the kind's table, written out (payentry.cpp).
+struct PayEntryStatements;
+
 struct PayEntryKind
 {
     PayEntryColumns columns;
+    const PayEntryStatements &statements;
     PayHeads heads;
     MarkerDay insertFrom = MarkerDay::Included;
     RowUnit rowUnit = RowUnit::Keyed;

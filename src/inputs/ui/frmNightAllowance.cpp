@@ -1,5 +1,6 @@
 #include "frmNightAllowance.h"
 
+#include "inputs/entryemployee.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/format.h"
 #include "platform/ui/conventions.h"

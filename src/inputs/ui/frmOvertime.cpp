@@ -1,6 +1,6 @@
 #include "frmOvertime.h"
 
-#include "inputs/nightallowance.h"
+#include "inputs/entryemployee.h"
 #include "masters/overtimesettings.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/format.h"
