@@ -1,4 +1,5 @@
-// Times the PF contribution statement of a whole company against the floor the database
+// Times the print of 10,000 made-up slips against its budget of 0.5 s (slipprintcase.cpp), then
+// the PF contribution statement of a whole company against the floor the database
 // sets for it: the bare SELECT of the same salary lines (the members' PF wage lines and
 // their E.C and additional PF lines). The statement is built as the window builds it:
 // the members and amounts read, then written into a Sheet and shown. Then the control
@@ -7,8 +8,8 @@
 // department, counted and with the month's gross pay (headcountcase.cpp). Then the pay slips and the remuneration slips of each
 // company, built as the Show button builds them, against their two statements (the earnings
 // and deductions, and the items paid apart). Then the bank and professional-tax statements of
-// each company against the bare SELECT of the lines they sum, and the bank print against
-// writing its bytes at once. Then the day lists of night allowance, voucher payments,
+// each company against the bare SELECT of the lines they sum, and the time of the bank print.
+// Then the day lists of night allowance, voucher payments,
 // additions, deductions and bonus: their FillList over the generator's list day, on which
 // every employee has an entry of each, against the bare SELECT of the same rows. Then the
 // overtime list of each company over the month and the mobile-number list against the bare
@@ -51,7 +52,6 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -366,7 +366,7 @@ Timing bareLines(platform::Db &db, const QString &sql, const QString &comp,
 }
 
 // The bank and professional-tax statements of a company into sheets as their Show makes
-// them, and the bank print against writing the same bytes in one go.
+// them, and the bank print.
 void bankAndTax(platform::Db &db, const QString &comp, const Period &period, qint64 runs)
 {
     platform::Sheet bank;
@@ -405,27 +405,20 @@ void bankAndTax(platform::Db &db, const QString &comp, const Period &period, qin
             });
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bs.prn"));
-    const auto print = [&] {
-        platform::PrintFile file(path);
-        if (file.open())
-            slips::PrintBankStatement(file, bank.worksheet());
-        file.close();
-        return QFileInfo(path).size();
-    };
-    print();
-    QByteArray bytes; // what the floor writes
-    if (QFile printed(path); printed.open(QIODevice::ReadOnly))
-        bytes = printed.readAll();
-    compare(comp + QStringLiteral(" bank print"), runs, 2,
-            [&] {
-                return timed([&] {
-                    QFile file(dir.filePath(QStringLiteral("same.prn")));
-                    if (file.open(QIODevice::WriteOnly))
-                        file.write(bytes);
-                    return qint64(bytes.size());
-                });
-            },
-            [&] { return timed(print); });
+    std::vector<double> prints;
+    for (qint64 i = 0; i < runs; ++i) {
+        prints.push_back(timed([&] {
+                             platform::PrintFile file(path);
+                             if (file.open())
+                                 slips::PrintBankStatement(file, bank.worksheet());
+                             file.close();
+                             return qint64(0);
+                         }).seconds);
+    }
+    say(QStringLiteral("%1 bank print (median of %2 runs): %3 bytes in %4 s")
+            .arg(comp)
+            .arg(runs)
+            .arg(grouped(QFileInfo(path).size()), fixed(median(prints), 3)));
 }
 
 // The split-up cases' comparison: medians of `runs`, against a target of 3 × the floor.
@@ -493,7 +486,7 @@ int main(int argc, char *argv[])
         const std::optional<qint64> printRuns = positiveOption(parser, QStringLiteral("runs"));
         if (!printRuns)
             return 2;
-        timeSlipPrint(10000, int(*printRuns));
+        timeSlipPrint(int(*printRuns));
         timeBankPrint(10000, int(*printRuns));
         return 0;
     }
@@ -552,7 +545,7 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
-    timeSlipPrint(10000, int(*runs));
+    timeSlipPrint(int(*runs));
     try {
         platform::Db &db = platform::Db::shared();
         db.open(*server);

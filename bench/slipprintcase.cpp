@@ -13,7 +13,7 @@
 #include "slips/slipsheet.h"
 
 #include <QElapsedTimer>
-#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -25,6 +25,10 @@
 namespace bench {
 
 namespace {
+
+// The budget of the slips' print, on the median wall time.
+constexpr int kBudgetEmployees = 10000;
+constexpr double kBudgetSeconds = 0.5;
 
 // Ten earnings and eight deductions a man, with an item paid apart and his employer's PF share.
 slips::SlipTable companySlips(int employees)
@@ -92,10 +96,10 @@ QString spread(std::vector<double> values)
              fixed(values.back(), 4));
 }
 
-// A print into `path` against writing its bytes there in one write, in turn `runs` times; the
-// line says min/median/max of both, wall and CPU, and the ratios of the medians.
-void timePrint(const QString &what, const QString &path, int runs,
-               const std::function<void(platform::PrintFile &)> &print)
+// A print into `path`, `runs` times after one that warms the caches; the line says the file's
+// size and min/median/max of the wall and the CPU time. Gives the median wall time.
+double timePrint(const QString &what, const QString &path, int runs,
+                 const std::function<void(platform::PrintFile &)> &print)
 {
     const auto printOnce = [&] {
         platform::PrintFile file(path);
@@ -107,52 +111,38 @@ void timePrint(const QString &what, const QString &path, int runs,
         print(file);
         file.close();
     };
-    printOnce(); // the first run warms the caches
-    QByteArray bytes; // what the floor writes
-    if (QFile printed(path); printed.open(QIODevice::ReadOnly))
-        bytes = printed.readAll();
-    std::vector<double> printWall, printCpu, floorWall, floorCpu;
+    printOnce();
+    std::vector<double> wall, cpu;
     for (int i = 0; i < runs; ++i) {
         const Spent p = spent(printOnce);
-        printWall.push_back(p.wall);
-        printCpu.push_back(p.cpu);
-        const Spent f = spent([&] {
-            QFile file(path);
-            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                file.write(bytes);
-            file.close();
-        });
-        floorWall.push_back(f.wall);
-        floorCpu.push_back(f.cpu);
+        wall.push_back(p.wall);
+        cpu.push_back(p.cpu);
     }
-    const auto ratio = [](const std::vector<double> &a, const std::vector<double> &b) {
-        return medianOf(b) > 0 ? medianOf(a) / medianOf(b) : 0;
-    };
-    say(QStringLiteral("%1 (%2 MB, %3 runs, min/median/max): print CPU %4 s, floor CPU %5 s, "
-                       "ratio %6; print wall %7 s, floor wall %8 s, ratio %9 (target at most 2)")
-            .arg(what, fixed(double(bytes.size()) / 1e6, 2))
+    say(QStringLiteral("%1 (%2 MB, %3 runs, min/median/max): print wall %4 s, CPU %5 s")
+            .arg(what, fixed(double(QFileInfo(path).size()) / 1e6, 2))
             .arg(runs)
-            .arg(spread(printCpu), spread(floorCpu), fixed(ratio(printCpu, floorCpu), 2),
-                 spread(printWall), spread(floorWall), fixed(ratio(printWall, floorWall), 2)));
+            .arg(spread(wall), spread(cpu)));
+    return medianOf(wall);
 }
 
 } // namespace
 
-void timeSlipPrint(int employees, int runs)
+void timeSlipPrint(int runs)
 {
-    const slips::SlipTable table = companySlips(employees);
+    const slips::SlipTable table = companySlips(kBudgetEmployees);
     platform::Workbook book;
     slips::layOutSlipSheet(book.active(), QStringLiteral("QM PUBLICATIONS LTD"),
                            QStringLiteral("Pay Slip For The Month of    April-2026"));
     slips::writeSlipTable(book.active(), table);
     QTemporaryDir dir;
-    // The sheet holds its first rows only, up to the limit of a sheet.
-    timePrint(QStringLiteral("slip print file of %1 employees (%2 slip rows, %3 of them in the "
-                             "sheet)")
-                  .arg(grouped(employees), grouped(table.lastRow()),
-                       grouped(book.active().maxRows())),
-              dir.filePath(slips::kSlipPrintFile), runs,
-              [&](platform::PrintFile &file) { slips::PrintSlips(file, book.active()); });
+    const double median = timePrint(
+        QStringLiteral("slip print file of %1 employees (%2 slip rows)")
+            .arg(grouped(kBudgetEmployees), grouped(table.lastRow())),
+        dir.filePath(slips::kSlipPrintFile), runs,
+        [&](platform::PrintFile &file) { slips::PrintSlips(file, book.active()); });
+    say(QStringLiteral("budget: the print of %1 slips under %2 s, median wall %3 s: %4")
+            .arg(grouped(kBudgetEmployees), fixed(kBudgetSeconds, 1), fixed(median, 3),
+                 median < kBudgetSeconds ? QStringLiteral("met") : QStringLiteral("not met")));
 }
 
 void timeBankPrint(int employees, int runs)

@@ -142,7 +142,8 @@ public:
     // The text as the sheet shows it: numbers and formula values in the cell's number format.
     QString text(int row, int col) const;
     // The text of a text cell as stored, without a copy (nullptr for any other cell): for
-    // reads of many cells, such as a long print, where copying every text costs.
+    // reads of many cells, such as the grid's fit of its columns, where copying every text
+    // costs.
     const QString *storedText(int row, int col) const;
     // A number, a formula's value, a date's day number, or a text that reads as a number;
     // nothing otherwise.
@@ -217,72 +218,6 @@ private:
         mutable quint64 evaluated = 0;
     };
 
-public:
-    // The cells of one row, found once, for a long read that goes along each row column by
-    // column, such as a print: texts and numbers are read where they are stored. Valid until
-    // the sheet changes. A formula is read through the sheet (text(), value()).
-    class RowCells
-    {
-    public:
-        CellType type(int col) const
-        {
-            const Cell *c = at(col);
-            return c ? c->type : CellType::Empty;
-        }
-        // The text of a text cell as stored, without a copy (nullptr for any other cell).
-        const QString *storedText(int col) const
-        {
-            const Cell *c = at(col);
-            return c && c->type == CellType::Text ? &c->text : nullptr;
-        }
-        // The value of a number cell (0 for any other cell).
-        double storedNumber(int col) const
-        {
-            const Cell *c = at(col);
-            return c && c->type == CellType::Number ? c->number : 0;
-        }
-
-    private:
-        friend class Worksheet;
-        RowCells(const Cell *cells, int count)
-            : m_cells(cells)
-            , m_count(count)
-        {
-        }
-        const Cell *at(int col) const
-        {
-            return col >= 1 && col <= m_count ? m_cells + (col - 1) : nullptr;
-        }
-
-        const Cell *m_cells;
-        int m_count;
-    };
-    // For a read going down a long sheet row by row, such as a print: asks the processor to
-    // fetch the cells of the row kReadAhead rows below `row` into its cache, so they are there
-    // when the read reaches them. Rows lie wherever they were made, where the processor would
-    // not fetch them early of itself, and waiting for each row costs more than reading it.
-    static constexpr int kReadAhead = 12;
-    // Inlined always: a call of it would be dropped, since it changes nothing.
-    [[gnu::always_inline]] void readAhead(int row) const
-    {
-        const size_t ahead = size_t(row) - 1 + kReadAhead;
-        if (row < 1 || ahead >= m_rows.size())
-            return;
-        const std::vector<Cell> &cells = m_rows[ahead];
-        const char *at = reinterpret_cast<const char *>(cells.data());
-        const char *end = reinterpret_cast<const char *>(cells.data() + cells.size());
-        for (; at < end; at += 64)
-            __builtin_prefetch(at);
-    }
-    RowCells rowCells(int row) const
-    {
-        if (row < 1 || row > int(m_rows.size()))
-            return {nullptr, 0};
-        const std::vector<Cell> &cells = m_rows[size_t(row - 1)];
-        return {cells.data(), int(cells.size())};
-    }
-
-private:
     struct Evaluator;
 
     Worksheet(Workbook *book, const QString &name);

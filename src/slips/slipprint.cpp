@@ -7,8 +7,6 @@
 #include "platform/workbook.h"
 #include "shell/procedures.h"
 
-#include <optional>
-
 namespace slips {
 
 namespace {
@@ -20,8 +18,8 @@ const QString kLeft = QStringLiteral("L");
 const QString kRight = QStringLiteral("R");
 const QString kBlank = QStringLiteral(" ");
 
-// An amount field's text. A number cell is formatted from its value at once, which gives what
-// its shown text gives and saves reading that text back on a long sheet.
+// An amount field's text. A number cell is formatted from its value, which gives what its
+// shown text would give without reading that text back.
 QString amountAt(const platform::Worksheet &sheet, int row, int col)
 {
     if (sheet.type(row, col) == platform::CellType::Number)
@@ -29,170 +27,94 @@ QString amountAt(const platform::Worksheet &sheet, int row, int col)
     return printAmount(sheet.text(row, col));
 }
 
-// One body row as the print reads it: its cells found once, texts read in place rather than
-// copied (a copy of a shared text is an atomic count up and down, which on a sheet of many rows
-// costs more than the rest of the line), any other cell through its shown text.
-class BodyRow
+// Columns 1 to 4 of a detail or bold row: two descriptions, each with its amount. The
+// column heads take the same layout, but for their earnings head, which stands on the left
+// of its column where the amounts below it stand on the right.
+QString detailLine(const platform::Worksheet &sheet, int row,
+                   const QString &earningsAlignment = kRight)
 {
-public:
-    BodyRow(const platform::Worksheet &sheet, int row)
-        : m_sheet(sheet)
-        , m_row(row)
-        , m_cells(sheet.rowCells(row))
-    {
-    }
+    QString line;
+    line.reserve(platform::PrintFile::kWidth);
+    PadText(line, sheet.text(row, 1), 30, kLeft);
+    line += kBlank;
+    PadText(line, amountAt(sheet, row, 2), 8, earningsAlignment);
+    line += kBlank;
+    PadText(line, sheet.text(row, 3), 29, kLeft);
+    line += kBlank;
+    PadText(line, amountAt(sheet, row, 4), 10, kRight);
+    return line;
+}
 
-    platform::CellType type(int col) const { return m_cells.type(col); }
-    double number(int col) const { return m_cells.storedNumber(col); }
-
-    // The shown text; a view into the row or into `scratch`.
-    QStringView text(int col, QString &scratch) const
-    {
-        if (const QString *stored = m_cells.storedText(col))
-            return *stored;
-        if (m_cells.type(col) == platform::CellType::Empty)
-            return {};
-        scratch = m_sheet.text(m_row, col);
-        return scratch;
-    }
-
-private:
-    const platform::Worksheet &m_sheet;
-    int m_row;
-    platform::Worksheet::RowCells m_cells;
-};
-
-// What one print keeps from line to line: the line being laid out, so a long sheet costs no
-// allocation per line, and the amounts already formatted.
-class LineLayout
+// A note prints columns 1 and 3, the second as an amount field shows it; one too long for
+// 80 columns goes into 120 condensed ones.
+void printNote(platform::PrintFile &file, const platform::Worksheet &sheet, int row)
 {
-public:
-    // Columns 1 to 4 of a detail or bold row: two descriptions, each with its amount.
-    const platform::PrintLine &detailLine(const BodyRow &row)
-    {
-        m_line.clear();
-        m_line.field(row.text(1, m_read), 30);
-        m_line.blank();
-        amount(row, 2, 8);
-        m_line.blank();
-        m_line.field(row.text(3, m_read), 29);
-        m_line.blank();
-        amount(row, 4, 10);
-        return m_line;
-    }
+    const QString left = sheet.text(row, 1);
+    const QString right = sheet.text(row, 3);
+    if (left.size() > 39 || right.size() > 40)
+        file.line(PadText(left, 59, kLeft) + kBlank + PadText(printAmount(right), 60, kLeft),
+                  platform::PrintCodes::CondensedBold);
+    else
+        file.line(PadText(left, 40, kLeft) + kBlank + PadText(printAmount(right), 39, kLeft));
+}
 
-    // A note: columns 1 and 3, the second as an amount field shows it, on the left; one too
-    // long for 80 columns goes into 120 condensed ones.
-    const platform::PrintLine &noteLine(const BodyRow &row, bool &condensed)
-    {
-        const QStringView left = row.text(1, m_read);
-        const QStringView right = row.text(3, m_right);
-        condensed = left.size() > 39 || right.size() > 40;
-        m_line.clear();
-        m_line.field(left, condensed ? 59 : 40);
-        m_line.blank();
-        amountText(right, condensed ? 60 : 39, platform::PrintLine::Left);
-        return m_line;
-    }
-
-private:
-    // An amount field, on the right of its width: a number cell formatted from its value at
-    // once (what its shown text gives, without reading that text back), any other cell's
-    // shown text as printAmount gives it.
-    void amount(const BodyRow &row, int col, int width)
-    {
-        switch (row.type(col)) {
-        case platform::CellType::Number:
-            m_line.field(m_amounts.text(row.number(col)), width, platform::PrintLine::Right);
-            break;
-        case platform::CellType::Empty:
-            m_line.field(QByteArrayView(), width, platform::PrintLine::Right);
-            break;
-        default:
-            amountText(row.text(col, m_right), width, platform::PrintLine::Right);
-        }
-    }
-
-    void amountText(QStringView text, int width, platform::PrintLine::Align align)
-    {
-        if (const std::optional<double> value = platform::amountValue(text))
-            m_line.field(m_amounts.text(*value), width, align);
-        else
-            m_line.field(text, width, align);
-    }
-
-    platform::PrintLine m_line;
-    QString m_read; // texts that could not be read in place
-    QString m_right;
-    platform::PrintAmounts m_amounts;
-};
-
-// The heading of every slip of a print: read from the sheet's first three rows, which a
-// print does not change, once for the whole print.
-class SlipHeading
+// Prints a body row by its marker and gives the lines it counts.
+int printRow(platform::PrintFile &file, const platform::Worksheet &sheet, int row,
+             const QString &marker)
 {
-public:
-    explicit SlipHeading(const platform::Worksheet &sheet)
-    {
-        if (sheet.hasData(1, 1))
-            m_title = PadText(sheet.text(1, 1), 40, kLeft);
-        if (sheet.hasData(2, 1))
-            m_subtitle = PadText(sheet.text(2, 1), 80, kLeft);
-        // The earnings head stands on the left of its column, the amounts below it on
-        // the right.
-        m_heads = PadText(sheet.text(3, 1), 30, kLeft) + kBlank
-                  + PadText(amountAt(sheet, 3, 2), 8, kLeft) + kBlank
-                  + PadText(sheet.text(3, 3), 29, kLeft) + kBlank
-                  + PadText(amountAt(sheet, 3, 4), 10, kRight);
-    }
-
-    void print(platform::PrintFile &file) const
-    {
-        if (m_title)
-            file.line(*m_title);
-        if (m_subtitle)
-            file.line(*m_subtitle);
-        file.rule();
-        file.line(m_heads, platform::PrintCodes::Bold);
-        file.rule();
-        file.empty();
-    }
-
-private:
-    std::optional<QString> m_title;
-    std::optional<QString> m_subtitle;
-    QString m_heads;
-};
-
-// Prints a body row by its marker and gives the lines it counts. Detail rows come first:
-// they are most of a sheet.
-int printRow(platform::PrintFile &file, const BodyRow &row, QStringView marker,
-             LineLayout &layout)
-{
-    if (marker == kDetail) {
-        file.line(layout.detailLine(row));
-        return 1;
-    }
     if (marker == kBold) {
         file.rule();
-        file.line(layout.detailLine(row), platform::PrintCodes::Bold);
+        file.line(detailLine(sheet, row), platform::PrintCodes::Bold);
         file.rule();
         return 3;
     }
+    if (marker == kDetail) {
+        file.line(detailLine(sheet, row));
+        return 1;
+    }
     if (marker == kNote) {
-        bool condensed = false;
-        const platform::PrintLine &line = layout.noteLine(row, condensed);
-        file.line(line,
-                  condensed ? platform::PrintCodes::CondensedBold : platform::PrintCodes::None);
+        printNote(file, sheet, row);
         return 1;
     }
     return 0;
 }
 
+// A slip's heading laid out from the sheet's first three rows. A print does not change the
+// sheet, so every slip of it has the same heading, laid out once.
+struct SlipHeading
+{
+    QString title;    // empty when row 1 is
+    QString subtitle; // empty when row 2 is
+    QString heads;
+};
+
+SlipHeading slipHeading(const platform::Worksheet &sheet)
+{
+    SlipHeading heading;
+    if (sheet.hasData(1, 1))
+        heading.title = PadText(sheet.text(1, 1), 40, kLeft);
+    if (sheet.hasData(2, 1))
+        heading.subtitle = PadText(sheet.text(2, 1), 80, kLeft);
+    heading.heads = detailLine(sheet, 3, kLeft);
+    return heading;
+}
+
+void printHeading(platform::PrintFile &file, const SlipHeading &heading)
+{
+    if (!heading.title.isEmpty())
+        file.line(heading.title);
+    if (!heading.subtitle.isEmpty())
+        file.line(heading.subtitle);
+    file.rule();
+    file.line(heading.heads, platform::PrintCodes::Bold);
+    file.rule();
+    file.empty();
+}
+
 void newSlip(platform::PrintFile &file, const SlipHeading &heading, int &lines)
 {
     FillSlipPage(file, lines);
-    heading.print(file);
+    printHeading(file, heading);
     lines = kHeadingLines;
 }
 
@@ -200,7 +122,7 @@ void newSlip(platform::PrintFile &file, const SlipHeading &heading, int &lines)
 
 void PrintSlipHeader(platform::PrintFile &file, const platform::Worksheet &sheet)
 {
-    SlipHeading(sheet).print(file);
+    printHeading(file, slipHeading(sheet));
 }
 
 void FillSlipPage(platform::PrintFile &file, int &lines)
@@ -214,25 +136,19 @@ void FillSlipPage(platform::PrintFile &file, int &lines)
 
 void PrintSlips(platform::PrintFile &file, const platform::Worksheet &sheet)
 {
-    const SlipHeading heading(sheet);
-    heading.print(file);
+    const SlipHeading heading = slipHeading(sheet);
+    printHeading(file, heading);
     int lines = kHeadingLines;
-    LineLayout layout;
-    QString markerText;
     const int last = sheet.maxRows();
     for (int row = SlipTable::kFirstRow; row <= last; ++row) {
         if (lines >= kSlipBreak)
             newSlip(file, heading, lines);
-        sheet.readAhead(row);
-        const BodyRow body(sheet, row);
-        const QStringView marker = body.text(kMarkerCol, markerText);
-        if (marker.isEmpty())
-            continue;
+        const QString marker = sheet.text(row, kMarkerCol);
         if (marker == kNewSlip) {
             if (lines != kHeadingLines)
                 newSlip(file, heading, lines);
         } else {
-            lines += printRow(file, body, marker, layout);
+            lines += printRow(file, sheet, row, marker);
         }
     }
     FillSlipPage(file, lines);

@@ -1,4 +1,3 @@
-#include "platform/format.h"
 #include "platform/printfile.h"
 #include "platform/settings.h"
 #include "platform/ui/spooler.h"
@@ -12,12 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 using platform::PrintCodes;
 using platform::PrintFile;
 
 namespace {
+
+// Bytes enough that a print of them goes to the file in several writes.
+constexpr qsizetype kLongPrint = 1 << 20;
 
 QByteArray readAll(const QString &path)
 {
@@ -86,46 +86,6 @@ TEST(PrintFileTest, EveryCharacterIsOneByteOfTheWesternCodePage)
         EXPECT_EQ(platform::printBytes(c.text), c.bytes);
         EXPECT_EQ(platform::printBytes(c.text).size(), c.text.toUcs4().size());
     }
-}
-
-TEST(PrintFileTest, ALineLaidOutInBytesIsPaddedCutAndEncodedAsItsTextWouldBe)
-{
-    using Align = platform::PrintLine::Align;
-    struct Case
-    {
-        QString text;
-        int width;
-        Align align;
-        QByteArray bytes;
-    };
-    const Case cases[] = {
-        {QString::fromUtf8("JOS\xC3\x89"), 6, Align::Left, "JOS\xC9  "},
-        {QStringLiteral("12.00"), 8, Align::Right, "   12.00"},
-        {QStringLiteral("BASIC PAY"), 5, Align::Left, "BASIC"},
-        {QStringLiteral("1234567.00"), 8, Align::Right, "1234567."},
-        {QString(), 3, Align::Right, "   "},
-        {QStringLiteral("a\tb"), 4, Align::Left, "a b "},
-        {QStringLiteral("ANY"), 0, Align::Left, ""},
-    };
-    platform::PrintLine line;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        line.clear();
-        line.field(c.text, c.width, c.align);
-        EXPECT_EQ(line.bytes(), c.bytes);
-    }
-
-    QTemporaryDir dir;
-    PrintFile file(dir.filePath(QStringLiteral("line.prn")));
-    ASSERT_TRUE(file.open());
-    line.clear();
-    line.field(QStringLiteral("NET"), 5);
-    line.blank();
-    line.field(QStringLiteral("9.50"), 6, Align::Right);
-    file.line(line, PrintCodes::Bold);
-    ASSERT_TRUE(file.close());
-    EXPECT_EQ(readAll(file.path()), QByteArray("\\DNET     9.50\\d\r\n"));
-    EXPECT_EQ(file.lineCount(), 1);
 }
 
 TEST(PrintFileTest, AmountFieldsShowNumbersWithTwoDecimalsAndPassOtherTexts)
@@ -301,67 +261,21 @@ TEST_F(SpoolerTest, AFileThatCannotBeWrittenIsNotSpooledAndBlocksNoLaterPrint)
     EXPECT_EQ(prompts.shown.size(), 1u);
 }
 
-TEST(PrintFileTest, AmountsFormattedOnceReadAsFormattedEachTime)
+TEST(PrintFileTest, ALongPrintIsWrittenWholeAndInOrder)
 {
-    // Repeated values, a half judged on the 15-digit text, a zero with a sign, values past
-    // the count a print keeps, and one too long to keep.
-    std::vector<double> values = {1234.5, -12, 199.975, -0.0, 0.0, 0.004, 1234.5, 1e20, -0.005};
-    for (int i = 0; i < platform::PrintAmounts::kMaxKnown + 100; ++i)
-        values.push_back(i * 0.25 + 0.125);
-    values.push_back(1234.5);
-    platform::PrintAmounts amounts;
-    for (const double v : values) {
-        SCOPED_TRACE(v);
-        EXPECT_EQ(amounts.text(v).toByteArray(), platform::formatAmount(v).toLatin1());
-    }
-}
-
-TEST(PrintFileTest, AFieldOfFileBytesIsCutAndPaddedAsATextIs)
-{
-    using Align = platform::PrintLine::Align;
-    struct Case
-    {
-        QByteArray bytes;
-        int width;
-        Align align;
-        QByteArray field;
-    };
-    const Case cases[] = {
-        {"12.00", 8, Align::Right, "   12.00"},
-        {"12.00", 8, Align::Left, "12.00   "},
-        {"1234567.00", 8, Align::Right, "1234567."},
-        {"", 3, Align::Right, "   "},
-        {"9.50", 0, Align::Left, ""},
-    };
-    platform::PrintLine line;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.bytes.toStdString());
-        line.clear();
-        line.field(QByteArrayView(c.bytes), c.width, c.align);
-        EXPECT_EQ(line.bytes(), c.field);
-        line.clear();
-        line.field(QString::fromLatin1(c.bytes), c.width, c.align);
-        EXPECT_EQ(line.bytes(), c.field);
-    }
-}
-
-TEST(PrintFileTest, APrintLongerThanABlockIsWrittenWholeAndInOrder)
-{
-    // Lines over several blocks, then one line longer than a block.
+    // Lines of some megabytes, far more than the file keeps before it writes, then one line
+    // longer than that on its own.
     QTemporaryDir dir;
     PrintFile file(dir.filePath(QStringLiteral("long.prn")));
     ASSERT_TRUE(file.open());
     QByteArray expected;
-    platform::PrintLine line;
-    const int count = int(3 * PrintFile::kBlock / 80);
+    const int count = int(3 * kLongPrint / 80);
     for (int i = 0; i < count; ++i) {
-        const QString text = QStringLiteral("LINE %1").arg(i);
-        line.clear();
-        line.field(text, 78, platform::PrintLine::Right);
-        file.line(line);
-        expected += text.rightJustified(78).toLatin1() + "\r\n";
+        const QString text = QStringLiteral("LINE %1").arg(i).rightJustified(78);
+        file.line(text);
+        expected += text.toLatin1() + "\r\n";
     }
-    const QString wide(int(PrintFile::kBlock) + 10, QLatin1Char('W'));
+    const QString wide(int(kLongPrint) + 10, QLatin1Char('W'));
     file.line(wide, PrintCodes::Bold);
     expected += "\\D" + wide.toLatin1() + "\\d\r\n";
     file.rule();
@@ -375,12 +289,12 @@ TEST(PrintFileTest, APrintLongerThanABlockIsWrittenWholeAndInOrder)
 
 TEST(PrintFileTest, AWriteThatFailsMidwayIsReportedWhenTheFileIsClosed)
 {
-    // A full disk: every write fails, the first when the first block is full.
+    // A full disk: every write fails, the first when the file writes what it keeps.
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         GTEST_SKIP() << "no /dev/full here";
     PrintFile file(QStringLiteral("/dev/full"));
     ASSERT_TRUE(file.open());
-    for (qsizetype written = 0; written < 2 * PrintFile::kBlock; written += 82)
+    for (qsizetype written = 0; written < kLongPrint; written += 82)
         file.rule();
     EXPECT_FALSE(file.close());
     EXPECT_FALSE(file.errorString().isEmpty());

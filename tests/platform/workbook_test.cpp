@@ -418,7 +418,7 @@ TEST(Workbook, AMovedBookKeepsItsSheetsAndStyles)
     EXPECT_FALSE(built.active().hasData(1, 1));
 }
 
-TEST(Worksheet, ARowReadInOnePassGivesEachCellAsStored)
+TEST(Worksheet, ACellsTextIsReadInPlaceOnlyForATextCell)
 {
     platform::Workbook book;
     platform::Worksheet &sheet = book.active();
@@ -432,29 +432,25 @@ TEST(Worksheet, ARowReadInOnePassGivesEachCellAsStored)
         int col;
         platform::CellType type;
         const char *text; // nullptr: not a text cell
-        double number;
     };
     const Case cases[] = {
-        {2, 1, platform::CellType::Text, "BASIC PAY", 0},
-        {2, 2, platform::CellType::Number, nullptr, 1234.5},
-        {2, 3, platform::CellType::Formula, nullptr, 0},
-        {2, 4, platform::CellType::Empty, nullptr, 0}, // right of the row's cells
-        {2, 0, platform::CellType::Empty, nullptr, 0},
-        {1, 1, platform::CellType::Empty, nullptr, 0},   // a row without cells
-        {9, 1, platform::CellType::Empty, nullptr, 0},   // below the sheet's rows
-        {0, 1, platform::CellType::Empty, nullptr, 0},
+        {2, 1, platform::CellType::Text, "BASIC PAY"},
+        {2, 2, platform::CellType::Number, nullptr},
+        {2, 3, platform::CellType::Formula, nullptr},
+        {2, 4, platform::CellType::Empty, nullptr}, // right of the row's cells
+        {2, 0, platform::CellType::Empty, nullptr},
+        {1, 1, platform::CellType::Empty, nullptr}, // a row without cells
+        {9, 1, platform::CellType::Empty, nullptr}, // below the sheet's rows
+        {0, 1, platform::CellType::Empty, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
-        sheet.readAhead(c.row); // no effect on what is read, and safe anywhere
-        const platform::Worksheet::RowCells cells = sheet.rowCells(c.row);
-        EXPECT_EQ(cells.type(c.col), c.type);
-        const QString *text = cells.storedText(c.col);
+        EXPECT_EQ(sheet.type(c.row, c.col), c.type);
+        const QString *text = sheet.storedText(c.row, c.col);
         if (c.text)
             EXPECT_TRUE(text && *text == QLatin1String(c.text));
         else
             EXPECT_EQ(text, nullptr);
-        EXPECT_EQ(cells.storedNumber(c.col), c.number);
     }
     EXPECT_EQ(sheet.text(2, 3), QStringLiteral("2469"));
 }
