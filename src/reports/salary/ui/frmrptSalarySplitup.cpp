@@ -2,7 +2,7 @@
 
 #include "reports/salary/splitupsheet.h"
 
-#include "employees/ui/employeelistwindows.h"
+#include "employees/ui/employeelistpieces.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
