@@ -1,9 +1,9 @@
 #include "slips/bankstatement.h"
 
 #include "slips/bankprint.h"
-#include "slips/statementsheet.h"
 
 #include "platform/format.h"
+#include "reports/statementsheet.h"
 
 #include <QLocale>
 
@@ -42,7 +42,7 @@ const QString kDetail = QStringLiteral("n");
 
 void writeTitle(platform::Worksheet &sheet, const QString &title)
 {
-    writeStatementTitle(sheet, 3, title, 8);
+    reports::writeStatementTitle(sheet, 3, title, 8);
 }
 
 // Every employee of the request with his payable, above zero or not.
@@ -116,8 +116,8 @@ void writeBankHeading(platform::Worksheet &sheet, const QString &compName,
 {
     sheet.setMaxCols(kBankColumns);
     sheet.setRowHeightTwips(1, 500);
-    writeStatementTitle(sheet, 1, compName, 14);
-    writeStatementTitle(sheet, 2, unitText.isEmpty() ? kAllUnits : unitText, 10);
+    reports::writeStatementTitle(sheet, 1, compName, 14);
+    reports::writeStatementTitle(sheet, 2, unitText.isEmpty() ? kAllUnits : unitText, 10);
 }
 
 void layOutBankSheet(platform::Worksheet &sheet, const QString &compName,
@@ -132,7 +132,7 @@ void layOutBankSheet(platform::Worksheet &sheet, const QString &compName,
     sheet.setColHidden(kBankMarkerCol, true);
     sheet.setFrozen(kBankHeadRow, 0);
     sheet.setGridVisible(false);
-    formatStatementHeads(sheet, kBankHeadRow, kBankColumns, kAmountCol, kAmountCol);
+    reports::formatStatementHeads(sheet, kBankHeadRow, kBankColumns, kAmountCol, kAmountCol);
 }
 
 int writeBankStatement(platform::Worksheet &sheet, const std::vector<BankEmployee> &employees,
@@ -140,7 +140,7 @@ int writeBankStatement(platform::Worksheet &sheet, const std::vector<BankEmploye
 {
     writeTitle(sheet, kBankTitle + QStringLiteral(" For the Month Of ") +
                           QLocale::c().toString(lastDay, QStringLiteral("MMMM yyyy")));
-    clearStatementFrom(sheet, kBankFirstRow, kBankColumns);
+    reports::clearStatementFrom(sheet, kBankFirstRow, kBankColumns);
 
     int r = kBankFirstRow - 1;
     int number = 0;
@@ -155,16 +155,16 @@ int writeBankStatement(platform::Worksheet &sheet, const std::vector<BankEmploye
         sheet.setAmount(r, kAmountCol, e.amount);
         total += e.amount;
         sheet.setText(r, kBankMarkerCol, kDetail);
-        alignStatementCells(sheet, r, kAmountCol, kAmountCol);
-        formatStatementRow(sheet, r, 1, kBankColumns, 8, false, kStatementBlack);
+        reports::alignStatementCells(sheet, r, kAmountCol, kAmountCol);
+        reports::formatStatementRow(sheet, r, 1, kBankColumns, 8, false, reports::kStatementBlack);
     }
     sheet.setText(++r, kBankMarkerCol, kDetail);
     ++r;
     sheet.setText(r, kBankMarkerCol, kBankTotal);
     sheet.setText(r, 3, QStringLiteral("Total"));
     sheet.setAmount(r, kAmountCol, total);
-    alignStatementCells(sheet, r, kAmountCol, kAmountCol);
-    formatStatementRow(sheet, r, 1, kBankColumns, 10, true, kDarkRed);
+    reports::alignStatementCells(sheet, r, kAmountCol, kAmountCol);
+    reports::formatStatementRow(sheet, r, 1, kBankColumns, 10, true, kDarkRed);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "slips/pfsheet.h"
 
 #include "platform/format.h"
+#include "reports/statementsheet.h"
 
 #include <QLocale>
 
@@ -8,11 +9,9 @@ namespace slips {
 
 namespace {
 
-const QString kTitleFont = QStringLiteral("Book Antiqua");
 const QString kBodyFont = QStringLiteral("ARIAL");
 const QString kTitleFor = QStringLiteral("Statement of P.F Contribution For the Month Of ");
 const QString kTotal = QStringLiteral("Total");
-const platform::Rgb kNavy{0, 0, 128};
 const platform::Rgb kBlack{0, 0, 0};
 const platform::Rgb kDarkRed{192, 0, 0};
 const platform::Rgb kLightGrey{192, 192, 192};
@@ -38,20 +37,9 @@ platform::CellRange row(int r, int col1 = 1, int col2 = kPfColumns)
     return {r, col1, r, col2};
 }
 
-void titleCell(platform::Worksheet &sheet, int r, const QString &text, double size)
-{
-    sheet.setText(r, 1, text);
-    sheet.formatRange(platform::CellRange::cell(r, 1), [size](platform::CellFormat &f) {
-        f.fontName = kTitleFont;
-        f.fontSize = size;
-        f.bold = true;
-        f.textColor = kNavy;
-    });
-}
-
 void writeTitle(platform::Worksheet &sheet, const QString &text)
 {
-    titleCell(sheet, 3, text, 8);
+    reports::writeStatementTitle(sheet, 3, text, 8);
 }
 
 // The look of the member rows (and the amounts' alignment) over a block of rows.
@@ -96,8 +84,8 @@ void writePfHeading(platform::Worksheet &sheet, const QString &compName, const Q
 {
     sheet.setMaxCols(kPfColumns);
     sheet.setRowHeightTwips(1, 500);
-    titleCell(sheet, 1, compName, 14);
-    titleCell(sheet, 2, unitName, 10);
+    reports::writeStatementTitle(sheet, 1, compName, 14);
+    reports::writeStatementTitle(sheet, 2, unitName, 10);
 }
 
 void layOutPfSheet(platform::Worksheet &sheet, const QString &compName, const QString &unitName)

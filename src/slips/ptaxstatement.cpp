@@ -1,8 +1,7 @@
 #include "slips/ptaxstatement.h"
 
-#include "slips/statementsheet.h"
-
 #include "platform/format.h"
+#include "reports/statementsheet.h"
 
 #include <QLocale>
 
@@ -56,9 +55,9 @@ void writeHeading(platform::Worksheet &sheet, const QString &compName, const QSt
 {
     sheet.setMaxCols(kPTaxColumns);
     sheet.setRowHeightTwips(1, 500);
-    writeStatementTitle(sheet, 1, compName, 14);
-    writeStatementTitle(sheet, 2, unitName, 10);
-    writeStatementTitle(sheet, 3, title, 8);
+    reports::writeStatementTitle(sheet, 1, compName, 14);
+    reports::writeStatementTitle(sheet, 2, unitName, 10);
+    reports::writeStatementTitle(sheet, 3, title, 8);
 }
 
 } // namespace
@@ -112,7 +111,7 @@ void layOutPTaxSheet(platform::Worksheet &sheet, const QString &compName,
     sheet.setFrozen(kPTaxFirstRow - 1, 0);
     // Without grid lines the titles run on over the empty cells beside them unbroken.
     sheet.setGridVisible(false);
-    formatStatementHeads(sheet, kPTaxFirstRow - 1, kUsedColumns, kWagesCol, kTaxCol);
+    reports::formatStatementHeads(sheet, kPTaxFirstRow - 1, kUsedColumns, kWagesCol, kTaxCol);
 }
 
 int writePTaxStatement(platform::Worksheet &sheet, const std::vector<PTaxEmployee> &employees,
@@ -122,7 +121,7 @@ int writePTaxStatement(platform::Worksheet &sheet, const std::vector<PTaxEmploye
     writeHeading(sheet, compName, unitName,
                  kPTaxTitle + QStringLiteral(" For the Month Of ") +
                      QLocale::c().toString(from, QStringLiteral("MMMM yyyy")));
-    clearStatementFrom(sheet, kPTaxFirstRow, kPTaxColumns);
+    reports::clearStatementFrom(sheet, kPTaxFirstRow, kPTaxColumns);
 
     int r = kPTaxFirstRow - 1;
     int number = 0;
@@ -143,9 +142,9 @@ int writePTaxStatement(platform::Worksheet &sheet, const std::vector<PTaxEmploye
             sheet.setNumber(r, kTaxCol, *tax);
             totalTax += *tax;
         }
-        formatStatementRow(sheet, r, 1, kUsedColumns, 8, false, kStatementBlack);
-        alignStatementCells(sheet, r, 1, 5, platform::HAlign::Left);
-        alignStatementCells(sheet, r, kWagesCol, kTaxCol);
+        reports::formatStatementRow(sheet, r, 1, kUsedColumns, 8, false, reports::kStatementBlack);
+        reports::alignStatementCells(sheet, r, 1, 5, platform::HAlign::Left);
+        reports::alignStatementCells(sheet, r, kWagesCol, kTaxCol);
         if (written)
             written(r);
     }
@@ -155,8 +154,8 @@ int writePTaxStatement(platform::Worksheet &sheet, const std::vector<PTaxEmploye
     sheet.setNumber(r, kWagesCol, totalWages);
     sheet.setNumber(r, kTaxCol, totalTax);
     sheet.setNumberFormat({r, 1, r, kUsedColumns}, kAmountFormat);
-    alignStatementCells(sheet, r, 1, kUsedColumns);
-    formatStatementRow(sheet, r, 1, kUsedColumns, 8, true, kDarkRed);
+    reports::alignStatementCells(sheet, r, 1, kUsedColumns);
+    reports::formatStatementRow(sheet, r, 1, kUsedColumns, 8, true, kDarkRed);
     return r;
 }
 

@@ -1,7 +1,7 @@
 #include "frmEmployeeList2.h"
 
 #include "employees/ui/controls.h"
-#include "employees/ui/employeelistwindows.h"
+#include "employees/ui/employeelistpieces.h"
 #include "employees/ui/tag.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/ui/conventions.h"

@@ -1,6 +1,6 @@
 #include "legacy/ui/frmrptContributionList.h"
 
-#include "employees/ui/employeelistwindows.h"
+#include "employees/ui/employeelistpieces.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"

@@ -1,7 +1,8 @@
 #include "reports/inputs/inputsheet.h"
 
+#include "reports/statementsheet.h"
+
 #include "platform/format.h"
-#include "slips/statementsheet.h"
 
 namespace reports::inputs {
 
@@ -10,15 +11,15 @@ void writeInputHeading(platform::Worksheet &sheet, const QString &compName,
 {
     sheet.setMaxCols(kInputColumns);
     sheet.setRowHeightTwips(1, 500);
-    slips::writeStatementTitle(sheet, 1, compName, 14);
-    slips::writeStatementTitle(sheet, 2, unitName, 10);
+    writeStatementTitle(sheet, 1, compName, 14);
+    writeStatementTitle(sheet, 2, unitName, 10);
 }
 
 void layOutInputSheet(platform::Worksheet &sheet, const InputSheetLayout &layout,
                       const QString &compName, const QString &unitName)
 {
     writeInputHeading(sheet, compName, unitName);
-    slips::writeStatementTitle(sheet, 3, layout.title, 8);
+    writeStatementTitle(sheet, 3, layout.title, 8);
     for (int c = 1; c <= kInputColumns && c <= int(layout.columns.size()); ++c) {
         sheet.setColWidth256(c, layout.columns[size_t(c - 1)].width);
         sheet.setText(kInputHeadingRow, c, layout.columns[size_t(c - 1)].heading);
@@ -26,8 +27,8 @@ void layOutInputSheet(platform::Worksheet &sheet, const InputSheetLayout &layout
     sheet.setFrozen(kInputHeadingRow, 0);
     // Without grid lines the titles run on over the empty cells beside them unbroken.
     sheet.setGridVisible(false);
-    slips::formatStatementHeads(sheet, kInputHeadingRow, kInputColumns, layout.rightAligned,
-                                layout.rightAligned);
+    formatStatementHeads(sheet, kInputHeadingRow, kInputColumns, layout.rightAligned,
+                         layout.rightAligned);
 }
 
 QString datedTitle(const QString &title, const QDate &from, const QDate &to)
@@ -40,17 +41,17 @@ QString datedTitle(const QString &title, const QDate &from, const QDate &to)
 
 void startInputReport(platform::Worksheet &sheet, const QString &datedTitle)
 {
-    slips::writeStatementTitle(sheet, 3, datedTitle, 8);
-    slips::clearStatementFrom(sheet, kInputFirstRow, kInputColumns);
+    writeStatementTitle(sheet, 3, datedTitle, 8);
+    clearStatementFrom(sheet, kInputFirstRow, kInputColumns);
 }
 
 void formatDetailRows(platform::Worksheet &sheet, const std::vector<int> &rows, int rightCol)
 {
     sheet.formatRows(rows, 1, kInputColumns, [](platform::CellFormat &f) {
-        f.fontName = slips::kStatementBodyFont;
+        f.fontName = kStatementBodyFont;
         f.fontSize = 8;
         f.bold = false;
-        f.textColor = slips::kStatementBlack;
+        f.textColor = kStatementBlack;
     });
     sheet.formatRows(rows, rightCol, rightCol, [](platform::CellFormat &f) {
         f.hAlign = platform::HAlign::Right;

@@ -1,7 +1,8 @@
 #include "reports/inputs/payentryreport.h"
 
+#include "reports/statementsheet.h"
+
 #include "platform/format.h"
-#include "slips/statementsheet.h"
 
 namespace reports::inputs {
 
@@ -99,7 +100,7 @@ void formatTotals(platform::Worksheet &sheet, const std::vector<int> &rows, doub
                   const QString &numberFormat)
 {
     sheet.formatRows(rows, 1, kInputColumns, [&](platform::CellFormat &f) {
-        f.fontName = slips::kStatementBodyFont;
+        f.fontName = kStatementBodyFont;
         f.fontSize = size;
         f.bold = true;
         f.textColor = kDarkRed;

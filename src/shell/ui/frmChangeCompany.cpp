@@ -1,6 +1,6 @@
 #include "frmChangeCompany.h"
 
-#include "frmMain.h"
+#include "mainwindow.h"
 #include "mdltarvelo.h"
 #include "pictures.h"
 
@@ -87,7 +87,7 @@ frmChangeCompany::frmChangeCompany(QWidget *parent)
 frmChangeCompany *frmChangeCompany::openChoice()
 {
     // The main window is loaded with the choice, as the caption it sets belongs to it.
-    frmMain *main = frmMain::instance();
+    const QWidget *main = shell_ui::mainWindow();
     if (!g_choice) {
         g_choice = new frmChangeCompany();
         const QRect area = main->isVisible()
@@ -139,10 +139,9 @@ void frmChangeCompany::CmSwitch_Click()
     auto &s = mdlTarvelo::session();
     s.CompCode = code;
     s.CompName = m_grid->textMatrix(row, 1);
-    frmMain *main = frmMain::instance();
-    main->setCaption(shell::captionAfterCompany(s));
+    shell_ui::setMainCaption(shell::captionAfterCompany(s));
     // The main window shows before the choice goes, so a window always shows.
-    main->showFirstTime();
+    shell_ui::showMainWindow();
     unload();
 }
 
@@ -153,7 +152,7 @@ void frmChangeCompany::CmClose_Click()
 
 bool frmChangeCompany::mayUnload() const
 {
-    const frmMain *main = frmMain::existing();
+    const QWidget *main = shell_ui::loadedMainWindow();
     return main && main->isVisible();
 }
 

@@ -3,6 +3,7 @@
 #include "frmChangeCompany.h"
 #include "frmSwitch.h"
 #include "imgicon32.h"
+#include "mainwindow.h"
 #include "mdltarvelo.h"
 #include "pictures.h"
 
@@ -208,6 +209,30 @@ frmMain *frmMain::existing()
 {
     return g_main;
 }
+
+namespace shell_ui {
+
+QWidget *mainWindow()
+{
+    return frmMain::instance();
+}
+
+QWidget *loadedMainWindow()
+{
+    return frmMain::existing();
+}
+
+void setMainCaption(const QString &caption)
+{
+    frmMain::instance()->setCaption(caption);
+}
+
+void showMainWindow()
+{
+    frmMain::instance()->showFirstTime();
+}
+
+} // namespace shell_ui
 
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)

@@ -1,6 +1,6 @@
 #include "frmSwitch.h"
 
-#include "frmMain.h"
+#include "mainwindow.h"
 #include "pictures.h"
 
 #include "platform/ui/conventions.h"
@@ -105,8 +105,8 @@ void frmSwitch::CmSwitch_Click()
     auto &s = mdlTarvelo::session();
     s.UnitCode = code;
     s.UnitName = m_grid->textMatrix(row, 1);
-    if (frmMain *main = frmMain::existing())
-        main->setCaption(shell::captionAfterUnit(s));
+    if (shell_ui::loadedMainWindow())
+        shell_ui::setMainCaption(shell::captionAfterUnit(s));
     unloadWindow(this);
 }
 

@@ -1,6 +1,6 @@
 #include "reports/employees/ui/frmrptEmployeeList.h"
 
-#include "employees/ui/employeelistwindows.h"
+#include "employees/ui/employeelistpieces.h"
 #include "reports/employees/ui/employeereportframe.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"

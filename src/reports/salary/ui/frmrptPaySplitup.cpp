@@ -8,11 +8,23 @@
 
 #include <QCheckBox>
 
+namespace {
+
+reports::salary::ui::FramePieces paySplitupPieces()
+{
+    reports::salary::ui::FramePieces pieces;
+    pieces.name = QStringLiteral("frmrptPaySplitup");
+    pieces.keys = reports::ReportWindow::PaySplitup;
+    pieces.designations = reports::DesignationOrder::ByCode;
+    pieces.employees = employees::ui::Listed::Active;
+    pieces.lossOfPay = true;
+    return pieces;
+}
+
+} // namespace
+
 frmrptPaySplitup::frmrptPaySplitup(QWidget *parent)
-    : SplitupFrame({QStringLiteral("frmrptPaySplitup"), reports::ReportWindow::PaySplitup, true,
-                    reports::DesignationOrder::ByCode, true, employees::ui::Listed::Active,
-                    false, true},
-                   parent)
+    : SplitupFrame(paySplitupPieces(), parent)
 {
     Load();
 }

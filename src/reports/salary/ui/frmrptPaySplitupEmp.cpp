@@ -11,11 +11,24 @@
 
 #include <QLineEdit>
 
+namespace {
+
+reports::salary::ui::FramePieces paySplitupEmpPieces()
+{
+    reports::salary::ui::FramePieces pieces;
+    pieces.name = QStringLiteral("frmrptPaySplitupEmp");
+    pieces.keys = reports::ReportWindow::PaySplitupEmp;
+    pieces.tickLists = false;
+    pieces.designations = reports::DesignationOrder::ByCode;
+    pieces.employees = employees::ui::Listed::InService;
+    pieces.secondPeriod = true;
+    return pieces;
+}
+
+} // namespace
+
 frmrptPaySplitupEmp::frmrptPaySplitupEmp(QWidget *parent)
-    : SplitupFrame({QStringLiteral("frmrptPaySplitupEmp"), reports::ReportWindow::PaySplitupEmp,
-                    false, reports::DesignationOrder::ByCode, true,
-                    employees::ui::Listed::InService, true, false},
-                   parent)
+    : SplitupFrame(paySplitupEmpPieces(), parent)
 {
     try {
         for (const shell::CodeName &unit :

@@ -2,7 +2,7 @@
 
 #include "reports/salary/splitupsheet.h"
 
-#include "employees/ui/employeelistwindows.h"
+#include "employees/ui/employeelistpieces.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
@@ -13,11 +13,25 @@
 
 using reports::salary::DrillDownBuild;
 
+namespace {
+
+reports::salary::ui::FramePieces salarySplitupPieces()
+{
+    reports::salary::ui::FramePieces pieces;
+    pieces.name = QStringLiteral("frmrptSalarySplitup");
+    pieces.keys = reports::ReportWindow::SalarySplitup;
+    pieces.tickLists = false;
+    pieces.designations = reports::DesignationOrder::ByCode;
+    pieces.employeeBox = false;
+    pieces.employees = employees::ui::Listed::Active;
+    pieces.details = true;
+    return pieces;
+}
+
+} // namespace
+
 frmrptSalarySplitup::frmrptSalarySplitup(QWidget *parent)
-    : SplitupFrame({QStringLiteral("frmrptSalarySplitup"), reports::ReportWindow::SalarySplitup,
-                    false, reports::DesignationOrder::ByCode, false,
-                    ::employees::ui::Listed::Active, false, false, true},
-                   parent)
+    : SplitupFrame(salarySplitupPieces(), parent)
 {
     connect(FbSalary, &platform::Sheet::dblClicked, this,
             [this](int row, int col) { FbSalary_DblClick(row, col); });

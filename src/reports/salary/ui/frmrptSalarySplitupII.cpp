@@ -6,11 +6,22 @@
 #include "platform/ui/sheet.h"
 #include "shell/session.h"
 
+namespace {
+
+reports::salary::ui::FramePieces salarySplitupIIPieces()
+{
+    reports::salary::ui::FramePieces pieces;
+    pieces.name = QStringLiteral("frmrptSalarySplitupII");
+    pieces.keys = reports::ReportWindow::SalarySplitupII;
+    pieces.designations = reports::DesignationOrder::ByName;
+    pieces.employees = employees::ui::Listed::Active;
+    return pieces;
+}
+
+} // namespace
+
 frmrptSalarySplitupII::frmrptSalarySplitupII(QWidget *parent)
-    : SplitupFrame({QStringLiteral("frmrptSalarySplitupII"),
-                    reports::ReportWindow::SalarySplitupII, true,
-                    reports::DesignationOrder::ByName},
-                   parent)
+    : SplitupFrame(salarySplitupIIPieces(), parent)
 {
     Load();
 }

@@ -1,8 +1,8 @@
-#include "slips/statementsheet.h"
+#include "reports/statementsheet.h"
 
 #include <algorithm>
 
-namespace slips {
+namespace reports {
 
 namespace {
 
@@ -61,4 +61,4 @@ void alignStatementCells(platform::Worksheet &sheet, int r, int col1, int col2,
     });
 }
 
-} // namespace slips
+} // namespace reports

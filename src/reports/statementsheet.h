@@ -4,9 +4,10 @@
 
 #include <QString>
 
-// The look shared by the statements drawn on a sheet: navy titles in rows 1 to 3, a
-// grey bordered heading row, and the clearing of what a build rewrites.
-namespace slips {
+// The look that the slips' statements and the input reports share on a sheet: navy
+// titles in rows 1 to 3, a grey bordered heading row, and the clearing of what a build
+// rewrites.
+namespace reports {
 
 inline const QString kStatementTitleFont = QStringLiteral("Book Antiqua");
 inline const QString kStatementBodyFont = QStringLiteral("Arial");
@@ -31,4 +32,4 @@ void formatStatementRow(platform::Worksheet &sheet, int r, int col1, int col2, d
 void alignStatementCells(platform::Worksheet &sheet, int r, int col1, int col2,
                          platform::HAlign h = platform::HAlign::Right);
 
-} // namespace slips
+} // namespace reports
