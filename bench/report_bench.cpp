@@ -217,7 +217,7 @@ Timing bareList(platform::Db &db, const inputs::ListQuery &q)
 }
 
 // F5 in the list window, shown, on the day.
-Timing fillShown(inputs::ui::DayListWindow &list, const QDate &day)
+Timing fillShown(inputs::ui::EntryListWindow &list, const QDate &day)
 {
     list.show();
     list.findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(day);

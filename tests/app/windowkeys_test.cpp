@@ -1,8 +1,6 @@
-#include "app/allwindows.h"
+#include "allwindowstest.h"
 
 #include "platform/ui/windows.h"
-#include "support/doubles.h"
-#include "support/testdb.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -33,43 +31,15 @@ struct WindowKeys
     std::vector<Press> presses; // in order: an entry is started before it is saved
 };
 
-// Every window of the program, opened by name as the menus open them, its messages,
-// dialogs and started programs caught, and all of them closed after each test.
-class WindowKeysTest : public DbTest
+class WindowKeysTest : public AllWindowsTest
 {
 protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        registerAllWindows();
-    }
-
-    void TearDown() override
-    {
-        closeAll();
-        DbTest::TearDown();
-    }
-
-    static void closeAll()
-    {
-        const QStringList names = platform::Windows::registeredNames();
-        for (const QString &name : names) {
-            while (QWidget *w = platform::Windows::find(name))
-                platform::unloadWindow(w);
-        }
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // The control a key typed into the window goes to.
     static QWidget *keyTarget(QWidget *window)
     {
         QWidget *focused = QApplication::focusWidget();
         return focused && window->isAncestorOf(focused) ? focused : window;
     }
-
-    testsupport::PromptsDouble prompts;
-    testsupport::DesktopDouble desktop;
 };
 
 } // namespace

@@ -177,6 +177,45 @@ TEST_F(SheetExport, TheQuietExportTellsOnlyOfAFailure)
     }
 }
 
+TEST_F(SheetExport, TheQuietExportShowsTheHourglassFromBeforeTheDialogUnlessToldNot)
+{
+    struct Case
+    {
+        const char *name;
+        bool busy;         // the hourglass already shows
+        bool ownFolder;    // the export names the folder its dialog opens in
+        bool hourglass;    // the export's own
+        bool hourglassAtDialog;
+    };
+    const Case cases[] = {
+        {"the usual way", false, false, true, true},
+        {"its own folder and no hourglass", false, true, false, false},
+        {"without its own hourglass a press goes on while one shows", true, false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.saveRequests.clear();
+        prompts.hourglassAtSave.clear();
+        platform::QuietExport how;
+        if (c.ownFolder)
+            how.folder = dir.path();
+        how.hourglass = c.hourglass;
+        {
+            std::optional<platform::Hourglass> busy;
+            if (c.busy)
+                busy.emplace();
+            platform::exportQuietly(sheet, QStringLiteral("CUG List"), how);
+        }
+        ASSERT_EQ(prompts.saveRequests.size(), 1u);
+        EXPECT_EQ(prompts.hourglassAtSave, std::vector<bool>{c.hourglassAtDialog});
+        EXPECT_EQ(prompts.saveRequests.front().folder,
+                  c.ownFolder ? dir.path() : platform::excelFilesFolder());
+        EXPECT_FALSE(platform::Hourglass::showing());
+    }
+    EXPECT_EQ(platform::captionFileName(QStringLiteral("Leave List"), QStringLiteral("TVM")),
+              QStringLiteral("Leave List TVM"));
+}
+
 TEST_F(SheetExport, AListsHiddenCodeColumnStaysHiddenInTheFile)
 {
     Sheet list;

@@ -1,5 +1,7 @@
 #include "doubles.h"
 
+#include "platform/ui/conventions.h"
+
 namespace testsupport {
 
 using namespace platform;
@@ -34,6 +36,7 @@ Answer PromptsDouble::message(const QString &text, Icon icon, Buttons buttons,
 std::optional<QString> PromptsDouble::saveFile(const SaveRequest &request)
 {
     saveRequests.push_back(request);
+    hourglassAtSave.push_back(Hourglass::showing());
     if (savePaths.empty())
         return std::nullopt;
     const bool chosen = savePaths.front().has_value();

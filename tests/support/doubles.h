@@ -33,6 +33,8 @@ public:
 
     std::vector<ShownMessage> shown;
     std::vector<platform::SaveRequest> saveRequests;
+    // Whether the hourglass showed as each save dialog opened.
+    std::vector<bool> hourglassAtSave;
     std::deque<platform::Answer> answers;
     std::deque<std::optional<QString>> savePaths;
 

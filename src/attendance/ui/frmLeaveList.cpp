@@ -165,5 +165,6 @@ void frmLeaveList::CmNew_Click()
 
 void frmLeaveList::CmExport_Click()
 {
-    platform::exportQuietly(*FbLeave, kCaption + QLatin1Char(' ') + mdlTarvelo::session().UnitCode);
+    platform::exportQuietly(*FbLeave,
+                            platform::captionFileName(kCaption, mdlTarvelo::session().UnitCode));
 }

@@ -1,6 +1,5 @@
 #include "entrywindow.h"
 
-#include "platform/db.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
@@ -152,8 +151,9 @@ void EntryWindow::CmNew_Click()
     if (!entering()) {
         m_editFlag = false;
         ClearFields();
-        showingErrors([this] { DtDate->setDate(newEntryDay(DtDate->date())); });
-        showingErrors([this] { LbSerialNo->setText(mdlTarvelo::GetNumberSetup(counterId())); });
+        platform::showingErrors([this] { DtDate->setDate(newEntryDay(DtDate->date())); });
+        platform::showingErrors(
+            [this] { LbSerialNo->setText(mdlTarvelo::GetNumberSetup(counterId())); });
         SetEditMode(true);
         TxEmpCode->setFocus();
         return;
@@ -204,16 +204,7 @@ void EntryWindow::ShowEntry(const QString &serial)
 
 void EntryWindow::loadShowingErrors(const QString &serial)
 {
-    showingErrors([&] { LoadRecord(serial); });
-}
-
-void EntryWindow::showingErrors(const std::function<void()> &step)
-{
-    try {
-        step();
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors([&] { LoadRecord(serial); });
 }
 
 void EntryWindow::clearEmployee(bool withCode)

@@ -8,8 +8,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <functional>
-
 class QDateEdit;
 class QGridLayout;
 class QLineEdit;
@@ -160,8 +158,6 @@ private:
     void CmEdit_Click();
     void lookUpEmployee();
     void loadShowingErrors(const QString &serial);
-    // Runs a step that reads the database; a server error is shown and the window goes on.
-    static void showingErrors(const std::function<void()> &step);
 
     masters::ui::RecordButtons m_buttons;
     QString m_heading;

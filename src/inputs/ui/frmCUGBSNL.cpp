@@ -17,8 +17,6 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace {
 
 constexpr platform::Rgb kHeadingFill{0xC0, 0xC0, 0xC0};
@@ -75,18 +73,6 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
-}
-
-// Runs a step that reads the database; a server error is shown and the window goes on.
-bool showingErrors(const std::function<void()> &step)
-{
-    try {
-        step();
-        return true;
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-        return false;
-    }
 }
 
 } // namespace
@@ -165,7 +151,7 @@ void frmCUGBSNL::searchTyped()
 void frmCUGBSNL::FillCugList()
 {
     std::vector<QStringList> rows;
-    if (showingErrors(
+    if (platform::showingErrors(
             [&] { rows = inputs::mobileListRows(platform::Db::shared(), txtSearch->text()); }))
         fill(kFirstNumberRow, rows);
 }
@@ -173,7 +159,7 @@ void frmCUGBSNL::FillCugList()
 void frmCUGBSNL::FillCugContacts()
 {
     std::vector<QStringList> rows;
-    if (showingErrors(
+    if (platform::showingErrors(
             [&] { rows = inputs::mobileContactRows(platform::Db::shared(), txtSearch->text()); }))
         fill(2, rows);
 }
@@ -211,13 +197,9 @@ QString frmCUGBSNL::startFolder()
 
 void frmCUGBSNL::cmdExcel_Click()
 {
-    // Cancel, or No to the overwrite question, writes nothing.
-    const std::optional<QString> path = platform::chooseExcelFile(kListFileName, startFolder());
-    if (!path)
-        return;
-    QString error;
-    if (!FBook->exportXls(*path, &error))
-        platform::inform(error);
+    // Unlike the other lists', this export starts in the clerk's own folder (as its text
+    // export does) and shows no hourglass: the list has always exported that way.
+    platform::exportQuietly(*FBook, kListFileName, {.folder = startFolder(), .hourglass = false});
 }
 
 void frmCUGBSNL::cmdNotepad_Click()

@@ -12,20 +12,20 @@
 #include <QPushButton>
 
 frmNightAllowanceList::frmNightAllowanceList(QWidget *parent)
-    : DayListWindow({.objectName = QStringLiteral("frmNightAllowanceList"),
-                     .caption = kCaption,
-                     .markerType = QStringLiteral("NA"),
-                     .sheetName = "FbNightAllowance",
-                     .columns = {{QStringLiteral("Sl No"), 1500},
-                                 {QStringLiteral("Date"), 2500},
-                                 {QStringLiteral("Unit"), 2500},
-                                 {QStringLiteral("Emp Code"), 2500},
-                                 {QStringLiteral("Employee Name"), 15700},
-                                 {QStringLiteral("Days"), 2500},
-                                 {QStringLiteral("Allowance"), 0},
-                                 {QStringLiteral("Sl No"), 0}},
-                     .deleteActs = true},
-                    parent)
+    : EntryListWindow({.objectName = QStringLiteral("frmNightAllowanceList"),
+                       .caption = kCaption,
+                       .markerType = QStringLiteral("NA"),
+                       .sheetName = "FbNightAllowance",
+                       .columns = {{QStringLiteral("Sl No"), 1500},
+                                   {QStringLiteral("Date"), 2500},
+                                   {QStringLiteral("Unit"), 2500},
+                                   {QStringLiteral("Emp Code"), 2500},
+                                   {QStringLiteral("Employee Name"), 15700},
+                                   {QStringLiteral("Days"), 2500},
+                                   {QStringLiteral("Allowance"), 0},
+                                   {QStringLiteral("Sl No"), 0}},
+                       .deleteActs = true},
+                      parent)
 {
     m_filter = new inputs::ui::EmployeeFilter(this, [this] { FillList(); });
     layOut(m_filter->widgets());
@@ -37,13 +37,13 @@ frmNightAllowanceList::frmNightAllowanceList(QWidget *parent)
 
 std::vector<QStringList> frmNightAllowanceList::rows()
 {
-    return inputs::nightAllowanceRows(platform::Db::shared(), mdlTarvelo::session().CompCode, day(),
-                                      m_filter->serial());
+    return inputs::nightAllowanceRows(platform::Db::shared(), mdlTarvelo::session().CompCode,
+                                      fromDate(), m_filter->serial());
 }
 
 void frmNightAllowanceList::newEntry()
 {
-    startEntry(kEntryWindow, day());
+    startEntry(kEntryWindow, fromDate());
 }
 
 void frmNightAllowanceList::openRow(int row)
@@ -56,8 +56,9 @@ void frmNightAllowanceList::CmDelete_Click()
     const QString compCode = mdlTarvelo::session().CompCode;
     if (!shell::rights::allowed(shell::rights::Right::CancelNightAllowanceAfterRun)) {
         bool generated = false;
-        if (!showingErrors([&] {
-                generated = inputs::salaryGeneratedFrom(platform::Db::shared(), compCode, day());
+        if (!platform::showingErrors([&] {
+                generated =
+                    inputs::salaryGeneratedFrom(platform::Db::shared(), compCode, fromDate());
             }))
             return;
         if (generated) {
@@ -69,7 +70,7 @@ void frmNightAllowanceList::CmDelete_Click()
         platform::Hourglass busy;
         if (const int row = currentEntryRow(); row > 0 && platform::confirm(kConfirmCancel)) {
             const QString serial = sheet()->text(row, kSerialColumn);
-            if (showingErrors(
+            if (platform::showingErrors(
                     [&] { inputs::cancelNightAllowance(platform::Db::shared(), serial); }))
                 platform::inform(kCancelled);
         }

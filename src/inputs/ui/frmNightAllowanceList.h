@@ -1,12 +1,12 @@
 #pragma once
 
-#include "inputs/ui/daylist.h"
+#include "inputs/ui/entrylistwindow.h"
 #include "inputs/ui/employeefilter.h"
 
 // The night-allowance entries of the company on one day ("Night Allowance
 // List"), of every unit or of one chosen employee: the way to a new entry of
 // the day, into a listed entry, and the one place where an entry is cancelled.
-class frmNightAllowanceList : public inputs::ui::DayListWindow
+class frmNightAllowanceList : public inputs::ui::EntryListWindow
 {
     Q_OBJECT
 

@@ -22,22 +22,22 @@ constexpr int kTotalLabelColumn = 3;
 } // namespace
 
 frmOvertimeList::frmOvertimeList(QWidget *parent)
-    : DayListWindow({.objectName = QStringLiteral("frmOvertimeList"),
-                     .caption = kCaption,
-                     .markerType = QString(),
-                     .sheetName = "FbOverTime",
-                     .columns = {{QStringLiteral("Sl No"), 1500},
-                                 {QStringLiteral("Date"), 2500},
-                                 {QStringLiteral("Unit"), 2500},
-                                 {QStringLiteral("Emp Code"), 2500},
-                                 {QStringLiteral("Employee Name"), 7500},
-                                 {QStringLiteral("Time From"), 4250},
-                                 {QStringLiteral("Time To"), 4250},
-                                 {QStringLiteral("Hours"), 2500},
-                                 {QStringLiteral("Sl No"), 0}},
-                     .deleteName = "Command2",
-                     .rightAligned = kHoursColumn},
-                    parent)
+    : EntryListWindow({.objectName = QStringLiteral("frmOvertimeList"),
+                       .caption = kCaption,
+                       .markerType = QString(),
+                       .sheetName = "FbOverTime",
+                       .columns = {{QStringLiteral("Sl No"), 1500},
+                                   {QStringLiteral("Date"), 2500},
+                                   {QStringLiteral("Unit"), 2500},
+                                   {QStringLiteral("Emp Code"), 2500},
+                                   {QStringLiteral("Employee Name"), 7500},
+                                   {QStringLiteral("Time From"), 4250},
+                                   {QStringLiteral("Time To"), 4250},
+                                   {QStringLiteral("Hours"), 2500},
+                                   {QStringLiteral("Sl No"), 0}},
+                       .deleteName = "Command2",
+                       .rightAligned = kHoursColumn},
+                      parent)
 {
     DtTo = platform::namedDateBox(this, QStringLiteral("DtTo"), QStringLiteral("dd-MM-yyyy"));
     auto *to = new QLabel(QStringLiteral("To"), this);
@@ -45,7 +45,7 @@ frmOvertimeList::frmOvertimeList(QWidget *parent)
     m_filter = new inputs::ui::EmployeeFilter(this, [this] { FillList(); });
     layOut(QList<QWidget *>{to, DtTo} + m_filter->widgets());
 
-    masters::ui::onEnter(dayBox(), [this] { DtTo->setFocus(); });
+    masters::ui::onEnter(fromBox(), [this] { DtTo->setFocus(); });
 
     FormLoad();
 }
@@ -53,8 +53,8 @@ frmOvertimeList::frmOvertimeList(QWidget *parent)
 std::vector<QStringList> frmOvertimeList::rows()
 {
     inputs::OvertimeList list =
-        inputs::overtimeListRows(platform::Db::shared(), mdlTarvelo::session().CompCode, day(),
-                                 DtTo->date(), m_filter->serial());
+        inputs::overtimeListRows(platform::Db::shared(), mdlTarvelo::session().CompCode,
+                                 fromDate(), DtTo->date(), m_filter->serial());
     // One empty row, then the total.
     list.rows.push_back({});
     QStringList total(kHoursColumn);

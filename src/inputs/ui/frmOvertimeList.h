@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inputs/ui/daylist.h"
+#include "inputs/ui/entrylistwindow.h"
 #include "inputs/ui/employeefilter.h"
 
 class QDateEdit;
@@ -8,7 +8,7 @@ class QDateEdit;
 // The company's overtime entries over a range of entry dates ("Overtime List"), of every
 // unit or of one chosen employee, with the total of their hours below them: the way to a
 // new overtime entry and into a listed one.
-class frmOvertimeList : public inputs::ui::DayListWindow
+class frmOvertimeList : public inputs::ui::EntryListWindow
 {
     Q_OBJECT
 

@@ -8,14 +8,14 @@
 #include "shell/session.h"
 
 frmVoucherPaymentList::frmVoucherPaymentList(QWidget *parent)
-    : DayListWindow({.objectName = QStringLiteral("frmVoucherPaymentList"),
-                     .caption = kCaption,
-                     .markerType = QStringLiteral("ADD"),
-                     .sheetName = "FbookClient",
-                     .columns = inputs::ui::payDayColumns(),
-                     .deleteName = "Command2",
-                     .rightAligned = 5},
-                    parent)
+    : EntryListWindow({.objectName = QStringLiteral("frmVoucherPaymentList"),
+                       .caption = kCaption,
+                       .markerType = QStringLiteral("ADD"),
+                       .sheetName = "FbookClient",
+                       .columns = inputs::ui::payDayColumns(),
+                       .deleteName = "Command2",
+                       .rightAligned = 5},
+                      parent)
 {
     layOut({});
     FormLoad();
@@ -24,12 +24,12 @@ frmVoucherPaymentList::frmVoucherPaymentList(QWidget *parent)
 std::vector<QStringList> frmVoucherPaymentList::rows()
 {
     return inputs::payDayRows(platform::Db::shared(), inputs::PayDayList::Additions,
-                              mdlTarvelo::session().CompCode, day());
+                              mdlTarvelo::session().CompCode, fromDate());
 }
 
 void frmVoucherPaymentList::newEntry()
 {
-    startEntry(kEntryWindow, day());
+    startEntry(kEntryWindow, fromDate());
 }
 
 void frmVoucherPaymentList::openRow(int row)

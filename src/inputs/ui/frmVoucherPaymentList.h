@@ -1,12 +1,12 @@
 #pragma once
 
-#include "inputs/ui/daylist.h"
+#include "inputs/ui/entrylistwindow.h"
 
 // The additions of the company on one day ("Voucher Payment List"), voucher
 // payments and ordinary additions alike, of every unit: the way to a new
 // voucher payment of the day and, through the addition entry, into a listed
 // addition. Nothing is changed here.
-class frmVoucherPaymentList : public inputs::ui::DayListWindow
+class frmVoucherPaymentList : public inputs::ui::EntryListWindow
 {
     Q_OBJECT
 

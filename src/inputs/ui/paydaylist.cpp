@@ -28,15 +28,15 @@ const PayDayListWindow::Kind PayDayListWindow::kBonus{
     QStringLiteral("ADD"), PayDayList::Bonus, QStringLiteral("frmBonusFA")};
 
 PayDayListWindow::PayDayListWindow(const Kind &kind, QWidget *parent)
-    : DayListWindow({.objectName = kind.objectName,
-                     .caption = kind.caption,
-                     .markerType = kind.markerType,
-                     .sheetName = "FbookClient",
-                     .columns = payDayColumns(),
-                     .deleteName = "Command2",
-                     .rightAligned = 5,
-                     .headingOpens = true},
-                    parent)
+    : EntryListWindow({.objectName = kind.objectName,
+                       .caption = kind.caption,
+                       .markerType = kind.markerType,
+                       .sheetName = "FbookClient",
+                       .columns = payDayColumns(),
+                       .deleteName = "Command2",
+                       .rightAligned = 5,
+                       .headingOpens = true},
+                      parent)
     , m_kind(kind)
 {
     layOut({});
@@ -45,12 +45,13 @@ PayDayListWindow::PayDayListWindow(const Kind &kind, QWidget *parent)
 
 std::vector<QStringList> PayDayListWindow::rows()
 {
-    return payDayRows(platform::Db::shared(), m_kind.list, mdlTarvelo::session().CompCode, day());
+    return payDayRows(platform::Db::shared(), m_kind.list, mdlTarvelo::session().CompCode,
+                      fromDate());
 }
 
 void PayDayListWindow::newEntry()
 {
-    startEntry(m_kind.entryWindow, day());
+    startEntry(m_kind.entryWindow, fromDate());
 }
 
 void PayDayListWindow::openRow(int row)

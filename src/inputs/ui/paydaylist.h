@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inputs/daylists.h"
-#include "inputs/ui/daylist.h"
+#include "inputs/ui/entrylistwindow.h"
 
 // The entries of one day of the additions, the deductions or the bonus and
 // festival allowance, of the company's every unit: the way to a new entry of
@@ -13,7 +13,7 @@ namespace inputs::ui {
 // amount and the employee serial (hidden).
 const std::vector<platform::ListColumn> &payDayColumns();
 
-class PayDayListWindow : public DayListWindow {
+class PayDayListWindow : public EntryListWindow {
     Q_OBJECT
 
 public:

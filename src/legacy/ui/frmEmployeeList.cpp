@@ -274,13 +274,7 @@ void frmEmployeeList::CmNew_Click()
 
 void frmEmployeeList::CmExport_Click()
 {
-    const std::optional<QString> path =
-        platform::chooseExcelFile(Tag(TxUnitName) + QStringLiteral(" - ") + kCaption);
-    if (!path)
-        return;
-    QString error;
-    if (!FbookEmployee->exportXls(*path, &error))
-        platform::inform(error);
+    platform::exportQuietly(*FbookEmployee, Tag(TxUnitName) + QStringLiteral(" - ") + kCaption);
 }
 
 void frmEmployeeList::CmClose_Click()

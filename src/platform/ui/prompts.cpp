@@ -1,5 +1,7 @@
 #include "prompts.h"
 
+#include "platform/db.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -75,6 +77,17 @@ void inform(const QString &text)
 void refuse(const QString &text)
 {
     msgBox(text, Icon::Critical);
+}
+
+bool showingErrors(const std::function<void()> &step)
+{
+    try {
+        step();
+        return true;
+    } catch (const DbError &e) {
+        inform(e.text());
+        return false;
+    }
 }
 
 bool confirm(const QString &text, Buttons buttons)

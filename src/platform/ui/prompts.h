@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -49,6 +50,9 @@ Answer msgBox(const QString &text, Icon icon = Icon::Information, Buttons button
 void inform(const QString &text);
 void refuse(const QString &text);
 bool confirm(const QString &text, Buttons buttons = Buttons::YesNo);
+// Runs a step that reads or writes the database. A server error is shown with its text
+// (`inform`) and the window goes on; false when the step failed.
+bool showingErrors(const std::function<void()> &step);
 
 class WidgetPrompts : public Prompts
 {

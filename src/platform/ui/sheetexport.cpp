@@ -6,7 +6,6 @@
 
 #include "platform/xlswriter.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -21,36 +20,7 @@ const QString kDone = QStringLiteral("Export complete.");
 const QString kFailed = QStringLiteral("Export did not succeed.");
 const QString kResultTitle = QStringLiteral("Result");
 
-// The hourglass while the file is written, put back however the write ends.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
-
-} // namespace
-
-QString excelFilesFolder()
-{
-    const QString folder =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Excel Files"));
-    // When the program's folder is not writable the dialog opens in its own folder.
-    return QDir().mkpath(folder) ? folder : QString();
-}
-
-QString exportFileName(const QString &unitCode, const QString &reportName)
-{
-    return unitCode + QStringLiteral(" - ") + reportName;
-}
-
-std::optional<QString> chooseExcelFile(const QString &defaultFileName)
-{
-    return chooseExcelFile(defaultFileName, excelFilesFolder());
-}
-
+// The file to write, or nothing when the user cancels the dialog or answers No.
 std::optional<QString> chooseExcelFile(const QString &defaultFileName, const QString &folder)
 {
     SaveRequest request;
@@ -69,15 +39,35 @@ std::optional<QString> chooseExcelFile(const QString &defaultFileName, const QSt
     return path;
 }
 
+} // namespace
+
+QString excelFilesFolder()
+{
+    const QString folder =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Excel Files"));
+    // When the program's folder is not writable the dialog opens in its own folder.
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
+QString exportFileName(const QString &unitCode, const QString &reportName)
+{
+    return unitCode + QStringLiteral(" - ") + reportName;
+}
+
+QString captionFileName(const QString &caption, const QString &unitCode)
+{
+    return caption + QLatin1Char(' ') + unitCode;
+}
+
 bool ExportSheet(const Workbook &book, const QString &defaultFileName, const QString &sheetName,
                  bool wholeBook)
 {
-    const std::optional<QString> path = chooseExcelFile(defaultFileName);
+    const std::optional<QString> path = chooseExcelFile(defaultFileName, excelFilesFolder());
     if (!path)
         return false;
     bool written = false;
     {
-        BusyCursor busy;
+        Hourglass busy;
         written = wholeBook
                       ? exportXls(book, *path)
                       : exportXlsSheet(book, book.activeSheet(), sheetName, *path);
@@ -92,20 +82,20 @@ bool ExportSheet(const Sheet &sheet, const QString &defaultFileName, const QStri
     return ExportSheet(sheet.book(), defaultFileName, sheetName, wholeBook);
 }
 
-void exportQuietly(const Sheet &sheet, const QString &defaultFileName)
+void exportQuietly(const Sheet &sheet, const QString &defaultFileName, const QuietExport &how)
 {
-    if (Hourglass::showing())
+    if (how.hourglass && Hourglass::showing())
         return;
-    const std::optional<QString> path = chooseExcelFile(defaultFileName);
+    // Shown from before the dialog, so a second press while the dialog is up does nothing.
+    std::optional<Hourglass> busy;
+    if (how.hourglass)
+        busy.emplace();
+    const std::optional<QString> path =
+        chooseExcelFile(defaultFileName, how.folder ? *how.folder : excelFilesFolder());
     if (!path)
         return;
     QString error;
-    bool written = false;
-    {
-        Hourglass busy;
-        written = sheet.exportXls(*path, &error);
-    }
-    if (!written)
+    if (!sheet.exportXls(*path, &error))
         inform(error);
 }
 

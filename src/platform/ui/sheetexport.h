@@ -16,27 +16,38 @@ QString excelFilesFolder();
 
 // The proposed name of most exports: the unit's code, " - " and the report's name.
 QString exportFileName(const QString &unitCode, const QString &reportName);
+// The proposed name of the input lists', the leave list's and the statements' exports: the
+// window's caption, a blank and the unit's code.
+QString captionFileName(const QString &caption, const QString &unitCode);
 
-// Asks for the file through the shared save dialog, opened in "Excel Files" with the
-// proposed name, and asks "Are you sure you want to overwrite" when the file exists.
-// Nothing when the user cancels the dialog or answers No.
-std::optional<QString> chooseExcelFile(const QString &defaultFileName);
-// The same, with the dialog opened in `folder`.
-std::optional<QString> chooseExcelFile(const QString &defaultFileName, const QString &folder);
+// Both exports ask for the file through the shared save dialog, opened in "Excel Files"
+// with the proposed name and the filter "Excel Files (*.xls) | *.xls", give the chosen name
+// its ".xls", and ask "Are you sure you want to overwrite" when the file exists.
 
-// ExportSheet: the export of a sheet grid. Asks for the file (chooseExcelFile), writes
-// the sheet on show under `sheetName`, or with `wholeBook` every sheet of the book, and
-// reports "Export complete." or "Export did not succeed." (title "Result"). Cancel and a
-// No to the overwrite question write nothing and show nothing more. True when written.
+// ExportSheet: the export of a sheet grid. Asks for the file, writes the sheet on show
+// under `sheetName`, or with `wholeBook` every sheet of the book, and reports "Export
+// complete." or "Export did not succeed." (title "Result"). Cancel and a No to the
+// overwrite question write nothing and show nothing more. True when written.
 bool ExportSheet(const Sheet &sheet, const QString &defaultFileName, const QString &sheetName,
                  bool wholeBook);
 // The same for a book that no widget shows.
 bool ExportSheet(const Workbook &book, const QString &defaultFileName, const QString &sheetName,
                  bool wholeBook);
 
-// The quiet export of the list windows: asks for the file (chooseExcelFile) and writes the
-// sheet (Sheet::exportXls) with the hourglass showing. A written file is not announced; a
-// failure shows its reason. Nothing happens while the hourglass shows.
-void exportQuietly(const Sheet &sheet, const QString &defaultFileName);
+// How a quiet export asks for its file.
+struct QuietExport
+{
+    // The folder the dialog opens in; none: "Excel Files" under the program's folder.
+    std::optional<QString> folder{};
+    // The hourglass shows from before the dialog until the file is written, and a press
+    // while it already shows does nothing.
+    bool hourglass = true;
+};
+
+// The quiet export of the list and statement windows: asks for the file and writes the
+// sheet's whole book (Sheet::exportXls). A written file is not announced; a failure shows
+// its reason; Cancel and a No to the overwrite question write nothing.
+void exportQuietly(const Sheet &sheet, const QString &defaultFileName,
+                   const QuietExport &how = {});
 
 } // namespace platform

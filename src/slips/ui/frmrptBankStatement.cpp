@@ -3,13 +3,13 @@
 #include "slips/bankprint.h"
 #include "slips/bankstatement.h"
 #include "slips/ui/frmrptPFContribution.h"
-#include "slips/ui/statementexport.h"
 
 #include "employees/ui/employeeboxes.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/sheetexport.h"
 #include "platform/ui/spooler.h"
 #include "reports/ui/reportcontrols.h"
 #include "reports/ui/selectionboxes.h"
@@ -132,5 +132,6 @@ void frmrptBankStatement::PrintBankStatement()
 
 void frmrptBankStatement::CmExport_Click()
 {
-    slips::ui::exportStatement(*FbookClient, windowTitle());
+    platform::exportQuietly(
+        *FbookClient, platform::captionFileName(windowTitle(), mdlTarvelo::session().UnitCode));
 }

@@ -2,11 +2,11 @@
 
 #include "slips/pfsheet.h"
 #include "slips/pfstatement.h"
-#include "slips/ui/statementexport.h"
 
 #include "employees/ui/employeeboxes.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/sheetexport.h"
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
 
@@ -67,5 +67,6 @@ void frmrptPFContribution::BuildPFStatement()
 
 void frmrptPFContribution::CmExport_Click()
 {
-    slips::ui::exportStatement(*FBPF, windowTitle());
+    platform::exportQuietly(
+        *FBPF, platform::captionFileName(windowTitle(), mdlTarvelo::session().UnitCode));
 }

@@ -1,12 +1,12 @@
 #include "slips/ui/frmrptPTaxStatement.h"
 
 #include "slips/ptaxstatement.h"
-#include "slips/ui/statementexport.h"
 
 #include "employees/ui/employeeboxes.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/runguard.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/sheetexport.h"
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
 
@@ -70,5 +70,6 @@ void frmrptPTaxStatement::BuildPTaxStatement()
 void frmrptPTaxStatement::CmExport_Click()
 {
     if (!platform::RunGuard::running(this))
-        slips::ui::exportStatement(*FBPF, windowTitle());
+        platform::exportQuietly(
+            *FBPF, platform::captionFileName(windowTitle(), mdlTarvelo::session().UnitCode));
 }

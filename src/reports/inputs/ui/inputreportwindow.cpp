@@ -7,12 +7,12 @@
 #include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/sheetexport.h"
 #include "platform/ui/windows.h"
 #include "reports/ui/reportcontrols.h"
 #include "reports/ui/reportwindowkeys.h"
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
-#include "slips/ui/statementexport.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -143,7 +143,8 @@ void InputReportWindow::ShowReport()
 
 void InputReportWindow::CmExport_Click()
 {
-    slips::ui::exportStatement(*FbookClient, windowTitle());
+    platform::exportQuietly(
+        *FbookClient, platform::captionFileName(windowTitle(), mdlTarvelo::session().UnitCode));
 }
 
 void InputReportWindow::CmClose_Click()

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 class QDateEdit;
@@ -20,45 +19,41 @@ class Sheet;
 
 namespace inputs::ui {
 
-// The base of the day lists of the month's inputs: the entries of one day in a
-// sheet, the way to a new entry of that day and into a listed entry, and the
-// list's export.
+// The base of the lists of the month's inputs: the entries of the day, or of the
+// range of days, that the From box starts, in a sheet; the way to a new entry and
+// into a listed entry; and the list's export. The day lists (additions, deductions,
+// bonus, voucher payments, night allowance) list the From day alone; the overtime
+// list adds a To box.
 //
 // What the base does for every member:
-// - the controls: the title label, the day box `DtFrom` ("From"), the sheet
-// (named by the
-//   member), the buttons `CmNew` "New - F2", `CmView` "View - F3" (no action),
-//   `CmDelete` (or the member's name for it) "Delete - F6", `CmExport` "Export
-//   - F11" and `CmClose` "Close - F9";
-// - Load (`FormLoad`, which members call last in their constructor): the
-// headings, and the
-//   day box on the first day after the latest finalize marker of the member's
-//   type of the current unit and company (the day after today when there is
-//   none) that is not a holiday; the list stays empty;
-// - `FillList` (F5): the rows of `rows()` for the day shown, below the
-// headings; the day
-//   box changing does not refill the list;
-// - New (the button and F2) calls `newEntry()`; a double-click on a listed row
-// calls
+// - the controls: the title label, the From box `DtFrom` ("From"), the sheet
+//   (named by the member), the buttons `CmNew` "New - F2", `CmView` "View - F3" (no
+//   action), `CmDelete` (or the member's name for it) "Delete - F6", `CmExport`
+//   "Export - F11" and `CmClose` "Close - F9";
+// - Load (`FormLoad`, which members call last in their constructor): the headings,
+//   and the From box on the first day after the latest finalize marker of the
+//   member's type of the current unit and company (the day after today when there
+//   is none) that is not a holiday; the list stays empty;
+// - `FillList` (F5): the rows of `rows()` below the headings; the From box changing
+//   does not refill the list;
+// - New (the button and F2) calls `newEntry()`; a double-click on a listed row calls
 //   `openRow(row)`, below the last row nothing, on the headings nothing unless
 //   `headingOpens`;
-// - Export: the whole sheet, hidden columns included, to an .xls file proposed
-// as the
-//   caption, a blank and the unit code; Cancel or No to the overwrite question
-//   writes nothing, and a written file is followed by no message;
+// - Export: the quiet export (platform::exportQuietly) of the whole sheet, hidden
+//   columns included, proposed as the caption, a blank and the unit code;
 // - F9, Close and Esc unload the window; F3, F6 and F11 press the buttons that name them;
 // - a server error in the default day, a fill or an action is shown with the
-// server's text
-//   and the window goes on (`showingErrors`).
+//   server's text and the window goes on (platform::showingErrors).
 //
-// A member names its controls and columns in `Setup`, adds its filter boxes to
-// the day row with `layOut`, implements the hooks and calls `FormLoad`.
-class DayListWindow : public QWidget
+// A member names its controls and columns in `Setup`, adds its filter boxes to the
+// From row with `layOut`, implements the hooks and calls `FormLoad`.
+class EntryListWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    QDate day() const;
+    // The day listed, or the first day of the overtime list's range.
+    QDate fromDate() const;
     QString caption() const { return m_setup.caption; }
 
 public Q_SLOTS:
@@ -80,15 +75,14 @@ protected:
         bool headingOpens = false;
     };
 
-    DayListWindow(Setup setup, QWidget *parent);
+    EntryListWindow(Setup setup, QWidget *parent);
 
-    // Title, the day row ("From", the day box and `dayRow`), the sheet, the
-    // buttons.
-    void layOut(const QList<QWidget *> &dayRow);
+    // Title, the From row ("From", the From box and `filters`), the sheet, the buttons.
+    void layOut(const QList<QWidget *> &filters);
     void FormLoad();
 
-    // The rows of the day shown, in the columns' order; column 1 is empty for no
-    // entry.
+    // The rows of the day or range shown, in the columns' order; column 1 is empty for
+    // no entry.
     virtual std::vector<QStringList> rows() = 0;
     virtual void newEntry() = 0;
     virtual void openRow(int row) = 0;
@@ -96,15 +90,11 @@ protected:
     virtual void listFilled(int listed) { Q_UNUSED(listed) }
 
     platform::Sheet *sheet() const { return m_sheet; }
-    QDateEdit *dayBox() const { return DtFrom; }
+    QDateEdit *fromBox() const { return DtFrom; }
     QPushButton *deleteButton() const { return m_delete; }
     // The listed row of the current cell, or 0 when it is the headings or below
     // the rows.
     int currentEntryRow() const;
-    // Runs a step that reads or writes the database; a server error is shown with
-    // its text.
-    static bool showingErrors(const std::function<void()> &step);
-
     // Starts a new entry of the day in an entry window, loading it when needed.
     static void startEntry(const QString &windowName, const QDate &day);
 

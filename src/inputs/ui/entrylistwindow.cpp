@@ -1,4 +1,4 @@
-#include "daylist.h"
+#include "entrylistwindow.h"
 
 #include "masters/ui/recordbuttons.h"
 #include "platform/db.h"
@@ -31,7 +31,7 @@ QPushButton *listButton(QWidget *parent, const char *name, const QString &captio
 
 } // namespace
 
-DayListWindow::DayListWindow(Setup setup, QWidget *parent)
+EntryListWindow::EntryListWindow(Setup setup, QWidget *parent)
     : QWidget(parent)
     , m_setup(std::move(setup))
 {
@@ -54,7 +54,7 @@ DayListWindow::DayListWindow(Setup setup, QWidget *parent)
     m_delete->setEnabled(m_setup.deleteActs);
 
     connect(m_new, &QPushButton::clicked, this, [this] { newEntry(); });
-    connect(m_export, &QPushButton::clicked, this, &DayListWindow::CmExport_Click);
+    connect(m_export, &QPushButton::clicked, this, &EntryListWindow::CmExport_Click);
     connect(m_close, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });
     connect(m_sheet, &platform::Sheet::dblClicked, this,
             [this](int row, int) { listRowClicked(row); });
@@ -63,14 +63,14 @@ DayListWindow::DayListWindow(Setup setup, QWidget *parent)
         [this] { platform::unloadWindow(this); });
 }
 
-void DayListWindow::layOut(const QList<QWidget *> &dayRow)
+void EntryListWindow::layOut(const QList<QWidget *> &filters)
 {
     auto *top = new QHBoxLayout;
     auto *from = new QLabel(QStringLiteral("From"), this);
     from->setBuddy(DtFrom);
     top->addWidget(from);
     top->addWidget(DtFrom);
-    for (QWidget *w : dayRow)
+    for (QWidget *w : filters)
         top->addWidget(w);
     top->addStretch(1);
 
@@ -83,11 +83,11 @@ void DayListWindow::layOut(const QList<QWidget *> &dayRow)
     page->addLayout(top);
     page->addWidget(m_sheet, 1);
     page->addLayout(buttons);
-    // Wide enough for the shown columns of a day's list.
+    // Wide enough for the shown columns of a list.
     resize(820, 520);
 }
 
-void DayListWindow::FormLoad()
+void EntryListWindow::FormLoad()
 {
     platform::setUpList(m_sheet, m_setup.columns);
     if (m_setup.rightAligned > 0)
@@ -96,22 +96,22 @@ void DayListWindow::FormLoad()
     if (m_setup.markerType.isEmpty())
         return;
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
-    showingErrors([&] {
+    platform::showingErrors([&] {
         DtFrom->setDate(shell::firstOpenDayAfterMarker(platform::Db::shared(), m_setup.markerType,
                                                        s.CompCode, s.UnitCode,
                                                        QDate::currentDate()));
     });
 }
 
-QDate DayListWindow::day() const
+QDate EntryListWindow::fromDate() const
 {
     return DtFrom->date();
 }
 
-void DayListWindow::FillList()
+void EntryListWindow::FillList()
 {
     std::vector<QStringList> listed;
-    if (!showingErrors([&] { listed = rows(); }))
+    if (!platform::showingErrors([&] { listed = rows(); }))
         return;
     platform::fillList(m_sheet, listed);
     if (m_setup.rightAligned > 0 && !listed.empty())
@@ -121,48 +121,29 @@ void DayListWindow::FillList()
     listFilled(int(listed.size()));
 }
 
-int DayListWindow::currentEntryRow() const
+int EntryListWindow::currentEntryRow() const
 {
     const int row = platform::listRow(m_sheet, m_sheet->currentRow());
     return row > 0 && !m_sheet->text(row, 1).isEmpty() ? row : 0;
 }
 
-void DayListWindow::listRowClicked(int row)
+void EntryListWindow::listRowClicked(int row)
 {
     const int listed = m_setup.headingOpens && row == 1 ? 1 : platform::listRow(m_sheet, row);
     if (listed > 0 && !m_sheet->text(listed, 1).isEmpty())
         openRow(listed);
 }
 
-bool DayListWindow::showingErrors(const std::function<void()> &step)
-{
-    try {
-        step();
-        return true;
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-        return false;
-    }
-}
-
-void DayListWindow::startEntry(const QString &windowName, const QDate &day)
+void EntryListWindow::startEntry(const QString &windowName, const QDate &day)
 {
     if (QWidget *window = platform::Windows::showByName(windowName))
         QMetaObject::invokeMethod(window, "SetForm", Qt::DirectConnection, Q_ARG(QDate, day));
 }
 
-void DayListWindow::CmExport_Click()
+void EntryListWindow::CmExport_Click()
 {
-    if (platform::Hourglass::showing())
-        return;
-    const std::optional<QString> path = platform::chooseExcelFile(
-        m_setup.caption + QLatin1Char(' ') + mdlTarvelo::session().UnitCode);
-    if (!path)
-        return;
-    platform::Hourglass busy;
-    QString error;
-    if (!m_sheet->exportXls(*path, &error))
-        platform::inform(error);
+    platform::exportQuietly(
+        *m_sheet, platform::captionFileName(m_setup.caption, mdlTarvelo::session().UnitCode));
 }
 
 } // namespace inputs::ui
