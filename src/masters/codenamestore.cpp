@@ -128,11 +128,9 @@ static const QString kInsertSql =
 
 SaveResult CodeNameStore::insert(const QString &typedName)
 {
-    if (!mayChange())
-        return {Outcome::NotAllowed, {}, {}};
     const QString name = upperTrimmed(typedName);
-    if (name.isEmpty())
-        return {Outcome::EmptyName, {}, {}};
+    if (const auto refused = refusal(mayChange(), name))
+        return *refused;
     const RowQuery duplicate{withNames(kDuplicateSql, m_config),
                              {name, nonNull(m_session.CompCode)}};
     return insertUnderNextCode(
@@ -152,11 +150,9 @@ static const QString kUpdateSql = QStringLiteral(
 
 SaveResult CodeNameStore::update(const QString &code, const QString &typedName)
 {
-    if (!mayChange())
-        return {Outcome::NotAllowed, {}, {}};
     const QString name = upperTrimmed(typedName);
-    if (name.isEmpty())
-        return {Outcome::EmptyName, {}, {}};
+    if (const auto refused = refusal(mayChange(), name))
+        return *refused;
     const QString key = nonNull(code.trimmed());
     // A row of another unit or company is listed but not ours to change.
     const RowQuery editable{withNames(kEditableSql, m_config),

@@ -37,11 +37,9 @@ static const QString kInsertSql = QStringLiteral(
 
 SaveResult LeaveTypeStore::insert(const QString &typedName, const QString &typedShortCode)
 {
-    if (!mayChange())
-        return {Outcome::NotAllowed, {}, {}};
     const QString name = upperTrimmed(typedName);
-    if (name.isEmpty())
-        return {Outcome::EmptyName, {}, {}};
+    if (const auto refused = refusal(mayChange(), name))
+        return *refused;
     const RowQuery duplicate{kDuplicateSql, {name}};
     return insertUnderNextCode(
         m_db, counterId(), duplicate, [&](const QString &code, const AuditStamp &stamp) {
@@ -61,11 +59,9 @@ static const QString kUpdateSql = QStringLiteral(
 SaveResult LeaveTypeStore::update(const QString &code, const QString &typedName,
                                   const QString &typedShortCode)
 {
-    if (!mayChange())
-        return {Outcome::NotAllowed, {}, {}};
     const QString name = upperTrimmed(typedName);
-    if (name.isEmpty())
-        return {Outcome::EmptyName, {}, {}};
+    if (const auto refused = refusal(mayChange(), name))
+        return *refused;
     const QString key = nonNull(code.trimmed());
     // A leave type created in another unit is listed but not ours to change.
     const RowQuery editable{kEditableSql, {key, nonNull(m_session.UnitCode)}};

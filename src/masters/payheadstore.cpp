@@ -37,12 +37,10 @@ static const QString kInsertSql = QStringLiteral(
 
 SaveResult PayHeadStore::insert(const QString &typedName, bool addition)
 {
-    if (!mayChange())
-        return {Outcome::NotAllowed, {}, {}};
     // Quotes and backslashes stay in the name: the values are bound, never quoted by hand.
     const QString name = upperTrimmed(typedName);
-    if (name.isEmpty())
-        return {Outcome::EmptyName, {}, {}};
+    if (const auto refused = refusal(mayChange(), name))
+        return *refused;
     const RowQuery duplicate{kDuplicateSql, {name, nonNull(m_session.CompCode)}};
     return insertUnderNextCode(
         m_db, counterId(), duplicate, [&](const QString &code, const AuditStamp &stamp) {

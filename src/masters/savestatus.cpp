@@ -15,6 +15,15 @@ QString upperTrimmed(const QString &typed)
     return nonNull(typed.trimmed().toUpper());
 }
 
+std::optional<SaveResult> refusal(bool mayChange, const QString &name)
+{
+    if (!mayChange)
+        return SaveResult{Outcome::NotAllowed, {}, {}};
+    if (name.isEmpty())
+        return SaveResult{Outcome::EmptyName, {}, {}};
+    return std::nullopt;
+}
+
 QString nonNull(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;

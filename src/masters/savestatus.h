@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace masters {
 
 // What became of a save. The stores never show anything; the windows turn each outcome
@@ -36,6 +38,10 @@ struct AuditStamp
 
 // The form in which most masters store a name: without outer blanks, in capitals.
 QString upperTrimmed(const QString &typed);
+
+// Why a save stops before the database is asked: NotAllowed when the user may not
+// change the master, else EmptyName when the name (in its stored form) is empty.
+std::optional<SaveResult> refusal(bool mayChange, const QString &name);
 
 // An empty text that binds as '' rather than NULL (the text columns are NOT NULL).
 QString nonNull(const QString &text);

@@ -79,11 +79,9 @@ static const QString kInsertSql = QStringLiteral(
 
 SaveResult ShiftStore::insert(const NewShift &shift)
 {
-    if (!mayChange())
-        return {Outcome::NotAllowed, {}, {}};
     const QString name = upperTrimmed(shift.name);
-    if (name.isEmpty())
-        return {Outcome::EmptyName, {}, {}};
+    if (const auto refused = refusal(mayChange(), name))
+        return *refused;
     // Shifts take no duplicate test: two shifts may share a name.
     return insertUnderNextCode(
         m_db, counterId(), std::nullopt, [&](const QString &code, const AuditStamp &stamp) {

@@ -67,20 +67,7 @@ CompanyInput CompanyInputs::inputFor(const EmployeeRow &row, const RunScope &sco
     if (!m_rates)
         throw MissingRow(noSettings(scope.compCode));
     CompanyInput in;
-    in.empType = row.type;
-    in.periodFrom = scope.period.from;
-    in.periodTo = scope.period.to;
-    in.basic = row.basic;
-    in.fixedDa = row.fixedDa;
-    in.performanceAllowance = row.performanceAllowance;
-    in.pfFlag = row.pfFlag;
-    in.addPfRate = row.addPfRate;
-    in.scaleCode = row.scaleCode;
-    in.esiFlag = row.esiFlag != 0;
-    in.employerEsiFlag = row.employerEsiFlag != 0;
-    in.pfLimit = row.pfLimit;
-    in.pfBasic = row.pfBasic;
-
+    takePayTerms(row, scope, in);
     in.rates = *m_rates;
     const QString serial = codeKey(row.serial);
     const auto unpaid = m_unpaid.value(serial);

@@ -95,23 +95,10 @@ std::optional<PayScale> GeneralInputs::scale(const QString &scaleCode) const
 GeneralInput GeneralInputs::inputFor(const EmployeeRow &row, const RunScope &scope) const
 {
     GeneralInput in;
+    takePayTerms(row, scope, in);
     in.compCode = scope.compCode;
-    in.empType = row.type;
-    in.periodFrom = scope.period.from;
-    in.periodTo = scope.period.to;
-    in.basic = row.basic;
-    in.fixedDa = row.fixedDa;
-    in.performanceAllowance = row.performanceAllowance;
     in.interimRelief = row.interimRelief;
-    in.pfFlag = row.pfFlag;
-    in.addPfRate = row.addPfRate;
-    in.scaleCode = row.scaleCode;
     in.scaleDate = row.scaleDate.isValid() ? row.scaleDate : scope.today;
-    in.esiFlag = row.esiFlag != 0;
-    in.employerEsiFlag = row.employerEsiFlag != 0;
-    in.pfLimit = row.pfLimit;
-    in.pfBasic = row.pfBasic;
-
     in.rates = m_rates;
     in.scale = scale(row.scaleCode);
     in.slabs = m_slabs;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "employeerow.h"
 #include "generalrules.h"
 #include "runscope.h"
 
@@ -32,5 +33,26 @@ QHash<QString, std::pair<int, int>> readUnpaidMarks(platform::Db &db, const RunS
 
 // The period's overtime hours.
 QHash<QString, double> readOvertimeHours(platform::Db &db, const RunScope &scope);
+
+// The run's period and the pay terms of the employee row that every rule set reads as
+// they stand, into `in` (a GeneralInput or a CompanyInput); each rule set gives them its
+// own meaning.
+template <class Input>
+void takePayTerms(const EmployeeRow &row, const RunScope &scope, Input &in)
+{
+    in.empType = row.type;
+    in.periodFrom = scope.period.from;
+    in.periodTo = scope.period.to;
+    in.basic = row.basic;
+    in.fixedDa = row.fixedDa;
+    in.performanceAllowance = row.performanceAllowance;
+    in.pfFlag = row.pfFlag;
+    in.addPfRate = row.addPfRate;
+    in.scaleCode = row.scaleCode;
+    in.esiFlag = row.esiFlag != 0;
+    in.employerEsiFlag = row.employerEsiFlag != 0;
+    in.pfLimit = row.pfLimit;
+    in.pfBasic = row.pfBasic;
+}
 
 } // namespace salary

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "slips/statementscope.h"
+
 #include "platform/db.h"
 #include "platform/workbook.h"
 
@@ -23,13 +25,8 @@ inline constexpr int kBankColumns = 7;
 enum class VoucherChoice { None, Avoid, Include, Only };
 enum class AccountChoice { None, With, Without };
 
-struct BankRequest
+struct BankRequest : StatementScope
 {
-    QString compCode;
-    QDate from;
-    QDate to;
-    QString employeeSerial;          // "" for every employee
-    std::optional<QString> unitCode; // none for every unit; "" matches no snapshot
     QString deptCode;                // "" for every department
     bool avoidDept = false;          // every department but deptCode
     VoucherChoice vouchers = VoucherChoice::None;

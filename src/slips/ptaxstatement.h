@@ -1,5 +1,7 @@
 #pragma once
 
+#include "slips/statementscope.h"
+
 #include "platform/db.h"
 #include "platform/workbook.h"
 
@@ -23,14 +25,8 @@ inline constexpr int kPTaxFirstRow = 5;
 // 12000.
 std::optional<double> professionalTax(double wages);
 
-struct PTaxRequest
-{
-    QString compCode;
-    QDate from;
-    QDate to;
-    QString employeeSerial;         // "" for every liable employee
-    std::optional<QString> unitCode; // none for every unit; "" matches no employee
-};
+// Every liable employee unless one is given.
+using PTaxRequest = StatementScope;
 
 struct PTaxEmployee
 {

@@ -40,4 +40,15 @@ TEST(OffscreenPlatformTest, AShownWindowLeavesNoNoticeAndOtherMessagesPassOn)
     EXPECT_EQ(heard().join(QLatin1Char('\n')).toStdString(), "The benchmark's own warning");
 }
 
+// The test programs set the platform up as the benchmarks do, so their output carries no
+// notice either: the handler in force is already the platform's, and a second call leaves it.
+TEST(OffscreenPlatformTest, TheTestProgramsRunWithIt)
+{
+    const QtMessageHandler inForce = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(inForce);
+    platform::useOffscreenPlatform();
+    EXPECT_EQ(qInstallMessageHandler(inForce), inForce);
+    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
+}
+
 } // namespace

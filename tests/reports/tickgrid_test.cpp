@@ -3,6 +3,8 @@
 #include "platform/ui/imagelist.h"
 #include "shell/session.h"
 #include "support/doubles.h"
+#include "support/shell_builders.h"
+#include "support/testdb.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <memory>
 
 using platform::FlexGrid;
+using reports::ui::EmployeeLists;
 using reports::ui::SelectAll;
 using reports::ui::TickGrid;
 using reports::ui::TickGridSetup;
@@ -404,4 +407,78 @@ TEST_F(TickGridTest, ASearchThatAsksForItLeavesItsMatchInTheHelpValues)
     }
     help[1].clear();
     help[2].clear();
+}
+
+// The five lists of an employee report, on a window of their own.
+class EmployeeListsTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        shellbuilders::addUnit(QStringLiteral("KLM"), QStringLiteral("KOLLAM"), 3);
+        shellbuilders::allowUnit(1, QStringLiteral("KLM"));
+        shellbuilders::addCompany(QStringLiteral("QN"), QStringLiteral("QN PUBLICATIONS"), 2);
+        shellbuilders::addCompany(QStringLiteral("QM"), QStringLiteral("QM PRESS"), 1);
+        db().exec(QStringLiteral("insert into hr0910.hr_department (dept_code,dept_name) values "
+                                 "('D2','ACCOUNTS'),('D1','PRESS')"));
+        db().exec(QStringLiteral("insert into hr0910.hr_designation (desig_code,desig_name) "
+                                 "values ('G1','REPORTER'),('G2','EDITOR')"));
+        for (auto [list, grid] : {std::pair{&lists.units, "GrUnit"},
+                                  {&lists.companies, "GrCompany"},
+                                  {&lists.departments, "GrDepartment"},
+                                  {&lists.designations, "GrDesignation"},
+                                  {&lists.types, "GrType"}}) {
+            *list = new TickGrid({QString(), QString::fromLatin1(grid), QString(), QString()},
+                                 lists.tickSwitch, &window);
+        }
+    }
+
+    QWidget window;
+    EmployeeLists lists;
+};
+
+TEST_F(EmployeeListsTest, LoadFillsEachListFromItsMasterEveryEntryTicked)
+{
+    lists.load();
+    const QString user = mdlTarvelo::session().UserId;
+    const struct
+    {
+        const char *name;
+        const TickGrid *list;
+        reports::TickEntries master;
+    } cases[] = {
+        {"the units the user may enter", lists.units, reports::unitTicks(db(), user)},
+        {"the companies", lists.companies, reports::companyTicks(db())},
+        {"the departments", lists.departments, reports::departmentTicks(db())},
+        {"the designations by name", lists.designations, reports::designationTicks(db())},
+        {"the employee types", lists.types, reports::employeeTypeTicks(db())},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.master.empty());
+        QStringList codes;
+        for (const shell::CodeName &entry : c.master)
+            codes << entry.code;
+        EXPECT_EQ(c.list->codes(), codes);
+        EXPECT_EQ(c.list->tickedCodes(), codes);
+    }
+}
+
+TEST_F(EmployeeListsTest, TheChoicesAreEachListsTicksAndTheUnitsOnOffer)
+{
+    lists.load();
+    for (TickGrid *list :
+         {lists.units, lists.companies, lists.departments, lists.designations, lists.types})
+        list->grid()->toggleTick(1);
+    const reports::TickChoices choices = lists.choices();
+    EXPECT_EQ(choices.units, lists.units->tickedCodes());
+    EXPECT_EQ(choices.permittedUnits, lists.units->codes());
+    EXPECT_EQ(choices.companies, lists.companies->tickedCodes());
+    EXPECT_EQ(choices.departments, lists.departments->tickedCodes());
+    EXPECT_EQ(choices.designations, lists.designations->tickedCodes());
+    EXPECT_EQ(choices.types, lists.types->tickedCodes());
+    EXPECT_EQ(choices.companies, QStringList{QStringLiteral("QN")});
+    EXPECT_EQ(choices.departments, QStringList{QStringLiteral("D1")});
+    EXPECT_EQ(choices.designations, QStringList{QStringLiteral("G1")});
 }

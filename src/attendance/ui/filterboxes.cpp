@@ -3,9 +3,13 @@
 #include "employees/employeelist.h"
 #include "employees/ui/tag.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/gridform.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 
+#include <QDateEdit>
+#include <QGridLayout>
 #include <QLineEdit>
 
 #include <functional>
@@ -31,20 +35,37 @@ void lookUp(QWidget *window, QLineEdit *box, const LookupFor &lookup)
 
 } // namespace
 
-void wireFilterBoxes(QWidget *window, QLineEdit *unit, QLineEdit *department,
-                     QLineEdit *designation)
+RegisterFilters::RegisterFilters(QWidget *window)
+    : DtFrom(platform::namedDateBox(window, QStringLiteral("DtFrom")))
+    , DtTo(platform::namedDateBox(window, QStringLiteral("DtTo")))
+    , TxUnitName(platform::makeNamed<QLineEdit>(window, "TxUnitName"))
+    , TxDeptName(platform::makeNamed<QLineEdit>(window, "TxDeptName"))
+    , TxDesigName(platform::makeNamed<QLineEdit>(window, "TxDesigName"))
+    , grid(new QGridLayout)
 {
+    const QDate today = QDate::currentDate();
+    DtFrom->setDate(QDate(today.year(), today.month(), 1));
+    DtTo->setDate(today);
+
+    platform::addLabelled(grid, 0, 0, QStringLiteral("From"), DtFrom);
+    platform::addLabelled(grid, 0, 2, QStringLiteral("To"), DtTo);
+    platform::addLabelled(grid, 1, 0, QStringLiteral("Unit"), TxUnitName);
+    platform::addLabelled(grid, 1, 2, QStringLiteral("Department"), TxDeptName);
+    platform::addLabelled(grid, 1, 4, QStringLiteral("Designation"), TxDesigName);
+    for (int col : {1, 3, 5})
+        grid->setColumnStretch(col, 1);
+
     const std::pair<QLineEdit *, LookupFor> boxes[] = {
-        {unit, &employees::EmployeeList::unitLookup},
-        {department, &employees::EmployeeList::departmentLookup},
-        {designation, &employees::EmployeeList::designationLookup},
+        {TxUnitName, &employees::EmployeeList::unitLookup},
+        {TxDeptName, &employees::EmployeeList::departmentLookup},
+        {TxDesigName, &employees::EmployeeList::designationLookup},
     };
     for (const auto &[box, lookup] : boxes) {
         platform::selectAllOnFocus(box);
         platform::onKey(box, Qt::Key_F1,
                         [window, box = box, lookup = lookup] { lookUp(window, box, lookup); });
     }
-    platform::onKey(unit, Qt::Key_Delete, [unit] {
+    platform::onKey(TxUnitName, Qt::Key_Delete, [unit = TxUnitName] {
         employees::ui::setTag(unit, QString());
         unit->clear();
     });

@@ -1,16 +1,34 @@
 #pragma once
 
+class QDateEdit;
+class QGridLayout;
 class QLineEdit;
 class QWidget;
 
 namespace attendance::ui {
 
-// The unit, department and designation boxes of the attendance reports. Each shows a name
-// and keeps its code as its Tag; F1 opens the lookup of the names holding the box's text
-// (all of them for an empty box), and a choice puts the name and the code into the box.
-// A lookup that finds nothing leaves the box as it was. Delete in the unit box forgets
+// The period and the unit, department and designation boxes the attendance reports filter
+// by, under the names the windows give them.
+//
+// The period opens on the month so far, from its first day to today. Each name box shows
+// a name and keeps its code as its Tag; F1 opens the lookup of the names holding the box's
+// text (all of them for an empty box), and a choice puts the name and the code into the
+// box. A lookup that finds nothing leaves the box as it was. Delete in the unit box forgets
 // the unit; the other two boxes do not answer Delete. The boxes select their text on focus.
-void wireFilterBoxes(QWidget *window, QLineEdit *unit, QLineEdit *department,
-                     QLineEdit *designation);
+struct RegisterFilters
+{
+    // A window makes them before its other controls, which follow them in the tab order.
+    explicit RegisterFilters(QWidget *window);
+
+    QDateEdit *DtFrom;
+    QDateEdit *DtTo;
+    QLineEdit *TxUnitName;
+    QLineEdit *TxDeptName;
+    QLineEdit *TxDesigName;
+    // "From" and "To" in the cells 0 to 3 of the first row, "Unit", "Department" and
+    // "Designation" in the cells 0 to 5 of the second; the boxes' columns stretch. The
+    // window puts its own controls in the cells left free and lays the grid out.
+    QGridLayout *grid;
+};
 
 } // namespace attendance::ui

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "attendance/ui/filterboxes.h"
+
 #include <QWidget>
 
 class QCheckBox;
-class QDateEdit;
-class QLineEdit;
 class QPushButton;
 
 namespace platform {
@@ -28,11 +28,7 @@ public:
 private:
     void CmExport_Click();
 
-    QDateEdit *DtFrom = nullptr;
-    QDateEdit *DtTo = nullptr;
-    QLineEdit *TxUnitName = nullptr;
-    QLineEdit *TxDeptName = nullptr;
-    QLineEdit *TxDesigName = nullptr;
+    attendance::ui::RegisterFilters m_filters;
     QCheckBox *ChPresent = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *CmView = nullptr;

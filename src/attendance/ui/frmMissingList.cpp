@@ -1,12 +1,10 @@
 #include "frmMissingList.h"
 
 #include "attendance/daybyday.h"
-#include "attendance/ui/filterboxes.h"
 #include "attendance/ui/frmMissingUpdate.h"
 #include "employees/ui/tag.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/conventions.h"
-#include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -41,15 +39,11 @@ std::optional<QString> trimmedTag(const QLineEdit *box)
 
 frmMissingList::frmMissingList(QWidget *parent)
     : QWidget(parent)
+    , m_filters(this)
 {
     setObjectName(QStringLiteral("frmMissingList"));
     setWindowTitle(kCaption);
 
-    DtFrom = platform::namedDateBox(this, QStringLiteral("DtFrom"));
-    DtTo = platform::namedDateBox(this, QStringLiteral("DtTo"));
-    TxUnitName = platform::makeNamed<QLineEdit>(this, "TxUnitName");
-    TxDeptName = platform::makeNamed<QLineEdit>(this, "TxDeptName");
-    TxDesigName = platform::makeNamed<QLineEdit>(this, "TxDesigName");
     TxEmpCode = platform::makeNamed<QLineEdit>(this, "TxEmpCode");
     LbName = new QLabel(this);
     LbName->setObjectName(QStringLiteral("LbName"));
@@ -65,31 +59,23 @@ frmMissingList::frmMissingList(QWidget *parent)
     FbEmployee = new platform::Sheet(this);
     FbEmployee->setObjectName(QStringLiteral("FbEmployee"));
 
-    auto *filters = new QGridLayout;
-    platform::addLabelled(filters, 0, 0, QStringLiteral("From"), DtFrom);
-    platform::addLabelled(filters, 0, 2, QStringLiteral("To"), DtTo);
-    platform::addLabelled(filters, 1, 0, QStringLiteral("Unit"), TxUnitName);
-    platform::addLabelled(filters, 1, 2, QStringLiteral("Department"), TxDeptName);
-    platform::addLabelled(filters, 1, 4, QStringLiteral("Designation"), TxDesigName);
+    QGridLayout *filters = m_filters.grid;
     platform::addLabelled(filters, 2, 0, QStringLiteral("Employee"), TxEmpCode);
     filters->addWidget(LbName, 2, 3, 1, 2);
     filters->addWidget(LbSerialNo, 2, 5);
-    for (int col : {1, 3, 5})
-        filters->setColumnStretch(col, 1);
     auto *page = new QVBoxLayout(this);
     page->addLayout(filters);
     page->addWidget(FbEmployee, 1);
     page->addLayout(platform::buttonRow({CmShow, CmExport}, {CmClose}));
     resize(760, 600);
 
-    attendance::ui::wireFilterBoxes(this, TxUnitName, TxDeptName, TxDesigName);
     platform::selectAllOnFocus(TxEmpCode);
     platform::onKey(TxEmpCode, Qt::Key_F1, [this] { lookUpEmployee(); });
     connect(TxEmpCode, &QLineEdit::textChanged, this, [this] {
         LbName->clear();
         LbSerialNo->clear();
     });
-    platform::enterMovesAlong({TxEmpCode, DtFrom, DtTo, CmShow});
+    platform::enterMovesAlong({TxEmpCode, m_filters.DtFrom, m_filters.DtTo, CmShow});
     connect(CmShow, &QPushButton::clicked, this, &frmMissingList::ShowAttendanceReport);
     connect(CmExport, &QPushButton::clicked, this, &frmMissingList::CmExport_Click);
     connect(CmClose, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });
@@ -98,9 +84,6 @@ frmMissingList::frmMissingList(QWidget *parent)
 
     mdlTarvelo::CenterForm(this);
     BuildReportHeader();
-    const QDate today = QDate::currentDate();
-    DtFrom->setDate(QDate(today.year(), today.month(), 1));
-    DtTo->setDate(today);
 }
 
 void frmMissingList::BuildReportHeader()
@@ -115,16 +98,16 @@ void frmMissingList::ShowAttendanceReport()
 {
     BuildReportHeader();
     attendance::DayByDayFilter filter;
-    filter.from = DtFrom->date();
-    filter.to = DtTo->date();
+    filter.from = m_filters.DtFrom->date();
+    filter.to = m_filters.DtTo->date();
     if (!TxEmpCode->text().isEmpty())
         filter.employeeSerial = LbSerialNo->text().trimmed();
-    if (!Tag(TxUnitName).isEmpty())
-        filter.unitCode = trimmedTag(TxUnitName);
-    if (!TxDesigName->text().isEmpty())
-        filter.desigCode = trimmedTag(TxDesigName);
-    if (!TxDeptName->text().isEmpty())
-        filter.deptCode = trimmedTag(TxDeptName);
+    if (!Tag(m_filters.TxUnitName).isEmpty())
+        filter.unitCode = trimmedTag(m_filters.TxUnitName);
+    if (!m_filters.TxDesigName->text().isEmpty())
+        filter.desigCode = trimmedTag(m_filters.TxDesigName);
+    if (!m_filters.TxDeptName->text().isEmpty())
+        filter.deptCode = trimmedTag(m_filters.TxDeptName);
     try {
         const auto report = attendance::dayByDayReport(mdlTarvelo::Conn(), filter);
         m_absentDays = attendance::writeDayByDayReport(FbEmployee->worksheet(), report);

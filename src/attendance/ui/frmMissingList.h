@@ -1,10 +1,10 @@
 #pragma once
 
 #include "attendance/daybyday.h"
+#include "attendance/ui/filterboxes.h"
 
 #include <QWidget>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,11 +31,7 @@ private:
     void openMark(int row);
     void CmExport_Click();
 
-    QDateEdit *DtFrom = nullptr;
-    QDateEdit *DtTo = nullptr;
-    QLineEdit *TxUnitName = nullptr;
-    QLineEdit *TxDeptName = nullptr;
-    QLineEdit *TxDesigName = nullptr;
+    attendance::ui::RegisterFilters m_filters;
     QLineEdit *TxEmpCode = nullptr;
     QLabel *LbName = nullptr;
     QLabel *LbSerialNo = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/runguard.h"
+#include "platform/ui/runprogress.h"
 #include "platform/ui/windows.h"
 #include "shell/rights.h"
 #include "shell/session.h"
@@ -37,6 +38,7 @@ constexpr int kValueWidth = 220;
 
 frmUpdateAttendance::frmUpdateAttendance(QWidget *parent)
     : QWidget(parent)
+    , m_progress(this)
 {
     setObjectName(QStringLiteral("frmUpdateAttendance"));
     setWindowTitle(kCaption);
@@ -54,14 +56,7 @@ frmUpdateAttendance::frmUpdateAttendance(QWidget *parent)
     TxPeriod = new QLineEdit(this);
     TxPeriod->setObjectName(QStringLiteral("TxPeriod"));
     TxPeriod->setReadOnly(true);
-    PBar = new QProgressBar(this);
-    PBar->setObjectName(QStringLiteral("PBar"));
-    PBar->setRange(0, 1);
-    PBar->setValue(0);
-    PBar->setTextVisible(false);
-    LbPercentage = new QLabel(QStringLiteral("0%"), this);
-    LbPercentage->setObjectName(QStringLiteral("LbPercentage"));
-    LbPercentage->setMinimumWidth(50);
+    m_progress.percentage()->setMinimumWidth(50);
     CmUpdate = new QPushButton(QStringLiteral("Update Attendance - F5"), this);
     CmUpdate->setObjectName(QStringLiteral("CmUpdate"));
     CmClose = new QPushButton(QStringLiteral("Close - F9"), this);
@@ -90,8 +85,8 @@ frmUpdateAttendance::frmUpdateAttendance(QWidget *parent)
     grid->addLayout(period, 6, 1, 1, 3);
     grid->addWidget(TxPeriod, 7, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Progress"), this), 8, 0);
-    grid->addWidget(PBar, 8, 1, 1, 2);
-    grid->addWidget(LbPercentage, 8, 3);
+    grid->addWidget(m_progress.bar(), 8, 1, 1, 2);
+    grid->addWidget(m_progress.percentage(), 8, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     auto *page = new QVBoxLayout(this);
@@ -164,13 +159,12 @@ void frmUpdateAttendance::FillAttendance()
 
     attendance::FillInObserver observer;
     observer.started = [this](int total) {
-        PBar->setRange(0, std::max(total, 1));
-        PBar->setValue(0);
+        m_progress.start(total);
         QApplication::processEvents();
     };
     observer.employeeDone = [this](const QString &code, int done, int total) {
         setWindowTitle(kProcessing + code);
-        showProgress(done, total);
+        m_progress.show(done, total);
         QApplication::processEvents();
     };
 
@@ -182,10 +176,4 @@ void frmUpdateAttendance::FillAttendance()
         outcome = attendance::FillInRun(mdlTarvelo::Conn()).run(request, observer);
     }
     platform::inform(attendance::fillInMessage(request, outcome));
-}
-
-void frmUpdateAttendance::showProgress(int done, int total)
-{
-    PBar->setValue(done);
-    LbPercentage->setText(platform::percentDone(done, total));
 }

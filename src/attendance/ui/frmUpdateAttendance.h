@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/ui/runprogress.h"
+
 #include <QWidget>
 
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace employees::ui {
@@ -32,7 +33,6 @@ protected:
 private:
     void proposePeriod();
     void showPeriodText();
-    void showProgress(int done, int total);
 
     QLineEdit *TxEmpCode = nullptr;
     QLabel *LbName = nullptr;
@@ -44,8 +44,7 @@ private:
     QDateEdit *DtFrom = nullptr;
     QDateEdit *DtTo = nullptr;
     QLineEdit *TxPeriod = nullptr;
-    QProgressBar *PBar = nullptr;
-    QLabel *LbPercentage = nullptr;
+    platform::RunProgress m_progress;
     QPushButton *CmUpdate = nullptr;
     QPushButton *CmClose = nullptr;
     employees::ui::EmployeeLabelsBox *m_employee = nullptr;

@@ -178,17 +178,24 @@ void TickGrid::search(const QString &text)
     }
 }
 
-TickChoices tickChoices(const TickGrid &units, const TickGrid &companies,
-                        const TickGrid &departments, const TickGrid &designations,
-                        const TickGrid &types)
+void EmployeeLists::load() const
+{
+    units->load([] { return unitTicks(mdlTarvelo::Conn(), mdlTarvelo::session().UserId); });
+    companies->load([] { return companyTicks(mdlTarvelo::Conn()); });
+    departments->load([] { return departmentTicks(mdlTarvelo::Conn()); });
+    designations->load([] { return designationTicks(mdlTarvelo::Conn()); });
+    types->load([] { return employeeTypeTicks(mdlTarvelo::Conn()); });
+}
+
+TickChoices EmployeeLists::choices() const
 {
     TickChoices t;
-    t.units = units.tickedCodes();
-    t.permittedUnits = units.codes();
-    t.companies = companies.tickedCodes();
-    t.departments = departments.tickedCodes();
-    t.designations = designations.tickedCodes();
-    t.types = types.tickedCodes();
+    t.units = units->tickedCodes();
+    t.permittedUnits = units->codes();
+    t.companies = companies->tickedCodes();
+    t.departments = departments->tickedCodes();
+    t.designations = designations->tickedCodes();
+    t.types = types->tickedCodes();
     return t;
 }
 

@@ -131,10 +131,29 @@ private:
     bool m_searchFillsHelpValues;
 };
 
-// The ticks of a window's five employee lists as a report reads them.
-TickChoices tickChoices(const TickGrid &units, const TickGrid &companies,
-                        const TickGrid &departments, const TickGrid &designations,
-                        const TickGrid &types);
+// The five lists every employee report narrows by, under the window's one select-all
+// switch; the window makes them (on tabs with tickTabs, or on pages of its own).
+struct EmployeeLists
+{
+    EmployeeLists() = default;
+    // The lists hold on to the switch.
+    EmployeeLists(const EmployeeLists &) = delete;
+    EmployeeLists &operator=(const EmployeeLists &) = delete;
+
+    // Fills the lists in the order below, each with every entry ticked: the units the user
+    // may enter, every company, department, designation (by name) and employee type. A fill
+    // that fails is reported and leaves its list empty.
+    void load() const;
+    // The ticks as a report reads them.
+    TickChoices choices() const;
+
+    TickSwitch tickSwitch;
+    TickGrid *units = nullptr;
+    TickGrid *companies = nullptr;
+    TickGrid *departments = nullptr;
+    TickGrid *designations = nullptr;
+    TickGrid *types = nullptr;
+};
 
 // One list of a tab control of lists: where the list is kept, its tab and its setup.
 struct TickTab

@@ -15,6 +15,7 @@
 #include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/runguard.h"
+#include "platform/ui/runprogress.h"
 #include "platform/ui/windows.h"
 #include "shell/rights.h"
 #include "shell/session.h"
@@ -53,6 +54,7 @@ QDateEdit *datePicker(QWidget *parent, const char *name)
 
 frmGenerateSalary::frmGenerateSalary(QWidget *parent)
     : QWidget(parent)
+    , m_progress(this)
 {
     setObjectName(QStringLiteral("frmGenerateSalary"));
     setWindowTitle(kCaption);
@@ -82,13 +84,6 @@ frmGenerateSalary::frmGenerateSalary(QWidget *parent)
     CmDelete->setObjectName(QStringLiteral("CmDelete"));
     CmClose = new QPushButton(QStringLiteral("Close - F9"), this);
     CmClose->setObjectName(QStringLiteral("CmClose"));
-    PBar = new QProgressBar(this);
-    PBar->setObjectName(QStringLiteral("PBar"));
-    PBar->setRange(0, 1);
-    PBar->setValue(0);
-    PBar->setTextVisible(false);
-    LbPercentage = new QLabel(QStringLiteral("0%"), this);
-    LbPercentage->setObjectName(QStringLiteral("LbPercentage"));
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("From"), this), 0, 0);
@@ -110,8 +105,8 @@ frmGenerateSalary::frmGenerateSalary(QWidget *parent)
     grid->addWidget(LbCompany, 7, 1, 1, 2);
     grid->addWidget(ChSalarySlip, 8, 1);
     auto *progress = new QHBoxLayout;
-    progress->addWidget(PBar, 1);
-    progress->addWidget(LbPercentage);
+    progress->addWidget(m_progress.bar(), 1);
+    progress->addWidget(m_progress.percentage());
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {CmGenerate, CmPost, CmDelete, CmClose})
         buttons->addWidget(b);
@@ -199,16 +194,13 @@ void frmGenerateSalary::runGeneration(salary::RuleSet &rules)
     request.now = QTime::currentTime();
 
     salary::RunObserver observer;
-    observer.started = [this](int total) {
-        PBar->setRange(0, total > 0 ? total : 1);
-        PBar->setValue(0);
-    };
+    observer.started = [this](int total) { m_progress.start(total); };
     observer.employeeStarting = [this](const salary::EmployeeRow &employee) {
         setWindowTitle(kGeneratingCaption + employee.code);
         QApplication::processEvents();
     };
     observer.employeeDone = [this](int done, int total) {
-        showProgress(done, total);
+        m_progress.show(done, total);
         QApplication::processEvents();
     };
 
@@ -261,12 +253,9 @@ void frmGenerateSalary::CmDelete_Click()
     request.today = QDate::currentDate();
 
     salary::DeletionObserver observer;
-    observer.started = [this](int total) {
-        PBar->setRange(0, total > 0 ? total : 1);
-        PBar->setValue(0);
-    };
+    observer.started = [this](int total) { m_progress.start(total); };
     observer.employeeDone = [this](int done, int total) {
-        showProgress(done, total);
+        m_progress.show(done, total);
         QApplication::processEvents();
     };
 
@@ -294,12 +283,6 @@ void frmGenerateSalary::CmPost_Click()
         return;
     }
     platform::inform(kPostCompleted);
-}
-
-void frmGenerateSalary::showProgress(int done, int total)
-{
-    PBar->setValue(done);
-    LbPercentage->setText(platform::percentDone(done, total));
 }
 
 // The inputs and the other buttons rest while a run works through the employees.

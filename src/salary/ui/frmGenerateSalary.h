@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/ui/runprogress.h"
+
 #include <QWidget>
 
 class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace salary {
@@ -35,7 +36,6 @@ private:
     void runGeneration(salary::RuleSet &rules);
     void nameUnpaidEmployees(const salary::RunRequest &run);
     QList<QWidget *> restingWhileRunning() const;
-    void showProgress(int done, int total);
 
     QDateEdit *DtFrom = nullptr;
     QDateEdit *DtTo = nullptr;
@@ -52,8 +52,7 @@ private:
     QPushButton *CmPost = nullptr;
     QPushButton *CmDelete = nullptr;
     QPushButton *CmClose = nullptr;
-    QProgressBar *PBar = nullptr;
-    QLabel *LbPercentage = nullptr;
+    platform::RunProgress m_progress;
 };
 
 namespace salary {

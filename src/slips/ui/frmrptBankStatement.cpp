@@ -93,12 +93,7 @@ void frmrptBankStatement::BuildBankStatement()
     }
 
     slips::BankRequest request;
-    request.compCode = s.CompCode;
-    request.from = DtFrom->date();
-    request.to = DtTo->date();
-    request.employeeSerial = m_employee->serial();
-    if (!TxUnit->text().isEmpty())
-        request.unitCode = m_unit->code();
+    static_cast<slips::StatementScope &>(request) = scope();
     request.deptCode = m_department->code();
     request.avoidDept = ChAvoid->isChecked();
     using slips::AccountChoice;

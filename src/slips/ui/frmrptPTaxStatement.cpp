@@ -14,7 +14,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
-#include <optional>
 
 frmrptPTaxStatement::frmrptPTaxStatement(QWidget *parent)
     : StatementWindow("frmrptPTaxStatement", QStringLiteral("Professional Tax Statement"), false,
@@ -36,14 +35,7 @@ void frmrptPTaxStatement::BuildPTaxStatement()
     if (platform::RunGuard::running(this) || !takeBoxes())
         return;
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
-    slips::PTaxRequest request;
-    request.compCode = s.CompCode;
-    request.from = DtFrom->date();
-    request.to = DtTo->date();
-    request.employeeSerial = m_employee->serial();
-    if (!TxUnit->text().isEmpty())
-        request.unitCode = m_unit->code();
-
+    const slips::PTaxRequest request = scope();
     platform::Worksheet &sheet = FBPF->worksheet();
     FBPF->setTopRow(slips::kPTaxFirstRow);
     std::vector<slips::PTaxEmployee> employees;

@@ -8,6 +8,7 @@
 #include "reports/ui/reportcontrols.h"
 #include "reports/ui/reportwindowkeys.h"
 #include "reports/ui/selectionboxes.h"
+#include "shell/session.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -96,6 +97,18 @@ void StatementWindow::wire(reports::ReportWindow keys, std::function<void()> bui
 bool StatementWindow::takeBoxes()
 {
     return shell::ui::LookupBox::takeAll({m_unit, m_employee});
+}
+
+StatementScope StatementWindow::scope() const
+{
+    StatementScope scope;
+    scope.compCode = mdlTarvelo::session().CompCode;
+    scope.from = DtFrom->date();
+    scope.to = DtTo->date();
+    scope.employeeSerial = m_employee->serial();
+    if (!TxUnit->text().isEmpty())
+        scope.unitCode = m_unit->code();
+    return scope;
 }
 
 void StatementWindow::CmClose_Click()

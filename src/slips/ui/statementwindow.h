@@ -1,5 +1,7 @@
 #pragma once
 
+#include "slips/statementscope.h"
+
 #include "reports/reportkeys.h"
 
 #include <QWidget>
@@ -54,6 +56,10 @@ protected:
     // What a build does first: the unit and employee boxes take what they show, or one
     // refuses (its message shown, the focus on it) and the build does nothing.
     bool takeBoxes();
+    // Whom the bank and professional-tax statements list once the boxes are taken: the
+    // signed-in company, the dates, the employee or every one, the unit or, while the unit
+    // box is empty, every unit.
+    StatementScope scope() const;
 
     QLineEdit *TxPeriod = nullptr;
     QDateEdit *DtFrom = nullptr;

@@ -9,6 +9,7 @@
 using reports::ui::SelectAll;
 using reports::ui::TickGrid;
 using reports::ui::TickGridSetup;
+using reports::ui::TickSwitch;
 using Toggle = platform::FlexGrid::TickToggle;
 
 namespace reports::employees::ui {
@@ -37,39 +38,41 @@ TickGrid *addList(QWidget *page, const TickGridSetup &setup, reports::ui::TickSw
 
 EmployeeTickLists::EmployeeTickLists(QWidget *firstPage, QWidget *secondPage)
 {
-    m_units = addList(firstPage,
-                      {QStringLiteral("FrUnit"), QStringLiteral("GrUnit"), QStringLiteral("Units"),
-                       QStringLiteral("CmSelectAllUnit"), 18},
-                      m_switch);
-    m_companies = addList(firstPage,
-                          {QStringLiteral("FrCompany"), QStringLiteral("GrCompany"),
-                           QStringLiteral("Company"), QStringLiteral("CmSelectAllCompany"), 14,
-                           SelectAll::Invert},
-                          m_switch);
+    TickSwitch &tickSwitch = m_lists.tickSwitch;
+    m_lists.units = addList(firstPage,
+                            {QStringLiteral("FrUnit"), QStringLiteral("GrUnit"),
+                             QStringLiteral("Units"), QStringLiteral("CmSelectAllUnit"), 18},
+                            tickSwitch);
+    m_lists.companies = addList(firstPage,
+                                {QStringLiteral("FrCompany"), QStringLiteral("GrCompany"),
+                                 QStringLiteral("Company"), QStringLiteral("CmSelectAllCompany"),
+                                 14, SelectAll::Invert},
+                                tickSwitch);
     // The department button of these windows inverts the spare rows below the list too.
-    m_departments = addList(firstPage,
-                            {QStringLiteral("FrDepartment"), QStringLiteral("GrDepartment"),
-                             QStringLiteral("Department"), QStringLiteral("CmSelectAllDept"), 15,
-                             SelectAll::InvertEveryRow},
-                            m_switch);
-    m_designations = addList(secondPage,
-                             {.frameName = QStringLiteral("FrDesignation"),
-                              .gridName = QStringLiteral("GrDesignation"),
-                              .heading = QStringLiteral("Designation"),
-                              .buttonName = QStringLiteral("CmSelectAllDesig"),
-                              .visibleRows = 15,
-                              .toggle = Toggle::ClickOrEnter,
-                              .searchName = QStringLiteral("TxDesignationSearch"),
-                              .searchFillsHelpValues = true},
-                             m_switch);
-    m_types = addList(secondPage,
-                      {QStringLiteral("FrType"), QStringLiteral("GrType"),
-                       QStringLiteral("Employee Type"), QStringLiteral("CmSelectAllType"), 7},
-                      m_switch);
+    m_lists.departments = addList(firstPage,
+                                  {QStringLiteral("FrDepartment"), QStringLiteral("GrDepartment"),
+                                   QStringLiteral("Department"),
+                                   QStringLiteral("CmSelectAllDept"), 15,
+                                   SelectAll::InvertEveryRow},
+                                  tickSwitch);
+    m_lists.designations = addList(secondPage,
+                                   {.frameName = QStringLiteral("FrDesignation"),
+                                    .gridName = QStringLiteral("GrDesignation"),
+                                    .heading = QStringLiteral("Designation"),
+                                    .buttonName = QStringLiteral("CmSelectAllDesig"),
+                                    .visibleRows = 15,
+                                    .toggle = Toggle::ClickOrEnter,
+                                    .searchName = QStringLiteral("TxDesignationSearch"),
+                                    .searchFillsHelpValues = true},
+                                   tickSwitch);
+    m_lists.types = addList(secondPage,
+                            {QStringLiteral("FrType"), QStringLiteral("GrType"),
+                             QStringLiteral("Employee Type"), QStringLiteral("CmSelectAllType"), 7},
+                            tickSwitch);
     m_groups = addList(secondPage,
                        {QStringLiteral("FrGroup"), QStringLiteral("GrGroup"),
                         QStringLiteral("Employee Group"), QStringLiteral("CmSelectAllGroup"), 16},
-                       m_switch);
+                       tickSwitch);
 }
 
 void EmployeeTickLists::addProducts(QWidget *page)
@@ -83,68 +86,26 @@ void EmployeeTickLists::addProducts(QWidget *page)
                           .buttonName = QStringLiteral("CmProducts"),
                           .visibleRows = 7,
                           .leastRows = reports::ui::kLeastProductRows},
-                         m_switch);
-}
-
-void EmployeeTickLists::LoadUnits()
-{
-    m_units->load([] {
-        return reports::unitTicks(mdlTarvelo::Conn(), mdlTarvelo::session().UserId);
-    });
-}
-
-void EmployeeTickLists::LoadCompanies()
-{
-    m_companies->load([] { return reports::companyTicks(mdlTarvelo::Conn()); });
-}
-
-void EmployeeTickLists::LoadDepartments()
-{
-    m_departments->load([] { return reports::departmentTicks(mdlTarvelo::Conn()); });
-}
-
-void EmployeeTickLists::LoadDesignations()
-{
-    m_designations->load([] { return reports::designationTicks(mdlTarvelo::Conn()); });
-}
-
-void EmployeeTickLists::LoadEmpTypes()
-{
-    m_types->load([] { return reports::employeeTypeTicks(mdlTarvelo::Conn()); });
-}
-
-void EmployeeTickLists::LoadGroups()
-{
-    m_groups->load([] { return reports::groupTicks(mdlTarvelo::Conn()); });
-}
-
-void EmployeeTickLists::LoadProducts()
-{
-    if (m_products)
-        m_products->load([] { return reports::productTicks(mdlTarvelo::Conn()); });
+                         m_lists.tickSwitch);
 }
 
 void EmployeeTickLists::loadAll()
 {
-    LoadUnits();
-    LoadCompanies();
-    LoadDepartments();
-    LoadDesignations();
-    LoadEmpTypes();
-    LoadGroups();
-    LoadProducts();
+    m_lists.load();
+    m_groups->load([] { return reports::groupTicks(mdlTarvelo::Conn()); });
+    if (m_products)
+        m_products->load([] { return reports::productTicks(mdlTarvelo::Conn()); });
 }
 
 void EmployeeTickLists::onDepartmentToggled(std::function<void()> action)
 {
-    QObject::connect(m_departments->grid(), &platform::FlexGrid::tickToggled, m_departments,
-                     [action = std::move(action)](int) { action(); });
+    QObject::connect(m_lists.departments->grid(), &platform::FlexGrid::tickToggled,
+                     m_lists.departments, [action = std::move(action)](int) { action(); });
 }
 
 TickChoices EmployeeTickLists::choices() const
 {
-    return reports::ui::tickChoices(*m_units, *m_companies, *m_departments, *m_designations,
-                                    *m_types);
+    return m_lists.choices();
 }
 
 } // namespace reports::employees::ui

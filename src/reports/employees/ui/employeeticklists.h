@@ -26,17 +26,9 @@ public:
     // The product list with its select-all button `CmProducts`, added to `page`'s layout.
     void addProducts(QWidget *page);
 
-    // The loaders, each filling its list with every entry ticked; a failure is reported
-    // and leaves that list empty.
-    void LoadUnits();
-    void LoadCompanies();
-    void LoadDepartments();
-    void LoadDesignations();
-    void LoadEmpTypes();
-    void LoadGroups();
-    void LoadProducts();
-    // Every list, in the order units, companies, departments, designations, types, groups,
-    // products.
+    // Fills every list, in the order units, companies, departments, designations, types,
+    // groups, products, each with every entry ticked; a failure is reported and leaves that
+    // list empty.
     void loadAll();
 
     // Runs after a department row is toggled (not for a spare row).
@@ -45,21 +37,16 @@ public:
     // The ticks of the five lists every employee report reads.
     TickChoices choices() const;
 
-    reports::ui::TickGrid *units() const { return m_units; }
-    reports::ui::TickGrid *companies() const { return m_companies; }
-    reports::ui::TickGrid *departments() const { return m_departments; }
-    reports::ui::TickGrid *designations() const { return m_designations; }
-    reports::ui::TickGrid *types() const { return m_types; }
+    reports::ui::TickGrid *units() const { return m_lists.units; }
+    reports::ui::TickGrid *companies() const { return m_lists.companies; }
+    reports::ui::TickGrid *departments() const { return m_lists.departments; }
+    reports::ui::TickGrid *designations() const { return m_lists.designations; }
+    reports::ui::TickGrid *types() const { return m_lists.types; }
     reports::ui::TickGrid *groups() const { return m_groups; }
     reports::ui::TickGrid *products() const { return m_products; }
 
 private:
-    reports::ui::TickSwitch m_switch;
-    reports::ui::TickGrid *m_units = nullptr;
-    reports::ui::TickGrid *m_companies = nullptr;
-    reports::ui::TickGrid *m_departments = nullptr;
-    reports::ui::TickGrid *m_designations = nullptr;
-    reports::ui::TickGrid *m_types = nullptr;
+    reports::ui::EmployeeLists m_lists;
     reports::ui::TickGrid *m_groups = nullptr;
     reports::ui::TickGrid *m_products = nullptr;
 };

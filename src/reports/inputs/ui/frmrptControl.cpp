@@ -23,7 +23,6 @@
 #include <QVBoxLayout>
 
 using reports::ui::SelectAll;
-using reports::ui::TickGrid;
 using Toggle = platform::FlexGrid::TickToggle;
 using reports::ui::button;
 using reports::ui::datePicker;
@@ -49,21 +48,21 @@ frmrptControl::frmrptControl(QWidget *parent)
     TxName = sampleBox(this, "TxName", QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMM"));
     TxName->setReadOnly(true);
     SSTab1 = reports::ui::tickTabs(
-        this, m_switch,
-        {{&m_units, QStringLiteral("Unit"),
+        this, m_lists.tickSwitch,
+        {{&m_lists.units, QStringLiteral("Unit"),
           {QStringLiteral("FrProduct"), QStringLiteral("GrUnit"), QStringLiteral("Units"),
            QStringLiteral("CmSelectAllUnit"), 18}},
-         {&m_companies, QStringLiteral("Company"),
+         {&m_lists.companies, QStringLiteral("Company"),
           {QStringLiteral("Frame2"), QStringLiteral("GrCompany"), QStringLiteral("Company"),
            QStringLiteral("CmSelectAllCompany"), 14, SelectAll::Invert}},
-         {&m_departments, QStringLiteral("Dept"),
+         {&m_lists.departments, QStringLiteral("Dept"),
           {QStringLiteral("Frame3"), QStringLiteral("GrDepartment"), QStringLiteral("Department"),
            QStringLiteral("CmSelectAllDept"), 15, SelectAll::Invert}},
-         {&m_designations, QStringLiteral("Designation"),
+         {&m_lists.designations, QStringLiteral("Designation"),
           {QStringLiteral("Frame4"), QStringLiteral("GrDesignation"),
            QStringLiteral("Designation"), QStringLiteral("CmSelectAllDesig"), 15,
            SelectAll::BySwitch, Toggle::ClickOrEnter, QStringLiteral("TxDesignationSearch")}},
-         {&m_types, QStringLiteral("Type"),
+         {&m_lists.types, QStringLiteral("Type"),
           {QStringLiteral("Frame5"), QStringLiteral("GrType"), QStringLiteral("Employee Type"),
            QStringLiteral("CmSelectAllType"), 7}}});
     CmShow = button(this, "CmShow", QStringLiteral("Show - F5"));
@@ -109,39 +108,8 @@ frmrptControl::frmrptControl(QWidget *parent)
         [this] { CmClose_Click(); });
 
     SetupSheet(QString(), QString());
-    LoadUnits();
-    LoadCompanies();
-    LoadDepartments();
-    LoadDesignations();
-    LoadEmpTypes();
+    m_lists.load();
     SetupSheet(QString(), QString());
-}
-
-void frmrptControl::LoadUnits()
-{
-    m_units->load([] {
-        return reports::unitTicks(mdlTarvelo::Conn(), mdlTarvelo::session().UserId);
-    });
-}
-
-void frmrptControl::LoadCompanies()
-{
-    m_companies->load([] { return reports::companyTicks(mdlTarvelo::Conn()); });
-}
-
-void frmrptControl::LoadDepartments()
-{
-    m_departments->load([] { return reports::departmentTicks(mdlTarvelo::Conn()); });
-}
-
-void frmrptControl::LoadDesignations()
-{
-    m_designations->load([] { return reports::designationTicks(mdlTarvelo::Conn()); });
-}
-
-void frmrptControl::LoadEmpTypes()
-{
-    m_types->load([] { return reports::employeeTypeTicks(mdlTarvelo::Conn()); });
 }
 
 void frmrptControl::SetupSheet(const QString &title, const QString &subtitle)
@@ -154,8 +122,7 @@ void frmrptControl::CmShow_Click()
     if (!m_employee->take())
         return;
     reports::inputs::ControlRequest request;
-    static_cast<reports::TickChoices &>(request) =
-        reports::ui::tickChoices(*m_units, *m_companies, *m_departments, *m_designations, *m_types);
+    static_cast<reports::TickChoices &>(request) = m_lists.choices();
     request.from = DtFrom->date();
     request.to = DtTo->date();
     request.employeeSerial = m_employee->serial();

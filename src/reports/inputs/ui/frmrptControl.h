@@ -30,19 +30,13 @@ public:
     void CmExport_Click();
     void CmClose_Click();
 
-    reports::ui::TickGrid *unitList() const { return m_units; }
-    reports::ui::TickGrid *companyList() const { return m_companies; }
-    reports::ui::TickGrid *departmentList() const { return m_departments; }
-    reports::ui::TickGrid *designationList() const { return m_designations; }
-    reports::ui::TickGrid *typeList() const { return m_types; }
+    reports::ui::TickGrid *unitList() const { return m_lists.units; }
+    reports::ui::TickGrid *companyList() const { return m_lists.companies; }
+    reports::ui::TickGrid *departmentList() const { return m_lists.departments; }
+    reports::ui::TickGrid *designationList() const { return m_lists.designations; }
+    reports::ui::TickGrid *typeList() const { return m_lists.types; }
 
 private:
-    void LoadUnits();
-    void LoadCompanies();
-    void LoadDepartments();
-    void LoadDesignations();
-    void LoadEmpTypes();
-
     QLineEdit *TxPeriod = nullptr;
     platform::DateBox *DtFrom = nullptr;
     platform::DateBox *DtTo = nullptr;
@@ -54,12 +48,7 @@ private:
     QPushButton *CmClose = nullptr;
     platform::Sheet *FbSalary = nullptr;
 
-    reports::ui::TickSwitch m_switch;
-    reports::ui::TickGrid *m_units = nullptr;
-    reports::ui::TickGrid *m_companies = nullptr;
-    reports::ui::TickGrid *m_departments = nullptr;
-    reports::ui::TickGrid *m_designations = nullptr;
-    reports::ui::TickGrid *m_types = nullptr;
+    reports::ui::EmployeeLists m_lists;
     employees::ui::EmployeeBox *m_employee = nullptr;
 };
 

@@ -1,0 +1,35 @@
+#include "runprogress.h"
+
+#include "platform/format.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include <algorithm>
+
+namespace platform {
+
+RunProgress::RunProgress(QWidget *window)
+    : m_bar(new QProgressBar(window))
+    , m_percentage(new QLabel(QStringLiteral("0%"), window))
+{
+    m_bar->setObjectName(QStringLiteral("PBar"));
+    m_bar->setRange(0, 1);
+    m_bar->setValue(0);
+    m_bar->setTextVisible(false);
+    m_percentage->setObjectName(QStringLiteral("LbPercentage"));
+}
+
+void RunProgress::start(int total)
+{
+    m_bar->setRange(0, std::max(total, 1));
+    m_bar->setValue(0);
+}
+
+void RunProgress::show(int done, int total)
+{
+    m_bar->setValue(done);
+    m_percentage->setText(percentDone(done, total));
+}
+
+} // namespace platform
