@@ -61,14 +61,14 @@ bool inWindowLibrary(const QString &file)
 
 } // namespace
 
-// The statements of the slips take their look from the reports, so no logic library of
-// the reports includes anything of the slips.
-TEST(Layering, TheReportsLogicIncludesNothingOfTheSlips)
+// The statements of the slips take their look and their boxes from the reports, so nothing
+// of the reports, logic or window, includes anything of the slips.
+TEST(Layering, TheReportsIncludeNothingOfTheSlips)
 {
     QStringList fromReportsToSlips;
     bool inputReportsRead = false;
     for (const QString &file : sourceFiles()) {
-        if (!file.startsWith(QStringLiteral("reports/")) || inWindowLibrary(file))
+        if (!file.startsWith(QStringLiteral("reports/")))
             continue;
         for (const QString &header : includedHeaders(kSources + file)) {
             if (file == QStringLiteral("reports/inputs/inputsheet.cpp")
