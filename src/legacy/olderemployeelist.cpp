@@ -27,9 +27,9 @@ const QString kPresence[2][2] = {
 
 } // namespace
 
-const std::array<OlderListColumn, kOlderListColumns + 1> &olderListColumns()
+const std::array<employees::EmployeeListColumn, kOlderListColumns + 1> &olderListColumns()
 {
-    static const std::array<OlderListColumn, kOlderListColumns + 1> columns = {{
+    static const std::array<employees::EmployeeListColumn, kOlderListColumns + 1> columns = {{
         {QString(), 0},
         {QStringLiteral("Sl No"), 6},
         {QStringLiteral("Code"), 10},

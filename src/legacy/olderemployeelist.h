@@ -1,5 +1,6 @@
 #pragma once
 
+#include "employees/employeelist.h"
 #include "platform/db.h"
 #include "shell/lookup.h"
 
@@ -29,14 +30,8 @@ struct OlderListFilter
 inline constexpr int kOlderListColumns = 11;
 inline constexpr int kOlderSerialColumn = 10;
 
-struct OlderListColumn
-{
-    QString heading;
-    int width; // in characters of the sheet; 0 hides the column
-};
-
-// Columns 1 to 11 ([0] is not used).
-const std::array<OlderListColumn, kOlderListColumns + 1> &olderListColumns();
+// Columns 1 to 11 ([0] is not used), in the employee list's form.
+const std::array<employees::EmployeeListColumn, kOlderListColumns + 1> &olderListColumns();
 
 // Cells 1 to 11 of one listed employee ([0] is not used; [1] is left for the row number).
 using OlderListCells = std::array<QString, kOlderListColumns + 1>;

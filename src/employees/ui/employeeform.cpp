@@ -2,6 +2,7 @@
 
 #include "employees/employeerecord.h"
 #include "employees/ui/controls.h"
+#include "employees/ui/employeeentry.h"
 #include "employees/ui/employeetabs.h"
 #include "employees/ui/employeewindow.h"
 #include "masters/ui/recordbuttons.h"
@@ -300,6 +301,37 @@ void EmployeeForm::CmEnrollFP_Click()
 void EmployeeForm::CmServiceBook_Click()
 {
     showServiceBook(TxCode->text(), TxName->text(), TxEmpCodeChar->text() + TxEmpCode->text());
+}
+
+void EmployeeForm::connectEntry(bool workTimeNeedsUnit)
+{
+    EntryHooks hooks;
+    hooks.focusOn = [this](QWidget *control) { focusOn(control); };
+    hooks.copyAddress = [this] { copyCommunicationAddress(); };
+    hooks.placeQualificationEditor = [this](int row, int col) {
+        placeQualificationEditor(row, col);
+    };
+    hooks.placeAdditionEditor = [this](int row, int col) { placeAdditionEditor(row, col); };
+    hooks.editScaleCode = &m_editScaleCode;
+    hooks.editScaleDate = &m_editScaleDate;
+    hooks.workTimeNeedsUnit = workTimeNeedsUnit;
+    EmployeeEntry entry(*this, m_qualEditor, m_addEditor, m_dedEditor, hooks);
+    entry.connectFields();
+    entry.connectEnterChain();
+    entry.connectLookups();
+    entry.connectGrids();
+}
+
+void EmployeeForm::placeQualificationEditor(int row, int col)
+{
+    SSTab1->setCurrentIndex(kQualificationsTab);
+    m_qualEditor->place(row, col);
+}
+
+void EmployeeForm::placeAdditionEditor(int row, int col)
+{
+    SSTab1->setCurrentIndex(kOtherTab);
+    m_addEditor->place(row, col);
 }
 
 void EmployeeForm::copyCommunicationAddress()

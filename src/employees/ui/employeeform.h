@@ -1,10 +1,17 @@
 #pragma once
 
+#include "employees/employeeloader.h"
+#include "employees/employeerecord.h"
+#include "employees/employeestore.h"
 #include "employees/problem.h"
+#include "shell/rights.h"
 
+#include <QByteArray>
+#include <QDate>
 #include <QWidget>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QCheckBox;
@@ -29,15 +36,31 @@ namespace employees::ui {
 // lay out alike. Each window creates its controls by calling the create steps in its own
 // order, with its own controls between them: the order of creation is the order the Tab
 // key moves in.
+//
+// The record cycle is theirs alike too (employeeform_cycle.cpp): the load, view and entry
+// mode, New and Save, Edit, the loaded employee and the photo. Each window adds what its
+// own rules make differ: its checks, the data class that stores and reads its employee,
+// what a new record keeps, and the discontinuation's controls.
 class EmployeeForm : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit EmployeeForm(QWidget *parent = nullptr);
 
     inline static const QString kAddressQuestion = QStringLiteral(
         "Do you want to make Communication Address as Permenant Address... ");
+    inline static const QString kNewCaption = QStringLiteral("New - F2");
+    inline static const QString kSaveCaption = QStringLiteral("Save - F5");
+
+public Q_SLOTS:
+    // New in view mode, Save while a record is entered. Saving is entering too: a user
+    // refused at New is refused at Save as well.
+    void CmNew_Click();
 
 protected:
+    enum Tab { kDetailsTab = 0, kPersonalTab = 1, kQualificationsTab = 2, kOtherTab = 3 };
+
     // The title, the button bar (New carries `newCaption`) and the tabs.
     void createTitleAndButtons(const QString &newCaption);
     // Serial, employee code, name, department, designation, unit and company.
@@ -79,21 +102,79 @@ protected:
     // whatever the buttons' state; F6 and F7 press Discontinue and Service Book, as their
     // captions say. CmUpdate ("Enroll") answers its click with nothing.
     void connectButtons();
-    virtual void CmNew_Click() = 0;
     virtual void CmEdit_Click() = 0;
     virtual void CmCancel_Click() = 0;
-    virtual void CmClose_Click() = 0;
+    void CmClose_Click();
     virtual void CmDiscontinue_Click() = 0;
     virtual void CmUploadImage_Click() = 0;
     // The fingerprint enrolment of a named employee, and the service book.
     void CmEnrollFP_Click();
     void CmServiceBook_Click();
 
+    // How the fields behave while the clerk types (EmployeeEntry), the work-time box
+    // reminding of an empty unit where `workTimeNeedsUnit`.
+    void connectEntry(bool workTimeNeedsUnit);
+    // The editor over the cell at (row, col), on the grid's tab.
+    void placeQualificationEditor(int row, int col);
+    void placeAdditionEditor(int row, int col);
+
     // The communication address copied to the permanent one, when the user agrees.
     void copyCommunicationAddress();
     // Messages, and the tab and control they point at.
     void showProblem(const employees::Problem &problem);
     void focusOn(QWidget *control);
+
+    // Load: the lists, the grids and the buttons as designed, the window's start state,
+    // the employee whose serial is in PassCode, and the caption with the company's name.
+    void FormLoad();
+    // The three detail grids' headings, widths and first rows.
+    virtual void setUpGrids();
+    // The window's own controls before an employee is loaded.
+    virtual void setStartState() = 0;
+
+    // Shows the stored employee `serial`; nothing changes when no employee has it.
+    void LoadEmployee(const QString &serial);
+    // The window's data class reads the employee.
+    virtual std::optional<employees::LoadedEmployee> readEmployee(const QString &serial) = 0;
+    // The loaded record in the window's controls, with the status it shows.
+    virtual void showLoaded(const employees::EmployeeRecord &record) = 0;
+
+    // View mode, or entry mode while a record is entered or edited: the entry controls
+    // (the leave credits only for the users who may change them), the buttons, the caption
+    // of New and the grid editors.
+    void SetEditMode(bool editing);
+    // The discontinuation's controls in the mode.
+    virtual void switchDiscontinuation(bool editing) = 0;
+    bool entering() const;
+    // Whether the user has the right; the refusal is shown when not.
+    bool permitted(shell::rights::Right right, const QString &refusal) const;
+
+    // New: the record a new employee starts from, and the serial the window's data
+    // class expects him to get (nothing when the counter row is missing).
+    virtual void ClearEmployee() = 0;
+    virtual std::optional<QString> nextSerial() = 0;
+    // Edit: entry mode on the shown record, its scale code and date kept.
+    void beginEdit();
+    // Save: the window's checks, then its insert or update; view mode once stored.
+    void save();
+    virtual std::optional<employees::Problem> checkEntry(
+        const employees::EmployeeRecord &entered) const = 0;
+    virtual employees::InsertResult insert(const employees::EmployeeRecord &entered) = 0;
+    virtual employees::SaveResult update(const employees::EmployeeRecord &entered) = 0;
+    // Shows a save's messages; whether it stored the record.
+    bool stored(const employees::SaveResult &result);
+
+    // The record the window holds: the controls' (readRecord) with the photo, the
+    // enrolment and the leave credits as loaded, which live outside them. A window adds
+    // what it keeps of its own.
+    virtual employees::EmployeeRecord record() const;
+    // A new record starts without the status, the company mobile and the photo.
+    void clearStatusAndPhoto();
+
+    void showPhoto(const QByteArray &bytes);
+    void showDefaultPicture();
+    // Upload Image for the employee `serial`: once per loaded employee.
+    void uploadPhotoOf(const QString &serial);
 
     // Title, buttons and tabs.
     QLabel *Lb = nullptr;
@@ -212,6 +293,15 @@ protected:
     QGroupBox *Frame11 = nullptr;
     QLineEdit *TxCasual = nullptr;
     QLineEdit *TxEarned = nullptr;
+
+    // Form state.
+    bool m_editFlag = false;  // Save updates the shown employee
+    QString m_editScaleCode;  // the scale code and date when Edit was pressed
+    QDate m_editScaleDate;
+    QString m_serial;         // the stored employee shown; empty for none
+    QString m_casualAsLoaded;
+    QString m_earnedAsLoaded;
+    QByteArray m_photo;
 };
 
 } // namespace employees::ui

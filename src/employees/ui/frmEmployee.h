@@ -5,8 +5,6 @@
 #include "employees/ui/employeeentry.h"
 #include "employees/ui/employeeform.h"
 
-#include <QDate>
-
 // The window of one employee: a stored employee in view mode, a new employee or the
 // changes to the shown one in edit mode, and the actions on one employee
 // (discontinuation, fingerprint enrolment, service book, photo upload).
@@ -21,8 +19,6 @@ class frmEmployee : public employees::ui::EmployeeForm
 public:
     explicit frmEmployee(QWidget *parent = nullptr);
 
-    inline static const QString kNewCaption = QStringLiteral("New - F2");
-    inline static const QString kSaveCaption = QStringLiteral("Save - F5");
     inline static const QString kNameMissing = employees::ui::kNameMissing;
     inline static const QString kDepartmentMissing = employees::ui::kDepartmentMissing;
     inline static const QString kDesignationMissing = employees::ui::kDesignationMissing;
@@ -43,8 +39,6 @@ public Q_SLOTS:
     void ShowEmployee(const QString &serial);
     // Edit of the shown employee.
     void CmEdit_Click() override;
-    // New in view mode, Save while a record is entered.
-    void CmNew_Click() override;
 
 private:
     // Construction.
@@ -52,36 +46,28 @@ private:
     QWidget *employeeDetailsTab() override;
     QWidget *otherDetailsTab() override;
     void connectFields();
-    void FormLoad();
+    void setStartState() override;
 
     // The record in the controls, and back.
-    employees::EmployeeRecord record() const;
+    employees::EmployeeRecord record() const override;
     void showRecord(const employees::EmployeeRecord &record, bool numberGrids);
-    void LoadEmployee(const QString &serial);
-    void ClearEmployee();
+    std::optional<employees::LoadedEmployee> readEmployee(const QString &serial) override;
+    void showLoaded(const employees::EmployeeRecord &record) override;
+    void ClearEmployee() override;
     void clearEmployeeState();
-    void showPhoto(const QByteArray &bytes);
-    void showDefaultPicture();
 
-    void SetEditMode(bool editing);
-    bool entering() const;
-    void save();
+    // The employee form's data side: its checks and its store.
+    std::optional<QString> nextSerial() override;
+    std::optional<employees::Problem> checkEntry(
+        const employees::EmployeeRecord &entered) const override;
+    employees::InsertResult insert(const employees::EmployeeRecord &entered) override;
+    employees::SaveResult update(const employees::EmployeeRecord &entered) override;
+
+    // The discontinuation with its exit date.
+    void switchDiscontinuation(bool editing) override;
     void CmDiscontinue_Click() override;
-    void CmClose_Click() override;
     void CmUploadImage_Click() override;
 
-    // The editor over the cell at (row, col), on the grid's tab.
-    void placeQualificationEditor(int row, int col);
-    void placeAdditionEditor(int row, int col);
-
-    // Form state.
-    bool m_editFlag = false;               // EditFlag: Save updates the shown employee
-    QString m_editScaleCode;               // EditScaleCode
-    QDate m_editScaleDate;                 // EditScaleDate
-    QString m_storedSerial;                // the stored employee shown; empty for none
-    QString m_casualAsLoaded;
-    QString m_earnedAsLoaded;
-    QByteArray m_photo;
     employees::EmployeeRecord m_atEdit;    // what the boxes held when Edit was pressed
 
     // The controls the older window lacks: the exit date, and the hidden eighth

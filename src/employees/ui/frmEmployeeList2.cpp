@@ -11,23 +11,21 @@
 #include "platform/ui/sheetexport.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
-#include "shell/ui/frmListView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using employees::ui::setTag;
 using employees::ui::Tag;
 
-using employees::ui::buddyLabel;
+using employees::ui::addFilter;
 using employees::ui::button;
+using employees::ui::emptyFilter;
 using employees::ui::textBox;
 
 namespace {
@@ -120,28 +118,17 @@ void frmEmployeeList2::createControls()
 
 void frmEmployeeList2::layOut()
 {
-    auto *filters = new QGridLayout;
-    filters->setHorizontalSpacing(8);
-    filters->setVerticalSpacing(6);
-    filters->addWidget(buddyLabel(this, QStringLiteral("Unit"), TxUnitName), 0, 0);
-    filters->addWidget(TxUnitName, 0, 1);
-    filters->addWidget(buddyLabel(this, QStringLiteral("Department"), TxDeptName), 0, 2);
-    filters->addWidget(TxDeptName, 0, 3);
-    filters->addWidget(buddyLabel(this, QStringLiteral("Designation"), TxDesigName), 0, 4);
-    filters->addWidget(TxDesigName, 0, 5, 1, 2);
+    auto *filters = employees::ui::filterGrid();
+    addFilter(filters, 0, 0, QStringLiteral("Unit"), TxUnitName);
+    addFilter(filters, 0, 2, QStringLiteral("Department"), TxDeptName);
+    addFilter(filters, 0, 4, QStringLiteral("Designation"), TxDesigName, 2);
 
-    filters->addWidget(buddyLabel(this, QStringLiteral("Type"), TxEmpType), 1, 0);
-    filters->addWidget(TxEmpType, 1, 1);
-    filters->addWidget(buddyLabel(this, QStringLiteral("Blood Group"), TxBloodGroup), 1, 2);
-    filters->addWidget(TxBloodGroup, 1, 3);
-    filters->addWidget(buddyLabel(this, QStringLiteral("Select"), CbItems), 1, 4);
-    filters->addLayout(employees::ui::presenceRow(CbItems, CbOptions), 1, 5, 1, 2);
+    addFilter(filters, 1, 0, QStringLiteral("Type"), TxEmpType);
+    addFilter(filters, 1, 2, QStringLiteral("Blood Group"), TxBloodGroup);
+    employees::ui::addPresenceFilter(filters, 1, 4, CbItems, CbOptions, 2);
 
-    filters->addWidget(buddyLabel(this, QStringLiteral("Search"), TxSearch), 2, 0);
-    filters->addWidget(TxSearch, 2, 1, 1, 3);
+    addFilter(filters, 2, 0, QStringLiteral("Search"), TxSearch, 3);
     filters->addLayout(employees::ui::activityRow(ChActive, ChInactive), 2, 5, 1, 2);
-    for (int col : {1, 3, 5})
-        filters->setColumnStretch(col, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Lb);
@@ -180,7 +167,7 @@ void frmEmployeeList2::connectControls()
     platform::onKey(TxUnitName, Qt::Key_F1, [this] {
         lookUp(TxUnitName, employees::EmployeeList::unitLookup(TxUnitName->text()));
     });
-    platform::onKey(TxUnitName, Qt::Key_Delete, [this] { emptyBox(TxUnitName); });
+    platform::onKey(TxUnitName, Qt::Key_Delete, [this] { emptyFilter(TxUnitName); });
     platform::onKey(TxDeptName, Qt::Key_F1, [this] {
         lookUp(TxDeptName, employees::EmployeeList::departmentLookup(TxDeptName->text()));
     });
@@ -191,11 +178,11 @@ void frmEmployeeList2::connectControls()
     platform::onKey(TxEmpType, Qt::Key_F1, [this] {
         lookUp(TxEmpType, employees::EmployeeList::employeeTypeLookup());
     });
-    platform::onKey(TxEmpType, Qt::Key_Delete, [this] { emptyBox(TxEmpType); });
+    platform::onKey(TxEmpType, Qt::Key_Delete, [this] { emptyFilter(TxEmpType); });
     new BloodGroupKeys(
         TxBloodGroup,
         [this] { lookUp(TxBloodGroup, employees::EmployeeList::bloodGroupLookup()); },
-        [this] { emptyBox(TxBloodGroup); }, [this] { FillEmployeeList(); });
+        [this] { emptyFilter(TxBloodGroup); }, [this] { FillEmployeeList(); });
 
     for (QLineEdit *box : {TxUnitName, TxDeptName, TxDesigName, TxSearch})
         platform::selectAllOnFocus(box);
@@ -215,14 +202,8 @@ void frmEmployeeList2::connectControls()
 void frmEmployeeList2::FormLoad()
 {
     platform::Worksheet &ws = FbookEmployee->worksheet();
-    const auto &columns = employees::employeeListColumns();
-    ws.setMaxCols(employees::kEmployeeListColumns);
-    ws.setMaxRows(1);
-    for (int c = 1; c <= employees::kEmployeeListColumns; ++c) {
-        ws.setColWidthChars(c, columns[size_t(c)].width);
-        ws.setText(1, c, columns[size_t(c)].heading);
-    }
-    ws.setColHidden(employees::kSerialColumn, true);
+    employees::ui::setUpListSheet(ws, employees::employeeListColumns(), 1,
+                                  employees::kSerialColumn);
     ws.formatRange({1, 1, 1, employees::kEmployeeListColumns}, [](platform::CellFormat &f) {
         f.bold = true;
         f.textColor = kHeadingText;
@@ -232,13 +213,11 @@ void frmEmployeeList2::FormLoad()
     FbookEmployee->setHeadersVisible(false);
     FbookEmployee->setTextTips(true);
 
-    CbItems->addItems({QStringLiteral("Photo"), QStringLiteral("Finger Print"),
-                       QStringLiteral("PF No"), QStringLiteral("ESI No"),
-                       QStringLiteral("Bank A/C"), QStringLiteral("Scale"),
-                       QStringLiteral("Basic")});
-    CbOptions->addItems({QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Both")});
-    CbItems->setCurrentIndex(-1);
-    CbOptions->setCurrentIndex(-1);
+    employees::ui::fillPresenceFilter(
+        CbItems, CbOptions,
+        {QStringLiteral("Photo"), QStringLiteral("Finger Print"), QStringLiteral("PF No"),
+         QStringLiteral("ESI No"), QStringLiteral("Bank A/C"), QStringLiteral("Scale"),
+         QStringLiteral("Basic")});
 }
 
 employees::EmployeeListFilter frmEmployeeList2::filter() const
@@ -296,14 +275,9 @@ void frmEmployeeList2::FillEmployeeList()
 
 void frmEmployeeList2::lookUp(QLineEdit *box, const shell::LookupQuery &query)
 {
-    const std::optional<shell::LookupRow> row = frmListView::ShowForm(query, this);
-    // No row found, or the list closed without a choice: the box keeps what it had.
+    const std::optional<shell::LookupRow> row = employees::ui::chooseFilter(this, box, query);
     if (!row)
         return;
-    auto &session = mdlTarvelo::session();
-    session.HelpValue[1].clear();
-    session.HelpValue[2].clear();
-    setTag(box, row->code());
     if (box->text() == row->name() && (box == TxUnitName || box == TxDeptName
                                        || box == TxDesigName)) {
         // The same name under another code changes no text, yet the filter changed.
@@ -311,12 +285,6 @@ void frmEmployeeList2::lookUp(QLineEdit *box, const shell::LookupQuery &query)
         return;
     }
     box->setText(row->name());
-}
-
-void frmEmployeeList2::emptyBox(QLineEdit *box)
-{
-    setTag(box, QString());
-    box->clear();
 }
 
 void frmEmployeeList2::openEmployee(int row)

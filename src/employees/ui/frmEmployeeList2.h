@@ -43,7 +43,6 @@ private:
 
     employees::EmployeeListFilter filter() const;
     void lookUp(QLineEdit *box, const shell::LookupQuery &query);
-    void emptyBox(QLineEdit *box);
     void openEmployee(int row);
     void CmNew_Click();
     void CmExport_Click();

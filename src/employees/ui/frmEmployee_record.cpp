@@ -1,17 +1,13 @@
 // The employee record in the form's controls: reading it for a save, showing a
-// loaded one, clearing for a new one, and the photo frame.
+// loaded one and clearing for a new one.
 
 #include "frmEmployee.h"
 
 #include "employees/employeeloader.h"
-#include "employees/ui/employeewindow.h"
 #include "employees/ui/recordcontrols.h"
 #include "employees/ui/tag.h"
-#include "platform/ui/prompts.h"
 #include "shell/session.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +16,6 @@
 
 using employees::EmployeeRecord;
 using employees::ui::setTag;
-using employees::ui::Tag;
 
 namespace {
 
@@ -31,12 +26,8 @@ const QString kExitDate = QStringLiteral("Not NULL");
 
 EmployeeRecord frmEmployee::record() const
 {
-    EmployeeRecord r = employees::ui::readRecord(*this);
+    EmployeeRecord r = EmployeeForm::record();
     r.exitDate = DtExit->date();
-    r.photo = m_photo;
-    r.hasFingerprint = !CmEnrollFP->isEnabled();
-    r.earnedAsLoaded = m_earnedAsLoaded;
-    r.casualAsLoaded = m_casualAsLoaded;
     return r;
 }
 
@@ -48,28 +39,15 @@ void frmEmployee::showRecord(const EmployeeRecord &r, bool numberGrids)
         Option3->setChecked(true);
 }
 
-void frmEmployee::LoadEmployee(const QString &serial)
+std::optional<employees::LoadedEmployee> frmEmployee::readEmployee(const QString &serial)
 {
-    std::optional<employees::LoadedEmployee> loaded;
-    try {
-        employees::EmployeeLoader loader(mdlTarvelo::Conn());
-        loaded = loader.LoadEmployee(serial, QDate::currentDate());
-    } catch (const platform::DbError &e) {
-        platform::msgBox(e.text(), platform::Icon::Information);
-        return;
-    }
-    // No employee has the serial: the form stays as it is, with nothing to upload to.
-    if (!loaded)
-        return;
-    if (loaded->notice)
-        showProblem(*loaded->notice);
-    const EmployeeRecord &r = loaded->record;
+    return employees::EmployeeLoader(mdlTarvelo::Conn()).LoadEmployee(serial, QDate::currentDate());
+}
+
+void frmEmployee::showLoaded(const EmployeeRecord &r)
+{
     showRecord(r, true);
     clearEmployeeState();
-    m_storedSerial = r.serial.trimmed();
-    m_casualAsLoaded = r.casualAsLoaded;
-    m_earnedAsLoaded = r.earnedAsLoaded;
-
     if (r.discontinued) {
         LbStatus->setText(employees::kDiscontinuedStatus);
         CmDiscontinue->setEnabled(false);
@@ -85,15 +63,6 @@ void frmEmployee::LoadEmployee(const QString &serial)
         TxCug->setText(r.companyMobile);
         TxCug->show();
     }
-
-    m_photo = r.photo;
-    if (m_photo.isEmpty()) {
-        CmUploadImage->setEnabled(true);
-    } else {
-        CmUploadImage->setEnabled(false);
-        showPhoto(m_photo);
-    }
-    CmEnrollFP->setEnabled(!r.hasFingerprint);
 }
 
 void frmEmployee::clearEmployeeState()
@@ -118,21 +87,7 @@ void frmEmployee::ClearEmployee()
     // Everything an entry holds goes, the codes kept behind the names included, so
     // nothing of the employee shown before reaches the new one.
     showRecord(employees::ClearEmployee(QDate::currentDate()), false);
-    LbStatus->clear();
-    TxCug->clear();
     m_casualAsLoaded.clear();
     m_earnedAsLoaded.clear();
-    m_photo.clear();
-    Picture1->clear();
-    Picture2->clear();
-}
-
-void frmEmployee::showPhoto(const QByteArray &bytes)
-{
-    employees::ui::showPhoto(Picture1, Picture2, bytes);
-}
-
-void frmEmployee::showDefaultPicture()
-{
-    employees::ui::showDefaultPicture(Picture1, Picture2);
+    clearStatusAndPhoto();
 }

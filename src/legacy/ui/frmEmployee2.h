@@ -5,8 +5,6 @@
 #include "employees/ui/employeeentry.h"
 #include "employees/ui/employeeform.h"
 
-#include <QDate>
-
 #include <optional>
 
 // The older window of one employee: a stored employee (its serial in PassCode when the
@@ -20,8 +18,6 @@ class frmEmployee2 : public employees::ui::EmployeeForm
 public:
     explicit frmEmployee2(QWidget *parent = nullptr);
 
-    inline static const QString kNewCaption = QStringLiteral("New - F2");
-    inline static const QString kSaveCaption = QStringLiteral("Save - F5");
     inline static const QString kCodeMissing =
         QStringLiteral("Please Enter the Employee Code.   ");
     inline static const QString kNameMissing = QStringLiteral("Please Enter the Employee Name.  ");
@@ -45,8 +41,6 @@ public Q_SLOTS:
     void CmCancel_Click() override;
     // Edit of the shown employee.
     void CmEdit_Click() override;
-    // New in view mode, Save while a record is entered.
-    void CmNew_Click() override;
 
 private:
     // Construction: the controls, the four tabs, the buttons, the small handlers.
@@ -54,43 +48,29 @@ private:
     QWidget *employeeDetailsTab() override;
     QWidget *otherDetailsTab() override;
     void connectSmallHandlers();
-    void setUpGrids();
-    void FormLoad();
-
-    // The detail grids: the editor over the cell at (row, col), switching to the grid's
-    // tab, and the Sl No columns.
-    void PlaceQualificationEditor(int row, int col);
-    void PlaceAdditionEditor(int row, int col);
-    void PlaceDeductionEditor(int row, int col);
-    void NumberAdditionRows();
-    void NumberQualificationRows();
+    // The grids start with their designed rows; the window opens as in view mode.
+    void setUpGrids() override;
+    void setStartState() override;
 
     // The record in the controls, and back.
-    employees::EmployeeRecord record() const;
-    void LoadEmployee(const QString &serial);
-    void ClearEmployee();
+    employees::EmployeeRecord record() const override;
+    std::optional<employees::LoadedEmployee> readEmployee(const QString &serial) override;
+    void showLoaded(const employees::EmployeeRecord &record) override;
+    void ClearEmployee() override;
 
-    // The record cycle.
-    void SetEditMode(bool editing);
-    bool entering() const;
-    std::optional<employees::Problem> checkEntry() const;
-    void save();
-    void CmClose_Click() override;
+    // The older window's data side: its checks and its saves.
+    std::optional<QString> nextSerial() override;
+    std::optional<employees::Problem> checkEntry(
+        const employees::EmployeeRecord &entered) const override;
+    employees::InsertResult insert(const employees::EmployeeRecord &entered) override;
+    employees::SaveResult update(const employees::EmployeeRecord &entered) override;
 
     // The actions on the shown employee.
+    void switchDiscontinuation(bool editing) override;
     void CmDiscontinue_Click() override;
     void CmUploadImage_Click() override;
     // Discontinue acts only on a stored employee who is not discontinued yet.
     bool mayDiscontinue() const;
-
-    // Form state.
-    bool m_editFlag = false;  // Save updates the shown employee
-    QString m_editScaleCode;  // the scale code and date when Edit was pressed
-    QDate m_editScaleDate;
-    QString m_serial;         // the stored employee shown; empty for none
-    QString m_casualAsLoaded;
-    QString m_earnedAsLoaded;
-    QByteArray m_photo;
 
     // The fingerprint reader's place, hidden.
     QLabel *CZKEM1 = nullptr;

@@ -11,7 +11,6 @@
 #include "platform/ui/sheetexport.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
-#include "shell/ui/frmListView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,8 +23,9 @@
 #include <QVBoxLayout>
 
 using employees::EmployeeList;
-using employees::ui::buddyLabel;
+using employees::ui::addFilter;
 using employees::ui::button;
+using employees::ui::emptyFilter;
 using employees::ui::setTag;
 using employees::ui::Tag;
 using employees::ui::textBox;
@@ -73,26 +73,15 @@ void frmEmployeeList::layOut()
 {
     QWidget *heading = masters::ui::titleLabel(this, kCaption, "Label1");
 
-    auto *filters = new QGridLayout;
-    filters->setHorizontalSpacing(8);
-    filters->setVerticalSpacing(6);
-    filters->addWidget(buddyLabel(this, QStringLiteral("Search"), TxSearch), 0, 0);
-    filters->addWidget(TxSearch, 0, 1);
-    filters->addWidget(buddyLabel(this, QStringLiteral("Company"), TxCompName), 0, 2);
-    filters->addWidget(TxCompName, 0, 3);
-    filters->addWidget(buddyLabel(this, QStringLiteral("Unit"), TxUnitName), 0, 4);
-    filters->addWidget(TxUnitName, 0, 5);
-    filters->addWidget(buddyLabel(this, QStringLiteral("Designation"), TxDesigName), 1, 0);
-    filters->addWidget(TxDesigName, 1, 1);
-    filters->addWidget(buddyLabel(this, QStringLiteral("Department"), TxDeptName), 1, 2);
-    filters->addWidget(TxDeptName, 1, 3);
-    filters->addWidget(buddyLabel(this, QStringLiteral("Select"), CbItems), 1, 4);
-    filters->addLayout(employees::ui::presenceRow(CbItems, CbOptions), 1, 5);
-    filters->addWidget(buddyLabel(this, QStringLiteral("Type"), TxEmpType), 2, 0);
-    filters->addWidget(TxEmpType, 2, 1);
+    auto *filters = employees::ui::filterGrid();
+    addFilter(filters, 0, 0, QStringLiteral("Search"), TxSearch);
+    addFilter(filters, 0, 2, QStringLiteral("Company"), TxCompName);
+    addFilter(filters, 0, 4, QStringLiteral("Unit"), TxUnitName);
+    addFilter(filters, 1, 0, QStringLiteral("Designation"), TxDesigName);
+    addFilter(filters, 1, 2, QStringLiteral("Department"), TxDeptName);
+    employees::ui::addPresenceFilter(filters, 1, 4, CbItems, CbOptions);
+    addFilter(filters, 2, 0, QStringLiteral("Type"), TxEmpType);
     filters->addLayout(employees::ui::activityRow(ChActive, ChInactive), 2, 3);
-    for (int col : {1, 3, 5})
-        filters->setColumnStretch(col, 1);
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {CmNew, Command2, CmExport, CmView})
@@ -142,14 +131,10 @@ void frmEmployeeList::connectControls()
     platform::onKey(TxEmpType, Qt::Key_F1,
         [this] { lookUp(TxEmpType, EmployeeList::employeeTypeLookup(), false); });
     platform::onKey(TxUnitName, Qt::Key_Delete, [this] {
-        setTag(TxUnitName, QString());
-        TxUnitName->clear();
+        emptyFilter(TxUnitName);
         FillEmployeeList();
     });
-    platform::onKey(TxEmpType, Qt::Key_Delete, [this] {
-        setTag(TxEmpType, QString());
-        TxEmpType->clear();
-    });
+    platform::onKey(TxEmpType, Qt::Key_Delete, [this] { emptyFilter(TxEmpType); });
 
     connect(FbookEmployee, &platform::Sheet::dblClicked, this,
         [this](int row, int) { openEmployee(row); });
@@ -168,14 +153,8 @@ void frmEmployeeList::connectControls()
 void frmEmployeeList::FormLoad()
 {
     platform::Worksheet &ws = FbookEmployee->worksheet();
-    const auto &columns = legacy::olderListColumns();
-    ws.setMaxCols(kOlderListColumns);
-    ws.setMaxRows(kMinRows);
-    for (int c = 1; c <= kOlderListColumns; ++c) {
-        ws.setColWidthChars(c, columns[size_t(c)].width);
-        ws.setText(1, c, columns[size_t(c)].heading);
-    }
-    ws.setColHidden(legacy::kOlderSerialColumn, true);
+    employees::ui::setUpListSheet(ws, legacy::olderListColumns(), kMinRows,
+                                  legacy::kOlderSerialColumn);
     ws.formatRange({1, 1, 1, kOlderListColumns}, [](platform::CellFormat &f) {
         f.fontName = QStringLiteral("Arial");
         f.fontSize = 8;
@@ -184,10 +163,8 @@ void frmEmployeeList::FormLoad()
     });
     FbookEmployee->setHeadersVisible(false);
 
-    CbItems->addItems({QStringLiteral("Photo"), QStringLiteral("Finger Print")});
-    CbOptions->addItems({QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Both")});
-    CbItems->setCurrentIndex(-1);
-    CbOptions->setCurrentIndex(-1);
+    employees::ui::fillPresenceFilter(CbItems, CbOptions,
+                                      {QStringLiteral("Photo"), QStringLiteral("Finger Print")});
 }
 
 legacy::OlderListFilter frmEmployeeList::filter() const
@@ -246,13 +223,9 @@ void frmEmployeeList::RefreshEmployeeList()
 
 void frmEmployeeList::lookUp(QLineEdit *box, const shell::LookupQuery &query, bool refresh)
 {
-    const std::optional<shell::LookupRow> row = frmListView::ShowForm(query, this);
+    const std::optional<shell::LookupRow> row = employees::ui::chooseFilter(this, box, query);
     if (!row)
         return;
-    auto &session = mdlTarvelo::session();
-    session.HelpValue[1].clear();
-    session.HelpValue[2].clear();
-    setTag(box, row->code());
     box->setText(row->name());
     if (refresh)
         FillEmployeeList();
