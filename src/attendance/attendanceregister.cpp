@@ -53,18 +53,9 @@ constexpr int kTrailingRows = 5;
 const platform::Rgb kSilver{192, 192, 192};
 const platform::Rgb kRed{192, 0, 0};
 
-platform::CellFormat arial(double size, bool bold)
-{
-    platform::CellFormat f;
-    f.fontName = QStringLiteral("Arial");
-    f.fontSize = size;
-    f.bold = bold;
-    return f;
-}
-
 platform::CellFormat headingLook()
 {
-    platform::CellFormat f = arial(8, true);
+    platform::CellFormat f{.fontSize = 8, .bold = true};
     f.fill = kSilver;
     f.borders = platform::Borders::all();
     return f;
@@ -73,7 +64,7 @@ platform::CellFormat headingLook()
 // A day cell that a row marks: big bold black, centred; the fill stays as it was.
 platform::CellFormat markedLook(const std::optional<platform::Rgb> &fill)
 {
-    platform::CellFormat f = arial(10, true);
+    platform::CellFormat f{.fontSize = 10, .bold = true};
     f.hAlign = platform::HAlign::Center;
     f.vAlign = platform::VAlign::Center;
     f.fill = fill;
@@ -200,7 +191,7 @@ int fillRegister(platform::Db &db, platform::Worksheet &sheet, const RegisterFil
             mine.insert(day, row.value(2).toString());
     }
 
-    const platform::CellFormat rowLook = arial(8, false);
+    const platform::CellFormat rowLook{.fontSize = 8};
     const platform::CellFormat holiday = holidayLook();
     const platform::CellFormat marked = markedLook(std::nullopt);
     const platform::CellFormat markedOnHoliday = markedLook(kSilver);

@@ -55,16 +55,9 @@ void addConditions(DayByDayStatement &s, const DayByDayFilter &filter)
     add("emp_dept_code", filter.deptCode);
 }
 
-platform::CellFormat arial(bool bold)
-{
-    platform::CellFormat f;
-    f.bold = bold;
-    return f;
-}
-
 platform::CellFormat whiteOn(const platform::Rgb &back)
 {
-    platform::CellFormat f = arial(true);
+    platform::CellFormat f{.bold = true};
     f.textColor = kWhite;
     f.fill = back;
     return f;
@@ -173,7 +166,7 @@ AbsentDays writeDayByDayReport(platform::Worksheet &sheet,
         rows += 2 + block.days.size();
     sheet.setMaxRows(int(rows));
     const platform::CellFormat heading = whiteOn(kTeal);
-    const platform::CellFormat missing = arial(true);
+    const platform::CellFormat missing{.bold = true};
     const platform::CellFormat absent = whiteOn(kLavender);
     int row = kFirstBlockRow - 1;
     int number = 0;

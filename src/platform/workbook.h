@@ -44,14 +44,14 @@ struct CellFormat
     double fontSize = 10;
     bool bold = false;
     bool italic = false;
-    Rgb textColor;
-    std::optional<Rgb> fill; // a solid fill
-    Borders borders;
+    Rgb textColor{};
+    std::optional<Rgb> fill{}; // a solid fill
+    Borders borders{};
     HAlign hAlign = HAlign::General;
     VAlign vAlign = VAlign::Bottom;
     bool wrap = false;
     // Empty means General; otherwise the usual codes: "0", "0.00", "#,##0", "#,##0.00".
-    QString numberFormat;
+    QString numberFormat{};
     friend bool operator==(const CellFormat &, const CellFormat &) = default;
 };
 

@@ -39,15 +39,6 @@ const std::vector<Column> kContactColumns = {
     {QStringLiteral("Company"), 6000},
 };
 
-platform::CellFormat arial(double size, bool bold)
-{
-    platform::CellFormat f;
-    f.fontName = QStringLiteral("Arial");
-    f.fontSize = size;
-    f.bold = bold;
-    return f;
-}
-
 // The sheet cleared and given the columns, their headings in `headingRow`.
 void setUpColumns(platform::Sheet *sheet, const std::vector<Column> &columns, int headingRow)
 {
@@ -60,7 +51,7 @@ void setUpColumns(platform::Sheet *sheet, const std::vector<Column> &columns, in
         ws.setText(headingRow, c, columns[size_t(c - 1)].heading);
         ws.setColWidth256(c, columns[size_t(c - 1)].width);
     }
-    platform::CellFormat heading = arial(8, true);
+    platform::CellFormat heading{.fontSize = 8, .bold = true};
     heading.borders = platform::Borders::all();
     heading.fill = kHeadingFill;
     ws.setFormat({headingRow, 1, headingRow, cols}, heading);
@@ -133,7 +124,8 @@ void frmCUGBSNL::SetCugHeadings()
     setUpColumns(FBook, kListColumns, 2);
     platform::Worksheet &ws = FBook->worksheet();
     ws.setText(1, 1, kCaption);
-    ws.setFormat(platform::CellRange::cell(1, 1), arial(10, true));
+    ws.setFormat(platform::CellRange::cell(1, 1),
+                 platform::CellFormat{.fontSize = 10, .bold = true});
     FBook->refresh();
 }
 
@@ -175,7 +167,7 @@ void frmCUGBSNL::fill(int firstRow, const std::vector<QStringList> &rows)
             ws.setText(row, c, cells.at(c - 1));
     }
     if (row >= firstRow)
-        ws.setFormat({firstRow, 1, row, cols}, arial(8, false));
+        ws.setFormat({firstRow, 1, row, cols}, platform::CellFormat{.fontSize = 8});
     FBook->refresh();
 }
 
