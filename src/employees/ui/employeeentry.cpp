@@ -36,11 +36,6 @@ void onEnter(QWidget *control, std::function<void()> action)
     platform::onKey(control, Qt::Key_Enter, std::move(action));
 }
 
-bool isEnter(const QKeyEvent *event)
-{
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
 // Calls an action for the key presses of a widget that type a character (Enter and
 // Space included), before the widget sees them; the key goes on as it was.
 class OnCharacterKey : public QObject
@@ -467,7 +462,7 @@ void EmployeeEntry::connectGrids()
         const int row = qual->row();
         const int col = qual->col();
         const QString text = qual->textBox()->text();
-        if (isEnter(event) && col == 1 && text.trimmed().isEmpty()) {
+        if (platform::isEnterKey(event->key()) && col == 1 && text.trimmed().isEmpty()) {
             // An empty qualification ends the list.
             event->accept();
             qual->hide();

@@ -247,7 +247,7 @@ void frmEmployeeList::CmNew_Click()
 
 void frmEmployeeList::CmExport_Click()
 {
-    platform::exportQuietly(*FbookEmployee, Tag(TxUnitName) + QStringLiteral(" - ") + kCaption);
+    platform::exportQuietly(*FbookEmployee, platform::exportFileName(Tag(TxUnitName), kCaption));
 }
 
 void frmEmployeeList::CmClose_Click()

@@ -62,11 +62,6 @@ QLineEdit *centredBox(QWidget *parent, const char *name)
     return box;
 }
 
-bool isEnter(const QKeyEvent *event)
-{
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
 } // namespace
 
 frmSalaryScale::frmSalaryScale(QWidget *parent)
@@ -184,7 +179,7 @@ void frmSalaryScale::connectRateEditor(CellEditor *editor)
             [this, editor](int row, int) { rateClicked(editor, row); });
     // The editor takes every key as typed, apart from Enter; rows are never removed here.
     connect(editor, &CellEditor::keyDown, this, [this, editor](QKeyEvent *event) {
-        if (isEnter(event)) {
+        if (platform::isEnterKey(event->key())) {
             event->accept();
             rateEntered(editor);
         } else if (event->key() == Qt::Key_F1

@@ -1,5 +1,6 @@
 #include "celleditor.h"
 
+#include "conventions.h"
 #include "datebox.h"
 #include "flexgrid.h"
 #include "prompts.h"
@@ -219,7 +220,7 @@ bool CellEditor::handleKey(QKeyEvent *event)
         place(m_row, m_col);
         return true;
     }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (isEnterKey(key)) {
         enter();
         return true;
     }

@@ -69,11 +69,6 @@ private:
     bool m_swallowRelease = false;
 };
 
-bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 class EnterChain : public QObject
 {
 public:
@@ -90,7 +85,7 @@ protected:
     {
         if (event->type() != QEvent::KeyPress || qobject_cast<QPushButton *>(watched))
             return false;
-        if (!isEnter(static_cast<QKeyEvent *>(event)->key()))
+        if (!isEnterKey(static_cast<QKeyEvent *>(event)->key()))
             return false;
         int at = -1;
         for (int i = 0; i < m_chain.size(); ++i) {
@@ -181,7 +176,7 @@ protected:
 private:
     static QPushButton *buttonFor(QWidget *window, int key)
     {
-        if (isEnter(key)) {
+        if (isEnterKey(key)) {
             auto *focused = qobject_cast<QPushButton *>(window->focusWidget());
             return focused && focused->isEnabled() && windowOf(focused) == window ? focused
                                                                                   : nullptr;
@@ -225,6 +220,11 @@ void enterMovesAlong(const QList<QWidget *> &chain)
         return;
     auto *filter = new EnterChain(chain);
     filter->setParent(chain.first());
+}
+
+bool isEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 void onKey(QWidget *control, int key, std::function<void()> action)

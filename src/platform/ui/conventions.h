@@ -30,6 +30,9 @@ void enterMovesAlong(const QList<QWidget *> &chain);
 // and the keys of its controls (onKey, the Enter chains) keep their meaning.
 void installButtonKeys(QApplication &app);
 
+// Return or the keypad's Enter: the two keys every Enter rule takes alike.
+bool isEnterKey(int key);
+
 // One key of one control (F1 in a code box opens the lookup list): the action runs
 // and the control does not see the key.
 void onKey(QWidget *control, int key, std::function<void()> action);

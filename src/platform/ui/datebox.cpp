@@ -1,5 +1,6 @@
 #include "datebox.h"
 
+#include "conventions.h"
 #include "prompts.h"
 
 #include <QApplication>
@@ -471,7 +472,7 @@ bool DateBox::eventFilter(QObject *watched, QEvent *event)
         if (!mine(watched))
             return false;
         const int k = static_cast<QKeyEvent *>(event)->key();
-        if (k != Qt::Key_Return && k != Qt::Key_Enter && !isFunctionKey(k))
+        if (!isEnterKey(k) && !isFunctionKey(k))
             return false;
     } else if (!pressLeaves(watched, event)) {
         return false;

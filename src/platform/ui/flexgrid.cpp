@@ -1,5 +1,6 @@
 #include "flexgrid.h"
 
+#include "conventions.h"
 #include "imagelist.h"
 #include "units.h"
 
@@ -378,7 +379,7 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     if (event->isAccepted())
         return;
     event->accept();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (isEnterKey(event->key())) {
         if (m_tickToggle == TickToggle::ClickOrEnter)
             toggleTick(row());
         Q_EMIT enterPressed(row(), col());

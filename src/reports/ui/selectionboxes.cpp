@@ -43,7 +43,7 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        if (!platform::isEnterKey(key))
             return false;
         return m_action();
     }

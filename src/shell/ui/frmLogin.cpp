@@ -171,7 +171,7 @@ bool frmLogin::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (platform::isEnterKey(key)) {
             if (watched == m_userName) {
                 m_password->setFocus();
             } else if (watched == m_password) {
