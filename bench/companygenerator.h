@@ -19,14 +19,14 @@ struct GeneratorOptions
     int historyMonths = 1; // months before it with inputs, as a live database has
     // The chance of a day of duty leave (paid, no balance) per employee and month. The
     // benchmarks take 0.65, which with the other leave makes about one leave entry per
-    // employee in a month; 0 draws nothing, so a seed gives the organisation it always did.
+    // employee in a month; 0 draws no number, so the rest of what a seed gives stays the same.
     double dutyLeaveChance = 0;
     // Every employee also gets an overtime entry worked and entered on the list day (unless
     // the month's draw already gave him one that day), a deduction and a bonus entry of the
     // list day and, unless he has a company phone, a number of the provider of the company's
     // mobile group, so that the overtime, deduction, bonus and mobile-number lists are timed
-    // over whole companies. Drawn from no random number:
-    // off, the seed gives the organisation it always did.
+    // over whole companies. Drawn from no random number: on or off, the rest of what a seed
+    // gives stays the same.
     bool everyoneOnTheLists = false;
 };
 

@@ -119,7 +119,7 @@ std::optional<LoadedEmployee> EmployeeLoader::LoadEmployee(const QString &serial
         e.category = -1;
     e.doj = dateOrToday(r, "emp_doj", today);
     e.dob = dateOrToday(r, "emp_dob", today);
-    // Calendar years only, as the form has always shown the age.
+    // The age in calendar years: this year less the year of birth, whatever the day.
     e.age = QString::number(today.year() - e.dob.year());
     e.pAddress1 = text(r, "emp_p_address");
     e.pAddress2 = text(r, "emp_p_address2");

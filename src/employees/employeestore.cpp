@@ -479,7 +479,7 @@ void EmployeeStore::updateEmployeeRow(const EmployeeRecord &r, const QString &se
     set("emp_interim_relief", platform::Val(r.interimRelief));
     // The balances move with every leave entry; the form writes them back only when the
     // user who keeps them changed them, so a form opened earlier cannot undo an entry.
-    // The older window writes both back on every update, as it always did.
+    // The older window writes both back on every update.
     if (m_rules.leaveCredits == StoreRules::LeaveCredits::EveryUpdate) {
         set("emp_casual_leave", platform::Val(r.casual));
         set("emp_earned_leave", platform::Val(r.earned));

@@ -24,7 +24,7 @@ double Round(double value, int decimals = 0);
 // Raises to the next whole rupee (a ceiling); a whole amount stays as it is.
 double raiseToRupee(double value);
 
-// The number at the start of a text, as the original read numbers: blanks are
+// The number at the start of a text, read leniently as typed amounts are: blanks are
 // skipped anywhere, then a sign, digits, one "." and an exponent; reading stops at
 // the first other character. A text with no number gives 0.
 double Val(const QString &text);

@@ -5,9 +5,9 @@
 
 namespace platform {
 
-// The program's local configuration: the two values the program has always kept
-// ("ServerIp"/"ServerIP" and "Login"/"AUser") and the values that would otherwise be
-// built into the program. The file follows XDG_CONFIG_HOME (Tarvelo/Tarvelo.conf).
+// The program's local configuration: the server's address ("ServerIp"/"ServerIP"), the
+// last user name ("Login"/"AUser") and the values that would otherwise be built into the
+// program. The file follows XDG_CONFIG_HOME (Tarvelo/Tarvelo.conf).
 class Settings
 {
 public:

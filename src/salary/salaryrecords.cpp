@@ -10,7 +10,7 @@ using platform::Params;
 
 namespace {
 
-// An amount as the tables have always held it: the number its 15-digit text gives.
+// An amount as a table holds it: the number its 15-digit text gives.
 double asWritten(double value)
 {
     return platform::numberText(value).toDouble();

@@ -48,7 +48,7 @@ QString text(const QString &value)
     return value.isNull() ? QStringLiteral("") : value;
 }
 
-// An amount as the tables have always held it: the number its 15-digit text gives.
+// An amount as a table holds it: the number its 15-digit text gives.
 double asWritten(double value)
 {
     return platform::numberText(value).toDouble();

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kSeptember2009, 0, true, Undo::OneEmployeeRun, 800, 0, 800},
         PayCase{"QM: a rerun of the raise's period raises once", "QM", 800, 0, kApril2009,
                 QDate(), 0, true, Undo::OneEmployeeRun, 820, 800, 820},
-        // Without a record the row as it stands decides, as it always did.
+        // Without a record the row as it stands decides.
         PayCase{"no record, general: an increment no longer due stays", "QX", 5900, 0,
                 kMarch2009, kSeptember2009, 0, false, Undo::Delete, 6000, 5900, 0},
         PayCase{"no record, general: the held pay comes back", "QX", 5950, 0, kMarch2009,

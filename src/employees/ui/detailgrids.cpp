@@ -20,8 +20,8 @@ const QString kEndDateForm = QStringLiteral("dd-MM-yyyy");
 
 void setHeadings(platform::FlexGrid *grid, const QStringList &headings, const int *widths)
 {
-    // The grids keep their designed column widths; the small type of the original
-    // lets the headings fit them.
+    // The grids keep their designed column widths; an 8-point type lets the headings fit
+    // them.
     QFont small = grid->font();
     small.setPointSize(8);
     grid->setFont(small);

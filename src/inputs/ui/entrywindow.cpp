@@ -179,8 +179,8 @@ void EntryWindow::CmEdit_Click()
         return;
     m_editFlag = true;
     SetEditMode(true);
-    // Kept from the original behaviour: where an edit does not store the date, the picker
-    // stays disabled until the window is closed.
+    // An edit that does not store the date leaves the picker disabled until the window is
+    // closed, so no date is typed that the save would not keep.
     if (!m_editChangesDate)
         DtDate->setEnabled(false);
     TxEmpCode->setFocus();

@@ -189,8 +189,8 @@ QString frmCUGBSNL::startFolder()
 
 void frmCUGBSNL::cmdExcel_Click()
 {
-    // Unlike the other lists', this export starts in the clerk's own folder (as its text
-    // export does) and shows no hourglass: the list has always exported that way.
+    // Unlike the other lists', this export has a save dialog of its own: it starts in the
+    // clerk's own folder, as the text export does, and shows no hourglass.
     platform::exportQuietly(*FBook, kListFileName, {.folder = startFolder(), .hourglass = false});
 }
 
