@@ -1,6 +1,6 @@
 #include "wholerun.h"
 
-#include "salary/rules.h"
+#include "salary/rulesets.h"
 #include "salary/salaryrun.h"
 #include "shell/session.h"
 

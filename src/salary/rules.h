@@ -42,7 +42,8 @@ public:
                        EmployeeSalary &salary) = 0;
 };
 
-// The steps of one company's rules, in the order their lines are written.
+// The steps of one company's rules, in the order their lines are written; rulesets.h
+// puts together each company's.
 class RuleSet
 {
 public:
@@ -55,21 +56,5 @@ public:
 private:
     std::vector<std::unique_ptr<EmployeeStep>> m_steps;
 };
-
-// The rules by company: QM and QN have rule sets of their own, every other company
-// the general one.
-std::unique_ptr<RuleSet> ruleSetFor(const QString &compCode);
-
-// The general rules: the general computation, the month's items, the tiered night
-// allowance.
-std::unique_ptr<RuleSet> generalRules();
-
-// The rules of QM: the yearly wage-board raise, the QM computation, the month's items,
-// the flat night allowance.
-std::unique_ptr<RuleSet> wageBoardRules();
-
-// The rules of QN: the QN computation (no increment), the month's items, the tiered
-// night allowance.
-std::unique_ptr<RuleSet> plainRules();
 
 } // namespace salary

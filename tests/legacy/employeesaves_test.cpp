@@ -2,7 +2,7 @@
 
 #include "employees/employeeloader.h"
 #include "platform/format.h"
-#include "salary/rules.h"
+#include "salary/rulesets.h"
 #include "salary/salaryrun.h"
 #include "shell/procedures.h"
 #include "shell/session.h"

@@ -1,5 +1,6 @@
 #include "salary/monthlyitems.h"
 #include "salary/phonerecovery.h"
+#include "salary/rulesets.h"
 #include "salary/salaryrun.h"
 
 #include "platform/format.h"

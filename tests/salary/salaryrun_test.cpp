@@ -1,5 +1,6 @@
 #include "salary/generalstep.h"
 #include "salary/nightallowancestep.h"
+#include "salary/rulesets.h"
 #include "salary/salaryrun.h"
 
 #include "platform/format.h"

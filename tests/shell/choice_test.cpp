@@ -5,6 +5,7 @@
 #include "shell/ui/frmMain.h"
 #include "shell/ui/frmSwitch.h"
 #include "shell/ui/mdltarvelo.h"
+#include "shell/ui/programend.h"
 #include "support/doubles.h"
 #include "support/shell_builders.h"
 #include "support/testdb.h"
@@ -54,7 +55,7 @@ protected:
 
     frmChangeCompany *openCompanies()
     {
-        frmChangeCompany *choice = frmChangeCompany::showChoice();
+        frmChangeCompany *choice = mdlTarvelo::ShowCompanyChoice();
         QApplication::setActiveWindow(choice);
         return choice;
     }

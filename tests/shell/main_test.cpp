@@ -4,7 +4,7 @@
 #include "shell/startup.h"
 #include "shell/ui/frmChangeCompany.h"
 #include "shell/ui/frmMain.h"
-#include "shell/ui/mdltarvelo.h"
+#include "shell/ui/programend.h"
 #include "support/doubles.h"
 #include "support/shell_builders.h"
 #include "support/testdb.h"

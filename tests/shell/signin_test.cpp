@@ -2,6 +2,7 @@
 #include "shell/session.h"
 #include "shell/ui/frmLogin.h"
 #include "shell/ui/mdltarvelo.h"
+#include "shell/ui/programend.h"
 #include "support/doubles.h"
 #include "support/shell_builders.h"
 #include "support/testdb.h"
@@ -51,7 +52,7 @@ protected:
 
     frmLogin *openLogin()
     {
-        frmLogin *login = frmLogin::showLogin();
+        frmLogin *login = mdlTarvelo::ShowSignIn();
         QApplication::setActiveWindow(login);
         return login;
     }

@@ -1,5 +1,6 @@
 #include "salary_builders.h"
 
+#include "salary/rulesets.h"
 #include "support/testdb.h"
 
 namespace salarytest {

@@ -1,7 +1,7 @@
 #include "frmGenerateSalary.h"
 
 #include "platform/ui/datebox.h"
-#include "salary/rules.h"
+#include "salary/rulesets.h"
 #include "salary/rundeletion.h"
 #include "salary/runposting.h"
 #include "salary/salaryrun.h"

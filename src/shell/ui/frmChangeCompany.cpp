@@ -1,8 +1,8 @@
 #include "frmChangeCompany.h"
 
 #include "mainwindow.h"
-#include "mdltarvelo.h"
 #include "pictures.h"
+#include "programend.h"
 
 #include "platform/ui/conventions.h"
 #include "platform/ui/flexgrid.h"
@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -84,23 +83,22 @@ frmChangeCompany::frmChangeCompany(QWidget *parent)
     setFixedSize(sizeHint());
 }
 
-frmChangeCompany *frmChangeCompany::openChoice()
+frmChangeCompany *frmChangeCompany::openChoice(shell_ui::MainWindow &main)
 {
-    // The main window is loaded with the choice, as the caption it sets belongs to it.
-    const QWidget *main = shell_ui::mainWindow();
     if (!g_choice) {
         g_choice = new frmChangeCompany();
-        const QRect area = main->isVisible()
-                               ? main->frameGeometry()
+        const QRect area = main.isVisible()
+                               ? main.frameGeometry()
                                : QGuiApplication::primaryScreen()->availableGeometry();
         g_choice->move(area.center() - g_choice->rect().center());
     }
+    g_choice->m_main = &main;
     return g_choice;
 }
 
-frmChangeCompany *frmChangeCompany::showChoice()
+frmChangeCompany *frmChangeCompany::showChoice(shell_ui::MainWindow &main)
 {
-    frmChangeCompany *choice = openChoice();
+    frmChangeCompany *choice = openChoice(main);
     choice->show();
     choice->raise();
     choice->activateWindow();
@@ -139,9 +137,11 @@ void frmChangeCompany::CmSwitch_Click()
     auto &s = mdlTarvelo::session();
     s.CompCode = code;
     s.CompName = m_grid->textMatrix(row, 1);
-    shell_ui::setMainCaption(shell::captionAfterCompany(s));
-    // The main window shows before the choice goes, so a window always shows.
-    shell_ui::showMainWindow();
+    if (m_main) {
+        m_main->setCaption(shell::captionAfterCompany(s));
+        // The main window shows before the choice goes, so a window always shows.
+        m_main->showFirstTime();
+    }
     unload();
 }
 
@@ -152,8 +152,7 @@ void frmChangeCompany::CmClose_Click()
 
 bool frmChangeCompany::mayUnload() const
 {
-    const QWidget *main = shell_ui::loadedMainWindow();
-    return main && main->isVisible();
+    return m_main && m_main->isVisible();
 }
 
 void frmChangeCompany::unload()

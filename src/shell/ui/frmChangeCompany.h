@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QGroupBox;
@@ -7,6 +8,10 @@ class QPushButton;
 
 namespace platform {
 class FlexGrid;
+}
+
+namespace shell_ui {
+class MainWindow;
 }
 
 // The company choice: at sign-in the only way to the main window, later Tools >
@@ -19,10 +24,10 @@ class frmChangeCompany : public QWidget
 public:
     explicit frmChangeCompany(QWidget *parent = nullptr);
 
-    // Shows the one company choice (a fresh one, reading the list again) and brings
-    // it to the front. The main window is loaded, hidden, when it is not yet.
-    static frmChangeCompany *showChoice();
-    static frmChangeCompany *openChoice();
+    // Shows the one company choice (a fresh one, reading the list again) over the main
+    // window whose company it sets, and brings it to the front.
+    static frmChangeCompany *showChoice(shell_ui::MainWindow &main);
+    static frmChangeCompany *openChoice(shell_ui::MainWindow &main);
 
     void CmSwitch_Click();
     void CmClose_Click();
@@ -43,5 +48,6 @@ private:
     platform::FlexGrid *m_grid = nullptr;
     QPushButton *m_switch = nullptr;
     QPushButton *m_close = nullptr;
+    QPointer<shell_ui::MainWindow> m_main;
     bool m_unloading = false;
 };

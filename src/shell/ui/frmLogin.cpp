@@ -1,8 +1,7 @@
 #include "frmLogin.h"
 
-#include "frmChangeCompany.h"
-#include "mdltarvelo.h"
 #include "pictures.h"
+#include "programend.h"
 
 #include "platform/settings.h"
 #include "platform/ui/conventions.h"
@@ -150,8 +149,7 @@ void frmLogin::CmOk_Click()
 
 void frmLogin::admit()
 {
-    // The company choice shows before the sign-in goes, so a window always shows.
-    frmChangeCompany::showChoice();
+    Q_EMIT admitted();
     m_unloading = true;
     close();
 }

@@ -21,6 +21,11 @@ public:
     void CmOk_Click();
     void CmExit_Click();
 
+Q_SIGNALS:
+    // A user is signed in; what follows the sign-in shows before it goes, so a window
+    // always shows.
+    void admitted();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -3,9 +3,8 @@
 #include "frmChangeCompany.h"
 #include "frmSwitch.h"
 #include "imgicon32.h"
-#include "mainwindow.h"
-#include "mdltarvelo.h"
 #include "pictures.h"
+#include "programend.h"
 
 #include "platform/ui/desktop.h"
 #include "platform/ui/imagelist.h"
@@ -210,32 +209,8 @@ frmMain *frmMain::existing()
     return g_main;
 }
 
-namespace shell_ui {
-
-QWidget *mainWindow()
-{
-    return frmMain::instance();
-}
-
-QWidget *loadedMainWindow()
-{
-    return frmMain::existing();
-}
-
-void setMainCaption(const QString &caption)
-{
-    frmMain::instance()->setCaption(caption);
-}
-
-void showMainWindow()
-{
-    frmMain::instance()->showFirstTime();
-}
-
-} // namespace shell_ui
-
 frmMain::frmMain(QWidget *parent)
-    : QMainWindow(parent)
+    : MainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(shell_ui::icon(1));
@@ -458,7 +433,7 @@ void frmMain::changeCompany()
         inform(kCloseAllForms);
         return;
     }
-    frmChangeCompany::showChoice();
+    frmChangeCompany::showChoice(*this);
 }
 
 void frmMain::changeUnit()
@@ -553,7 +528,7 @@ bool frmMain::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         applyMenuRights();
-    return QMainWindow::event(event);
+    return MainWindow::event(event);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "mainwindow.h"
+
 #include "platform/ui/prompts.h"
 
 #include <QHash>
 #include <QIcon>
-#include <QMainWindow>
 #include <QSet>
 
 #include <functional>
@@ -17,7 +18,7 @@ class QToolBar;
 // The main window: the menus and the toolbar that open every other window, the rights
 // of the fixed user ids, the company and unit change, the arrangement of the child
 // windows, and the save dialog and image list that other windows borrow.
-class frmMain : public QMainWindow
+class frmMain : public shell_ui::MainWindow
 {
     Q_OBJECT
 
@@ -29,9 +30,9 @@ public:
     ~frmMain() override;
 
     // The caption, which the company and unit choice write.
-    void setCaption(const QString &caption);
+    void setCaption(const QString &caption) override;
     // Shows the main window (maximised the first time) and brings it to the front.
-    void showFirstTime();
+    void showFirstTime() override;
 
     // ImgIcon32: images 1 to 11 of the toolbar, 12 the tick of a chosen row and 13 the
     // box of a row not chosen; tickIcon(value) is image value + 12 (0 = chosen).

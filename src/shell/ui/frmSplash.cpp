@@ -1,6 +1,5 @@
 #include "frmSplash.h"
 
-#include "frmLogin.h"
 #include "pictures.h"
 
 #include <QFrame>
@@ -64,7 +63,6 @@ void frmSplash::Timer1_Timer()
     if (++m_ticks != kTicks)
         return;
     m_timer->stop();
-    // The sign-in shows before the splash goes, so the program never runs windowless.
-    frmLogin::showLogin();
+    Q_EMIT finished();
     close();
 }

@@ -5,7 +5,7 @@
 class QLabel;
 class QTimer;
 
-// The program's title for about a second, then the sign-in window.
+// The program's title for about a second; then whatever the start-up shows next.
 class frmSplash : public QWidget
 {
     Q_OBJECT
@@ -20,8 +20,13 @@ public:
     static constexpr int kIntervalMs = 50;
 
 public Q_SLOTS:
-    // One tick of Timer1; the twentieth unloads the splash and shows the sign-in.
+    // One tick of Timer1; the twentieth says the splash is finished and unloads it.
     void Timer1_Timer();
+
+Q_SIGNALS:
+    // The splash has shown for its time; what follows it shows before it goes, so the
+    // program never runs windowless.
+    void finished();
 
 private:
     QLabel *m_picture = nullptr;

@@ -105,8 +105,9 @@ void frmSwitch::CmSwitch_Click()
     auto &s = mdlTarvelo::session();
     s.UnitCode = code;
     s.UnitName = m_grid->textMatrix(row, 1);
-    if (shell_ui::loadedMainWindow())
-        shell_ui::setMainCaption(shell::captionAfterUnit(s));
+    // The main window that holds the unit choice among its child windows.
+    if (auto *main = qobject_cast<shell_ui::MainWindow *>(window()))
+        main->setCaption(shell::captionAfterUnit(s));
     unloadWindow(this);
 }
 

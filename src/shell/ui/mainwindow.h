@@ -1,20 +1,24 @@
 #pragma once
 
-class QString;
-class QWidget;
+#include <QMainWindow>
 
-// The main window as the company and unit choices reach it. The main window opens the
-// choices, so they see it only through these few procedures, which frmMain defines, and
-// never include its header.
 namespace shell_ui {
 
-// The main window, loaded (hidden) on first use.
-QWidget *mainWindow();
-// The main window when it is loaded, else nullptr.
-QWidget *loadedMainWindow();
-// Writes the main window's caption, loading the window (hidden) when it is not yet.
-void setMainCaption(const QString &caption);
-// Shows the main window (maximised the first time) and brings it to the front.
-void showMainWindow();
+// The main window as the company and unit choices reach it. The main window opens the
+// choices, so they know it only as this, which frmMain implements, and never include its
+// header: whoever opens the company choice hands it the main window, and the unit
+// choice, a child window, writes to the main window that holds it.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    using QMainWindow::QMainWindow;
+
+    // Writes the caption.
+    virtual void setCaption(const QString &caption) = 0;
+    // Shows the main window (maximised the first time) and brings it to the front.
+    virtual void showFirstTime() = 0;
+};
 
 } // namespace shell_ui

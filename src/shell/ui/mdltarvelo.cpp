@@ -1,5 +1,8 @@
 #include "mdltarvelo.h"
 
+#include "frmChangeCompany.h"
+#include "frmLogin.h"
+#include "frmMain.h"
 #include "frmSplash.h"
 
 #include "platform/settings.h"
@@ -8,16 +11,9 @@
 #include "shell/session.h"
 #include "shell/startup.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 namespace mdlTarvelo {
 
 using namespace platform;
-
-namespace {
-bool g_endRequested = false;
-}
 
 StartResult Main()
 {
@@ -48,27 +44,21 @@ StartResult Main()
         refuse(shell::runTimeError(e.text()));
         return StartResult::End;
     }
-    frmSplash::showSplash();
+    const frmSplash *splash = frmSplash::showSplash();
+    QObject::connect(splash, &frmSplash::finished, splash, [] { ShowSignIn(); });
     return StartResult::Continue;
 }
 
-void End()
+frmLogin *ShowSignIn()
 {
-    g_endRequested = true;
-    // Only a running event loop can be ended; without one (a test driving the windows)
-    // an exit would stop the next loop before it starts.
-    if (QThread::currentThread()->loopLevel() > 0)
-        QCoreApplication::exit(0);
+    frmLogin *login = frmLogin::showLogin();
+    QObject::connect(login, &frmLogin::admitted, login, [] { ShowCompanyChoice(); });
+    return login;
 }
 
-bool EndRequested()
+frmChangeCompany *ShowCompanyChoice()
 {
-    return g_endRequested;
-}
-
-void ClearEndRequest()
-{
-    g_endRequested = false;
+    return frmChangeCompany::showChoice(*frmMain::instance());
 }
 
 } // namespace mdlTarvelo

@@ -1,20 +1,23 @@
 #pragma once
 
+class frmChangeCompany;
+class frmLogin;
+
 namespace mdlTarvelo {
 
 enum class StartResult { Continue, End };
 
 // The start-up procedure: version text, server address, the one connection, the
 // version check and the workstation's unit, then the splash window. On End the
-// program stops at once and no window has been shown.
+// program stops at once and no window has been shown. The start-up owns the order of
+// the windows that follow: the splash gives way to the sign-in, an admitted user gets
+// the company choice, and a confirmed company shows the main window.
 StartResult Main();
 
-// Stops the program at once: the event loop ends and no window is asked to close,
-// so nothing further runs. The caller returns straight after.
-void End();
-
-// Whether End was asked for since the last ClearEndRequest (tests look at it).
-bool EndRequested();
-void ClearEndRequest();
+// The sign-in as the start-up shows it: an admitted user gets the company choice.
+frmLogin *ShowSignIn();
+// The company choice as the start-up shows it, over the main window, which is loaded
+// (hidden) with it.
+frmChangeCompany *ShowCompanyChoice();
 
 } // namespace mdlTarvelo

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace mdlTarvelo {
+
+// Stops the program at once: the event loop ends and no window is asked to close,
+// so nothing further runs. The caller returns straight after.
+void End();
+
+// Whether End was asked for since the last ClearEndRequest (tests look at it).
+bool EndRequested();
+void ClearEndRequest();
+
+} // namespace mdlTarvelo
