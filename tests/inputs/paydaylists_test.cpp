@@ -249,7 +249,7 @@ TEST_F(PayDayListTest, ExportWritesTheWholeSheetWithoutAMessageAndNoOrCancelWrit
                                                             "Description", "Amount", "Sl No"}));
     EXPECT_EQ(xlsreadback::rowTexts(first, 2),
               (QStringList{serialOf(l, "TVM0000002"), "E0001", "ANIL KUMAR", "LIC PREMIUM",
-                           "1500.00", it::kAnil}));
+                           "1500", it::kAnil}));
 
     QFile::resize(path, 10);
     const struct {

@@ -219,8 +219,10 @@ TEST_F(SheetExport, TheQuietExportShowsTheHourglassFromBeforeTheDialogUnlessTold
 TEST_F(SheetExport, AListsHiddenCodeColumnStaysHiddenInTheFile)
 {
     Sheet list;
-    platform::setUpList(&list, {{QStringLiteral("Code"), 0}, {QStringLiteral("Name"), 3000}});
-    platform::fillList(&list, {{QStringLiteral("LV0001"), QStringLiteral("ANIL")}});
+    const std::vector<platform::ListColumn> columns = {{QStringLiteral("Code"), 0},
+                                                       {QStringLiteral("Name"), 3000}};
+    platform::setUpList(&list, columns);
+    platform::fillList(&list, columns, {{QStringLiteral("LV0001"), QStringLiteral("ANIL")}});
     const QString target = path(QStringLiteral("Leave List TVM.xls"));
     prompts.savePaths = {target};
     platform::exportQuietly(list, QStringLiteral("Leave List TVM"));
@@ -230,4 +232,59 @@ TEST_F(SheetExport, AListsHiddenCodeColumnStaysHiddenInTheFile)
     EXPECT_EQ(xlsreadback::rowTexts(file, 2),
               (QStringList{QStringLiteral("LV0001"), QStringLiteral("ANIL")}))
         << "a hidden column keeps its values";
+}
+
+TEST_F(SheetExport, AListsNumberColumnsHoldNumbersThatShowTheTextsGiven)
+{
+    Sheet list;
+    const std::vector<platform::ListColumn> columns = {
+        {QStringLiteral("Emp Code"), 2000},
+        {QStringLiteral("Amount"), 2000, platform::ListCells::Amount},
+        {QStringLiteral("Hours"), 2000, platform::ListCells::Number}};
+    const std::vector<QStringList> rows = {{"0001", "1500.00", "2.5"},
+                                           {"E0002", "-12.30", "0"},
+                                           {"", "", ""},
+                                           {"", "Total", "3.75"},
+                                           {"7", "12.5", "1,000"}};
+    platform::setUpList(&list, columns);
+    platform::fillList(&list, columns, rows);
+    const QString target = path(QStringLiteral("list.xls"));
+    prompts.savePaths = {target};
+    platform::exportQuietly(list, QStringLiteral("list"));
+    QString error;
+    const QJsonObject file = xlsreadback::sheet(xlsreadback::read(target, &error));
+    ASSERT_FALSE(file.isEmpty()) << error.toStdString();
+
+    struct Cell
+    {
+        int row;
+        int col;
+        const char *type; // in the file
+        double value;     // of a number
+        const char *format;
+    };
+    const Cell cells[] = {
+        {2, 1, "text", 0, ""},          {2, 2, "number", 1500, "0.00"},
+        {2, 3, "number", 2.5, "General"}, {3, 1, "text", 0, ""},
+        {3, 2, "number", -12.3, "0.00"}, {3, 3, "number", 0, "General"},
+        {4, 2, "blank", 0, ""},          {4, 3, "blank", 0, ""},
+        {5, 2, "text", 0, ""},           {5, 3, "number", 3.75, "General"},
+        // A text in a number column that its format would not show as given stays text.
+        {6, 1, "text", 0, ""},           {6, 2, "text", 0, ""},
+        {6, 3, "text", 0, ""},
+    };
+    for (const Cell &c : cells) {
+        SCOPED_TRACE(QStringLiteral("R%1C%2").arg(c.row).arg(c.col).toStdString());
+        const QString given = rows[size_t(c.row - 2)].at(c.col - 1);
+        EXPECT_EQ(list.text(c.row, c.col), given) << "the sheet shows the text given";
+        const QJsonObject read = xlsreadback::cell(file, c.row, c.col);
+        if (QLatin1String(c.type) == QLatin1String("number")) {
+            EXPECT_TRUE(xlsreadback::isNumber(read, c.value, QString::fromLatin1(c.format)));
+        } else {
+            EXPECT_EQ(read.value(QStringLiteral("t")).toString(), QString::fromLatin1(c.type));
+            if (!given.isEmpty()) {
+                EXPECT_EQ(read.value(QStringLiteral("v")).toString(), given);
+            }
+        }
+    }
 }

@@ -37,6 +37,17 @@ QLabel *shownValue(QWidget *parent, const char *name)
     return label;
 }
 
+const std::vector<platform::ListColumn> &listColumns()
+{
+    static const std::vector<platform::ListColumn> columns = [] {
+        std::vector<platform::ListColumn> all;
+        for (const attendance::LeaveListColumn &c : attendance::leaveListColumns())
+            all.push_back({c.heading, c.width});
+        return all;
+    }();
+    return columns;
+}
+
 } // namespace
 
 frmLeaveList::frmLeaveList(QWidget *parent)
@@ -103,10 +114,7 @@ frmLeaveList::frmLeaveList(QWidget *parent)
         [this] { platform::unloadWindow(this); });
 
     mdlTarvelo::CenterForm(this);
-    std::vector<platform::ListColumn> columns;
-    for (const attendance::LeaveListColumn &c : attendance::leaveListColumns())
-        columns.push_back({c.heading, c.width});
-    platform::setUpList(FbLeave, columns, platform::Frozen::None);
+    platform::setUpList(FbLeave, listColumns(), platform::Frozen::None);
 }
 
 void frmLeaveList::FillLeaveList(const QString &given)
@@ -125,7 +133,7 @@ void frmLeaveList::FillLeaveList(const QString &given)
     int number = 0;
     for (const attendance::LeaveListRow &row : rows)
         texts.push_back(attendance::leaveListTexts(row, ++number));
-    platform::fillList(FbLeave, texts);
+    platform::fillList(FbLeave, listColumns(), texts);
 }
 
 void frmLeaveList::lookUpEmployee()

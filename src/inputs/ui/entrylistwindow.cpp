@@ -113,7 +113,7 @@ void EntryListWindow::FillList()
     std::vector<QStringList> listed;
     if (!platform::showingErrors([&] { listed = rows(); }))
         return;
-    platform::fillList(m_sheet, listed);
+    platform::fillList(m_sheet, m_setup.columns, listed);
     if (m_setup.rightAligned > 0 && !listed.empty())
         m_sheet->worksheet().setAlignment(
             {2, m_setup.rightAligned, int(listed.size()) + 1, m_setup.rightAligned},

@@ -21,7 +21,7 @@ frmNightAllowanceList::frmNightAllowanceList(QWidget *parent)
                                    {QStringLiteral("Unit"), 2500},
                                    {QStringLiteral("Emp Code"), 2500},
                                    {QStringLiteral("Employee Name"), 15700},
-                                   {QStringLiteral("Days"), 2500},
+                                   {QStringLiteral("Days"), 2500, platform::ListCells::Number},
                                    {QStringLiteral("Allowance"), 0},
                                    {QStringLiteral("Sl No"), 0}},
                        .deleteActs = true},

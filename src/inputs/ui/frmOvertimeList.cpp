@@ -33,7 +33,7 @@ frmOvertimeList::frmOvertimeList(QWidget *parent)
                                    {QStringLiteral("Employee Name"), 7500},
                                    {QStringLiteral("Time From"), 4250},
                                    {QStringLiteral("Time To"), 4250},
-                                   {QStringLiteral("Hours"), 2500},
+                                   {QStringLiteral("Hours"), 2500, platform::ListCells::Number},
                                    {QStringLiteral("Sl No"), 0}},
                        .deleteName = "Command2",
                        .rightAligned = kHoursColumn},

@@ -12,7 +12,8 @@ const std::vector<platform::ListColumn> &payDayColumns()
     static const std::vector<platform::ListColumn> columns = {
         {QStringLiteral("Sl No"), 3500},         {QStringLiteral("Emp Code"), 2500},
         {QStringLiteral("Employee Name"), 5500}, {QStringLiteral("Description"), 10500},
-        {QStringLiteral("Amount"), 5500},        {QStringLiteral("Sl No"), 0}};
+        {QStringLiteral("Amount"), 5500, platform::ListCells::Amount},
+        {QStringLiteral("Sl No"), 0}};
     return columns;
 }
 

@@ -19,6 +19,15 @@ namespace {
 
 constexpr int kNameWidth = 15000;
 
+// The name in view, the other columns (the code among them) out of sight.
+std::vector<platform::ListColumn> listColumns(const CodeNameWindowConfig &config)
+{
+    std::vector<platform::ListColumn> columns;
+    for (int c = 0; c < config.headings.size(); ++c)
+        columns.push_back({config.headings.at(c), c == 0 ? kNameWidth : 0});
+    return columns;
+}
+
 } // namespace
 
 CodeNameWindow::CodeNameWindow(const CodeNameWindowConfig &config, QWidget *parent)
@@ -43,10 +52,7 @@ CodeNameWindow::CodeNameWindow(const CodeNameWindowConfig &config, QWidget *pare
     platform::limitToColumn(TxName, stored.table + QLatin1Char('.') + stored.nameColumn);
     m_list = new platform::Sheet(this);
     m_list->setObjectName(QString::fromLatin1(config.listName));
-    std::vector<platform::ListColumn> columns;
-    for (int c = 0; c < config.headings.size(); ++c)
-        columns.push_back({config.headings.at(c), c == 0 ? kNameWidth : 0});
-    platform::setUpList(m_list, columns);
+    platform::setUpList(m_list, listColumns(config));
 
     auto *boxes = new QGridLayout(frame2);
     boxes->addWidget(label8, 0, 0);
@@ -123,7 +129,7 @@ void CodeNameWindow::FillList()
     std::vector<QStringList> rows;
     for (const CodeName &row : m_store.list())
         rows.push_back({row.name, row.code});
-    platform::fillList(m_list, rows);
+    platform::fillList(m_list, listColumns(m_config), rows);
 }
 
 void CodeNameWindow::insertRefused()

@@ -16,6 +16,17 @@
 
 using namespace masters::ui;
 
+namespace {
+
+const std::vector<platform::ListColumn> &listColumns()
+{
+    static const std::vector<platform::ListColumn> columns = {
+        {QStringLiteral("Date"), 2750}, {QStringLiteral("Description"), 12000}, {QString(), 0}};
+    return columns;
+}
+
+} // namespace
+
 frmHoliday::frmHoliday(QWidget *parent)
     : RecordWindow({kEmptyDescription, kDateTaken}, parent),
       m_store(mdlTarvelo::Conn(), mdlTarvelo::session())
@@ -33,9 +44,7 @@ frmHoliday::frmHoliday(QWidget *parent)
     platform::limitToColumn(TxRemarks, QStringLiteral("hr_holiday_master.holiday_desc"));
     FbHoliday = new platform::Sheet(this);
     FbHoliday->setObjectName(QStringLiteral("FbHoliday"));
-    platform::setUpList(
-        FbHoliday,
-        {{QStringLiteral("Date"), 2750}, {QStringLiteral("Description"), 12000}, {QString(), 0}});
+    platform::setUpList(FbHoliday, listColumns());
 
     auto *boxes = new QGridLayout;
     boxes->addWidget(new QLabel(QStringLiteral("Serlal No"), this), 0, 0);
@@ -128,5 +137,5 @@ void frmHoliday::FillList()
     std::vector<QStringList> rows;
     for (const masters::Holiday &h : m_store.list())
         rows.push_back({h.date.toString(kListDate), h.description, h.code});
-    platform::fillList(FbHoliday, rows);
+    platform::fillList(FbHoliday, listColumns(), rows);
 }

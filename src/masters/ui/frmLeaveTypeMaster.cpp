@@ -14,6 +14,19 @@
 
 using namespace masters::ui;
 
+namespace {
+
+const std::vector<platform::ListColumn> &listColumns()
+{
+    static const std::vector<platform::ListColumn> columns = {
+        {QStringLiteral("Leave Type"), 12000},
+        {QString(), 0},
+        {QStringLiteral("Short Code"), 3000}};
+    return columns;
+}
+
+} // namespace
+
 frmLeaveTypeMaster::frmLeaveTypeMaster(QWidget *parent)
     : RecordWindow({kEmptyOnSave, kDuplicate}, parent),
       m_store(mdlTarvelo::Conn(), mdlTarvelo::session())
@@ -30,9 +43,7 @@ frmLeaveTypeMaster::frmLeaveTypeMaster(QWidget *parent)
     platform::limitToColumn(TxShortCode, QStringLiteral("hr_leavemaster.leave_short_code"));
     FbLeave = new platform::Sheet(this);
     FbLeave->setObjectName(QStringLiteral("FbLeave"));
-    platform::setUpList(FbLeave, {{QStringLiteral("Leave Type"), 12000},
-                        {QString(), 0},
-                        {QStringLiteral("Short Code"), 3000}});
+    platform::setUpList(FbLeave, listColumns());
 
     auto *boxes = new QGridLayout;
     boxes->addWidget(new QLabel(QStringLiteral("Code"), this), 0, 0);
@@ -119,5 +130,5 @@ void frmLeaveTypeMaster::FillList()
     std::vector<QStringList> rows;
     for (const masters::LeaveType &t : m_store.list())
         rows.push_back({t.name, t.code, t.shortCode});
-    platform::fillList(FbLeave, rows);
+    platform::fillList(FbLeave, listColumns(), rows);
 }

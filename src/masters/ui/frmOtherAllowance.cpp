@@ -22,6 +22,15 @@ namespace {
 const QString kAddition = QStringLiteral("Addition");
 const QString kDeduction = QStringLiteral("Deduction");
 
+const std::vector<platform::ListColumn> &listColumns()
+{
+    static const std::vector<platform::ListColumn> columns = {
+        {QStringLiteral("Allowance"), 15000},
+        {QStringLiteral("Allowance Code"), 0},
+        {QStringLiteral("Flag"), 3000}};
+    return columns;
+}
+
 } // namespace
 
 frmOtherAllowance::frmOtherAllowance(QWidget *parent)
@@ -42,9 +51,7 @@ frmOtherAllowance::frmOtherAllowance(QWidget *parent)
     OptSub->setObjectName(QStringLiteral("OptSub"));
     FbAllowance = new platform::Sheet(this);
     FbAllowance->setObjectName(QStringLiteral("FbAllowance"));
-    platform::setUpList(FbAllowance, {{QStringLiteral("Allowance"), 15000},
-                            {QStringLiteral("Allowance Code"), 0},
-                            {QStringLiteral("Flag"), 3000}});
+    platform::setUpList(FbAllowance, listColumns());
 
     auto *options = new QHBoxLayout(flagFrame);
     options->addWidget(OptAdd);
@@ -130,5 +137,5 @@ void frmOtherAllowance::FillList()
     std::vector<QStringList> rows;
     for (const masters::PayHead &h : m_store.list())
         rows.push_back({h.name, h.code, h.flag == 0 ? kAddition : kDeduction});
-    platform::fillList(FbAllowance, rows);
+    platform::fillList(FbAllowance, listColumns(), rows);
 }

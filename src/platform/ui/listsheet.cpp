@@ -2,6 +2,10 @@
 
 #include "sheet.h"
 
+#include <QLocale>
+
+#include <optional>
+
 namespace platform {
 
 namespace {
@@ -19,6 +23,24 @@ CellFormat listFormat(bool heading)
         f.borders = Borders::all();
     }
     return f;
+}
+
+QString numberFormatOf(ListCells cells)
+{
+    return cells == ListCells::Amount ? kAmountFormat : QString();
+}
+
+// The number a cell of a number column holds for `text`: the one whose text in the column's
+// format is `text` itself; nothing for a text column or a text that shows no number so.
+std::optional<double> shownNumber(ListCells cells, const QString &text, const QLocale &cLocale)
+{
+    if (cells == ListCells::Text)
+        return std::nullopt;
+    bool ok = false;
+    const double value = cLocale.toDouble(text, &ok);
+    if (!ok || formatNumber(value, numberFormatOf(cells)) != text)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -41,21 +63,35 @@ void setUpList(Sheet *sheet, const std::vector<ListColumn> &columns, Frozen froz
     sheet->setHeadersVisible(false);
 }
 
-void fillList(Sheet *sheet, const std::vector<QStringList> &rows)
+void fillList(Sheet *sheet, const std::vector<ListColumn> &columns,
+              const std::vector<QStringList> &rows)
 {
     Worksheet &ws = sheet->worksheet();
-    const int cols = ws.maxCols();
+    const int cols = int(columns.size());
+    const QLocale cLocale = QLocale::c();
     // Cleared first, so a row gone from the table does not linger in the list.
     ws.setMaxRows(1);
     ws.setMaxRows(int(rows.size()) + 1);
     int row = 1;
     for (const QStringList &texts : rows) {
         ++row;
-        for (int c = 1; c <= cols && c <= texts.size(); ++c)
-            ws.setText(row, c, texts.at(c - 1));
+        for (int col = 1; col <= cols && col <= texts.size(); ++col) {
+            const QString &text = texts.at(col - 1);
+            if (const std::optional<double> number =
+                    shownNumber(columns[size_t(col - 1)].cells, text, cLocale))
+                ws.setNumber(row, col, *number);
+            else
+                ws.setText(row, col, text);
+        }
     }
-    if (row > 1)
+    if (row > 1) {
         ws.setFormat({2, 1, row, cols}, listFormat(false));
+        for (int col = 1; col <= cols; ++col) {
+            const QString format = numberFormatOf(columns[size_t(col - 1)].cells);
+            if (!format.isEmpty())
+                ws.setNumberFormat({2, col, row, col}, format);
+        }
+    }
     sheet->refresh();
 }
 

@@ -100,9 +100,9 @@ void writeControlStatement(platform::Worksheet &sheet, const QDate &from, const 
         // last bits counts as zero.
         const double shown = platform::roundAway(t.total);
         if (shown > 0)
-            sheet.setText(row, 3, platform::formatAmount(t.total));
+            sheet.setAmount(row, 3, t.total);
         else
-            sheet.setText(row, 4, platform::formatAmount(std::fabs(t.total)));
+            sheet.setAmount(row, 4, std::fabs(t.total));
     }
     if (row >= kControlFirstLine)
         sheet.setHAlign({kControlFirstLine, 3, row, kControlColumns}, platform::HAlign::Right);

@@ -45,7 +45,8 @@ QString controlPeriodLine(const QDate &from, const QDate &to);
 
 // A whole run: everything from row 4 on cleared, the sheet laid out anew with the period
 // line, then one line per total: running number, name, the amount under "Additions" when
-// above zero, else its absolute value under "Deductions".
+// above zero, else its absolute value under "Deductions", as an amount
+// (Worksheet::setAmount).
 void writeControlStatement(platform::Worksheet &sheet, const QDate &from, const QDate &to,
                            const std::vector<ControlTotal> &totals);
 

@@ -60,7 +60,7 @@ std::vector<NightLine> loadNightLines(platform::Db &db, const InputFilter &filte
         const QVariant days = row.value(nights);
         lines.push_back({row.value(date).toDate(), row.value(unit).toString(),
                          row.value(code).toString(), row.value(name).toString(),
-                         days.isNull() ? QString() : days.toString(),
+                         days.isNull() ? std::nullopt : std::optional<int>(days.toInt()),
                          row.value(serial).toString(), row.value(employee).toString()});
     }
     return lines;
@@ -75,17 +75,13 @@ EntryLinks writeNightLines(platform::Worksheet &sheet, const std::vector<NightLi
     rows.reserve(lines.size());
     for (const NightLine &l : lines) {
         rows.push_back(++r);
-        const QString cells[kEmployeeColumn] = {
-            QString::number(++number),
-            platform::shortDate(l.date),
-            l.unit,
-            l.employeeCode,
-            l.employeeName,
-            l.nights,
-            l.serial,
-            l.employeeSerial};
-        for (int c = 1; c <= kEmployeeColumn; ++c)
-            sheet.setText(r, c, cells[c - 1]);
+        static_assert(kDaysColumn == 6 && kEmployeeColumn == 8);
+        sheet.setTexts(r, 1,
+                       {QString::number(++number), platform::shortDate(l.date), l.unit,
+                        l.employeeCode, l.employeeName});
+        if (l.nights)
+            sheet.setNumber(r, kDaysColumn, *l.nights);
+        sheet.setTexts(r, kDaysColumn + 1, {l.serial, l.employeeSerial});
         if (!l.serial.isEmpty())
             links[r] = {kEntryWindow, l.serial};
     }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The night allowance report: one numbered row per night-allowance entry, no totals.
@@ -18,7 +19,7 @@ struct NightLine
     QString unit; // the employee's unit of posting now
     QString employeeCode; // as stored with the entry
     QString employeeName;
-    QString nights; // empty when the entry has none
+    std::optional<int> nights; // none when the entry has none
     QString serial; // the entry's serial (hidden column 7)
     QString employeeSerial; // written beyond the sheet's seven columns
 };
@@ -32,8 +33,8 @@ InputQuery nightQuery(const InputFilter &filter);
 // the entry's unit. Throws platform::DbError.
 std::vector<NightLine> loadNightLines(platform::Db &db, const InputFilter &filter);
 
-// One row per line from row 5 on, every cell text, the line number in column 1. Returns
-// the rows with the night-allowance entry each opens.
+// One row per line from row 5 on, the line number in column 1, the nights a number and
+// every other cell text. Returns the rows with the night-allowance entry each opens.
 EntryLinks writeNightLines(platform::Worksheet &sheet, const std::vector<NightLine> &lines);
 
 } // namespace reports::inputs

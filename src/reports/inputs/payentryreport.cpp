@@ -94,25 +94,22 @@ std::vector<PayEntryLine> readLines(platform::Db &db, const InputQuery &s, const
     return lines;
 }
 
-// The look of the heading and total rows: Arial of `size` points, bold, dark red; the
-// totals with their "0.00" format.
-void formatTotals(platform::Worksheet &sheet, const std::vector<int> &rows, double size,
-                  const QString &numberFormat)
+// The look of the heading and total rows: Arial of `size` points, bold, dark red.
+void formatTotals(platform::Worksheet &sheet, const std::vector<int> &rows, double size)
 {
     sheet.formatRows(rows, 1, kInputColumns, [&](platform::CellFormat &f) {
         f.fontName = kStatementBodyFont;
         f.fontSize = size;
         f.bold = true;
         f.textColor = kDarkRed;
-        f.numberFormat = numberFormat;
     });
 }
 
-// A total row: the caption in column 1 and the total, as shown, as a number in column 6.
+// A total row: the caption in column 1 and the total as an amount in column 6.
 void writeTotal(platform::Worksheet &sheet, int r, const QString &caption, double total)
 {
     sheet.setText(r, 1, caption);
-    sheet.setNumber(r, kAmountColumn, platform::Val(platform::formatAmount(total)));
+    sheet.setAmount(r, kAmountColumn, total);
 }
 
 } // namespace
@@ -195,12 +192,13 @@ EntryLinks writePayEntryLines(platform::Worksheet &sheet, const std::vector<PayE
             head = l.head;
         }
         details.push_back(++r);
-        const QString amount = platform::formatAmount(l.amount);
         static_assert(kAmountColumn == 6);
         sheet.setTexts(r, 1,
-                       {l.serial, platform::shortDate(l.date),
-                        l.employeeCode, l.employeeName, l.headName, amount, l.employeeSerial});
-        const double shown = platform::Val(amount);
+                       {l.serial, platform::shortDate(l.date), l.employeeCode, l.employeeName,
+                        l.headName});
+        sheet.setAmount(r, kAmountColumn, l.amount);
+        sheet.setText(r, kAmountColumn + 1, l.employeeSerial);
+        const double shown = platform::roundAway(l.amount);
         group += shown;
         grand += shown;
         if (!l.serial.isEmpty())
@@ -210,11 +208,10 @@ EntryLinks writePayEntryLines(platform::Worksheet &sheet, const std::vector<PayE
     r += 2;
     writeTotal(sheet, r, kGrandTotal, grand);
 
-    const QString amounts = QStringLiteral("0.00");
-    formatTotals(sheet, headings, 10, QString());
+    formatTotals(sheet, headings, 10);
     formatDetailRows(sheet, details, kAmountColumn);
-    formatTotals(sheet, subTotals, 8, amounts);
-    formatTotals(sheet, {r}, 10, amounts);
+    formatTotals(sheet, subTotals, 8);
+    formatTotals(sheet, {r}, 10);
     return links;
 }
 

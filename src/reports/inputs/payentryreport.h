@@ -55,9 +55,9 @@ std::vector<PayEntryLine> loadAdditionLines(platform::Db &db, const InputFilter 
                                             AdditionHeads heads);
 
 // Writes the lines from row 5 on in the order given: a heading row whenever the head
-// differs from the line before, the detail rows with the amount as "0.00" text, "Sub
-// Total" (a number, "0.00") and an empty row after each run, "Grand Total" at the end.
-// The totals add the amounts as shown. With no line the report is the closing rows alone.
+// differs from the line before, the detail rows, "Sub Total" and an empty row after each
+// run, "Grand Total" at the end. Amounts and totals are amounts (Worksheet::setAmount); the
+// totals add the amounts as shown. With no line the report is the closing rows alone.
 // Returns the detail rows with the entries they open (none for an entry without serial).
 EntryLinks writePayEntryLines(platform::Worksheet &sheet, const std::vector<PayEntryLine> &lines);
 

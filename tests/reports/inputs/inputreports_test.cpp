@@ -99,7 +99,8 @@ TEST_F(InputReportsTest, DeductionsGroupByHeadWithSubTotalsAndAGrandTotalOfTheSh
     EXPECT_EQ(sheet().format(4, 3).fill, (platform::Rgb{192, 192, 192}));
     EXPECT_TRUE(sheet().format(4, 3).borders.any());
     EXPECT_EQ(sheet().format(6, 6).hAlign, platform::HAlign::Right);
-    EXPECT_EQ(sheet().type(6, 6), platform::CellType::Text);
+    EXPECT_EQ(sheet().type(6, 6), platform::CellType::Number);
+    EXPECT_EQ(sheet().format(6, 6).numberFormat, QStringLiteral("0.00"));
     EXPECT_EQ(sheet().format(8, 6).numberFormat, QStringLiteral("0.00"));
     EXPECT_DOUBLE_EQ(sheet().number(15, 6), 450.51);
 }
