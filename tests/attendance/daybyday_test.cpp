@@ -226,6 +226,15 @@ TEST_F(DayByDayTest, TheEmployeeLookupNamesTheMastersOfTheCurrentCompanyOnly)
     }
 }
 
+TEST_F(DayByDayTest, TheMarkFindsItsEmployeeBySerialOrNobody)
+{
+    const std::optional<attendance::MarkEmployee> anil = attendance::markEmployee(db(), lt::kAnil);
+    ASSERT_TRUE(anil.has_value());
+    EXPECT_EQ(anil->serial, lt::kAnil);
+    EXPECT_EQ(anil->name, QStringLiteral("ANIL KUMAR"));
+    EXPECT_FALSE(attendance::markEmployee(db(), QStringLiteral("EQMTVM' or '1'='1")).has_value());
+}
+
 class MissingListTest : public DayByDayTest
 {
 protected:

@@ -150,20 +150,17 @@ void frmMissingList::openMark(int row)
         return;
     auto &s = mdlTarvelo::session();
     s.PassCode = absent->second.serial;
-    platform::Reader employee;
+    std::optional<attendance::MarkEmployee> employee;
     try {
-        employee = mdlTarvelo::Conn().query(
-            QStringLiteral("Select emp_slno,emp_name from hr_employee where emp_slno=?"),
-            {s.PassCode});
+        employee = attendance::markEmployee(mdlTarvelo::Conn(), s.PassCode);
     } catch (const platform::DbError &e) {
         s.PassCode.clear();
         platform::inform(e.text());
         return;
     }
-    if (!employee.eof()) {
+    if (employee) {
         auto *mark = platform::Windows::show<frmMissingUpdate>();
-        mark->setDay(s.PassCode, employee.text(QStringLiteral("emp_name")),
-                     employee.text(QStringLiteral("emp_slno")), absent->second.day);
+        mark->setDay(s.PassCode, employee->name, employee->serial, absent->second.day);
     }
     s.PassCode.clear();
 }
