@@ -26,6 +26,8 @@ const QString kRowsOfPeriod = QStringLiteral(
     " and hr_attendance.emp_date>=? and hr_attendance.emp_date<=? and "
     "hr_attendance.emp_cancel_flag=0 order by hr_attendance.att_row");
 
+const QString kMarkEmployee =
+    QStringLiteral("Select emp_slno,emp_name from hr_employee where emp_slno=?");
 const QString kMark = QStringLiteral(
     "Insert into hr_attendance (unit_code,comp_code,emp_slno,emp_code,emp_in_time,emp_date,"
     "emp_sys_flag) values(?,?,?,?,'',?,1)");
@@ -198,6 +200,14 @@ AbsentDays writeDayByDayReport(platform::Worksheet &sheet,
         }
     }
     return absentDays;
+}
+
+std::optional<MarkEmployee> markEmployee(platform::Db &db, const QString &serial)
+{
+    const platform::Reader r = db.query(kMarkEmployee, {serial});
+    if (r.eof())
+        return std::nullopt;
+    return MarkEmployee{r.text(QStringLiteral("emp_slno")), r.text(QStringLiteral("emp_name"))};
 }
 
 void markPresent(platform::Db &db, const QString &unitCode, const QString &compCode,

@@ -94,6 +94,15 @@ struct DayByDayStatement
 DayByDayStatement dayByDayEmployeesStatement(const DayByDayFilter &filter);
 DayByDayStatement dayByDayRowsStatement(const DayByDayFilter &filter);
 
+// The employee an absent day's mark is for: the serial as the employee row holds it, and the
+// name; none when no employee has `serial`. Throws DbError.
+struct MarkEmployee
+{
+    QString serial;
+    QString name;
+};
+std::optional<MarkEmployee> markEmployee(platform::Db &db, const QString &serial);
+
 // The manual present mark: a present row of the day in one transaction, with the current
 // unit and company and the system flag 1; the report hands the serial over as the code, and
 // the mark writes it so. Throws DbError after rolling back.

@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <utility>
+
 namespace employees {
 
 namespace {
@@ -146,16 +148,17 @@ EmployeeList::Statement EmployeeList::statement(const EmployeeListFilter &f, con
         s.sql += condition;
         s.params << value;
     };
-    if (!f.unitName.isEmpty())
-        add(kUnitCondition, f.unitCode);
-    if (!f.deptName.isEmpty())
-        add(kDeptCondition, f.deptCode);
-    if (!f.desigName.isEmpty())
-        add(kDesigCondition, f.desigCode);
-    if (!f.typeName.isEmpty())
-        add(kTypeCondition, f.typeCode);
-    if (!f.bloodGroup.isEmpty())
-        add(kBloodGroupCondition, f.bloodGroup);
+    const std::pair<const QString &, const QString &> conditions[] = {
+        {kUnitCondition, f.unitCode},
+        {kDeptCondition, f.deptCode},
+        {kDesigCondition, f.desigCode},
+        {kTypeCondition, f.typeCode},
+        {kBloodGroupCondition, f.bloodGroup},
+    };
+    for (const auto &[condition, value] : conditions) {
+        if (!value.isEmpty())
+            add(condition, value);
+    }
     if (!f.search.isEmpty()) {
         const QString pattern = shell::likeContains(f.search.toUpper().trimmed());
         s.sql += kSearchCondition;

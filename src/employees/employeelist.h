@@ -17,14 +17,14 @@ inline constexpr int kParticularCount = 7;
 // The answers of the presence filter, in the order of the box beside it.
 enum class Presence { Yes, No, Both };
 
-// The filters of the employee list as its boxes hold them: a name (the box's text) and
-// the code behind it (the box's tag). A filter applies when its text is not empty.
+// The filters of the employee list: the code of the entry each lookup box names (the
+// window reads what the box shows); a filter applies when it is not empty.
 struct EmployeeListFilter
 {
-    QString unitName, unitCode;
-    QString deptName, deptCode;
-    QString desigName, desigCode;
-    QString typeName, typeCode;
+    QString unitCode;
+    QString deptCode;
+    QString desigCode;
+    QString typeCode;
     QString bloodGroup; // the name, which is what the employee row stores
     QString search;
     int particular = -1; // position in the "Select" box, -1 for no choice

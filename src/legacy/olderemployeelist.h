@@ -11,8 +11,8 @@
 
 namespace legacy {
 
-// The filters of the older employee list: a lookup box counts only while its code is
-// set (typing into the box empties the code until a lookup choice sets it again).
+// The filters of the older employee list: the code of the entry each lookup box names (the
+// window reads what the box shows); a filter applies when it is not empty.
 struct OlderListFilter
 {
     QString unitCode;

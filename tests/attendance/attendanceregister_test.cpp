@@ -6,6 +6,7 @@
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
+#include "support/boxcases.h"
 #include "support/doubles.h"
 #include "support/listlookup.h"
 #include "support/masters_builders.h"
@@ -358,6 +359,52 @@ TEST_F(RegisterWindowTest, TheUnitBoxTakesItsCodeFromTheLookupAndForgetsItOnDele
     EXPECT_TRUE(unit->property("Tag").toString().isEmpty());
     QTest::keyClick(m_window, Qt::Key_F5);
     EXPECT_EQ(shownSerials().size(), 4);
+}
+
+TEST_F(RegisterWindowTest, TheNameBoxesAreTakenAsTheyReadOrRefused)
+{
+    employeebuilders::addDepartment(QStringLiteral("DPTQMTVM0002"),
+                                    QStringLiteral("ADVERTISEMENT"));
+    employeebuilders::setEmployeeColumn(lt::kBindu, QStringLiteral("emp_dept_code"),
+                                        QStringLiteral("DPTQMTVM0002"));
+    period(1, 8);
+    const QStringList everyone{lt::kBindu, lt::kAnil, lt::kGone, lt::kNeena};
+    const QStringList headOffice{lt::kAnil, lt::kGone, lt::kNeena};
+    const QStringList cityOffice{lt::kBindu};
+    const QString cityName = QStringLiteral("CITY OFFICE");
+    const QString editorial = QStringLiteral("EDITORIAL");
+    const std::vector<testsupport::BoxCase> cases = {
+        {"an empty unit box: every unit", "TxUnitName", {}, {}, everyone, {}, {}, false},
+        {"an exact unit name", "TxUnitName", {}, QStringLiteral("city office "), cityOffice,
+         cityName, {}, false},
+        {"a unit name typed over a chosen one", "TxUnitName", QStringLiteral("HEAD"), cityName,
+         cityOffice, cityName, {}, false},
+        {"another unit text", "TxUnitName", QStringLiteral("HEAD"), QStringLiteral("CORAPET"),
+         cityOffice, QStringLiteral("CORAPET"),
+         QStringLiteral("There is no unit \"CORAPET\". Choose one with F1, or empty the box for "
+                        "every unit."),
+         true},
+        {"a chosen unit", "TxUnitName", QStringLiteral("HEAD"), {}, headOffice,
+         QStringLiteral("HEAD OFFICE"), {}, false},
+        {"the unit box emptied after a choice", "TxUnitName", {}, {}, everyone, {}, {}, false},
+        {"a department typed over a chosen one", "TxDeptName", QStringLiteral("ADV"), editorial,
+         headOffice, editorial, {}, false},
+        {"a chosen department", "TxDeptName", QStringLiteral("ADV"), {}, cityOffice,
+         QStringLiteral("ADVERTISEMENT"), {}, false},
+        {"a designation typed by its name", "TxDesigName", {}, QStringLiteral("sub editor"),
+         everyone, QStringLiteral("SUB EDITOR"), {}, false},
+        {"a part of a designation's name", "TxDesigName", {}, QStringLiteral("EDITOR"), everyone,
+         QStringLiteral("EDITOR"),
+         QStringLiteral("There is no designation \"EDITOR\". Choose one with F1, or empty the "
+                        "box for every designation."),
+         true},
+    };
+    testsupport::PromptsDouble prompts;
+    testsupport::runBoxCases(
+        m_window,
+        {QStringLiteral("TxUnitName"), QStringLiteral("TxDeptName"), QStringLiteral("TxDesigName")},
+        cases, prompts, [this] { QTest::keyClick(m_window, Qt::Key_F5); },
+        [this] { return shownSerials(); });
 }
 
 TEST_F(RegisterWindowTest, AFailedFillIsShownAndTheWindowStaysUsable)

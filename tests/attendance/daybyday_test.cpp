@@ -7,6 +7,7 @@
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
+#include "support/boxcases.h"
 #include "support/doubles.h"
 #include "support/masters_builders.h"
 #include "support/pinnedlocale.h"
@@ -225,6 +226,15 @@ TEST_F(DayByDayTest, TheEmployeeLookupNamesTheMastersOfTheCurrentCompanyOnly)
     }
 }
 
+TEST_F(DayByDayTest, TheMarkFindsItsEmployeeBySerialOrNobody)
+{
+    const std::optional<attendance::MarkEmployee> anil = attendance::markEmployee(db(), lt::kAnil);
+    ASSERT_TRUE(anil.has_value());
+    EXPECT_EQ(anil->serial, lt::kAnil);
+    EXPECT_EQ(anil->name, QStringLiteral("ANIL KUMAR"));
+    EXPECT_FALSE(attendance::markEmployee(db(), QStringLiteral("EQMTVM' or '1'='1")).has_value());
+}
+
 class MissingListTest : public DayByDayTest
 {
 protected:
@@ -271,6 +281,63 @@ protected:
 
     frmMissingList *m_window = nullptr;
 };
+
+TEST_F(MissingListTest, TheBoxesAreTakenAsTheyReadOrRefused)
+{
+    QApplication::setActiveWindow(m_window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    const QString completed = QStringLiteral("Report Generation Completed!");
+    // By unit, CITY OFFICE first; the disabled E0004 only when chosen.
+    const QStringList everyone{"E0002", "E0001", "E0003"};
+    const QStringList headOffice{"E0001", "E0003"};
+    const std::vector<testsupport::BoxCase> cases = {
+        {"an empty employee box: every employee", "TxEmpCode", {}, {}, everyone, {}, completed,
+         false},
+        {"a disabled employee's code typed", "TxEmpCode", {}, QStringLiteral("e0004"), {"E0004"},
+         QStringLiteral("E0004"), completed, false},
+        {"an employee's name typed over a chosen one", "TxEmpCode", QStringLiteral("ANIL"),
+         QStringLiteral("bindu o'brien"), {"E0002"}, QStringLiteral("E0002"), completed, false},
+        {"another employee text", "TxEmpCode", {}, QStringLiteral("E9"), {"E0002"},
+         QStringLiteral("E9"),
+         QStringLiteral("There is no employee \"E9\". Choose one with F1, or empty the box for "
+                        "every employee."),
+         true},
+        {"a unit name typed over a chosen one", "TxUnitName", QStringLiteral("CITY"),
+         QStringLiteral("HEAD OFFICE"), headOffice, QStringLiteral("HEAD OFFICE"), completed,
+         false},
+        {"a chosen unit", "TxUnitName", QStringLiteral("CITY"), {}, {"E0002"},
+         QStringLiteral("CITY OFFICE"), completed, false},
+        {"the unit box emptied after a choice", "TxUnitName", {}, {}, everyone, {}, completed,
+         false},
+        {"a department typed by its name", "TxDeptName", {}, QStringLiteral("editorial"), everyone,
+         QStringLiteral("EDITORIAL"), completed, false},
+        {"another designation text", "TxDesigName", {}, QStringLiteral("EDITOR"), everyone,
+         QStringLiteral("EDITOR"),
+         QStringLiteral("There is no designation \"EDITOR\". Choose one with F1, or empty the "
+                        "box for every designation."),
+         true},
+    };
+    testsupport::PromptsDouble prompts;
+    testsupport::runBoxCases(
+        m_window,
+        {QStringLiteral("TxEmpCode"), QStringLiteral("TxUnitName"), QStringLiteral("TxDeptName"),
+         QStringLiteral("TxDesigName")},
+        cases, prompts,
+        [this] {
+            QTest::mouseClick(m_window->findChild<QAbstractButton *>(QStringLiteral("CmShow")),
+                              Qt::LeftButton);
+        },
+        [this] {
+            // The code in each employee's heading row.
+            QStringList codes;
+            const platform::Worksheet &ws = sheet()->worksheet();
+            for (int row = attendance::kFirstBlockRow; row <= ws.maxRows(); ++row) {
+                if (ws.text(row, 1).startsWith(QLatin1Char('#')))
+                    codes << ws.text(row, 2);
+            }
+            return codes;
+        });
+}
 
 TEST_F(MissingListTest, ADoubleClickOnAnAbsentDayOpensTheMarkForThatDayOnly)
 {

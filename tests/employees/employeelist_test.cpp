@@ -8,7 +8,7 @@
 #include "platform/ui/windows.h"
 #include "sheetclicks.h"
 #include "shell/session.h"
-#include "shell/ui/frmListView.h"
+#include "support/boxcases.h"
 #include "support/doubles.h"
 #include "support/employee_builders.h"
 #include "support/testdb.h"
@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -153,17 +152,11 @@ TEST_F(EmployeeListTest, FiltersNarrowTheCompanysEmployees)
     };
     const Case cases[] = {
         {"no filter: the company's employees by code", [](auto &) {}, kEveryone},
-        {"unit", [](auto &f) { f.unitName = "HEAD OFFICE", f.unitCode = "TVM"; },
-         {"E0002", "T0001"}},
-        {"a unit name typed without a choice", [](auto &f) { f.unitName = "HEAD"; }, {}},
-        {"a unit code without its name is no filter", [](auto &f) { f.unitCode = "CRP"; },
-         kEveryone},
-        {"department", [](auto &f) { f.deptName = "ADVERTISEMENT", f.deptCode = "DPTQMTVM0002"; },
-         {"E0001"}},
-        {"designation", [](auto &f) { f.desigName = "REPORTER", f.desigCode = "DESQMTVM0002"; },
-         {"E0001", "T0001"}},
-        {"employee type", [](auto &f) { f.typeName = "CONTRACT", f.typeCode = "EMPT000000003"; },
-         {"E0001"}},
+        {"unit", [](auto &f) { f.unitCode = "TVM"; }, {"E0002", "T0001"}},
+        {"a unit that nobody is posted in", [](auto &f) { f.unitCode = "NRT"; }, {}},
+        {"department", [](auto &f) { f.deptCode = "DPTQMTVM0002"; }, {"E0001"}},
+        {"designation", [](auto &f) { f.desigCode = "DESQMTVM0002"; }, {"E0001", "T0001"}},
+        {"employee type", [](auto &f) { f.typeCode = "EMPT000000003"; }, {"E0001"}},
         {"blood group by its name", [](auto &f) { f.bloodGroup = "O+VE"; }, {"E0002"}},
         {"search in the name, in capitals", [](auto &f) { f.search = "anil"; }, {"E0002"}},
         {"search in the code, trimmed", [](auto &f) { f.search = "  t00 "; }, {"T0001"}},
@@ -187,7 +180,7 @@ TEST_F(EmployeeListTest, FiltersNarrowTheCompanysEmployees)
         {"active and inactive", [](auto &f) { f.active = f.inactive = true; }, kEveryone},
         {"filters together",
          [](auto &f) {
-             f.deptName = "EDITORIAL", f.deptCode = "DPTQMTVM0001";
+             f.deptCode = "DPTQMTVM0001";
              f.particular = 2, f.presence = 1;
          },
          {"T0001"}},
@@ -342,18 +335,7 @@ public:
     // F1 in a box with the lookup list answered: the row starting with `name` is chosen.
     void lookUp(QLineEdit *box, const QString &name)
     {
-        QTimer driver;
-        driver.setSingleShot(true);
-        QObject::connect(&driver, &QTimer::timeout, [name] {
-            auto *list = qobject_cast<frmListView *>(QApplication::activeModalWidget());
-            if (!list)
-                return;
-            auto *search = list->findChild<QLineEdit *>(QStringLiteral("txtSearch"));
-            QTest::keyClicks(search, name);
-            QTest::keyClick(search, Qt::Key_Return);
-        });
-        driver.start(0);
-        key(Qt::Key_F1, box);
+        EXPECT_TRUE(testsupport::lookUpWithF1(m_window, box, name));
     }
 
     testsupport::PromptsDouble prompts;
@@ -401,18 +383,13 @@ TEST_F(EmployeeListWindowTest, FiltersRefreshAsTheirTriggersSay)
         QStringList codes;
     };
     const Case cases[] = {
-        {"typing a unit without a choice filters by an empty code",
+        {"typing a unit that names none lists nobody",
          [](auto &t) { QTest::keyClicks(t.box("TxUnitName"), "HEAD"); }, {}},
-        {"a unit chosen refreshes",
-         [](auto &t) {
-             employees::ui::setTag(t.box("TxUnitName"), "CRP");
-             t.box("TxUnitName")->setText("CITY OFFICE");
-         },
+        {"a unit chosen refreshes", [](auto &t) { t.lookUp(t.box("TxUnitName"), "CITY"); },
          {"E0001"}},
         {"Delete in the unit box empties it and refreshes",
          [](auto &t) {
-             employees::ui::setTag(t.box("TxUnitName"), "CRP");
-             t.box("TxUnitName")->setText("CITY OFFICE");
+             t.lookUp(t.box("TxUnitName"), "CITY");
              t.key(Qt::Key_Delete, t.box("TxUnitName"));
          },
          kEveryone},
@@ -451,15 +428,10 @@ TEST_F(EmployeeListWindowTest, FiltersRefreshAsTheirTriggersSay)
          },
          kEveryone},
         {"an employee type waits for the next refresh",
-         [](auto &t) {
-             employees::ui::setTag(t.box("TxEmpType"), "EMPT000000003");
-             t.box("TxEmpType")->setText("CONTRACT");
-         },
-         kEveryone},
+         [](auto &t) { t.lookUp(t.box("TxEmpType"), "CONTRACT"); }, kEveryone},
         {"F5 applies the employee type",
          [](auto &t) {
-             employees::ui::setTag(t.box("TxEmpType"), "EMPT000000003");
-             t.box("TxEmpType")->setText("CONTRACT");
+             t.lookUp(t.box("TxEmpType"), "CONTRACT");
              t.key(Qt::Key_F5);
          },
          {"E0001"}},
@@ -480,6 +452,69 @@ TEST_F(EmployeeListWindowTest, FiltersRefreshAsTheirTriggersSay)
         c.act(*this);
         EXPECT_EQ(listed(), c.codes);
     }
+}
+
+TEST_F(EmployeeListWindowTest, TheLookupBoxesAreTakenAsTheyReadOrRefusedByF5AndEnter)
+{
+    const QStringList lookupBoxes{"TxUnitName", "TxDeptName", "TxDesigName", "TxEmpType"};
+    const QString noUnit = QStringLiteral(
+        "There is no unit \"CORAPET\". Choose one with F1, or empty the box for every unit.");
+    const QString noType =
+        QStringLiteral("There is no employee type \"CONTRACTS\". Choose one with F1, or empty "
+                       "the box for every employee type.");
+    const std::vector<testsupport::BoxCase> cases = {
+        {"an empty unit box: every unit", "TxUnitName", {}, {}, kEveryone, {}, {}, false},
+        {"an exact unit name", "TxUnitName", {}, QStringLiteral("city office "), {"E0001"},
+         QStringLiteral("CITY OFFICE"), {}, false},
+        {"another unit typed over a chosen one", "TxUnitName", QStringLiteral("HEAD"),
+         QStringLiteral("CORAPET"), {}, QStringLiteral("CORAPET"), noUnit, true},
+        {"a chosen unit", "TxUnitName", QStringLiteral("CITY"), {}, {"E0001"},
+         QStringLiteral("CITY OFFICE"), {}, false},
+        {"a department typed by its name", "TxDeptName", {}, QStringLiteral("advertisement"),
+         {"E0001"}, QStringLiteral("ADVERTISEMENT"), {}, false},
+        {"a designation typed over a chosen one", "TxDesigName", QStringLiteral("SUB"),
+         QStringLiteral("REPORTER"), {"E0001", "T0001"}, QStringLiteral("REPORTER"), {}, false},
+        {"an employee type typed by its name", "TxEmpType", {}, QStringLiteral("contract"),
+         {"E0001"}, QStringLiteral("CONTRACT"), {}, false},
+        {"another employee type text", "TxEmpType", {}, QStringLiteral("CONTRACTS"), {},
+         QStringLiteral("CONTRACTS"), noType, true},
+    };
+    for (const int key : {int(Qt::Key_F5), int(Qt::Key_Return)}) {
+        SCOPED_TRACE(key == Qt::Key_F5 ? "F5" : "Enter in the box");
+        open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+        box("TxUnitName")->setFocus();
+        testsupport::runBoxCases(
+            m_window, lookupBoxes, cases, prompts,
+            [this, key] {
+                QWidget *to = key == Qt::Key_F5 ? m_window : QApplication::focusWidget();
+                ASSERT_TRUE(qobject_cast<QLineEdit *>(to) || to == m_window);
+                QTest::keyClick(to, Qt::Key(key));
+            },
+            [this] { return listed(); });
+    }
+}
+
+TEST_F(EmployeeListWindowTest, AtEveryKeyTheListFollowsWhatTheBoxesShowOrListsNobody)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    const std::vector<testsupport::BoxCase> cases = {
+        {"a chosen unit", "TxUnitName", QStringLiteral("CITY"), {}, {"E0001"},
+         QStringLiteral("CITY OFFICE"), {}, false},
+        {"a unit's name typed over a chosen one", "TxUnitName", QStringLiteral("HEAD"),
+         QStringLiteral("CITY OFFICE"), {"E0001"}, QStringLiteral("CITY OFFICE"), {}, false},
+        {"another unit typed over a chosen one", "TxUnitName", QStringLiteral("HEAD"),
+         QStringLiteral("CORAPET"), {}, QStringLiteral("CORAPET"), {}, false},
+        {"a part of a unit's name", "TxUnitName", {}, QStringLiteral("CITY"), {},
+         QStringLiteral("CITY"), {}, false},
+        {"a department's name in small letters", "TxDeptName", {},
+         QStringLiteral("advertisement"), {"E0001"}, QStringLiteral("advertisement"), {}, false},
+        {"a designation's name typed over a chosen one", "TxDesigName", QStringLiteral("SUB"),
+         QStringLiteral("REPORTER"), {"E0001", "T0001"}, QStringLiteral("REPORTER"), {}, false},
+    };
+    testsupport::runBoxCases(
+        m_window, {"TxUnitName", "TxDeptName", "TxDesigName", "TxEmpType"}, cases, prompts,
+        [] {}, [this] { return listed(); });
 }
 
 TEST_F(EmployeeListWindowTest, LookupPutsCodeAndNameIntoTheBox)

@@ -216,14 +216,21 @@ TEST_F(NightListTest, F5ListsTheCompanysEntriesAndTheEmployeeFilterNarrowsThem)
     enterIn("TxEmpCode");
     EXPECT_EQ(serials(), QStringList{"NQMTVM0000002"});
 
-    // Typing over the code keeps the filter; Enter then does nothing.
+    // Typing over the code drops the choice; Enter then does nothing, and F5 refuses a code
+    // that names nobody, the list as it was.
     type("TxEmpCode", QStringLiteral("E9"));
     EXPECT_TRUE(box("TxName")->text().isEmpty());
+    EXPECT_TRUE(static_cast<frmNightAllowanceList *>(m_list)->employeeFilter().isEmpty());
+    enterIn("TxEmpCode");
+    EXPECT_TRUE(prompts.shown.empty());
     f5();
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("There is no employee \"E9\". Choose one with F1, or "
+                                         "empty the box for every employee.")});
     EXPECT_EQ(serials(), QStringList{"NQMTVM0000002"});
 
+    box("TxEmpCode")->selectAll();
     QTest::keyClick(box("TxEmpCode"), Qt::Key_Delete);
-    EXPECT_TRUE(static_cast<frmNightAllowanceList *>(m_list)->employeeFilter().isEmpty());
     f5();
     EXPECT_EQ(serials(), (QStringList{"NQMCRP0000001", "NQMTVM0000002"}));
 }

@@ -2,7 +2,9 @@
 #include "inputs/ui/frmOvertime.h"
 #include "inputs/ui/frmOvertimeList.h"
 #include "inputswindowtest.h"
+#include "nighttest.h"
 #include "overtimetest.h"
+#include "support/boxcases.h"
 
 #include <QDateEdit>
 #include <QDateTimeEdit>
@@ -15,6 +17,7 @@
 #include <functional>
 
 namespace it = inputstest;
+namespace nt = nighttest;
 namespace ot = overtimetest;
 using platform::Icon;
 
@@ -279,6 +282,7 @@ TEST_F(OvertimeListTest, F5ListsTheEntriesWithTheirTotalAndTheEmployeeFilterNarr
     EXPECT_EQ(serials(), (QStringList{"OQMTVM0000002", "", ""}));
     EXPECT_EQ(m_sheet->text(4, 8), QStringLiteral("2.5"));
 
+    box("TxEmpCode")->selectAll();
     QTest::keyClick(box("TxEmpCode"), Qt::Key_Delete);
     EXPECT_TRUE(static_cast<frmOvertimeList *>(m_list)->employeeFilter().isEmpty());
     control<QDateEdit>("DtFrom")->setDate(QDate(2026, 6, 2));
@@ -287,6 +291,58 @@ TEST_F(OvertimeListTest, F5ListsTheEntriesWithTheirTotalAndTheEmployeeFilterNarr
     EXPECT_EQ(m_sheet->worksheet().maxRows(), 3);
     EXPECT_EQ(m_sheet->text(3, 3), QStringLiteral("Total"));
     EXPECT_EQ(m_sheet->text(3, 8), QStringLiteral("0"));
+}
+
+TEST_F(OvertimeListTest, BothListsTakeTheEmployeeCodeAsItReadsOrRefuseIt)
+{
+    nt::addNightEntry(QStringLiteral("NQMTVM0000002"), it::kAnil, QDate(2026, 6, 1));
+    nt::addNightEntry(QStringLiteral("NQMCRP0000001"), it::kBindu, QDate(2026, 6, 1), 3, 0,
+                      QStringLiteral("QM"), QStringLiteral("CRP"), QStringLiteral("E0002"));
+    const struct
+    {
+        const char *list;
+        const char *sheet;
+        int serialColumn;
+        QString anils;
+        QString bindus;
+    } lists[] = {
+        {"frmOvertimeList", "FbOverTime", frmOvertimeList::kSerialColumn,
+         QStringLiteral("OQMTVM0000002"), QStringLiteral("OQMCRP0000001")},
+        {"frmNightAllowanceList", "FbNightAllowance", frmNightAllowanceList::kSerialColumn,
+         QStringLiteral("NQMTVM0000002"), QStringLiteral("NQMCRP0000001")},
+    };
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.list);
+        InputsWindowTest::openList(QString::fromLatin1(l.list), l.sheet);
+        control<QDateEdit>("DtFrom")->setDate(QDate(2026, 6, 1));
+        if (auto *to = m_list->findChild<QDateEdit *>(QStringLiteral("DtTo")))
+            to->setDate(QDate(2026, 6, 10));
+        const QStringList both{l.bindus, l.anils};
+        const std::vector<testsupport::BoxCase> cases = {
+            {"an empty box: every employee", "TxEmpCode", {}, {}, both, {}, {}, false},
+            {"a chosen employee", "TxEmpCode", QStringLiteral("ANIL"), {}, {l.anils},
+             QStringLiteral("E0001"), {}, false},
+            {"a code typed over a chosen one", "TxEmpCode", QStringLiteral("ANIL"),
+             QStringLiteral("e0002"), {l.bindus}, QStringLiteral("E0002"), {}, false},
+            {"a name typed", "TxEmpCode", {}, QStringLiteral("anil kumar"), {l.anils},
+             QStringLiteral("E0001"), {}, false},
+            {"the code of a disabled employee", "TxEmpCode", QStringLiteral("ANIL"),
+             QStringLiteral("E0003"), {l.anils}, QStringLiteral("E0003"),
+             QStringLiteral("There is no employee \"E0003\". Choose one with F1, or empty the "
+                            "box for every employee."),
+             true},
+        };
+        testsupport::runBoxCases(
+            m_list, {QStringLiteral("TxEmpCode")}, cases, prompts, [this] { f5(); },
+            [this, &l] {
+                QStringList serials;
+                for (const QString &serial : listColumn(l.serialColumn)) {
+                    if (!serial.isEmpty())
+                        serials << serial;
+                }
+                return serials;
+            });
+    }
 }
 
 TEST_F(OvertimeListTest, ALongListScrollsToItsTotal)

@@ -1,10 +1,10 @@
 #include "../employees/sheetclicks.h"
-#include "employees/ui/tag.h"
 #include "legacy/olderemployeelist.h"
 #include "legacy/ui/registration.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
+#include "support/boxcases.h"
 #include "support/doubles.h"
 #include "support/employee_builders.h"
 #include "support/testdb.h"
@@ -204,19 +204,67 @@ TEST_F(OlderListWindowTest, OpensWithTheHeadingsAndListsEveryCompanyOnF5)
     EXPECT_EQ(listed(), QStringList({"E0002", "E0001", "E0003"}));
 }
 
-TEST_F(OlderListWindowTest, ATypedNameDropsTheLookupCodeUntilAChoiceSetsItAgain)
+TEST_F(OlderListWindowTest, TheLookupBoxesAreTakenAsTheyReadOrRefusedByF5AndEnter)
 {
-    QLineEdit *unit = box("TxUnitName");
-    employees::ui::setTag(unit, QStringLiteral("CRP"));
-    unit->setText(QStringLiteral("CITY"));
-    key(Qt::Key_F5);
-    EXPECT_EQ(listed(), QStringList({"E0001"}));
-    unit->setFocus();
-    QTest::keyClicks(unit, QStringLiteral("X"));
-    EXPECT_EQ(employees::ui::Tag(unit), QString());
-    EXPECT_EQ(listed(), QStringList({"E0002", "E0001", "E0003"}));
-    QTest::keyClicks(box("TxSearch"), QStringLiteral("jo"));
-    EXPECT_EQ(listed(), QStringList({"E0001"}));
+    const QStringList boxes{"TxCompName", "TxUnitName", "TxDesigName", "TxDeptName", "TxEmpType"};
+    const QStringList everyone{"E0002", "E0001", "E0003"}; // by name
+    const QString noUnit = QStringLiteral(
+        "There is no unit \"HEAD\". Choose one with F1, or empty the box for every unit.");
+    const QString noType =
+        QStringLiteral("There is no employee type \"CONTRACTS\". Choose one with F1, or empty "
+                       "the box for every employee type.");
+    const std::vector<testsupport::BoxCase> cases = {
+        {"an empty company box: every company", "TxCompName", {}, {}, everyone, {}, {}, false},
+        {"a company typed by its name", "TxCompName", {}, QStringLiteral("qn weekly"), {"E0003"},
+         QStringLiteral("QN WEEKLY"), {}, false},
+        {"another unit typed over a chosen one", "TxUnitName", QStringLiteral("CITY"),
+         QStringLiteral("HEAD"), {}, QStringLiteral("HEAD"), noUnit, true},
+        {"a chosen unit", "TxUnitName", QStringLiteral("CITY"), {}, {"E0001"},
+         QStringLiteral("CITY OFFICE"), {}, false},
+        {"a department typed over a chosen one", "TxDeptName", QStringLiteral("ADV"),
+         QStringLiteral("EDITORIAL"), {"E0002"}, QStringLiteral("EDITORIAL"), {}, false},
+        {"a designation typed by its name", "TxDesigName", {}, QStringLiteral("reporter"),
+         {"E0001"}, QStringLiteral("REPORTER"), {}, false},
+        {"an employee type typed by its name", "TxEmpType", {}, QStringLiteral("contract"),
+         {"E0001"}, QStringLiteral("CONTRACT"), {}, false},
+        {"another employee type text", "TxEmpType", {}, QStringLiteral("CONTRACTS"), {},
+         QStringLiteral("CONTRACTS"), noType, true},
+    };
+    for (const int k : {int(Qt::Key_F5), int(Qt::Key_Return)}) {
+        SCOPED_TRACE(k == Qt::Key_F5 ? "F5" : "Enter in the box");
+        open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+        box("TxCompName")->setFocus();
+        testsupport::runBoxCases(
+            m_window, boxes, cases, prompts,
+            [this, k] {
+                QWidget *to = k == Qt::Key_F5 ? m_window : QApplication::focusWidget();
+                ASSERT_TRUE(qobject_cast<QLineEdit *>(to) || to == m_window);
+                QTest::keyClick(to, Qt::Key(k));
+            },
+            [this] { return listed(); });
+    }
+}
+
+TEST_F(OlderListWindowTest, AtEveryKeyTheListFollowsWhatTheBoxesShowOrListsNobody)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    const std::vector<testsupport::BoxCase> cases = {
+        {"a chosen unit", "TxUnitName", QStringLiteral("CITY"), {}, {"E0001"},
+         QStringLiteral("CITY OFFICE"), {}, false},
+        {"a unit's name typed over a chosen one", "TxUnitName", QStringLiteral("CITY"),
+         QStringLiteral("HEAD OFFICE"), {"E0002", "E0003"}, QStringLiteral("HEAD OFFICE"), {},
+         false},
+        {"a part of a unit's name typed over a chosen one", "TxUnitName", QStringLiteral("CITY"),
+         QStringLiteral("HEAD"), {}, QStringLiteral("HEAD"), {}, false},
+        {"a company's name", "TxCompName", {}, QStringLiteral("QN WEEKLY"), {"E0003"},
+         QStringLiteral("QN WEEKLY"), {}, false},
+        {"a search", "TxSearch", {}, QStringLiteral("jo"), {"E0001"}, QStringLiteral("jo"), {},
+         false},
+    };
+    testsupport::runBoxCases(
+        m_window, {"TxSearch", "TxCompName", "TxUnitName", "TxDesigName", "TxDeptName"}, cases,
+        prompts, [] {}, [this] { return listed(); });
 }
 
 TEST_F(OlderListWindowTest, ViewAndDoubleClickOpenTheEmployeeForm)

@@ -1,36 +1,25 @@
 #include "filterboxes.h"
 
 #include "employees/employeelist.h"
-#include "employees/ui/tag.h"
+#include "employees/ui/namedcodebox.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/gridform.h"
-#include "shell/session.h"
-#include "shell/ui/frmListView.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLineEdit>
 
-#include <functional>
-
 namespace attendance::ui {
 
 namespace {
 
-using LookupFor = std::function<shell::LookupQuery(const QString &)>;
+using employees::ui::NamedCodeBox;
 
-void lookUp(QWidget *window, QLineEdit *box, const LookupFor &lookup)
+std::optional<QString> codeOf(const NamedCodeBox *box)
 {
-    const std::optional<shell::LookupRow> row = frmListView::ShowForm(lookup(box->text()), window);
-    // The lookup's values are not left for the next window to find.
-    auto &help = mdlTarvelo::session().HelpValue;
-    help[1].clear();
-    help[2].clear();
-    if (!row)
-        return;
-    employees::ui::setTag(box, row->code());
-    box->setText(row->name());
+    const QString code = box->code();
+    return code.isEmpty() ? std::nullopt : std::optional<QString>(code);
 }
 
 } // namespace
@@ -42,6 +31,13 @@ RegisterFilters::RegisterFilters(QWidget *window)
     , TxDeptName(platform::makeNamed<QLineEdit>(window, "TxDeptName"))
     , TxDesigName(platform::makeNamed<QLineEdit>(window, "TxDesigName"))
     , grid(new QGridLayout)
+    , m_unit(new NamedCodeBox(TxUnitName, QStringLiteral("unit"),
+                              &employees::EmployeeList::unitLookup,
+                              NamedCodeBox::DeleteKey::Empties))
+    , m_department(new NamedCodeBox(TxDeptName, QStringLiteral("department"),
+                                    &employees::EmployeeList::departmentLookup))
+    , m_designation(new NamedCodeBox(TxDesigName, QStringLiteral("designation"),
+                                     &employees::EmployeeList::designationLookup))
 {
     const QDate today = QDate::currentDate();
     DtFrom->setDate(QDate(today.year(), today.month(), 1));
@@ -55,20 +51,18 @@ RegisterFilters::RegisterFilters(QWidget *window)
     for (int col : {1, 3, 5})
         grid->setColumnStretch(col, 1);
 
-    const std::pair<QLineEdit *, LookupFor> boxes[] = {
-        {TxUnitName, &employees::EmployeeList::unitLookup},
-        {TxDeptName, &employees::EmployeeList::departmentLookup},
-        {TxDesigName, &employees::EmployeeList::designationLookup},
-    };
-    for (const auto &[box, lookup] : boxes) {
+    for (QLineEdit *box : {TxUnitName, TxDeptName, TxDesigName})
         platform::selectAllOnFocus(box);
-        platform::onKey(box, Qt::Key_F1,
-                        [window, box = box, lookup = lookup] { lookUp(window, box, lookup); });
-    }
-    platform::onKey(TxUnitName, Qt::Key_Delete, [unit = TxUnitName] {
-        employees::ui::setTag(unit, QString());
-        unit->clear();
-    });
+}
+
+bool RegisterFilters::take() const
+{
+    return shell::ui::LookupBox::takeAll({m_unit, m_department, m_designation});
+}
+
+RegisterFilters::Codes RegisterFilters::codes() const
+{
+    return {codeOf(m_unit), codeOf(m_department), codeOf(m_designation)};
 }
 
 } // namespace attendance::ui

@@ -1,7 +1,6 @@
 #include "frmAttendenceList.h"
 
 #include "attendance/attendanceregister.h"
-#include "employees/ui/tag.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/conventions.h"
@@ -21,17 +20,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using employees::ui::Tag;
-
 namespace {
 
 const QString kCaption = QStringLiteral("Attendence Sheet");
-
-// A filter takes part while its box shows a name; its code is the one the box keeps.
-std::optional<QString> filterCode(const QLineEdit *box)
-{
-    return box->text().isEmpty() ? std::nullopt : std::optional<QString>(Tag(box));
-}
 
 } // namespace
 
@@ -82,12 +73,15 @@ void frmAttendenceList::BuildSheetHeader()
 
 void frmAttendenceList::FillSheet()
 {
+    if (!m_filters.take())
+        return;
+    const attendance::ui::RegisterFilters::Codes codes = m_filters.codes();
     attendance::RegisterFilter filter;
     filter.from = m_filters.DtFrom->date();
     filter.to = m_filters.DtTo->date();
-    filter.unitCode = filterCode(m_filters.TxUnitName);
-    filter.deptCode = filterCode(m_filters.TxDeptName);
-    filter.desigCode = filterCode(m_filters.TxDesigName);
+    filter.unitCode = codes.unit;
+    filter.deptCode = codes.department;
+    filter.desigCode = codes.designation;
     filter.presentOnly = ChPresent->isChecked();
     try {
         attendance::fillRegister(mdlTarvelo::Conn(), FBAttendence->worksheet(), filter);

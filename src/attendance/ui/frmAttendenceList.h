@@ -22,7 +22,9 @@ public:
 
     // The heading row of the period on the pickers; the employee rows are emptied.
     void BuildSheetHeader();
-    // The employee rows. A failed query is shown and the window stays usable.
+    // The employee rows. The name boxes are taken first (shell::ui::LookupBox): a text that
+    // names no entry is refused and the rows stay as they were. A failed query is shown and
+    // the window stays usable.
     void FillSheet();
 
 private:

@@ -2,7 +2,6 @@
 
 #include "attendance/daybyday.h"
 #include "attendance/ui/frmMissingUpdate.h"
-#include "employees/ui/tag.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
@@ -11,7 +10,7 @@
 #include "platform/ui/windows.h"
 #include "shell/choice.h"
 #include "shell/session.h"
-#include "shell/ui/frmListView.h"
+#include "shell/ui/lookupbox.h"
 #include "shell/ui/procedures_ui.h"
 
 #include <QDateEdit>
@@ -22,18 +21,48 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using employees::ui::Tag;
-
 namespace {
 
 const QString kCaption = QStringLiteral("Missing Entries List");
 const QString kCompleted = QStringLiteral("Report Generation Completed!");
 const QString kExportName = QStringLiteral("Employee List");
 
-std::optional<QString> trimmedTag(const QLineEdit *box)
+// `TxEmpCode`: the employees of every company, active or not, by displayed code. A choice
+// shows the name in `LbName` and the serial in `LbSerialNo`; any edit of the code empties
+// both, so a chosen employee is in force only while the box shows the code put there.
+class EmployeeCodeBox : public shell::ui::LookupBox
 {
-    return std::optional<QString>(Tag(box).trimmed());
-}
+public:
+    EmployeeCodeBox(QLineEdit *code, QLabel *name, QLabel *serial)
+        : LookupBox(code, QStringLiteral("employee"))
+        , m_name(name)
+        , m_serial(serial)
+    {
+        connect(code, &QLineEdit::textChanged, this, [name, serial] {
+            name->clear();
+            serial->clear();
+        });
+        platform::selectAllOnFocus(code);
+    }
+
+protected:
+    shell::LookupQuery query() const override
+    {
+        return attendance::dayByDayEmployeeLookup(mdlTarvelo::session().CompCode, box()->text());
+    }
+    // The code first: its change empties the name and the serial that follow.
+    void fill(const shell::LookupRow &row) override
+    {
+        box()->setText(row.value(1));
+        m_name->setText(row.value(2));
+        m_serial->setText(row.value(7));
+    }
+    bool chosen() const override { return !m_serial->text().isEmpty(); }
+
+private:
+    QLabel *m_name;
+    QLabel *m_serial;
+};
 
 } // namespace
 
@@ -69,12 +98,7 @@ frmMissingList::frmMissingList(QWidget *parent)
     page->addLayout(platform::buttonRow({CmShow, CmExport}, {CmClose}));
     resize(760, 600);
 
-    platform::selectAllOnFocus(TxEmpCode);
-    platform::onKey(TxEmpCode, Qt::Key_F1, [this] { lookUpEmployee(); });
-    connect(TxEmpCode, &QLineEdit::textChanged, this, [this] {
-        LbName->clear();
-        LbSerialNo->clear();
-    });
+    m_employee = new EmployeeCodeBox(TxEmpCode, LbName, LbSerialNo);
     platform::enterMovesAlong({TxEmpCode, m_filters.DtFrom, m_filters.DtTo, CmShow});
     connect(CmShow, &QPushButton::clicked, this, &frmMissingList::ShowAttendanceReport);
     connect(CmExport, &QPushButton::clicked, this, &frmMissingList::CmExport_Click);
@@ -96,18 +120,18 @@ void frmMissingList::BuildReportHeader()
 
 void frmMissingList::ShowAttendanceReport()
 {
+    if (!m_employee->take() || !m_filters.take())
+        return;
     BuildReportHeader();
+    const attendance::ui::RegisterFilters::Codes codes = m_filters.codes();
     attendance::DayByDayFilter filter;
     filter.from = m_filters.DtFrom->date();
     filter.to = m_filters.DtTo->date();
     if (!TxEmpCode->text().isEmpty())
         filter.employeeSerial = LbSerialNo->text().trimmed();
-    if (!Tag(m_filters.TxUnitName).isEmpty())
-        filter.unitCode = trimmedTag(m_filters.TxUnitName);
-    if (!m_filters.TxDesigName->text().isEmpty())
-        filter.desigCode = trimmedTag(m_filters.TxDesigName);
-    if (!m_filters.TxDeptName->text().isEmpty())
-        filter.deptCode = trimmedTag(m_filters.TxDeptName);
+    filter.unitCode = codes.unit;
+    filter.desigCode = codes.designation;
+    filter.deptCode = codes.department;
     try {
         const auto report = attendance::dayByDayReport(mdlTarvelo::Conn(), filter);
         m_absentDays = attendance::writeDayByDayReport(FbEmployee->worksheet(), report);
@@ -118,19 +142,6 @@ void frmMissingList::ShowAttendanceReport()
     platform::inform(kCompleted);
 }
 
-// The employees of every company, active or not.
-void frmMissingList::lookUpEmployee()
-{
-    const std::optional<shell::LookupRow> row = frmListView::ShowForm(
-        attendance::dayByDayEmployeeLookup(mdlTarvelo::session().CompCode, TxEmpCode->text()),
-        this);
-    if (!row)
-        return;
-    TxEmpCode->setText(row->value(1));
-    LbName->setText(row->value(2));
-    LbSerialNo->setText(row->value(7));
-}
-
 // Only an absent day opens the mark.
 void frmMissingList::openMark(int row)
 {
@@ -139,20 +150,17 @@ void frmMissingList::openMark(int row)
         return;
     auto &s = mdlTarvelo::session();
     s.PassCode = absent->second.serial;
-    platform::Reader employee;
+    std::optional<attendance::MarkEmployee> employee;
     try {
-        employee = mdlTarvelo::Conn().query(
-            QStringLiteral("Select emp_slno,emp_name from hr_employee where emp_slno=?"),
-            {s.PassCode});
+        employee = attendance::markEmployee(mdlTarvelo::Conn(), s.PassCode);
     } catch (const platform::DbError &e) {
         s.PassCode.clear();
         platform::inform(e.text());
         return;
     }
-    if (!employee.eof()) {
+    if (employee) {
         auto *mark = platform::Windows::show<frmMissingUpdate>();
-        mark->setDay(s.PassCode, employee.text(QStringLiteral("emp_name")),
-                     employee.text(QStringLiteral("emp_slno")), absent->second.day);
+        mark->setDay(s.PassCode, employee->name, employee->serial, absent->second.day);
     }
     s.PassCode.clear();
 }

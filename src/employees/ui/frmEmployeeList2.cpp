@@ -2,7 +2,7 @@
 
 #include "employees/ui/controls.h"
 #include "employees/ui/employeelistpieces.h"
-#include "employees/ui/tag.h"
+#include "employees/ui/namedcodebox.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/gridform.h"
@@ -20,8 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-using employees::ui::Tag;
 
 using employees::ui::addFilter;
 using employees::ui::button;
@@ -153,36 +151,35 @@ void frmEmployeeList2::layOut()
 
 void frmEmployeeList2::connectControls()
 {
-    // The unit, department and designation filters act as soon as their text changes.
+    using employees::ui::NamedCodeBox;
+    m_unit = new NamedCodeBox(TxUnitName, QStringLiteral("unit"),
+                              &employees::EmployeeList::unitLookup,
+                              NamedCodeBox::DeleteKey::Empties);
+    m_dept = new NamedCodeBox(TxDeptName, QStringLiteral("department"),
+                              &employees::EmployeeList::departmentLookup);
+    m_desig = new NamedCodeBox(TxDesigName, QStringLiteral("designation"),
+                               &employees::EmployeeList::designationLookup);
+    // The type filter waits for the next refresh.
+    m_type = new NamedCodeBox(
+        TxEmpType, QStringLiteral("employee type"),
+        [](const QString &) { return employees::EmployeeList::employeeTypeLookup(); },
+        NamedCodeBox::DeleteKey::Empties);
+    // The unit, department and designation filters act at every key and choice.
+    for (NamedCodeBox *box : {m_unit, m_dept, m_desig})
+        box->afterChange([this] { FillEmployeeList(); });
     for (QLineEdit *box : {TxUnitName, TxDeptName, TxDesigName})
-        connect(box, &QLineEdit::textChanged, this, &frmEmployeeList2::FillEmployeeList);
-    connect(TxSearch, &QLineEdit::returnPressed, this, &frmEmployeeList2::FillEmployeeList);
+        connect(box, &QLineEdit::textEdited, this, &frmEmployeeList2::FillEmployeeList);
+    for (QLineEdit *box : {TxUnitName, TxDeptName, TxDesigName, TxEmpType, TxSearch})
+        masters::ui::onEnter(box, [this] { showList(); });
     for (QComboBox *combo : {CbItems, CbOptions}) {
         connect(combo, &QComboBox::activated, this, &frmEmployeeList2::FillEmployeeList);
         platform::onKey(combo, Qt::Key_Delete, [combo] { combo->setCurrentIndex(-1); });
     }
     for (QCheckBox *tick : {ChActive, ChInactive})
         connect(tick, &QCheckBox::clicked, this, &frmEmployeeList2::FillEmployeeList);
-
-    platform::onKey(TxUnitName, Qt::Key_F1, [this] {
-        lookUp(TxUnitName, employees::EmployeeList::unitLookup(TxUnitName->text()));
-    });
-    platform::onKey(TxUnitName, Qt::Key_Delete, [this] { emptyFilter(TxUnitName); });
-    platform::onKey(TxDeptName, Qt::Key_F1, [this] {
-        lookUp(TxDeptName, employees::EmployeeList::departmentLookup(TxDeptName->text()));
-    });
-    platform::onKey(TxDesigName, Qt::Key_F1, [this] {
-        lookUp(TxDesigName, employees::EmployeeList::designationLookup(TxDesigName->text()));
-    });
-    // The type filter waits for the next refresh.
-    platform::onKey(TxEmpType, Qt::Key_F1, [this] {
-        lookUp(TxEmpType, employees::EmployeeList::employeeTypeLookup());
-    });
-    platform::onKey(TxEmpType, Qt::Key_Delete, [this] { emptyFilter(TxEmpType); });
     new BloodGroupKeys(
-        TxBloodGroup,
-        [this] { lookUp(TxBloodGroup, employees::EmployeeList::bloodGroupLookup()); },
-        [this] { emptyFilter(TxBloodGroup); }, [this] { FillEmployeeList(); });
+        TxBloodGroup, [this] { lookUpBloodGroup(); }, [this] { emptyFilter(TxBloodGroup); },
+        [this] { FillEmployeeList(); });
 
     for (QLineEdit *box : {TxUnitName, TxDeptName, TxDesigName, TxSearch})
         platform::selectAllOnFocus(box);
@@ -194,7 +191,7 @@ void frmEmployeeList2::connectControls()
     connect(CmClose, &QPushButton::clicked, this, &frmEmployeeList2::CmClose_Click);
 
     employees::ui::employeeListKeys(
-        this, {[this] { CmNew_Click(); }, [this] { FillEmployeeList(); },
+        this, {[this] { CmNew_Click(); }, [this] { showList(); },
                [this] { CmClose_Click(); }, [this] { CmExport_Click(); },
                [this] { openEmployee(FbookEmployee->currentRow()); }});
 }
@@ -220,17 +217,19 @@ void frmEmployeeList2::FormLoad()
          QStringLiteral("Basic")});
 }
 
-employees::EmployeeListFilter frmEmployeeList2::filter() const
+std::optional<employees::EmployeeListFilter> frmEmployeeList2::filter() const
 {
+    const std::optional<QString> unit = m_unit->shownCode();
+    const std::optional<QString> dept = m_dept->shownCode();
+    const std::optional<QString> desig = m_desig->shownCode();
+    const std::optional<QString> type = m_type->shownCode();
+    if (!unit || !dept || !desig || !type)
+        return std::nullopt;
     employees::EmployeeListFilter f;
-    f.unitName = TxUnitName->text();
-    f.unitCode = Tag(TxUnitName);
-    f.deptName = TxDeptName->text();
-    f.deptCode = Tag(TxDeptName);
-    f.desigName = TxDesigName->text();
-    f.desigCode = Tag(TxDesigName);
-    f.typeName = TxEmpType->text();
-    f.typeCode = Tag(TxEmpType);
+    f.unitCode = *unit;
+    f.deptCode = *dept;
+    f.desigCode = *desig;
+    f.typeCode = *type;
     f.bloodGroup = TxBloodGroup->text();
     f.search = TxSearch->text();
     f.particular = CbItems->currentIndex();
@@ -242,21 +241,39 @@ employees::EmployeeListFilter frmEmployeeList2::filter() const
 
 void frmEmployeeList2::FillEmployeeList()
 {
+    std::vector<employees::EmployeeListRow> rows;
+    m_listedUnit.clear();
+    try {
+        platform::Hourglass busy;
+        if (const std::optional<employees::EmployeeListFilter> f = filter()) {
+            rows = m_list.rows(*f, mdlTarvelo::session().CompCode);
+            m_listedUnit = f->unitCode;
+        }
+    } catch (const platform::DbError &e) {
+        writeRows({});
+        platform::inform(e.text());
+        return;
+    }
+    writeRows(rows);
+}
+
+void frmEmployeeList2::showList()
+{
+    if (shell::ui::LookupBox::takeAll({m_unit, m_dept, m_desig, m_type})) {
+        FillEmployeeList();
+    } else {
+        m_listedUnit.clear();
+        writeRows({});
+    }
+}
+
+void frmEmployeeList2::writeRows(const std::vector<employees::EmployeeListRow> &rows)
+{
     platform::Worksheet &ws = FbookEmployee->worksheet();
     // Rows of an earlier, longer list are emptied, never dropped.
     if (ws.maxRows() >= 2)
         ws.clearRange({2, 1, ws.maxRows(), employees::kEmployeeListColumns},
                       platform::Clear::Contents);
-
-    std::vector<employees::EmployeeListRow> rows;
-    try {
-        platform::Hourglass busy;
-        rows = m_list.rows(filter(), mdlTarvelo::session().CompCode);
-    } catch (const platform::DbError &e) {
-        FbookEmployee->refresh();
-        platform::inform(e.text());
-        return;
-    }
     int n = 0;
     for (const employees::EmployeeListRow &row : rows) {
         ++n;
@@ -273,18 +290,12 @@ void frmEmployeeList2::FillEmployeeList()
     FbookEmployee->refresh();
 }
 
-void frmEmployeeList2::lookUp(QLineEdit *box, const shell::LookupQuery &query)
+void frmEmployeeList2::lookUpBloodGroup()
 {
-    const std::optional<shell::LookupRow> row = employees::ui::chooseFilter(this, box, query);
-    if (!row)
-        return;
-    if (box->text() == row->name() && (box == TxUnitName || box == TxDeptName
-                                       || box == TxDesigName)) {
-        // The same name under another code changes no text, yet the filter changed.
-        FillEmployeeList();
-        return;
-    }
-    box->setText(row->name());
+    const std::optional<shell::LookupRow> row = employees::ui::chooseFilter(
+        this, TxBloodGroup, employees::EmployeeList::bloodGroupLookup());
+    if (row)
+        TxBloodGroup->setText(row->name());
 }
 
 void frmEmployeeList2::openEmployee(int row)
@@ -303,7 +314,7 @@ void frmEmployeeList2::CmNew_Click()
 
 void frmEmployeeList2::CmExport_Click()
 {
-    platform::ExportSheet(*FbookEmployee, kCaption + QStringLiteral(" - ") + Tag(TxUnitName),
+    platform::ExportSheet(*FbookEmployee, kCaption + QStringLiteral(" - ") + m_listedUnit,
                           kCaption, false);
 }
 

@@ -4,11 +4,18 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace employees::ui {
+class NamedCodeBox;
+}
 
 namespace platform {
 class Sheet;
@@ -32,7 +39,8 @@ public:
     static constexpr int kRowStep = 100;
 
 public Q_SLOTS:
-    // Rebuilds the list from the filters.
+    // Rebuilds the list from the filters as their boxes show them: no rows while a lookup
+    // box shows a text that names no entry (shell::ui::LookupBox::read).
     void FillEmployeeList();
 
 private:
@@ -41,8 +49,14 @@ private:
     void connectControls();
     void FormLoad();
 
-    employees::EmployeeListFilter filter() const;
-    void lookUp(QLineEdit *box, const shell::LookupQuery &query);
+    // The filters as the boxes show them; none while a lookup box names no entry. Throws
+    // platform::DbError.
+    std::optional<employees::EmployeeListFilter> filter() const;
+    // F5 and Enter: the lookup boxes are taken first (shell::ui::LookupBox::take); a text
+    // that names no entry is refused, the list left without rows.
+    void showList();
+    void writeRows(const std::vector<employees::EmployeeListRow> &rows);
+    void lookUpBloodGroup();
     void openEmployee(int row);
     void CmNew_Click();
     void CmExport_Click();
@@ -65,5 +79,10 @@ private:
     QPushButton *Command2 = nullptr;
     platform::Sheet *FbookEmployee = nullptr;
 
+    employees::ui::NamedCodeBox *m_unit = nullptr;
+    employees::ui::NamedCodeBox *m_dept = nullptr;
+    employees::ui::NamedCodeBox *m_desig = nullptr;
+    employees::ui::NamedCodeBox *m_type = nullptr;
     employees::EmployeeList m_list;
+    QString m_listedUnit; // the unit whose employees the list shows, "" for every unit
 };

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "shell/ui/lookupbox.h"
+
 #include <QList>
-#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -13,13 +14,13 @@ namespace inputs::ui {
 
 // The employee filter of a list: the code box `TxEmpCode` ("Employee Code"), where F1
 // opens the lookup of the active employees of the current company, and the name box
-// `TxName`. The chosen employee's serial is the filter (the code box's Tag). Typing in
-// the code box empties the name and keeps the filter; Delete there ends the filter and
-// deletes as in any box; Enter while a name is shown runs `enter` (the list's fill).
-class EmployeeFilter : public QObject
+// `TxName`. The chosen employee's serial is the filter. The box is read as every
+// shell::ui::LookupBox is: an empty box lists every employee, the code of a choice that
+// employee, a typed code or name of one employee that employee, and the list's F5 refuses
+// any other text (take()). Typing in the code box, Delete included, empties the name and
+// drops the choice; Enter while a name is shown runs `enter` (the list's fill).
+class EmployeeFilter : public shell::ui::LookupBox
 {
-    Q_OBJECT
-
 public:
     EmployeeFilter(QWidget *window, std::function<void()> enter);
 
@@ -29,14 +30,12 @@ public:
     QString serial() const { return m_serial; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    shell::LookupQuery query() const override;
+    void fill(const shell::LookupRow &row) override;
+    bool chosen() const override;
 
 private:
-    void lookUp();
-
-    QWidget *m_window;
     QWidget *m_label = nullptr;
-    QLineEdit *TxEmpCode = nullptr;
     QLineEdit *TxName = nullptr;
     QString m_serial;
 };

@@ -34,8 +34,8 @@ namespace inputs::ui {
 //   and the From box on the first day after the latest finalize marker of the
 //   member's type of the current unit and company (the day after today when there
 //   is none) that is not a holiday; the list stays empty;
-// - `FillList` (F5): the rows of `rows()` below the headings; the From box changing
-//   does not refill the list;
+// - `FillList` (F5): when the member's filter boxes are taken (`takeFilters()`), the
+//   rows of `rows()` below the headings; the From box changing does not refill the list;
 // - New (the button and F2) calls `newEntry()`; a double-click on a listed row calls
 //   `openRow(row)`, below the last row nothing, on the headings nothing unless
 //   `headingOpens`;
@@ -81,6 +81,9 @@ protected:
     void layOut(const QList<QWidget *> &filters);
     void FormLoad();
 
+    // Whether the list may take what the member's filter boxes show
+    // (shell::ui::LookupBox::take); a refusal leaves the list as it was.
+    virtual bool takeFilters() { return true; }
     // The rows of the day or range shown, in the columns' order; column 1 is empty for
     // no entry.
     virtual std::vector<QStringList> rows() = 0;

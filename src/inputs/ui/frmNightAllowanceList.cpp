@@ -35,6 +35,11 @@ frmNightAllowanceList::frmNightAllowanceList(QWidget *parent)
     FormLoad();
 }
 
+bool frmNightAllowanceList::takeFilters()
+{
+    return m_filter->take();
+}
+
 std::vector<QStringList> frmNightAllowanceList::rows()
 {
     return inputs::nightAllowanceRows(platform::Db::shared(), mdlTarvelo::session().CompCode,

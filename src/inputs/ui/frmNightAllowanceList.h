@@ -26,6 +26,7 @@ public:
     QString employeeFilter() const { return m_filter->serial(); }
 
 protected:
+    bool takeFilters() override;
     std::vector<QStringList> rows() override;
     void newEntry() override;
     void openRow(int row) override;

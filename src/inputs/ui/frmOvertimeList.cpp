@@ -50,6 +50,11 @@ frmOvertimeList::frmOvertimeList(QWidget *parent)
     FormLoad();
 }
 
+bool frmOvertimeList::takeFilters()
+{
+    return m_filter->take();
+}
+
 std::vector<QStringList> frmOvertimeList::rows()
 {
     inputs::OvertimeList list =

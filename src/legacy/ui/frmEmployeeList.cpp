@@ -3,7 +3,7 @@
 #include "employees/employeelist.h"
 #include "employees/ui/controls.h"
 #include "employees/ui/employeelistpieces.h"
-#include "employees/ui/tag.h"
+#include "employees/ui/namedcodebox.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
@@ -25,9 +25,6 @@
 using employees::EmployeeList;
 using employees::ui::addFilter;
 using employees::ui::button;
-using employees::ui::emptyFilter;
-using employees::ui::setTag;
-using employees::ui::Tag;
 using employees::ui::textBox;
 using legacy::kOlderListColumns;
 
@@ -104,37 +101,33 @@ void frmEmployeeList::layOut()
 
 void frmEmployeeList::connectControls()
 {
-    // A typed name is no lookup choice: the box's code goes, and with it its condition.
-    for (QLineEdit *box : {TxCompName, TxUnitName, TxDesigName, TxDeptName, TxEmpType})
-        connect(box, &QLineEdit::textEdited, this, [box] { setTag(box, QString()); });
-    // The type box waits for the next refresh; the other boxes refresh at once.
+    using employees::ui::NamedCodeBox;
+    m_comp = new NamedCodeBox(TxCompName, QStringLiteral("company"),
+                              &legacy::OlderEmployeeList::companyLookup);
+    m_unit = new NamedCodeBox(TxUnitName, QStringLiteral("unit"), &EmployeeList::unitLookup,
+                              NamedCodeBox::DeleteKey::Empties);
+    m_desig = new NamedCodeBox(TxDesigName, QStringLiteral("designation"),
+                               &EmployeeList::designationLookup);
+    m_dept = new NamedCodeBox(TxDeptName, QStringLiteral("department"),
+                              &EmployeeList::departmentLookup);
+    // The type box waits for the next refresh; the other boxes refresh at every key and
+    // choice.
+    m_type = new NamedCodeBox(
+        TxEmpType, QStringLiteral("employee type"),
+        [](const QString &) { return EmployeeList::employeeTypeLookup(); },
+        NamedCodeBox::DeleteKey::Empties);
+    for (NamedCodeBox *box : {m_comp, m_unit, m_desig, m_dept})
+        box->afterChange([this] { FillEmployeeList(); });
     for (QLineEdit *box : {TxSearch, TxCompName, TxUnitName, TxDesigName, TxDeptName}) {
         connect(box, &QLineEdit::textEdited, this, &frmEmployeeList::FillEmployeeList);
         platform::selectAllOnFocus(box);
     }
-    connect(TxSearch, &QLineEdit::returnPressed, this, &frmEmployeeList::FillEmployeeList);
+    for (QLineEdit *box : {TxSearch, TxCompName, TxUnitName, TxDesigName, TxDeptName, TxEmpType})
+        masters::ui::onEnter(box, [this] { showList(); });
     for (QComboBox *combo : {CbItems, CbOptions})
         connect(combo, &QComboBox::activated, this, &frmEmployeeList::FillEmployeeList);
     for (QCheckBox *tick : {ChActive, ChInactive})
         connect(tick, &QCheckBox::clicked, this, &frmEmployeeList::FillEmployeeList);
-
-    platform::onKey(TxUnitName, Qt::Key_F1,
-        [this] { lookUp(TxUnitName, EmployeeList::unitLookup(TxUnitName->text()), true); });
-    platform::onKey(TxCompName, Qt::Key_F1, [this] {
-        lookUp(TxCompName, legacy::OlderEmployeeList::companyLookup(TxCompName->text()), true);
-    });
-    platform::onKey(TxDeptName, Qt::Key_F1,
-        [this] { lookUp(TxDeptName, EmployeeList::departmentLookup(TxDeptName->text()), true); });
-    platform::onKey(TxDesigName, Qt::Key_F1, [this] {
-        lookUp(TxDesigName, EmployeeList::designationLookup(TxDesigName->text()), true);
-    });
-    platform::onKey(TxEmpType, Qt::Key_F1,
-        [this] { lookUp(TxEmpType, EmployeeList::employeeTypeLookup(), false); });
-    platform::onKey(TxUnitName, Qt::Key_Delete, [this] {
-        emptyFilter(TxUnitName);
-        FillEmployeeList();
-    });
-    platform::onKey(TxEmpType, Qt::Key_Delete, [this] { emptyFilter(TxEmpType); });
 
     connect(FbookEmployee, &platform::Sheet::dblClicked, this,
         [this](int row, int) { openEmployee(row); });
@@ -145,7 +138,7 @@ void frmEmployeeList::connectControls()
     connect(CmClose, &QPushButton::clicked, this, &frmEmployeeList::CmClose_Click);
 
     employees::ui::employeeListKeys(
-        this, {[this] { CmNew_Click(); }, [this] { FillEmployeeList(); },
+        this, {[this] { CmNew_Click(); }, [this] { showList(); },
                [this] { CmClose_Click(); }, [this] { CmExport_Click(); },
                [this] { openEmployee(FbookEmployee->currentRow()); }});
 }
@@ -167,16 +160,18 @@ void frmEmployeeList::FormLoad()
                                       {QStringLiteral("Photo"), QStringLiteral("Finger Print")});
 }
 
-legacy::OlderListFilter frmEmployeeList::filter() const
+std::optional<legacy::OlderListFilter> frmEmployeeList::filter() const
 {
     legacy::OlderListFilter f;
-    // A box counts only while it shows a name and holds the code of a lookup choice.
-    auto code = [](const QLineEdit *box) { return box->text().isEmpty() ? QString() : Tag(box); };
-    f.unitCode = code(TxUnitName);
-    f.compCode = code(TxCompName);
-    f.deptCode = code(TxDeptName);
-    f.desigCode = code(TxDesigName);
-    f.typeCode = code(TxEmpType);
+    const std::pair<const employees::ui::NamedCodeBox *, QString *> boxes[] = {
+        {m_unit, &f.unitCode}, {m_comp, &f.compCode}, {m_dept, &f.deptCode},
+        {m_desig, &f.desigCode}, {m_type, &f.typeCode}};
+    for (const auto &[box, code] : boxes) {
+        const std::optional<QString> shown = box->shownCode();
+        if (!shown)
+            return std::nullopt;
+        *code = *shown;
+    }
     f.search = TxSearch->text();
     f.item = CbItems->currentIndex();
     f.option = CbOptions->currentIndex();
@@ -187,16 +182,35 @@ legacy::OlderListFilter frmEmployeeList::filter() const
 
 void frmEmployeeList::FillEmployeeList()
 {
-    platform::Worksheet &ws = FbookEmployee->worksheet();
-    ws.clearRange({2, 1, ws.maxRows(), kOlderListColumns}, platform::Clear::Contents);
     std::vector<legacy::OlderListCells> rows;
+    m_listedUnit.clear();
     try {
-        rows = legacy::OlderEmployeeList::rows(mdlTarvelo::Conn(), filter());
+        if (const std::optional<legacy::OlderListFilter> f = filter()) {
+            rows = legacy::OlderEmployeeList::rows(mdlTarvelo::Conn(), *f);
+            m_listedUnit = f->unitCode;
+        }
     } catch (const platform::DbError &e) {
-        FbookEmployee->refresh();
+        writeRows({});
         platform::inform(e.text());
         return;
     }
+    writeRows(rows);
+}
+
+void frmEmployeeList::showList()
+{
+    if (shell::ui::LookupBox::takeAll({m_comp, m_unit, m_desig, m_dept, m_type})) {
+        FillEmployeeList();
+    } else {
+        m_listedUnit.clear();
+        writeRows({});
+    }
+}
+
+void frmEmployeeList::writeRows(const std::vector<legacy::OlderListCells> &rows)
+{
+    platform::Worksheet &ws = FbookEmployee->worksheet();
+    ws.clearRange({2, 1, ws.maxRows(), kOlderListColumns}, platform::Clear::Contents);
     ws.setMaxRows(std::max(kMinRows, int(rows.size()) + 1));
     int r = 1;
     for (const legacy::OlderListCells &cells : rows) {
@@ -221,16 +235,6 @@ void frmEmployeeList::RefreshEmployeeList()
     FillEmployeeList();
 }
 
-void frmEmployeeList::lookUp(QLineEdit *box, const shell::LookupQuery &query, bool refresh)
-{
-    const std::optional<shell::LookupRow> row = employees::ui::chooseFilter(this, box, query);
-    if (!row)
-        return;
-    box->setText(row->name());
-    if (refresh)
-        FillEmployeeList();
-}
-
 void frmEmployeeList::openEmployee(int row)
 {
     // A row below the list has no code; the heading row opens the form with nobody.
@@ -247,7 +251,7 @@ void frmEmployeeList::CmNew_Click()
 
 void frmEmployeeList::CmExport_Click()
 {
-    platform::exportQuietly(*FbookEmployee, platform::exportFileName(Tag(TxUnitName), kCaption));
+    platform::exportQuietly(*FbookEmployee, platform::exportFileName(m_listedUnit, kCaption));
 }
 
 void frmEmployeeList::CmClose_Click()

@@ -4,10 +4,17 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+namespace employees::ui {
+class NamedCodeBox;
+}
 
 namespace platform {
 class Sheet;
@@ -28,7 +35,8 @@ public:
     static constexpr int kMinRows = 20;
 
 public Q_SLOTS:
-    // Rebuilds the list from the filters.
+    // Rebuilds the list from the filters as their boxes show them: no rows while a lookup
+    // box shows a text that names no entry (shell::ui::LookupBox::read).
     void FillEmployeeList();
     // The same under the hourglass, unless a long run is going on already.
     void RefreshEmployeeList();
@@ -39,8 +47,13 @@ private:
     void connectControls();
     void FormLoad();
 
-    legacy::OlderListFilter filter() const;
-    void lookUp(QLineEdit *box, const shell::LookupQuery &query, bool refresh);
+    // The filters as the boxes show them; none while a lookup box names no entry. Throws
+    // platform::DbError.
+    std::optional<legacy::OlderListFilter> filter() const;
+    // F5 and Enter: the lookup boxes are taken first (shell::ui::LookupBox::take); a text
+    // that names no entry is refused, the list left without rows.
+    void showList();
+    void writeRows(const std::vector<legacy::OlderListCells> &rows);
     void openEmployee(int row);
     void CmNew_Click();
     void CmExport_Click();
@@ -62,4 +75,10 @@ private:
     QPushButton *CmView = nullptr;
     QPushButton *CmClose = nullptr;
     platform::Sheet *FbookEmployee = nullptr;
+    employees::ui::NamedCodeBox *m_comp = nullptr;
+    employees::ui::NamedCodeBox *m_unit = nullptr;
+    employees::ui::NamedCodeBox *m_desig = nullptr;
+    employees::ui::NamedCodeBox *m_dept = nullptr;
+    employees::ui::NamedCodeBox *m_type = nullptr;
+    QString m_listedUnit; // the unit whose employees the list shows, "" for every unit
 };

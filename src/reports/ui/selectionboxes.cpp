@@ -84,45 +84,15 @@ void PeriodBox::lookUp()
     help[2].clear();
 }
 
-NamedCodeBox::NamedCodeBox(QLineEdit *box, QString entry)
-    : LookupBox(box, std::move(entry))
-{
-    answerDelete(box, [box] {
-        setTag(box, QString());
-        box->clear();
-    });
-    connect(box, &QLineEdit::textChanged, this, [box] { setTag(box, QString()); });
-}
-
-QString NamedCodeBox::code() const
-{
-    return box()->text().isEmpty() ? QString() : Tag(box());
-}
-
-// The text first: its change drops the code that the Tag then receives.
-void NamedCodeBox::fill(const shell::LookupRow &row)
-{
-    box()->setText(row.name());
-    setTag(box(), row.code());
-}
-
-bool NamedCodeBox::chosen() const
-{
-    return !Tag(box()).isEmpty();
-}
-
 UnitBox::UnitBox(QLineEdit *box, UnitBoxKind kind, QWidget *next)
-    : NamedCodeBox(box, QStringLiteral("unit"))
-    , m_kind(kind)
+    : NamedCodeBox(
+          box, QStringLiteral("unit"), [kind](const QString &) { return unitLookup(kind); },
+          DeleteKey::Empties)
     , m_next(next)
 {
+    platform::selectAllOnFocus(box);
     if (kind == UnitBoxKind::UnitCode)
         new EnterFilter(box, [this] { return enter(); });
-}
-
-shell::LookupQuery UnitBox::query() const
-{
-    return unitLookup(m_kind);
 }
 
 bool UnitBox::enter()
@@ -198,13 +168,10 @@ QString PayHeadBox::code() const
 }
 
 EmployeeTypeBox::EmployeeTypeBox(QLineEdit *box)
-    : NamedCodeBox(box, QStringLiteral("employee type"))
+    : NamedCodeBox(box, QStringLiteral("employee type"),
+                   [](const QString &) { return employeeTypeLookup(); }, DeleteKey::Empties)
 {
-}
-
-shell::LookupQuery EmployeeTypeBox::query() const
-{
-    return employeeTypeLookup();
+    platform::selectAllOnFocus(box);
 }
 
 } // namespace reports::ui

@@ -3,6 +3,7 @@
 #include "reports/selectionlookups.h"
 
 #include "employees/ui/employeeboxes.h"
+#include "employees/ui/namedcodebox.h"
 #include "shell/ui/lookupbox.h"
 
 #include <QObject>
@@ -23,8 +24,8 @@ class QLineEdit;
 // - A lookup that finds nothing, or a list closed without a choice, leaves every
 //   control of the box as it was.
 // - Boxes that react to edits drop their code (or companions) on every change of their
-//   text, also a change made by code; so a choice is in force only while the box shows
-//   the text the lookup put there.
+//   text that leaves another text than the lookup put there, also a change made by code;
+//   so a choice is in force only while the box shows the text the lookup put there.
 // - The unit, pay-head, employee-type and employee boxes are shell::ui::LookupBox: a
 //   window's Show first asks them to take() what they show (LookupBox::takeAll), so a
 //   text typed by hand is either the one entry it names or refused, never an old code.
@@ -54,35 +55,18 @@ private:
     PeriodStart m_start;
 };
 
-// A box that shows an entry's name and keeps its code in the Tag: any edit drops the code,
-// Delete empties code and text, and the box selects its text on focus.
-class NamedCodeBox : public shell::ui::LookupBox
-{
-public:
-    // The code in force, "" when the box is empty.
-    QString code() const;
-
-protected:
-    NamedCodeBox(QLineEdit *box, QString entry);
-    void fill(const shell::LookupRow &row) override;
-    bool chosen() const override;
-};
-
-// A unit box: every unit by priority. `UnitBoxKind::UnitCode` (`TxUnitCode`) answers
+// A unit box (employees::ui::NamedCodeBox): every unit by priority; Delete empties code and
+// text, and the box selects its text on focus. `UnitBoxKind::UnitCode` (`TxUnitCode`) answers
 // Enter: when empty, "Please Select the Unit.   " and the focus stays; otherwise the focus
 // moves to `next`. `UnitBoxKind::Unit` (`TxUnit`) leaves Enter to the window.
-class UnitBox : public NamedCodeBox
+class UnitBox : public ::employees::ui::NamedCodeBox
 {
 public:
     UnitBox(QLineEdit *box, UnitBoxKind kind, QWidget *next = nullptr);
 
-protected:
-    shell::LookupQuery query() const override;
-
 private:
     bool enter();
 
-    UnitBoxKind m_kind;
     QWidget *m_next;
 };
 
@@ -122,14 +106,12 @@ private:
     PayHeadList m_list;
 };
 
-// `TxEmpType`: every employee type by name.
-class EmployeeTypeBox : public NamedCodeBox
+// `TxEmpType` (employees::ui::NamedCodeBox): every employee type by name; Delete empties
+// code and text, and the box selects its text on focus.
+class EmployeeTypeBox : public ::employees::ui::NamedCodeBox
 {
 public:
     explicit EmployeeTypeBox(QLineEdit *box);
-
-protected:
-    shell::LookupQuery query() const override;
 };
 
 } // namespace reports::ui

@@ -13,6 +13,7 @@ namespace {
 
 const QString kNoSuchEntry =
     QStringLiteral("There is no %1 \"%2\". Choose one with F1, or empty the box for every %1.");
+const QString kNoSuchRequiredEntry = QStringLiteral("There is no %1 \"%2\". Choose one with F1.");
 const QString kSeveralEntries =
     QStringLiteral("There is more than one %1 \"%2\". Choose one with F1.");
 
@@ -37,30 +38,57 @@ void LookupBox::lookUp()
     auto &help = mdlTarvelo::session().HelpValue;
     for (int c = 1; c <= q.fieldCount(); ++c)
         help[size_t(c)].clear();
+    changed();
+}
+
+void LookupBox::changed()
+{
+    if (m_afterChange)
+        m_afterChange();
 }
 
 bool LookupBox::take()
 {
-    const QString text = m_box->text();
-    if (text.trimmed().isEmpty()) {
-        // Blanks alone look like an empty box, and are taken as one.
-        if (!text.isEmpty())
-            m_box->clear();
-        return true;
-    }
-    if (chosen())
-        return true;
-    std::vector<LookupRow> named;
+    Reading shown;
     try {
-        named = namedEntries(mdlTarvelo::Conn(), query(), text);
+        shown = read();
     } catch (const platform::DbError &e) {
         return refuse(e.text());
     }
-    if (named.size() == 1) {
-        fill(named.front());
+    switch (shown.kind) {
+    case Reading::Kind::Every:
+        if (!m_required.isEmpty()) {
+            platform::inform(m_required);
+            m_box->setFocus();
+            return false;
+        }
+        // Blanks alone look like an empty box, and are taken as one.
+        if (!m_box->text().isEmpty())
+            m_box->clear();
         return true;
+    case Reading::Kind::Choice:
+        return true;
+    case Reading::Kind::Named:
+        fill(shown.named.front());
+        return true;
+    case Reading::Kind::None:
+        break;
     }
-    return refuse((named.empty() ? kNoSuchEntry : kSeveralEntries).arg(m_entry, text.trimmed()));
+    const QString &noSuchEntry = m_required.isEmpty() ? kNoSuchEntry : kNoSuchRequiredEntry;
+    return refuse((shown.named.empty() ? noSuchEntry : kSeveralEntries)
+                      .arg(m_entry, m_box->text().trimmed()));
+}
+
+LookupBox::Reading LookupBox::read() const
+{
+    const QString text = m_box->text();
+    if (text.trimmed().isEmpty())
+        return {Reading::Kind::Every, {}};
+    if (chosen())
+        return {Reading::Kind::Choice, {}};
+    std::vector<LookupRow> named = namedEntries(mdlTarvelo::Conn(), query(), text);
+    const Reading::Kind kind = named.size() == 1 ? Reading::Kind::Named : Reading::Kind::None;
+    return {kind, std::move(named)};
 }
 
 bool LookupBox::takeAll(std::initializer_list<LookupBox *> boxes)

@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QLineEdit;
 
@@ -21,13 +23,41 @@ namespace shell::ui {
 // and fills the box as choosing that entry would. Any other text is refused with a message
 // that says what to do, and the focus goes to the box; a report never runs on a code that
 // the box no longer shows.
+//
+// A list that follows the box at every key reads it with read(), which says the same
+// without a word to the clerk and leaves the box as it is.
 class LookupBox : public QObject
 {
 public:
+    // What the box's text stands for.
+    struct Reading
+    {
+        enum class Kind {
+            Every,  // an empty box
+            Choice, // the text a choice put there
+            Named,  // a typed code or name of exactly one entry
+            None,   // a typed text that names no entry, or several
+        };
+        Kind kind = Kind::Every;
+        std::vector<LookupRow> named; // the entries a typed text names
+    };
+
     void lookUp();
     // Whether a report may take what the box shows; a typed text that names one entry has
     // filled the box when this returns.
     bool take();
+    // What the box shows stands for, as take() reads it. Throws platform::DbError.
+    Reading read() const;
+
+    // `action` runs after a key of the box's own has changed what the box holds: F1 with a
+    // choice, and Delete where the box answers it. Typing is the text box's to report, and
+    // take() runs nothing: its caller goes on.
+    void afterChange(std::function<void()> action) { m_afterChange = std::move(action); }
+
+    // The box must name one entry: take() refuses an empty box with `message` (the
+    // window's own words, with the information icon), and its other refusals do not offer
+    // the empty box.
+    void require(const QString &message) { m_required = message; }
 
     // Asks the boxes in turn, skipping null ones (a box the window lacks): false at the
     // first that refuses.
@@ -44,12 +74,16 @@ protected:
     virtual bool chosen() const = 0;
 
     QLineEdit *box() const { return m_box; }
+    // Runs what afterChange() asked for.
+    void changed();
 
 private:
     bool refuse(const QString &text);
 
     QLineEdit *m_box;
     QString m_entry;
+    QString m_required; // "" while an empty box stands for every entry
+    std::function<void()> m_afterChange;
 };
 
 } // namespace shell::ui

@@ -123,15 +123,23 @@ TEST_F(SplitupWindowsTest, TheEmployeeSplitupChecksItsChoiceFirst)
         QDate from;
         QDate from2;
         QString message;
+        platform::Icon icon;
         const char *focus;
+    };
+    const auto noSuch = [](const char *code) {
+        return QStringLiteral("There is no employee \"%1\". Choose one with F1.")
+            .arg(QString::fromLatin1(code));
     };
     const Case cases[] = {
         {"no employee", "", "", kFrom, kFrom, QStringLiteral("Please Select Employee"),
-         "TxEmpCode"},
-        {"a code typed by hand", "ANIL", "E0002", kFrom, kFrom,
-         QStringLiteral("Please Select Employee"), "TxEmpCode"},
+         platform::Icon::Information, "TxEmpCode"},
+        {"a code that names nobody typed over a choice", "ANIL", "E0009", kFrom, kFrom,
+         noSuch("E0009"), platform::Icon::Critical, "TxEmpCode"},
+        {"the code of an employee of a unit not the user's", "", "E0004", kFrom, kFrom,
+         noSuch("E0004"), platform::Icon::Critical, "TxEmpCode"},
         {"first period after the second", "ANIL", "", kFrom, QDate(2026, 3, 1),
-         QStringLiteral("From Period Cannot be Greater than To Period"), "TxPeriod"},
+         QStringLiteral("From Period Cannot be Greater than To Period"),
+         platform::Icon::Information, "TxPeriod"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,10 +155,40 @@ TEST_F(SplitupWindowsTest, TheEmployeeSplitupChecksItsChoiceFirst)
         control<QDateEdit>("DtFrom2")->setDate(c.from2);
         show();
         EXPECT_EQ(prompts.texts(), QStringList{c.message});
-        EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
+        EXPECT_EQ(prompts.shown[0].icon, c.icon);
         EXPECT_TRUE(control<QWidget>(c.focus)->hasFocus());
         EXPECT_TRUE(control<QPushButton>("CmShow")->isEnabled());
         EXPECT_TRUE(sheet()->text(4, 2).isEmpty());
+        delete window.data();
+    }
+}
+
+TEST_F(SplitupWindowsTest, AnEmployeeTypedByCodeOrNameIsTakenAsTheLookupWouldChooseHim)
+{
+    const struct
+    {
+        const char *typed;
+        QString code;
+        QString name;
+    } cases[] = {
+        {"e0002", QStringLiteral("E0002"), QStringLiteral("BEENA")},
+        {"gopal ", QStringLiteral("E0003"), QStringLiteral("GOPAL")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        open<frmrptPaySplitupEmp>();
+        prompts.shown.clear();
+        control<QLineEdit>("TxEmpCode")->setText(QString::fromLatin1(c.typed));
+        control<QDateEdit>("DtFrom")->setDate(kFrom);
+        show();
+        EXPECT_EQ(prompts.texts(),
+                  QStringList{QStringLiteral("Pay Split Up Generation Completed")});
+        EXPECT_EQ(control<QLineEdit>("TxEmpCode")->text(), c.code);
+        EXPECT_EQ(control<QLineEdit>("TxName")->text(), c.name);
+        EXPECT_EQ(sheet()->text(2, 1),
+                  QStringLiteral("Pay Slip Split Up [%1 -%2]01-04-2026 To ").arg(c.code, c.name)
+                      + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+        EXPECT_EQ(sheet()->text(4, 2), QStringLiteral("Apr-2026"));
         delete window.data();
     }
 }

@@ -38,6 +38,7 @@ frmrptPaySplitupEmp::frmrptPaySplitupEmp(QWidget *parent)
         platform::inform(e.text());
     }
     restrictEmployeesToUnits(m_units);
+    employeeBox()->require(kSelectEmployee);
     Load();
 }
 
@@ -55,11 +56,8 @@ void frmrptPaySplitupEmp::SetupSheet(const QString &title, const QString &subtit
 
 bool frmrptPaySplitupEmp::checkChoice()
 {
-    if (TxEmpCode->text().isEmpty() || TxName->text().isEmpty()) {
-        platform::inform(kSelectEmployee);
-        TxEmpCode->setFocus();
+    if (!employeeBox()->take())
         return false;
-    }
     if (DtFrom->date() > DtFrom2->date()) {
         platform::inform(kPeriodsReversed);
         TxPeriod->setFocus();
@@ -75,10 +73,12 @@ void frmrptPaySplitupEmp::CmShow_Click()
         platform::Worksheet &sheet = FbSalary->worksheet();
         reports::salary::clearReportRows(sheet);
         SetupSheet(QString(), QString());
+        // The heading names the employee as the box shows him once taken.
+        const bool chosen = checkChoice();
         sheet.setText(2, 1, reports::salary::employeeSplitupLine(
                                 TxEmpCode->text(), TxName->text(), DtFrom->date(),
                                 DtTo2->date()));
-        if (!checkChoice())
+        if (!chosen)
             return;
         checked = true;
         reports::salary::EmployeeSplitupRequest request;

@@ -7,7 +7,9 @@
 
 // The pay split-up of one employee over the salary periods between two periods ("Pay
 // Split Up - Employee"), on the split-up frame with a second period box and no tick lists.
-// The employee lookup offers the disabled employees too, of the units the user may enter.
+// The employee lookup offers the disabled employees too, of the units the user may enter;
+// Show takes the employee the box names (shell::ui::LookupBox::take), and an empty box is
+// refused.
 class frmrptPaySplitupEmp : public reports::salary::ui::SplitupFrame
 {
     Q_OBJECT

@@ -92,6 +92,8 @@ protected:
     SplitupSelection selection() const;
     // The chosen employee's serial, "" when none is in force.
     QString employeeSerial() const;
+    // The employee box of `TxEmpCode`, nullptr in a window without it.
+    ::employees::ui::EmployeeBox *employeeBox() const { return m_employee; }
     // The employee lookup lists only the employees posted in these units.
     void restrictEmployeesToUnits(const QStringList &units);
 

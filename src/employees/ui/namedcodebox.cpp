@@ -1,0 +1,71 @@
+#include "employees/ui/namedcodebox.h"
+
+#include "employees/ui/tag.h"
+#include "platform/ui/conventions.h"
+
+#include <QLineEdit>
+
+namespace employees::ui {
+
+NamedCodeBox::NamedCodeBox(QLineEdit *box, QString entry, Lookup lookup, DeleteKey deleteKey)
+    : LookupBox(box, std::move(entry))
+    , m_lookup(std::move(lookup))
+{
+    if (deleteKey == DeleteKey::Empties) {
+        platform::onKey(box, Qt::Key_Delete, [this, box] {
+            setTag(box, QString());
+            box->clear();
+            changed();
+        });
+    }
+    connect(box, &QLineEdit::textChanged, this, &NamedCodeBox::edited);
+}
+
+QString NamedCodeBox::code() const
+{
+    return chosen() ? Tag(box()) : QString();
+}
+
+std::optional<QString> NamedCodeBox::shownCode() const
+{
+    const Reading shown = read();
+    switch (shown.kind) {
+    case Reading::Kind::Every:
+        return QString();
+    case Reading::Kind::Choice:
+        return code();
+    case Reading::Kind::Named:
+        return shown.named.front().code();
+    case Reading::Kind::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+shell::LookupQuery NamedCodeBox::query() const
+{
+    return m_lookup(box()->text());
+}
+
+// The code before the text: whoever follows the text's change finds the choice in force.
+void NamedCodeBox::fill(const shell::LookupRow &row)
+{
+    m_chosenName = row.name();
+    setTag(box(), row.code());
+    box()->setText(row.name());
+}
+
+bool NamedCodeBox::chosen() const
+{
+    return !box()->text().isEmpty() && !Tag(box()).isEmpty();
+}
+
+void NamedCodeBox::edited()
+{
+    if (box()->text() == m_chosenName && !m_chosenName.isEmpty())
+        return;
+    m_chosenName.clear();
+    setTag(box(), QString());
+}
+
+} // namespace employees::ui

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shell/lookup.h"
+#include "shell/ui/lookupbox.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+
+namespace employees::ui {
+
+// A box that shows an entry's name and keeps its code in the Tag, read as every
+// shell::ui::LookupBox is: F1 lists the entries that `lookup` finds for the box's text, and
+// a choice puts the entry's name into the box and its code into the Tag. An edit that
+// leaves another text in the box drops the code, so a choice is in force only while the box
+// shows the name it put there; what the box shows then decides (take(), shownCode()).
+class NamedCodeBox : public shell::ui::LookupBox
+{
+public:
+    using Lookup = std::function<shell::LookupQuery(const QString &typed)>;
+    // Whether Delete empties code and text, or deletes as in any box.
+    enum class DeleteKey { Empties, Deletes };
+
+    NamedCodeBox(QLineEdit *box, QString entry, Lookup lookup,
+                 DeleteKey deleteKey = DeleteKey::Deletes);
+
+    // The code of the choice in force, "" when there is none.
+    QString code() const;
+    // The code of what the box shows, read without a word to the clerk: "" for an empty
+    // box (every entry), none for a text that names no single entry. Throws
+    // platform::DbError.
+    std::optional<QString> shownCode() const;
+
+protected:
+    shell::LookupQuery query() const override;
+    void fill(const shell::LookupRow &row) override;
+    bool chosen() const override;
+
+private:
+    void edited();
+
+    Lookup m_lookup;
+    QString m_chosenName; // the text the choice in force put into the box
+};
+
+} // namespace employees::ui
