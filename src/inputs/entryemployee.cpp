@@ -18,6 +18,9 @@ const QString kCodesSql =
 const QString kOwnEmployeeSql =
     QStringLiteral("Select %2 from %1 where %2=? and trim(%3)=? and trim(%4)=?");
 
+const QString kLockEmployeeSql =
+    QStringLiteral("Select emp_slno from hr_employee where emp_slno=? for update");
+
 } // namespace
 
 bool isChosenEmployee(platform::Db &db, const QString &compCode, const QString &serial,
@@ -60,6 +63,12 @@ bool mayStoreEmployee(platform::Db &db, const EntryEmployeeColumns &columns, Sav
             return true;
     }
     return isChosenEmployee(db, compCode, s, c);
+}
+
+masters::OwnedDuplicate oncePerEmployee(const QString &employeeSerial,
+                                        const masters::RowQuery &duplicate)
+{
+    return {{kLockEmployeeSql, {employeeSerial.trimmed()}}, duplicate};
 }
 
 } // namespace inputs
