@@ -1,5 +1,7 @@
 #include "entryemployee.h"
 
+#include "employees/employeelock.h"
+
 namespace inputs {
 
 namespace {
@@ -17,9 +19,6 @@ const QString kCodesSql =
 // serial and code. Blanks stored around them do not make another employee.
 const QString kOwnEmployeeSql =
     QStringLiteral("Select %2 from %1 where %2=? and trim(%3)=? and trim(%4)=?");
-
-const QString kLockEmployeeSql =
-    QStringLiteral("Select emp_slno from hr_employee where emp_slno=? for update");
 
 } // namespace
 
@@ -68,7 +67,8 @@ bool mayStoreEmployee(platform::Db &db, const EntryEmployeeColumns &columns, Sav
 masters::OwnedDuplicate oncePerEmployee(const QString &employeeSerial,
                                         const masters::RowQuery &duplicate)
 {
-    return {{kLockEmployeeSql, {employeeSerial.trimmed()}}, duplicate};
+    return {[employeeSerial](platform::Db &db) { employees::lockEmployee(db, employeeSerial); },
+            duplicate};
 }
 
 } // namespace inputs

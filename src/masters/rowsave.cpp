@@ -16,15 +16,15 @@ bool finds(platform::Db &db, const RowQuery &query)
 // of them sees the row the save before it committed meanwhile, because the transaction's
 // first plain read takes its view of the tables at this point, after the wait. A plain read
 // before the locks would fix that view before the wait.
-bool clashes(platform::Db &db, const RowQuery *lockOwner, const std::optional<RowQuery> &duplicate)
+bool clashes(platform::Db &db, const LockOwner &lockOwner, const std::optional<RowQuery> &duplicate)
 {
     if (lockOwner)
-        db.query(lockOwner->sql, lockOwner->params);
+        lockOwner(db);
     return duplicate && finds(db, *duplicate);
 }
 
 SaveResult insertLocked(
-    platform::Db &db, const QString &counterId, const RowQuery *lockOwner,
+    platform::Db &db, const QString &counterId, const LockOwner &lockOwner,
     const std::optional<RowQuery> &duplicate,
     const std::function<void(const QString &code, const AuditStamp &stamp)> &write)
 {
@@ -45,7 +45,7 @@ SaveResult insertLocked(
 }
 
 SaveResult updateLocked(platform::Db &db, const QString &key, const RowQuery &editable,
-                        const RowQuery *lockOwner, const std::optional<RowQuery> &duplicate,
+                        const LockOwner &lockOwner, const std::optional<RowQuery> &duplicate,
                         const std::function<void(const AuditStamp &stamp)> &write)
 {
     try {
@@ -68,14 +68,14 @@ SaveResult insertUnderNextCode(
     platform::Db &db, const QString &counterId, const std::optional<RowQuery> &duplicate,
     const std::function<void(const QString &code, const AuditStamp &stamp)> &write)
 {
-    return insertLocked(db, counterId, nullptr, duplicate, write);
+    return insertLocked(db, counterId, {}, duplicate, write);
 }
 
 SaveResult insertUnderNextCode(
     platform::Db &db, const QString &counterId, const OwnedDuplicate &duplicate,
     const std::function<void(const QString &code, const AuditStamp &stamp)> &write)
 {
-    return insertLocked(db, counterId, &duplicate.lockOwner, duplicate.duplicate, write);
+    return insertLocked(db, counterId, duplicate.lockOwner, duplicate.duplicate, write);
 }
 
 SaveResult insertRow(platform::Db &db, const RowQuery &duplicate,
@@ -97,14 +97,14 @@ SaveResult updateExistingRow(platform::Db &db, const QString &key, const RowQuer
                              const std::optional<RowQuery> &duplicate,
                              const std::function<void(const AuditStamp &stamp)> &write)
 {
-    return updateLocked(db, key, editable, nullptr, duplicate, write);
+    return updateLocked(db, key, editable, {}, duplicate, write);
 }
 
 SaveResult updateExistingRow(platform::Db &db, const QString &key, const RowQuery &editable,
                              const OwnedDuplicate &duplicate,
                              const std::function<void(const AuditStamp &stamp)> &write)
 {
-    return updateLocked(db, key, editable, &duplicate.lockOwner, duplicate.duplicate, write);
+    return updateLocked(db, key, editable, duplicate.lockOwner, duplicate.duplicate, write);
 }
 
 } // namespace masters

@@ -18,12 +18,13 @@ struct RowQuery
 };
 
 // The duplicate test of rows that an owner may hold once (an employee's entries), whoever
-// saves them under whichever counter. `lockOwner` is a "for update" read of the owner's row:
+// saves them under whichever counter. `lockOwner` locks the owner's row until the save ends:
 // the saves of one owner queue up on it, and `duplicate`, read only after it, sees the row
 // the save before committed while this one waited.
+using LockOwner = std::function<void(platform::Db &db)>;
 struct OwnedDuplicate
 {
-    RowQuery lockOwner;
+    LockOwner lockOwner;
     RowQuery duplicate;
 };
 
