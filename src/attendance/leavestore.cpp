@@ -3,6 +3,7 @@
 #include "attendancerows.h"
 #include "codes.h"
 
+#include "employees/employeelock.h"
 #include "platform/columnwidth.h"
 #include "shell/employeelookup.h"
 #include "shell/procedures.h"
@@ -167,10 +168,11 @@ LeaveSave LeaveStore::insert(const LeaveEntry &entry, Balances &shown)
         const std::optional<QString> allocated = mdlTarvelo::allocateCode(m_db, counterId());
         if (!allocated || allocated->trimmed().isEmpty())
             return {LeaveProblem::None, {Outcome::CounterMissing, {}, {}}};
-        // Looked at again under the counter's lock, which every leave save of the company
-        // takes: a leave of this employee saved at another workstation since the window's
-        // check has committed by now, and this one is refused rather than stored without
-        // its days.
+        // Looked at again under the counter's lock, which every new leave of the company
+        // takes, and the employee's, which every change of his leave takes: a leave of this
+        // employee saved or moved at another workstation since the window's check has
+        // committed by now, and this one is refused rather than stored without its days.
+        employees::lockEmployee(m_db, entry.employeeSerial);
         if (!liveDays(m_db, entry.employeeSerial, entry.from, entry.to).isEmpty())
             return {LeaveProblem::PeriodTaken, {}};
         const QString code = allocated->trimmed();
@@ -246,6 +248,10 @@ LeaveSave LeaveStore::update(const LeaveEntry &stored, const LeaveEntry &edited,
     Balances balances = shown;
     try {
         platform::Transaction t(m_db);
+        // A new leave of his saved at the same moment has committed by now, and the days
+        // it took are left out below. Taken before the entry's lock, as a new leave takes
+        // it before it writes its entry: the two never wait for each other crosswise.
+        employees::lockEmployee(m_db, serial);
         if (m_db.query(kLiveEntry, {code, serial}).eof())
             return {LeaveProblem::None, {Outcome::NothingSaved, code, {}}};
         m_db.exec(kUpdateEntry,
@@ -279,6 +285,9 @@ SaveResult LeaveStore::cancel(const LeaveEntry &stored)
     const QString serial = stored.employeeSerial.trimmed();
     try {
         platform::Transaction t(m_db);
+        // The employee first, as an edit takes him: a new leave of his at the same moment
+        // and this cancellation never wait for each other crosswise.
+        employees::lockEmployee(m_db, serial);
         if (m_db.query(kLiveEntry, {code, serial}).eof())
             return {Outcome::NothingSaved, code, {}};
         // Counted before the rows are flagged: flagged rows no longer count.

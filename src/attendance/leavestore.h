@@ -85,11 +85,13 @@ int dayCount(const QDate &from, const QDate &to);
 // Loads and saves leave entries for the session's unit and company.
 //
 // A new entry is stored with the next code of its company's counter, taken under the
-// counter's row lock inside the save, so that two saves never share a code; under that
-// lock the period is checked again, so that of two leaves saved at once for one employee
-// and day the second is refused rather than stored without its day rows. The entry, one
-// attendance row a day by the day rule, the balance charges and the counter are written
-// in one transaction. Neither a new entry nor an edit is stored with its To before its
+// counter's row lock inside the save, so that two saves never share a code. Every save,
+// an edit and a cancellation too, locks the employee's row before it reads his leave: of
+// two changes of one employee's leave at once, the second sees the first. A new entry's
+// period is checked again under these locks, so that a day taken meanwhile refuses it
+// rather than it being stored without its day rows; an edit skips such a day. The entry,
+// one attendance row a day by the day rule, the balance charges and the counter are
+// written in one transaction. Neither a new entry nor an edit is stored with its To before its
 // From, or with remarks longer than their column (never cut short). An edit or a
 // cancellation gives back exactly what the entry's own live rows charged, so holidays,
 // days written unpaid at a zero balance and days an earlier edit skipped come out right.

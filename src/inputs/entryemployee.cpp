@@ -1,5 +1,7 @@
 #include "entryemployee.h"
 
+#include "employees/employeelock.h"
+
 namespace inputs {
 
 namespace {
@@ -60,6 +62,13 @@ bool mayStoreEmployee(platform::Db &db, const EntryEmployeeColumns &columns, Sav
             return true;
     }
     return isChosenEmployee(db, compCode, s, c);
+}
+
+masters::OwnedDuplicate oncePerEmployee(const QString &employeeSerial,
+                                        const masters::RowQuery &duplicate)
+{
+    return {[employeeSerial](platform::Db &db) { employees::lockEmployee(db, employeeSerial); },
+            duplicate};
 }
 
 } // namespace inputs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masters/rowsave.h"
 #include "platform/db.h"
 
 #include <QString>
@@ -53,5 +54,12 @@ enum class SaveKind { Insert, Update };
 bool mayStoreEmployee(platform::Db &db, const EntryEmployeeColumns &columns, SaveKind save,
                       const QString &entrySerial, const QString &compCode,
                       const QString &serial, const QString &code);
+
+// The test of an entry an employee may hold once, holding whichever unit saves it: the
+// employee's row is locked before `duplicate` looks, so that the saves of one employee's
+// entries run one after the other although each unit takes its own counter, and the later
+// one finds the entry the earlier one stored.
+masters::OwnedDuplicate oncePerEmployee(const QString &employeeSerial,
+                                        const masters::RowQuery &duplicate);
 
 } // namespace inputs

@@ -133,7 +133,7 @@ NightSave NightAllowanceStore::insert(const NightAllowance &entry)
         const QDate from = shell::latestMarker(m_db, QStringLiteral("SAL"), m_session.CompCode);
         return {NightProblem::None,
                 masters::insertUnderNextCode(
-                    m_db, counterId(), duplicateQuery(entry, from),
+                    m_db, counterId(), oncePerEmployee(employee, duplicateQuery(entry, from)),
                     [&](const QString &serial, const masters::AuditStamp &stamp) {
                         m_db.exec(kInsert, {unit, company, serial, entry.date,
                                             masters::upperTrimmed(entry.employeeCode), employee,
@@ -158,7 +158,8 @@ NightSave NightAllowanceStore::update(const NightAllowance &entry)
         const QDate from = shell::latestMarkerOfAll(m_db, QStringLiteral("SAL"));
         return {NightProblem::None,
                 masters::updateExistingRow(
-                    m_db, serial, {kEditable, {serial}}, duplicateQuery(entry, from, serial),
+                    m_db, serial, {kEditable, {serial}},
+                    oncePerEmployee(entry.employeeSerial, duplicateQuery(entry, from, serial)),
                     [&](const masters::AuditStamp &) {
                         m_db.exec(kUpdate,
                                   {entry.employeeSerial.trimmed(), entry.employeeCode.trimmed(),

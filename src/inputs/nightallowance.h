@@ -89,6 +89,7 @@ struct PresentWindow
 // one-entry rule measures from the latest "SAL" marker of any company and
 // leaves the entry itself out. An edit keeps the entry's own employee whatever
 // his state now; a changed employee must be an active employee of the company.
+// The one-entry rule holds whichever unit saves the entry.
 class NightAllowanceStore
 {
 public:

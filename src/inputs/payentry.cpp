@@ -278,8 +278,9 @@ EntrySave PayEntryStore::insert(const PayEntry &entry)
             return {problem, {}};
         const PayEntryStatements &s = m_kind.statements;
         const QDate from = shell::latestMarker(m_db, QStringLiteral("SAL"), m_session.CompCode);
-        const masters::RowQuery duplicate =
-            duplicateQuery(s, entry, m_session.CompCode, from, m_kind.insertFrom);
+        const masters::OwnedDuplicate duplicate = oncePerEmployee(
+            entry.employeeSerial,
+            duplicateQuery(s, entry, m_session.CompCode, from, m_kind.insertFrom));
         return {EntryProblem::None,
                 masters::insertUnderNextCode(
                     m_db, counterId(), duplicate,
@@ -321,8 +322,10 @@ EntrySave PayEntryStore::update(const PayEntry &entry)
             key << m_session.UnitCode;
         }
         const masters::RowQuery editable{s.editable + where + kLockRow, key};
-        const masters::RowQuery duplicate =
-            duplicateQuery(s, entry, m_session.CompCode, from, MarkerDay::Included, serial);
+        // The employee the entry will belong to, who may be another than it has now.
+        const masters::OwnedDuplicate duplicate = oncePerEmployee(
+            entry.employeeSerial,
+            duplicateQuery(s, entry, m_session.CompCode, from, MarkerDay::Included, serial));
         platform::Params change{masters::nonNull(entry.employeeSerial.trimmed()),
                                 masters::nonNull(entry.employeeCode.trimmed())};
         if (m_kind.updateWritesHead)

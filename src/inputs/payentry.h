@@ -136,7 +136,8 @@ struct EntrySave
 // update changes only the employee, the amount and the remarks (and the head where the
 // kind says so) of an entry within the kind's edit scope; an entry outside it, or a serial
 // that names no entry, is NothingSaved. An edit keeps the entry's own employee whatever
-// his state now; a changed employee must be an active employee of the company.
+// his state now; a changed employee must be an active employee of the company. The
+// one-entry rule holds whichever unit saves the entry.
 class PayEntryStore
 {
 public:

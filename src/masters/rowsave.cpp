@@ -11,10 +11,21 @@ bool finds(platform::Db &db, const RowQuery &query)
     return !db.query(query.sql, query.params).eof();
 }
 
-} // namespace
+// Whether `duplicate` finds a row, looked for only after the locks: after the counter's or
+// the edited row's, then the owner's, all of them locking reads. A save that waited for one
+// of them sees the row the save before it committed meanwhile, because the transaction's
+// first plain read takes its view of the tables at this point, after the wait. A plain read
+// before the locks would fix that view before the wait.
+bool clashes(platform::Db &db, const LockOwner &lockOwner, const std::optional<RowQuery> &duplicate)
+{
+    if (lockOwner)
+        lockOwner(db);
+    return duplicate && finds(db, *duplicate);
+}
 
-SaveResult insertUnderNextCode(
-    platform::Db &db, const QString &counterId, const std::optional<RowQuery> &duplicate,
+SaveResult insertLocked(
+    platform::Db &db, const QString &counterId, const LockOwner &lockOwner,
+    const std::optional<RowQuery> &duplicate,
     const std::function<void(const QString &code, const AuditStamp &stamp)> &write)
 {
     try {
@@ -22,10 +33,7 @@ SaveResult insertUnderNextCode(
         const std::optional<QString> allocated = mdlTarvelo::allocateCode(db, counterId);
         if (!allocated)
             return {Outcome::CounterMissing, {}, {}};
-        // Looked for only now: a save that waited for the counter row sees the row the
-        // save before it committed meanwhile (the transaction's first plain read takes its
-        // view of the table at this point, after the wait).
-        if (duplicate && finds(db, *duplicate))
+        if (clashes(db, lockOwner, duplicate))
             return {Outcome::Duplicate, {}, {}};
         const QString code = allocated->trimmed();
         write(code, AuditStamp::now());
@@ -34,6 +42,40 @@ SaveResult insertUnderNextCode(
     } catch (const platform::DbError &e) {
         return {Outcome::Failed, {}, e.text()};
     }
+}
+
+SaveResult updateLocked(platform::Db &db, const QString &key, const RowQuery &editable,
+                        const LockOwner &lockOwner, const std::optional<RowQuery> &duplicate,
+                        const std::function<void(const AuditStamp &stamp)> &write)
+{
+    try {
+        platform::Transaction t(db);
+        if (!finds(db, editable))
+            return {Outcome::NothingSaved, key, {}};
+        if (clashes(db, lockOwner, duplicate))
+            return {Outcome::Duplicate, key, {}};
+        write(AuditStamp::now());
+        t.commit();
+        return {Outcome::Saved, key, {}};
+    } catch (const platform::DbError &e) {
+        return {Outcome::Failed, {}, e.text()};
+    }
+}
+
+} // namespace
+
+SaveResult insertUnderNextCode(
+    platform::Db &db, const QString &counterId, const std::optional<RowQuery> &duplicate,
+    const std::function<void(const QString &code, const AuditStamp &stamp)> &write)
+{
+    return insertLocked(db, counterId, {}, duplicate, write);
+}
+
+SaveResult insertUnderNextCode(
+    platform::Db &db, const QString &counterId, const OwnedDuplicate &duplicate,
+    const std::function<void(const QString &code, const AuditStamp &stamp)> &write)
+{
+    return insertLocked(db, counterId, duplicate.lockOwner, duplicate.duplicate, write);
 }
 
 SaveResult insertRow(platform::Db &db, const RowQuery &duplicate,
@@ -55,18 +97,14 @@ SaveResult updateExistingRow(platform::Db &db, const QString &key, const RowQuer
                              const std::optional<RowQuery> &duplicate,
                              const std::function<void(const AuditStamp &stamp)> &write)
 {
-    try {
-        platform::Transaction t(db);
-        if (!finds(db, editable))
-            return {Outcome::NothingSaved, key, {}};
-        if (duplicate && finds(db, *duplicate))
-            return {Outcome::Duplicate, key, {}};
-        write(AuditStamp::now());
-        t.commit();
-        return {Outcome::Saved, key, {}};
-    } catch (const platform::DbError &e) {
-        return {Outcome::Failed, {}, e.text()};
-    }
+    return updateLocked(db, key, editable, {}, duplicate, write);
+}
+
+SaveResult updateExistingRow(platform::Db &db, const QString &key, const RowQuery &editable,
+                             const OwnedDuplicate &duplicate,
+                             const std::function<void(const AuditStamp &stamp)> &write)
+{
+    return updateLocked(db, key, editable, duplicate.lockOwner, duplicate.duplicate, write);
 }
 
 } // namespace masters

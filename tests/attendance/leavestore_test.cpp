@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
 #include <optional>
 
 using attendance::Balances;
@@ -522,6 +526,73 @@ TEST_F(LeaveEditTest, ADaySkippedByAnEditIsNotGivenBackByTheCancellation)
     EXPECT_EQ(ab::balancesOf(lt::kAnil), (Balances{7, 30}));
     ASSERT_TRUE(store.cancel(first).saved());
     EXPECT_EQ(ab::balancesOf(lt::kAnil), (Balances{9, 30}));
+}
+
+// Two clerks change Anil's leave at the same moment: one saves a new leave of the 9th, or
+// moves an entry onto the 9th and 10th, and holds the save open with its days written; the
+// other saves the other change on a connection of its own. It waits for the first to commit
+// and then never writes a day the first took: the new leave is refused, the edit leaves the
+// day out.
+TEST_F(LeaveEditTest, LeaveSavedAtTheSameMomentElsewhereNeverHoldsADayTwice)
+{
+    const struct
+    {
+        const char *name;
+        bool editHeld; // the held save is the edit, the waiting one the new leave
+    } cases[] = {
+        {"an edit while a new leave is saved", false},
+        {"a new leave while an edit is saved", true},
+    };
+    const QString c3 = attendance::kCasualLeave;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::reset({QStringLiteral("hr0910.hr_attendance"), QStringLiteral("hr0910.hr_leave"),
+                       QStringLiteral("hr0910.numbersetup")});
+        lt::setBalances(lt::kAnil, 10, 30);
+        const auto stored = enter(c3, lt::day(2), lt::day(3));
+        auto moved = stored;
+        moved.from = lt::day(9);
+        moved.to = lt::day(10);
+        const auto fresh = lt::entry(lt::kAnil, c3, lt::day(9), lt::day(9));
+        // As both windows showed them, read here: the other clerk's thread keeps to its own
+        // connection.
+        const Balances before = ab::balancesOf(lt::kAnil);
+        const auto save = [&](LeaveStore &clerk, bool edit) {
+            Balances shown = before;
+            return edit ? clerk.update(stored, moved, shown) : clerk.insert(fresh, shown);
+        };
+        std::atomic<qlonglong> waiting = 0;
+        attendance::LeaveSave waited;
+        {
+            platform::Transaction held(db());
+            ASSERT_TRUE(save(store, c.editHeld).saved());
+            userbuilders::OtherWorkstation other([&](platform::Db &own) {
+                waiting = own.singleValue(QStringLiteral("select connection_id()")).toLongLong();
+                LeaveStore clerk(own, mdlTarvelo::session());
+                waited = save(clerk, !c.editHeld);
+            });
+            QElapsedTimer opening;
+            opening.start();
+            while (waiting == 0 && opening.elapsed() < 20000)
+                QThread::msleep(5);
+            EXPECT_TRUE(userbuilders::waitForLockWait(waiting)) << "the other save never waited";
+            held.commit();
+            other.join();
+            EXPECT_EQ(other.error(), QString());
+        }
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_attendance"),
+                                QStringLiteral("emp_slno=? and emp_date=? and emp_cancel_flag=0"),
+                                {lt::kAnil, lt::day(9)}),
+                  1);
+        if (c.editHeld) {
+            EXPECT_EQ(waited.problem, LeaveProblem::PeriodTaken);
+        } else {
+            ASSERT_TRUE(waited.saved()) << waited.result.error.toStdString();
+            EXPECT_EQ(lt::rowTypes(stored.code, lt::kAnil), QStringList{c3}); // the 10th
+        }
+        // One day on the 9th, one on the 10th.
+        EXPECT_EQ(ab::balancesOf(lt::kAnil), (Balances{8, 30}));
+    }
 }
 
 TEST_F(LeaveEditTest, ACancelledOrUnstoredEntryIsNeitherEditedNorCancelledAgain)

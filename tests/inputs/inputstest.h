@@ -13,7 +13,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <vector>
 
 // The organisation of the entry tests: units TVM and CRP, companies QM, QN and QVR, four
@@ -254,6 +256,40 @@ Result saveWhileAnotherCommits(const QString &counter, const std::function<void(
     other.join();
     EXPECT_EQ(other.error(), QString());
     return result;
+}
+
+// Two clerks at once, the other one first: `otherSave` runs in a thread, on a connection of
+// its own, and holds its transaction open; then `save` runs here, on the shared connection
+// (a window's Save), and once it waits for a row the other holds, the other commits and
+// `save` goes on. Gives what `otherSave` gave.
+template <class Result>
+Result saveWhileAnotherHolds(const std::function<Result(platform::Db &)> &otherSave,
+                             const std::function<void()> &save)
+{
+    const qlonglong mine =
+        platform::Db::shared().singleValue(QStringLiteral("select connection_id()")).toLongLong();
+    std::promise<void> holding;
+    std::future<void> held = holding.get_future();
+    std::atomic<bool> waited = false;
+    Result other{};
+    userbuilders::OtherWorkstation clerk([&](platform::Db &own) {
+        platform::Transaction t(own);
+        try {
+            other = otherSave(own);
+        } catch (...) {
+            holding.set_value();
+            throw;
+        }
+        holding.set_value();
+        waited = userbuilders::waitForLockWait(own, mine);
+        t.commit();
+    });
+    EXPECT_EQ(held.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    save();
+    clerk.join();
+    EXPECT_TRUE(waited) << "the save never waited for the other";
+    EXPECT_EQ(clerk.error(), QString());
+    return other;
 }
 
 } // namespace inputstest

@@ -124,6 +124,11 @@ void OtherWorkstation::join()
 
 bool waitForLockWait(qlonglong connectionId)
 {
+    return waitForLockWait(db(), connectionId);
+}
+
+bool waitForLockWait(platform::Db &asking, qlonglong connectionId)
+{
     QString sql = QStringLiteral(
         "select count(*) from information_schema.innodb_trx where trx_state='LOCK WAIT'");
     platform::Params params;
@@ -134,7 +139,7 @@ bool waitForLockWait(qlonglong connectionId)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 20000) {
-        const QString waiting = db().singleValue(sql, params);
+        const QString waiting = asking.singleValue(sql, params);
         if (waiting.toInt() > 0)
             return true;
         // The server refreshes that table only when it was not read for 0.1 s.

@@ -70,5 +70,7 @@ private:
 // connection id, only a transaction of that connection counts: the server's table of
 // transactions may still show one that ended a moment ago.
 bool waitForLockWait(qlonglong connectionId = 0);
+// The same, asked on another connection than the shared one: from a thread of its own.
+bool waitForLockWait(platform::Db &asking, qlonglong connectionId);
 
 } // namespace userbuilders
