@@ -2,6 +2,7 @@
 #include "platform/ui/windows.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -12,12 +13,14 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -353,4 +356,63 @@ TEST(Conventions, AClickInABoxThatHasTheFocusStillPlacesTheCaret)
     ASSERT_TRUE(amount->hasSelectedText());
     QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(amount->width() - 4, 4));
     EXPECT_FALSE(amount->hasSelectedText());
+}
+
+// A control that holds the focus as it is disabled: the keys typed then, wherever the window
+// system delivers them, still press the buttons their captions name, in a child window of the
+// work area as in a window of its own.
+TEST(Conventions, TheCaptionsKeysAnswerWhenTheControlWithTheFocusIsDisabled)
+{
+    struct Control
+    {
+        const char *kind;
+        std::function<QWidget *(QWidget *)> make;
+    };
+    const Control controls[] = {
+        {"a text box", [](QWidget *w) -> QWidget * { return new QLineEdit(w); }},
+        {"a time picker", [](QWidget *w) -> QWidget * { return new QTimeEdit(w); }},
+        {"a date picker", [](QWidget *w) -> QWidget * { return new QDateEdit(w); }},
+        {"a list box", [](QWidget *w) -> QWidget * {
+             auto *list = new QComboBox(w);
+             list->setEditable(true);
+             return list;
+         }},
+    };
+    for (const bool framed : {true, false}) {
+        for (const Control &c : controls) {
+            SCOPED_TRACE(std::string(c.kind) + (framed ? " in the work area" : " on its own"));
+            QWidget main;
+            QWidget *window = &main;
+            QMdiArea *area = nullptr;
+            if (framed) {
+                area = new QMdiArea(&main);
+                (new QVBoxLayout(&main))->addWidget(area);
+                window = new QWidget;
+            }
+            auto *layout = new QVBoxLayout(window);
+            QWidget *control = c.make(window);
+            auto *cancel = new QPushButton(QStringLiteral("Cancel - F8"), window);
+            auto *close = new QPushButton(QStringLiteral("Close - F9"), window);
+            for (QWidget *w : {control, static_cast<QWidget *>(cancel),
+                               static_cast<QWidget *>(close)})
+                layout->addWidget(w);
+            QObject::connect(cancel, &QPushButton::clicked, [control, cancel] {
+                control->setEnabled(false);
+                cancel->setEnabled(false);
+            });
+            if (area)
+                area->addSubWindow(window)->show();
+            main.show();
+            QApplication::setActiveWindow(&main);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+            control->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(control->hasFocus());
+            QSignalSpy closes(close, &QPushButton::clicked);
+            QTest::keyClick(main.windowHandle(), Qt::Key_F8);
+            ASSERT_FALSE(control->isEnabled());
+            EXPECT_EQ(QApplication::focusWidget(), close);
+            QTest::keyClick(main.windowHandle(), Qt::Key_F9);
+            EXPECT_FALSE(closes.isEmpty());
+        }
+    }
 }

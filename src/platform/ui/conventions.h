@@ -27,7 +27,9 @@ void enterMovesAlong(const QList<QWidget *> &chain);
 // the tests' main): a function key that an enabled button's caption names ("Close - F9")
 // presses that button, and Enter presses the push button that has the focus. They act
 // only on a key that reaches the window unanswered, so a window's own key map (FormKeys)
-// and the keys of its controls (onKey, the Enter chains) keep their meaning.
+// and the keys of its controls (onKey, the Enter chains) keep their meaning. When the
+// control holding the focus is disabled (Cancel disables the boxes), the focus goes on to
+// the next control of its window that can take it, so that the window's keys still answer.
 void installButtonKeys(QApplication &app);
 
 // Return or the keypad's Enter: the two keys every Enter rule takes alike.
