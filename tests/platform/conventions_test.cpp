@@ -132,8 +132,10 @@ TEST(Conventions, AFunctionKeyThatAnEnabledShownButtonNamesPressesIt)
     auto *serviceBook = new QPushButton(QStringLiteral("Service Book -  F7"), page);
     auto *remove = new QPushButton(QStringLiteral("Delete - F6"), page);
     auto *exportBook = new QPushButton(QStringLiteral("Export - F11"), behind);
+    auto *last = new QPushButton(QStringLiteral("Last - F35"), page);
+    auto *past = new QPushButton(QStringLiteral("Past - F36"), page);
     auto *pageLayout = new QVBoxLayout(page);
-    for (QPushButton *b : {newEntry, serviceBook, remove})
+    for (QPushButton *b : {newEntry, serviceBook, remove, last, past})
         pageLayout->addWidget(b);
     new QVBoxLayout(behind);
     behind->layout()->addWidget(exportBook);
@@ -148,24 +150,31 @@ TEST(Conventions, AFunctionKeyThatAnEnabledShownButtonNamesPressesIt)
     {
         const char *what;
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         QPushButton *pressed; // nullptr: no button
     };
     const Case cases[] = {
-        {"New", Qt::Key_F2, newEntry},
-        {"blanks before the key", Qt::Key_F7, serviceBook},
-        {"a disabled button", Qt::Key_F6, nullptr},
-        {"a button behind its tab", Qt::Key_F11, nullptr},
-        {"a key no caption names", Qt::Key_F4, nullptr},
+        {"New", Qt::Key_F2, Qt::NoModifier, newEntry},
+        {"blanks before the key", Qt::Key_F7, Qt::NoModifier, serviceBook},
+        {"a disabled button", Qt::Key_F6, Qt::NoModifier, nullptr},
+        {"a button behind its tab", Qt::Key_F11, Qt::NoModifier, nullptr},
+        {"a key no caption names", Qt::Key_F4, Qt::NoModifier, nullptr},
+        {"the last function key", Qt::Key_F35, Qt::NoModifier, last},
+        // Counted on past F35, "F36" would name the key after it.
+        {"no function key past F35", Qt::Key(Qt::Key_F35 + 1), Qt::NoModifier, nullptr},
+        {"Shift with the key", Qt::Key_F2, Qt::ShiftModifier, newEntry},
+        {"Control with the key", Qt::Key_F7, Qt::ControlModifier, serviceBook},
     };
+    QPushButton *const buttons[] = {newEntry, serviceBook, remove, exportBook, last, past};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::unique_ptr<QSignalSpy>> spies;
-        for (QPushButton *b : {newEntry, serviceBook, remove, exportBook})
+        for (QPushButton *b : buttons)
             spies.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
         box->setFocus();
-        QTest::keyClick(box, c.key);
+        QTest::keyClick(box, c.key, c.modifiers);
         int at = 0;
-        for (QPushButton *b : {newEntry, serviceBook, remove, exportBook}) {
+        for (QPushButton *b : buttons) {
             SCOPED_TRACE(b->text().toStdString());
             EXPECT_EQ(!spies[size_t(at++)]->isEmpty(), b == c.pressed);
         }

@@ -143,10 +143,12 @@ QWidget *windowOf(QWidget *w)
     return w;
 }
 
-// The function key a caption names at its end ("Close - F9", "Service Book -  F7"), or 0.
+// The function key a caption names at its end ("Close - F9", "Service Book -  F7"), or 0:
+// F1 to F35, the function keys there are.
 int captionKey(const QString &caption)
 {
-    static const QRegularExpression named(QStringLiteral("-\\s*F([1-9][0-9]?)\\s*$"));
+    static const QRegularExpression named(
+        QStringLiteral("-\\s*F([1-9]|[12][0-9]|3[0-5])\\s*$"));
     const QRegularExpressionMatch match = named.match(caption);
     return match.hasMatch() ? Qt::Key_F1 + match.captured(1).toInt() - 1 : 0;
 }
