@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -13,6 +16,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -180,4 +184,98 @@ TEST_F(WindowKeysTest, TheReportWindowsAnswerF2F9AndEscFromTheirBoxes)
         EXPECT_EQ(platform::Windows::find(name) == nullptr, c.escCloses);
         closeAll();
     }
+}
+
+// In the program's work area, with the keys going where the window system sends them: New, a
+// click into a box, then Cancel - F8, which disables that box. Every key that an enabled
+// button's caption then names does what a click on that button does.
+TEST_F(WindowKeysTest, AfterCancelDisablesTheBoxWithTheFocusTheCaptionsKeysStillAnswer)
+{
+    struct Case
+    {
+        const char *window;
+        const char *box; // enabled by New, disabled by Cancel
+    };
+    const Case cases[] = {
+        {"frmShiftSettings", "DtStartTime"}, {"frmShiftSettings", "TxShiftName"},
+        {"frmSalaryScale", "TxScale"},       {"frmOvertime", "DTTimeFrom"},
+        {"frmOvertime", "DtOt"},             {"frmDeductions", "TxEmpCode"},
+        {"frmVoucherPayment", "TxEmpCode"},     {"frmNightAllowance", "TxEmpCode"},
+        {"frmAdditions", "TxEmpCode"},          {"frmBonusFA", "TxEmpCode"},
+        {"frmLeaveMaster", "DtFrom"},        {"frmDepartmentMaster", "TxName"},
+        {"frmHoliday", "DtHoliday"},         {"frmEmployee", "DtDob"},
+    };
+    QMainWindow main;
+    auto *area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(1400, 1000);
+    platform::Windows::setArea(area);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const auto press = [&main](Qt::Key key) { QTest::keyClick(main.windowHandle(), key); };
+    // The window after New, a click into the box and Cancel.
+    const auto cancelled = [&press](const Case &c) -> QWidget * {
+        QWidget *window = platform::Windows::showByName(QString::fromLatin1(c.window));
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("CmNew")),
+                          Qt::LeftButton);
+        auto *box = window->findChild<QWidget *>(QString::fromLatin1(c.box));
+        EXPECT_TRUE(box && box->isEnabled());
+        if (!box)
+            return nullptr;
+        auto *text = box->findChild<QLineEdit *>();
+        QTest::mouseClick(text ? text : box, Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_TRUE(box->isAncestorOf(QApplication::focusWidget()) || box->hasFocus());
+        press(Qt::Key_F8);
+        EXPECT_FALSE(box->isEnabled());
+        return window;
+    };
+    // What the window shows of its state: loaded or not, its buttons, its messages.
+    const auto state = [this](const Case &c) {
+        QStringList shown = prompts.texts();
+        if (QWidget *window = platform::Windows::find(QString::fromLatin1(c.window))) {
+            const auto buttons = window->findChildren<QPushButton *>();
+            for (const QPushButton *b : buttons)
+                shown << b->objectName() + b->text() + (b->isEnabled() ? u'+' : u'-');
+        } else {
+            shown << QStringLiteral("unloaded");
+        }
+        return shown;
+    };
+    static const QRegularExpression captionKey(QStringLiteral("-\\s*F([0-9]+)\\s*$"));
+    for (const Case &c : cases) {
+        std::vector<std::pair<Qt::Key, QString>> presses; // a key and the button it names
+        QWidget *window = cancelled(c);
+        ASSERT_NE(window, nullptr) << c.window;
+        const auto buttons = window->findChildren<QPushButton *>();
+        for (const QPushButton *b : buttons) {
+            const QRegularExpressionMatch named = captionKey.match(b->text());
+            if (named.hasMatch() && b->isEnabled() && b->isVisibleTo(window)) {
+                const int n = named.captured(1).toInt();
+                presses.push_back({Qt::Key(Qt::Key_F1 + n - 1), b->objectName()});
+            }
+        }
+        closeAll();
+        ASSERT_FALSE(presses.empty()) << c.window;
+        for (const auto &[key, button] : presses) {
+            SCOPED_TRACE(std::string(c.window) + " " + c.box + " then "
+                         + QKeySequence(key).toString().toStdString() + " for "
+                         + button.toStdString());
+            prompts.shown.clear();
+            window = cancelled(c);
+            ASSERT_NE(window, nullptr);
+            QTest::mouseClick(window->findChild<QPushButton *>(button), Qt::LeftButton);
+            const QStringList clicked = state(c);
+            closeAll();
+            prompts.shown.clear();
+            ASSERT_NE(cancelled(c), nullptr);
+            press(key);
+            EXPECT_EQ(state(c), clicked);
+            closeAll();
+        }
+    }
+    platform::Windows::setArea(nullptr);
 }

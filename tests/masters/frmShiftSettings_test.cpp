@@ -1,12 +1,12 @@
 #include "masters/shiftstore.h"
 #include "masters/ui/frmShiftSettings.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/timebox.h"
 #include "shell/session.h"
 #include "support/masters_builders.h"
 #include "windowfixture.h"
 
 #include <QLabel>
-#include <QTimeEdit>
 
 namespace mb = mastersbuilders;
 
@@ -16,7 +16,10 @@ class ShiftWindowTest : public MastersWindowTest
 {
 protected:
     platform::FlexGrid *grid() const { return control<platform::FlexGrid>("GrShift"); }
-    QTimeEdit *picker(const char *name) const { return control<QTimeEdit>(name); }
+    platform::TimeBox *picker(const char *name) const
+    {
+        return control<platform::TimeBox>(name);
+    }
     QString column(const QString &code, const char *column)
     {
         return mb::columnOf(QStringLiteral("hr_shift"), QStringLiteral("shift_code"), code,

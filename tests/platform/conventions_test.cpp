@@ -2,6 +2,7 @@
 #include "platform/ui/windows.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -12,12 +13,14 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -129,8 +132,10 @@ TEST(Conventions, AFunctionKeyThatAnEnabledShownButtonNamesPressesIt)
     auto *serviceBook = new QPushButton(QStringLiteral("Service Book -  F7"), page);
     auto *remove = new QPushButton(QStringLiteral("Delete - F6"), page);
     auto *exportBook = new QPushButton(QStringLiteral("Export - F11"), behind);
+    auto *last = new QPushButton(QStringLiteral("Last - F35"), page);
+    auto *past = new QPushButton(QStringLiteral("Past - F36"), page);
     auto *pageLayout = new QVBoxLayout(page);
-    for (QPushButton *b : {newEntry, serviceBook, remove})
+    for (QPushButton *b : {newEntry, serviceBook, remove, last, past})
         pageLayout->addWidget(b);
     new QVBoxLayout(behind);
     behind->layout()->addWidget(exportBook);
@@ -145,24 +150,31 @@ TEST(Conventions, AFunctionKeyThatAnEnabledShownButtonNamesPressesIt)
     {
         const char *what;
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         QPushButton *pressed; // nullptr: no button
     };
     const Case cases[] = {
-        {"New", Qt::Key_F2, newEntry},
-        {"blanks before the key", Qt::Key_F7, serviceBook},
-        {"a disabled button", Qt::Key_F6, nullptr},
-        {"a button behind its tab", Qt::Key_F11, nullptr},
-        {"a key no caption names", Qt::Key_F4, nullptr},
+        {"New", Qt::Key_F2, Qt::NoModifier, newEntry},
+        {"blanks before the key", Qt::Key_F7, Qt::NoModifier, serviceBook},
+        {"a disabled button", Qt::Key_F6, Qt::NoModifier, nullptr},
+        {"a button behind its tab", Qt::Key_F11, Qt::NoModifier, nullptr},
+        {"a key no caption names", Qt::Key_F4, Qt::NoModifier, nullptr},
+        {"the last function key", Qt::Key_F35, Qt::NoModifier, last},
+        // Counted on past F35, "F36" would name the key after it.
+        {"no function key past F35", Qt::Key(Qt::Key_F35 + 1), Qt::NoModifier, nullptr},
+        {"Shift with the key", Qt::Key_F2, Qt::ShiftModifier, newEntry},
+        {"Control with the key", Qt::Key_F7, Qt::ControlModifier, serviceBook},
     };
+    QPushButton *const buttons[] = {newEntry, serviceBook, remove, exportBook, last, past};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::unique_ptr<QSignalSpy>> spies;
-        for (QPushButton *b : {newEntry, serviceBook, remove, exportBook})
+        for (QPushButton *b : buttons)
             spies.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
         box->setFocus();
-        QTest::keyClick(box, c.key);
+        QTest::keyClick(box, c.key, c.modifiers);
         int at = 0;
-        for (QPushButton *b : {newEntry, serviceBook, remove, exportBook}) {
+        for (QPushButton *b : buttons) {
             SCOPED_TRACE(b->text().toStdString());
             EXPECT_EQ(!spies[size_t(at++)]->isEmpty(), b == c.pressed);
         }
@@ -353,4 +365,63 @@ TEST(Conventions, AClickInABoxThatHasTheFocusStillPlacesTheCaret)
     ASSERT_TRUE(amount->hasSelectedText());
     QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(amount->width() - 4, 4));
     EXPECT_FALSE(amount->hasSelectedText());
+}
+
+// A control that holds the focus as it is disabled: the keys typed then, wherever the window
+// system delivers them, still press the buttons their captions name, in a child window of the
+// work area as in a window of its own.
+TEST(Conventions, TheCaptionsKeysAnswerWhenTheControlWithTheFocusIsDisabled)
+{
+    struct Control
+    {
+        const char *kind;
+        std::function<QWidget *(QWidget *)> make;
+    };
+    const Control controls[] = {
+        {"a text box", [](QWidget *w) -> QWidget * { return new QLineEdit(w); }},
+        {"a time picker", [](QWidget *w) -> QWidget * { return new QTimeEdit(w); }},
+        {"a date picker", [](QWidget *w) -> QWidget * { return new QDateEdit(w); }},
+        {"a list box", [](QWidget *w) -> QWidget * {
+             auto *list = new QComboBox(w);
+             list->setEditable(true);
+             return list;
+         }},
+    };
+    for (const bool framed : {true, false}) {
+        for (const Control &c : controls) {
+            SCOPED_TRACE(std::string(c.kind) + (framed ? " in the work area" : " on its own"));
+            QWidget main;
+            QWidget *window = &main;
+            QMdiArea *area = nullptr;
+            if (framed) {
+                area = new QMdiArea(&main);
+                (new QVBoxLayout(&main))->addWidget(area);
+                window = new QWidget;
+            }
+            auto *layout = new QVBoxLayout(window);
+            QWidget *control = c.make(window);
+            auto *cancel = new QPushButton(QStringLiteral("Cancel - F8"), window);
+            auto *close = new QPushButton(QStringLiteral("Close - F9"), window);
+            for (QWidget *w : {control, static_cast<QWidget *>(cancel),
+                               static_cast<QWidget *>(close)})
+                layout->addWidget(w);
+            QObject::connect(cancel, &QPushButton::clicked, [control, cancel] {
+                control->setEnabled(false);
+                cancel->setEnabled(false);
+            });
+            if (area)
+                area->addSubWindow(window)->show();
+            main.show();
+            QApplication::setActiveWindow(&main);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+            control->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(control->hasFocus());
+            QSignalSpy closes(close, &QPushButton::clicked);
+            QTest::keyClick(main.windowHandle(), Qt::Key_F8);
+            ASSERT_FALSE(control->isEnabled());
+            EXPECT_EQ(QApplication::focusWidget(), close);
+            QTest::keyClick(main.windowHandle(), Qt::Key_F9);
+            EXPECT_FALSE(closes.isEmpty());
+        }
+    }
 }

@@ -1,3 +1,5 @@
+#include "typedboxtest.h"
+
 #include "platform/ui/celleditor.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
@@ -7,14 +9,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using platform::DateBox;
 
@@ -22,73 +23,16 @@ namespace {
 
 const QDate kStart(2026, 1, 15);
 
-// A record window's date box between two other controls, a Save button and F5 to save.
-class DateBoxTest : public ::testing::Test
+class DateBoxTest : public TypedBoxTest<DateBox>
 {
 protected:
     void SetUp() override
     {
-        auto *layout = new QVBoxLayout(&window);
-        before = new QLineEdit(&window);
-        box = new DateBox(kStart, &window);
-        box->setObjectName(QStringLiteral("DtHoliday"));
-        after = new QLineEdit(&window);
-        save = new QPushButton(QStringLiteral("Save"), &window);
-        for (QWidget *w : std::initializer_list<QWidget *>{before, box, after, save})
-            layout->addWidget(w);
-        platform::enterMovesAlong({before, box, after});
-        QObject::connect(save, &QPushButton::clicked, [this] { saved.push_back(box->date()); });
-        auto *keys = new platform::FormKeys(&window);
-        keys->on(Qt::Key_F5, [this] { saved.push_back(box->date()); });
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        TypedBoxTest::SetUp();
+        box->setDate(kStart);
     }
 
-    // Types a date over the box's text, day first, as a clerk does.
-    void type(const QString &digits)
-    {
-        box->setFocus(Qt::OtherFocusReason);
-        box->setCurrentSection(QDateTimeEdit::DaySection);
-        box->setSelectedSection(QDateTimeEdit::DaySection);
-        QTest::keyClicks(box, digits);
-    }
-
-    void settle() { QCoreApplication::processEvents(); }
-
-    // The one refusal of `shown`: the focus kept and the text as typed, not moved to a near
-    // date.
-    void expectRefused(const QString &shown)
-    {
-        ASSERT_EQ(prompts.shown.size(), 1u);
-        EXPECT_EQ(prompts.lastText(),
-                  shown + QStringLiteral(" is not a valid date. Please type a date that exists."));
-        EXPECT_TRUE(box->hasFocus());
-        EXPECT_EQ(box->text(), shown);
-    }
-
-    // A click on the box's text at caret position `at`, the focus elsewhere before.
-    void clickAt(int at)
-    {
-        before->setFocus();
-        QLineEdit *edit = box->findChild<QLineEdit *>();
-        // The middle of the stretch of the text that puts the caret at `at`.
-        std::vector<int> xs;
-        for (int x = 0; x < edit->width(); ++x) {
-            if (edit->cursorPositionAt(QPoint(x, edit->height() / 2)) == at)
-                xs.push_back(x);
-        }
-        ASSERT_FALSE(xs.empty());
-        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(xs[xs.size() / 2], edit->height() / 2));
-    }
-
-    testsupport::PromptsDouble prompts;
-    QWidget window;
-    QLineEdit *before = nullptr;
-    DateBox *box = nullptr;
-    QLineEdit *after = nullptr;
-    QPushButton *save = nullptr;
-    std::vector<QDate> saved;
+    void expectRefused(const QString &shown) { TypedBoxTest::expectRefused(shown, "date"); }
 };
 
 } // namespace
@@ -204,6 +148,72 @@ TEST_F(DateBoxTest, BothFormsTakeARealDateAndRefuseOneThatDoesNotExistOrLiesOuts
     }
 }
 
+TEST_F(DateBoxTest, AMonthTypedAsItsNumberIsTakenInBothForms)
+{
+    enum Leave { Enter, Tab, ClickOnSave, F5 };
+    struct Case
+    {
+        const char *form;
+        const char *typed; // over 14-12-2026 or 14-Dec-2026, from the day on
+        Leave leave;
+        const char *shown;
+        QDate date; // none: refused
+    };
+    const Case cases[] = {
+        {"dd-MMM-yyyy", "30-11-2026", Tab, "30-Nov-2026", QDate(2026, 11, 30)},
+        {"dd-MMM-yyyy", "30-11-2025", Enter, "30-Nov-2025", QDate(2025, 11, 30)},
+        {"dd-MMM-yyyy", "30112025", ClickOnSave, "30-Nov-2025", QDate(2025, 11, 30)},
+        {"dd-MMM-yyyy", "05-10-2026", F5, "05-Oct-2026", QDate(2026, 10, 5)},
+        {"dd-MMM-yyyy", "15-12-2027", Tab, "15-Dec-2027", QDate(2027, 12, 15)},
+        {"dd-MMM-yyyy", "15-1-2026", Enter, "15-Jan-2026", QDate(2026, 1, 15)},
+        {"dd-MMM-yyyy", "151", Tab, "15-Jan-2026", QDate(2026, 1, 15)},
+        {"dd-MMM-yyyy", "151", Enter, "15-Jan-2026", QDate(2026, 1, 15)},
+        {"dd-MMM-yyyy", "151", ClickOnSave, "15-Jan-2026", QDate(2026, 1, 15)},
+        {"dd-MMM-yyyy", "151", F5, "15-Jan-2026", QDate(2026, 1, 15)},
+        {"dd-MMM-yyyy", "1532025", Tab, "15-Mar-2025", QDate(2025, 3, 15)},
+        {"dd-MMM-yyyy", "15-9-2025", Tab, "15-Sep-2025", QDate(2025, 9, 15)},
+        {"dd-MMM-yyyy", "15-09-2025", Tab, "15-Sep-2025", QDate(2025, 9, 15)},
+        {"dd-MMM-yyyy", "15-1jun2025", Tab, "15-Jun-2025", QDate(2025, 6, 15)},
+        {"dd-MMM-yyyy", "30-13-2026", Tab, "30-13-2026", QDate()},
+        {"dd-MMM-yyyy", "30-13-2025", Enter, "30-13-2025", QDate()},
+        {"dd-MMM-yyyy", "15-00-2026", ClickOnSave, "15-00-2026", QDate()},
+        {"dd-MMM-yyyy", "15-0-2026", F5, "15-0-2026", QDate()},
+        {"dd-MMM-yyyy", "30-02-2026", Tab, "30-Feb-2026", QDate()},
+        {"dd-MM-yyyy", "30-11-2026", Tab, "30-11-2026", QDate(2026, 11, 30)},
+        {"dd-MM-yyyy", "30-11-2025", Enter, "30-11-2025", QDate(2025, 11, 30)},
+        {"dd-MM-yyyy", "30-13-2025", Tab, "30-13-2025", QDate()},
+        {"dd-MM-yyyy", "15-00-2026", F5, "15-00-2026", QDate()},
+    };
+    const std::pair<const char *, std::function<void()>> leaves[] = {
+        {"Enter", [this] { QTest::keyClick(box, Qt::Key_Return); }},
+        {"Tab", [this] { QTest::keyClick(box, Qt::Key_Tab); }},
+        {"a click on Save", [this] { QTest::mouseClick(save, Qt::LeftButton); }},
+        {"F5", [this] { QTest::keyClick(box, Qt::Key_F5); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.typed + " then " + leaves[c.leave].first);
+        box->setDisplayFormat(QString::fromLatin1(c.form));
+        box->setDate(QDate(2026, 12, 14));
+        prompts.shown.clear();
+        saved.clear();
+        type(QString::fromLatin1(c.typed));
+        leaves[c.leave].second();
+        settle();
+        if (!c.date.isValid()) {
+            expectRefused(QString::fromLatin1(c.shown));
+            EXPECT_TRUE(saved.empty());
+            continue;
+        }
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(box->date(), c.date);
+        if (c.leave == ClickOnSave || c.leave == F5)
+            EXPECT_EQ(saved, std::vector<QDateTime>{c.date.startOfDay()});
+        else
+            EXPECT_TRUE(after->hasFocus());
+    }
+}
+
 TEST_F(DateBoxTest, AClickStartsTheTypingAtTheStartOfThePartClicked)
 {
     struct Case
@@ -284,7 +294,7 @@ TEST_F(DateBoxTest, ACorrectedDateLeavesAsUsual)
     settle();
     EXPECT_EQ(prompts.shown.size(), 1u);
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved.front(), QDate(2026, 2, 28));
+    EXPECT_EQ(saved.front().date(), QDate(2026, 2, 28));
 }
 
 TEST_F(DateBoxTest, EscStillClosesTheWindow)

@@ -6,9 +6,9 @@
 #include "platform/format.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/timebox.h"
 #include "shell/session.h"
 
-#include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,27 +16,16 @@
 
 using inputs::OvertimeProblem;
 
-namespace {
-
-QDateTimeEdit *timePicker(QWidget *parent, const char *name)
-{
-    auto *picker = new QDateTimeEdit(parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    // The day is the overtime day's; the clerk sets the time of day only.
-    picker->setDisplayFormat(QStringLiteral("HH:mm"));
-    return picker;
-}
-
-} // namespace
-
 frmOvertime::frmOvertime(QWidget *parent)
     : EntryWindow(QStringLiteral("frmOvertime"), kCaption, parent)
     , m_store(platform::Db::shared(), mdlTarvelo::session())
 {
     platform::DateBox *overtimeDay = platform::namedDateBox(this, QStringLiteral("DtOt"));
     DtOt = overtimeDay;
-    DTTimeFrom = timePicker(this, "DTTimeFrom");
-    DTTimeTo = timePicker(this, "DTTimeTo");
+    // The day is the overtime day's; the clerk sets the time of day only.
+    const QString clock = QStringLiteral("HH:mm");
+    DTTimeFrom = platform::namedTimeBox(this, QStringLiteral("DTTimeFrom"), clock);
+    DTTimeTo = platform::namedTimeBox(this, QStringLiteral("DTTimeTo"), clock);
     TxMaxHours = inputs::ui::lockedBox(this, "TxMaxHours");
     TxHours = inputs::ui::typedBox(this, "TxHours");
     for (QLineEdit *box : {TxMaxHours, TxHours})

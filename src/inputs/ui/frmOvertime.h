@@ -3,7 +3,9 @@
 #include "inputs/overtime.h"
 #include "inputs/ui/entrywindow.h"
 
-class QDateTimeEdit;
+namespace platform {
+class TimeBox;
+}
 
 // Overtime ("Overtime"): the hours one employee worked beyond the day on one overtime
 // day, from a start to an end time, with the ceiling of the employee's department shown
@@ -38,8 +40,8 @@ private:
 
     inputs::OvertimeEntryStore m_store;
     QDateEdit *DtOt = nullptr;
-    QDateTimeEdit *DTTimeFrom = nullptr;
-    QDateTimeEdit *DTTimeTo = nullptr;
+    platform::TimeBox *DTTimeFrom = nullptr;
+    platform::TimeBox *DTTimeTo = nullptr;
     QLineEdit *TxMaxHours = nullptr;
     QLineEdit *TxHours = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/textlimit.h"
+#include "platform/ui/timebox.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
@@ -13,18 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace {
-
-QTimeEdit *timePicker(QWidget *parent, const char *name)
-{
-    auto *picker = new QTimeEdit(parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-    return picker;
-}
 
 QLabel *label(QWidget *parent, const QString &text)
 {
@@ -50,8 +42,10 @@ frmShiftSettings::frmShiftSettings(QWidget *parent)
     platform::limitToColumn(TxShiftName, QStringLiteral("hr_shift.shift_name"));
     TxWorkHours = new QLineEdit(this);
     TxWorkHours->setObjectName(QStringLiteral("TxWorkHours"));
-    DtStartTime = timePicker(this, "DtStartTime");
-    DtEndTime = timePicker(this, "DtEndTime");
+    // Times of the 12-hour clock, stored as they show.
+    const QString clock = QStringLiteral("hh:mm:ss AP");
+    DtStartTime = platform::namedTimeBox(this, QStringLiteral("DtStartTime"), clock);
+    DtEndTime = platform::namedTimeBox(this, QStringLiteral("DtEndTime"), clock);
     GrShift = new platform::FlexGrid(this);
     GrShift->setObjectName(QStringLiteral("GrShift"));
     GrShift->setCols(6);
@@ -89,7 +83,7 @@ frmShiftSettings::frmShiftSettings(QWidget *parent)
     connect(m_buttons.cmClose, &QPushButton::clicked, this,
             [this] { platform::unloadWindow(this); });
     connect(TxWorkHours, &QLineEdit::textChanged, this, &frmShiftSettings::proposeEndTime);
-    connect(DtStartTime, &QTimeEdit::timeChanged, this, &frmShiftSettings::proposeEndTime);
+    connect(DtStartTime, &platform::TimeBox::timeChanged, this, &frmShiftSettings::proposeEndTime);
     masters::ui::onEnter(TxShiftName, [this] { TxWorkHours->setFocus(); });
     masters::ui::onEnter(TxWorkHours, [this] { DtStartTime->setFocus(); });
     masters::ui::onEnter(DtStartTime, [this] { DtEndTime->setFocus(); });

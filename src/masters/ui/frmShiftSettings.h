@@ -7,9 +7,9 @@
 
 class QLabel;
 class QLineEdit;
-class QTimeEdit;
 namespace platform {
 class FlexGrid;
+class TimeBox;
 }
 
 // The shifts: added here and never changed. Its function keys are the ones its buttons'
@@ -38,7 +38,7 @@ private:
     QLabel *TxSerialNo = nullptr;
     QLineEdit *TxShiftName = nullptr;
     QLineEdit *TxWorkHours = nullptr;
-    QTimeEdit *DtStartTime = nullptr;
-    QTimeEdit *DtEndTime = nullptr;
+    platform::TimeBox *DtStartTime = nullptr;
+    platform::TimeBox *DtEndTime = nullptr;
     platform::FlexGrid *GrShift = nullptr;
 };

@@ -143,10 +143,12 @@ QWidget *windowOf(QWidget *w)
     return w;
 }
 
-// The function key a caption names at its end ("Close - F9", "Service Book -  F7"), or 0.
+// The function key a caption names at its end ("Close - F9", "Service Book -  F7"), or 0:
+// F1 to F35, the function keys there are.
 int captionKey(const QString &caption)
 {
-    static const QRegularExpression named(QStringLiteral("-\\s*F([1-9][0-9]?)\\s*$"));
+    static const QRegularExpression named(
+        QStringLiteral("-\\s*F([1-9]|[12][0-9]|3[0-5])\\s*$"));
     const QRegularExpressionMatch match = named.match(caption);
     return match.hasMatch() ? Qt::Key_F1 + match.captured(1).toInt() - 1 : 0;
 }
@@ -191,6 +193,32 @@ private:
         return nullptr;
     }
 };
+
+// Whether Tab could bring the focus to `w`.
+bool takesTabFocus(const QWidget *w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible()
+           && w->isEnabled();
+}
+
+// The control that held the focus was disabled and the focus left its window, as it does
+// from a date or time picker in a child window of the work area: the keys typed next would
+// reach another window. The focus goes on to the next control of the same window that can
+// take it, as it does from a disabled text box.
+void keepFocusInWindow(QWidget *lost, QWidget *now)
+{
+    if (!lost || lost->isEnabled())
+        return;
+    QWidget *window = windowOf(lost);
+    if (!window || (now && windowOf(now) == window))
+        return;
+    for (QWidget *w = lost->nextInFocusChain(); w && w != lost; w = w->nextInFocusChain()) {
+        if (windowOf(w) == window && takesTabFocus(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
 
 bool ownedByControl(QLineEdit *box)
 {
@@ -237,6 +265,7 @@ void installButtonKeys(QApplication &app)
     // Before any window's key map: the application asks the filter installed last first,
     // so a key map sees a key sent to its window itself before the buttons do.
     app.installEventFilter(new ButtonKeys(&app));
+    QObject::connect(&app, &QApplication::focusChanged, &app, keepFocusInWindow);
 }
 
 FormKeys::FormKeys(QWidget *window)

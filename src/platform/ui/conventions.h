@@ -24,10 +24,13 @@ void selectAllOnFocusIn(QWidget *window);
 void enterMovesAlong(const QList<QWidget *> &chain);
 
 // The keys every window answers through its buttons, installed once at start-up (and by
-// the tests' main): a function key that an enabled button's caption names ("Close - F9")
-// presses that button, and Enter presses the push button that has the focus. They act
-// only on a key that reaches the window unanswered, so a window's own key map (FormKeys)
-// and the keys of its controls (onKey, the Enter chains) keep their meaning.
+// the tests' main): a function key (F1 to F35) that an enabled button's caption names
+// ("Close - F9") presses that button, and Enter presses the push button that has the focus.
+// Modifiers are not looked at: Shift+F9 presses Close too. They act only on a key that
+// reaches the window unanswered, so a window's own key map (FormKeys) and the keys of its
+// controls (onKey, the Enter chains) keep their meaning. When the control holding the focus
+// is disabled (Cancel disables the boxes), the focus goes on to the next control of its
+// window that can take it, so that the window's keys still answer.
 void installButtonKeys(QApplication &app);
 
 // Return or the keypad's Enter: the two keys every Enter rule takes alike.

@@ -3,12 +3,19 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 
 namespace {
 
-// The refusal's name among the window's children: a run under way is told by it.
-const QString kRunUnderWay = QStringLiteral("runUnderWay");
+// The guards of the runs under way, in every window.
+std::vector<const RunGuard *> &guards()
+{
+    static std::vector<const RunGuard *> underWay;
+    return underWay;
+}
 
 // Sits on the window for the run's length.
 class CloseRefusal : public QObject
@@ -17,7 +24,6 @@ public:
     explicit CloseRefusal(QWidget *window)
         : QObject(window)
     {
-        setObjectName(kRunUnderWay);
         window->installEventFilter(this);
     }
 
@@ -42,10 +48,12 @@ RunGuard::RunGuard(QWidget *window, const QList<QWidget *> &resting)
         m_resting.push_back({control, control->isEnabled()});
         control->setEnabled(false);
     }
+    guards().push_back(this);
 }
 
 RunGuard::~RunGuard()
 {
+    std::erase(guards(), this);
     delete m_closeRefusal.data();
     for (const Resting &r : m_resting) {
         if (r.control)
@@ -57,7 +65,8 @@ RunGuard::~RunGuard()
 
 bool RunGuard::running(const QWidget *window)
 {
-    return window->findChild<QObject *>(kRunUnderWay, Qt::FindDirectChildrenOnly) != nullptr;
+    return std::any_of(guards().begin(), guards().end(),
+                       [window](const RunGuard *g) { return g->m_window.data() == window; });
 }
 
 } // namespace platform

@@ -1,0 +1,121 @@
+#include "typedboxtest.h"
+
+#include "platform/ui/timebox.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+using platform::TimeBox;
+
+namespace {
+
+// The day the box holds besides its time, which typing leaves alone.
+const QDate kDay(2026, 6, 11);
+
+class TimeBoxTest : public TypedBoxTest<TimeBox>
+{
+protected:
+    void show(const char *form, QTime time)
+    {
+        box->setDisplayFormat(QString::fromLatin1(form));
+        box->setDateTime(QDateTime(kDay, time));
+        prompts.shown.clear();
+        saved.clear();
+    }
+};
+
+} // namespace
+
+TEST_F(TimeBoxTest, DigitsAfterAClickOrASelectAllAndTheHalfOfTheDayAreTakenAsTyped)
+{
+    const int selectAll = -1;
+    struct Case
+    {
+        const char *form;
+        QTime before;
+        int clickedAt; // a caret position inside a part, or select-all
+        const char *typed;
+        const char *shown;
+        QTime time;
+    };
+    const Case cases[] = {
+        {"HH:mm", {0, 0}, 1, "22", "22:00", {22, 0}},
+        {"HH:mm", {0, 0}, 0, "2230", "22:30", {22, 30}},
+        {"HH:mm", {18, 50}, 4, "05", "18:05", {18, 5}},
+        {"HH:mm", {18, 50}, selectAll, "0915", "09:15", {9, 15}},
+        {"HH:mm", {18, 50}, 1, "7p", "78:50", {}}, // no half of the day to set
+        {"hh:mm:ss AP", {0, 0}, 1, "0930", "09:30:00 AM", {9, 30}},
+        {"hh:mm:ss AP", {0, 0}, 2, "103000P", "10:30:00 PM", {22, 30}},
+        {"hh:mm:ss AP", {22, 30}, 10, "a", "10:30:00 AM", {10, 30}},
+        {"hh:mm:ss AP", {10, 30}, 9, "P", "10:30:00 PM", {22, 30}},
+        {"hh:mm:ss AP", {9, 0}, 4, "45P", "09:45:00 PM", {21, 45}},
+        {"hh:mm:ss AP", {10, 30}, selectAll, "063015p", "06:30:15 PM", {18, 30, 15}},
+        {"hh:mm:ss AP", {15, 0}, selectAll, "12A", "12:00:00 AM", {0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " at " + std::to_string(c.clickedAt) + " " + c.typed);
+        show(c.form, c.before);
+        if (c.clickedAt == selectAll) {
+            before->setFocus();
+            QTest::keyClick(before, Qt::Key_Tab);
+            ASSERT_TRUE(box->hasFocus());
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            clickAt(c.clickedAt);
+        }
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+        if (!c.time.isValid()) {
+            EXPECT_FALSE(box->holdsValue());
+            continue;
+        }
+        QTest::keyClick(box, Qt::Key_Tab);
+        settle();
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        EXPECT_TRUE(after->hasFocus());
+        EXPECT_EQ(box->dateTime(), QDateTime(kDay, c.time));
+    }
+}
+
+TEST_F(TimeBoxTest, ATimeThatDoesNotExistIsRefusedAndKeepsTheFocus)
+{
+    const std::pair<const char *, std::function<void()>> leaves[] = {
+        {"Enter", [this] { QTest::keyClick(box, Qt::Key_Return); }},
+        {"Tab", [this] { QTest::keyClick(box, Qt::Key_Tab); }},
+        {"a click on Save", [this] { QTest::mouseClick(save, Qt::LeftButton); }},
+        {"F5", [this] { QTest::keyClick(box, Qt::Key_F5); }},
+    };
+    struct Case
+    {
+        const char *form;
+        const char *typed;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"HH:mm", "2400", "24:00"},
+        {"HH:mm", "2500", "25:00"},
+        {"HH:mm", "1260", "12:60"},
+        {"hh:mm:ss AP", "130000", "13:00:00 AM"},
+        {"hh:mm:ss AP", "233000P", "23:30:00 PM"},
+        {"hh:mm:ss AP", "000000", "00:00:00 AM"},
+        {"hh:mm:ss AP", "116000", "11:60:00 AM"},
+        {"hh:mm:ss AP", "115960", "11:59:60 AM"},
+    };
+    for (const Case &c : cases) {
+        for (const auto &[how, leave] : leaves) {
+            SCOPED_TRACE(std::string(c.form) + " " + c.typed + " then " + how);
+            show(c.form, QTime(8, 0));
+            type(QString::fromLatin1(c.typed));
+            ASSERT_EQ(box->text(), QString::fromLatin1(c.shown));
+            leave();
+            settle();
+            expectRefused(QString::fromLatin1(c.shown), "time");
+            EXPECT_TRUE(saved.empty());
+        }
+    }
+}

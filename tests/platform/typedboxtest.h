@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/ui/conventions.h"
+#include "support/caretclick.h"
+#include "support/doubles.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+// A record window's date or time box between two other controls, a Save button and F5 to
+// save; what is saved is the box's date and time.
+template <class Box>
+class TypedBoxTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto *layout = new QVBoxLayout(&window);
+        before = new QLineEdit(&window);
+        box = new Box(&window);
+        box->setObjectName(QStringLiteral("DtTyped"));
+        after = new QLineEdit(&window);
+        save = new QPushButton(QStringLiteral("Save"), &window);
+        for (QWidget *w : std::initializer_list<QWidget *>{before, box, after, save})
+            layout->addWidget(w);
+        platform::enterMovesAlong({before, box, after});
+        QObject::connect(save, &QPushButton::clicked,
+                         [this] { saved.push_back(box->dateTime()); });
+        auto *keys = new platform::FormKeys(&window);
+        keys->on(Qt::Key_F5, [this] { saved.push_back(box->dateTime()); });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // Types over the box's text from its first part on, as a clerk does.
+    void type(const QString &keys)
+    {
+        box->setFocus(Qt::OtherFocusReason);
+        box->setCurrentSectionIndex(0);
+        box->setSelectedSection(box->sectionAt(0));
+        QTest::keyClicks(box, keys);
+    }
+
+    void settle() { QCoreApplication::processEvents(); }
+
+    // The one refusal of `shown` as no `what` ("date", "time"): the focus kept and the text
+    // as typed, not moved to a near value.
+    void expectRefused(const QString &shown, const char *what)
+    {
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("%1 is not a valid %2. Please type a %2 "
+                                                     "that exists.")
+                                          .arg(shown, QString::fromLatin1(what)));
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->text(), shown);
+    }
+
+    // A click on the box's text at caret position `at`, the focus elsewhere before.
+    void clickAt(int at)
+    {
+        before->setFocus();
+        testsupport::clickAtCaret(box->template findChild<QLineEdit *>(), at);
+    }
+
+    testsupport::PromptsDouble prompts;
+    QWidget window;
+    QLineEdit *before = nullptr;
+    Box *box = nullptr;
+    QLineEdit *after = nullptr;
+    QPushButton *save = nullptr;
+    std::vector<QDateTime> saved;
+};
