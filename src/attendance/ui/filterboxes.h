@@ -1,9 +1,12 @@
 #pragma once
 
-class QDateEdit;
 class QGridLayout;
 class QLineEdit;
 class QWidget;
+
+namespace platform {
+class DateBox;
+}
 
 namespace attendance::ui {
 
@@ -20,8 +23,8 @@ struct RegisterFilters
     // A window makes them before its other controls, which follow them in the tab order.
     explicit RegisterFilters(QWidget *window);
 
-    QDateEdit *DtFrom;
-    QDateEdit *DtTo;
+    platform::DateBox *DtFrom;
+    platform::DateBox *DtTo;
     QLineEdit *TxUnitName;
     QLineEdit *TxDeptName;
     QLineEdit *TxDesigName;

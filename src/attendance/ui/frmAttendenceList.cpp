@@ -5,6 +5,8 @@
 #include "masters/ui/recordbuttons.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -82,6 +84,8 @@ void frmAttendenceList::BuildSheetHeader()
 
 void frmAttendenceList::FillSheet()
 {
+    if (!platform::periodInOrder(m_filters.DtFrom, m_filters.DtTo))
+        return;
     attendance::RegisterFilter filter;
     filter.from = m_filters.DtFrom->date();
     filter.to = m_filters.DtTo->date();

@@ -5,6 +5,8 @@
 #include "employees/ui/tag.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -96,6 +98,8 @@ void frmMissingList::BuildReportHeader()
 
 void frmMissingList::ShowAttendanceReport()
 {
+    if (!platform::periodInOrder(m_filters.DtFrom, m_filters.DtTo))
+        return;
     BuildReportHeader();
     attendance::DayByDayFilter filter;
     filter.from = m_filters.DtFrom->date();

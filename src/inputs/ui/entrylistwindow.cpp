@@ -110,6 +110,8 @@ QDate EntryListWindow::fromDate() const
 
 void EntryListWindow::FillList()
 {
+    if (!boxesTaken())
+        return;
     std::vector<QStringList> listed;
     if (!platform::showingErrors([&] { listed = rows(); }))
         return;

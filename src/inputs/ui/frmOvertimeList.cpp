@@ -6,6 +6,7 @@
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
@@ -48,6 +49,11 @@ frmOvertimeList::frmOvertimeList(QWidget *parent)
     masters::ui::onEnter(fromBox(), [this] { DtTo->setFocus(); });
 
     FormLoad();
+}
+
+bool frmOvertimeList::boxesTaken()
+{
+    return platform::periodInOrder(fromBox(), DtTo);
 }
 
 std::vector<QStringList> frmOvertimeList::rows()
