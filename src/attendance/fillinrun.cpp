@@ -106,10 +106,11 @@ int writeRows(platform::Db &db, const FillInRequest &request, const Employee &e,
 
 } // namespace
 
-FillInPeriod defaultFillInPeriod(platform::Db &db, const QString &compCode, const QDate &today)
+FillInPeriod defaultFillInPeriod(platform::Db &db, const QString &compCode)
 {
     const QDate latest = shell::latestMarker(db, QStringLiteral("SAL"), compCode);
-    const QDate from = latest.isValid() ? latest.addDays(1) : today.addDays(1);
+    const QDate from =
+        latest.isValid() ? latest.addDays(1) : db.query(kServerToday).value(0).toDate();
     return {from, platform::monthPeriodEnd(from)};
 }
 

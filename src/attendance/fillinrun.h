@@ -14,13 +14,14 @@
 namespace attendance {
 
 // The period the run proposes: from the day after the company's latest "SAL" marker of
-// any unit (the day after `today` when there is none) to platform::monthPeriodEnd of it.
+// any unit to platform::monthPeriodEnd of it. With no marker it starts on the server's
+// today, the day the run fills up to: a period that started later would fill nothing.
 struct FillInPeriod
 {
     QDate from;
     QDate to;
 };
-FillInPeriod defaultFillInPeriod(platform::Db &db, const QString &compCode, const QDate &today);
+FillInPeriod defaultFillInPeriod(platform::Db &db, const QString &compCode);
 
 struct FillInRequest
 {

@@ -5,6 +5,7 @@
 
 #include "employees/employeelock.h"
 #include "platform/columnwidth.h"
+#include "platform/period.h"
 #include "shell/employeelookup.h"
 #include "shell/procedures.h"
 
@@ -117,7 +118,8 @@ std::optional<Posting> LeaveStore::postingOf(const QString &serial) const
 
 LeaveProblem LeaveStore::checkPeriod(const LeaveEntry &entry)
 {
-    return entry.to < entry.from ? LeaveProblem::ToBeforeFrom : LeaveProblem::None;
+    return platform::endsBeforeItStarts(entry.from, entry.to) ? LeaveProblem::ToBeforeFrom
+                                                              : LeaveProblem::None;
 }
 
 LeaveProblem LeaveStore::checkStorable(const LeaveEntry &entry) const

@@ -2,6 +2,7 @@
 
 #include "salaryrecords.h"
 
+#include "platform/period.h"
 #include "shell/markers.h"
 
 #include <algorithm>
@@ -106,8 +107,8 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
 {
     const RunScope scope = scopeOf(request);
     // Its lines and markers would offer the impossible period to every later lookup.
-    if (scope.period.from > scope.period.to)
-        return outcome(RunOutcome::Status::Refused, kPeriodEndsBeforeItStarts, 0);
+    if (platform::endsBeforeItStarts(scope.period.from, scope.period.to))
+        return outcome(RunOutcome::Status::Refused, platform::kPeriodEndsBeforeItStarts, 0);
     SalaryRecords records(m_db);
     std::vector<EmployeeRow> employees;
     bool staleSnapshots = true;

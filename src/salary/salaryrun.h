@@ -46,9 +46,6 @@ struct RunOutcome
 inline const QString kPeriodAlreadyGenerated = QStringLiteral(
     "Salary of this period is already generated for the company. Delete it before "
     "generating again.   ");
-inline const QString kPeriodEndsBeforeItStarts =
-    QStringLiteral("The period ends before it starts. Set its From date on or before its To "
-                   "date and generate again.");
 
 // The run of a company's salary for a period, for all its active employees (of every
 // unit) or for one. Each employee's snapshot, lines, basic-pay change and the record of

@@ -86,24 +86,23 @@ protected:
     QStringList m_done;
 };
 
+// With no marker the period starts on the server's today: the run fills no later day.
 TEST_F(FillInRunTest, TheDefaultPeriodIsTheMonthAfterTheCompanysLatestSalaryRun)
 {
     struct Case
     {
         const char *name;
         std::vector<std::pair<QString, QDate>> markers; // unit and day of QM's markers
-        QDate today;
         QDate from;
         QDate to;
     };
+    const QDate today = db().query(QStringLiteral("Select CurDate()")).value(0).toDate();
     const Case cases[] = {
         {"latest marker in another unit", {{"TVM", {2026, 9, 30}}, {"CRP", {2026, 10, 31}}},
-         {2026, 12, 20}, {2026, 11, 1}, {2026, 11, 30}},
-        {"a month that lacks the day", {{"TVM", {2026, 1, 30}}}, {2026, 3, 1},
-         {2026, 1, 31}, {2026, 2, 27}},
-        {"the same in a leap year", {{"TVM", {2028, 1, 30}}}, {2028, 3, 1}, {2028, 1, 31},
-         {2028, 2, 28}},
-        {"no marker", {}, {2026, 3, 15}, {2026, 3, 16}, {2026, 4, 15}},
+         {2026, 11, 1}, {2026, 11, 30}},
+        {"a month that lacks the day", {{"TVM", {2026, 1, 30}}}, {2026, 1, 31}, {2026, 2, 27}},
+        {"the same in a leap year", {{"TVM", {2028, 1, 30}}}, {2028, 1, 31}, {2028, 2, 28}},
+        {"no marker", {}, today, platform::monthPeriodEnd(today)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +112,7 @@ TEST_F(FillInRunTest, TheDefaultPeriodIsTheMonthAfterTheCompanysLatestSalaryRun)
         for (const auto &[unit, day] : c.markers)
             addMarker(unit, QStringLiteral("QM"), day);
         const attendance::FillInPeriod p =
-            attendance::defaultFillInPeriod(db(), QStringLiteral("QM"), c.today);
+            attendance::defaultFillInPeriod(db(), QStringLiteral("QM"));
         EXPECT_EQ(p.from, c.from);
         EXPECT_EQ(p.to, c.to);
     }

@@ -1,5 +1,6 @@
 #include "attendance/ui/filterboxes.h"
 #include "employees/ui/tag.h"
+#include "platform/ui/datebox.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

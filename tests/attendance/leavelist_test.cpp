@@ -4,6 +4,7 @@
 #include "attendance/ui/registration.h"
 #include "leavetest.h"
 #include "masters/ui/recordbuttons.h"
+#include "platform/period.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
@@ -128,30 +129,36 @@ TEST_F(LeaveListTest, TheListShowsTheEntriesOfThePeriodOfEveryCompany)
         QString code;
         bool search;
         QStringList codes;
+        QStringList messages;
     };
     const Case cases[] = {
         {"F5, every company", lt::day(1), lt::day(15), QString(), false,
-         {"LVQM000001", "LVQM000002", "LVQN000001"}},
+         {"LVQM000001", "LVQM000002", "LVQN000001"}, {}},
         {"F5 with a code in the box", lt::day(1), lt::day(15), QStringLiteral("E0001"), false,
-         {"LVQM000001", "LVQM000002", "LVQN000001"}},
+         {"LVQM000001", "LVQM000002", "LVQN000001"}, {}},
         {"Search with the code", lt::day(1), lt::day(31), QStringLiteral(" E0001 "), true,
-         {"LVQM000001", "LVQM000003"}},
-        {"Search with blanks", lt::day(1), lt::day(31), QStringLiteral("   "), true, {}},
+         {"LVQM000001", "LVQM000003"}, {}},
+        {"Search with blanks", lt::day(1), lt::day(31), QStringLiteral("   "), true, {}, {}},
         // Its leave days fall on the 11th and 12th, its entry date does not.
         {"entry date outside, leave days inside", lt::day(11), lt::day(12), QString(), false,
-         {"LVQM000002", "LVQN000001"}},
-        {"From after To", lt::day(15), lt::day(1), QString(), false, {}},
+         {"LVQM000002", "LVQN000001"}, {}},
+        // Refused: the list stays as it was.
+        {"From after To", lt::day(15), lt::day(1), QString(), false,
+         {"LVQM000002", "LVQN000001"}, {platform::kPeriodEndsBeforeItStarts}},
     };
+    testsupport::PromptsDouble prompts;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         picker("DtFrom")->setDate(c.from);
         picker("DtTo")->setDate(c.to);
         codeBox()->setText(c.code);
+        prompts.shown.clear();
         if (c.search)
             QTest::mouseClick(button("CmSearch"), Qt::LeftButton);
         else
             key(Qt::Key_F5);
         EXPECT_EQ(listed(), c.codes);
+        EXPECT_EQ(prompts.texts(), c.messages);
     }
 }
 

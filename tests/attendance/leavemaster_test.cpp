@@ -2,6 +2,7 @@
 #include "attendance/ui/registration.h"
 #include "leavetest.h"
 #include "masters/ui/recordbuttons.h"
+#include "platform/period.h"
 #include "platform/ui/windows.h"
 #include "shell/choice.h"
 #include "shell/procedures.h"
@@ -434,7 +435,7 @@ TEST_F(LeaveEditWindowTest, APeriodEndingBeforeItBeginsIsRefusedBeforeAnythingIs
         testsupport::PromptsDouble prompts;
         clickSave();
         ASSERT_EQ(prompts.shown.size(), 1u);
-        EXPECT_EQ(prompts.shown[0].text, frmLeaveMaster::kToBeforeFrom);
+        EXPECT_EQ(prompts.shown[0].text, platform::kPeriodEndsBeforeItStarts);
         EXPECT_EQ(prompts.shown[0].icon, Icon::Critical);
         EXPECT_TRUE(picker("DtTo")->hasFocus());
         EXPECT_TRUE(entering());

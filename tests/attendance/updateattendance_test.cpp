@@ -1,6 +1,8 @@
 #include "attendance/ui/frmUpdateAttendance.h"
 #include "attendance/ui/registration.h"
 #include "leavetest.h"
+#include "platform/format.h"
+#include "platform/period.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
 #include "support/doubles.h"
@@ -131,30 +133,57 @@ TEST_F(UpdateAttendanceTest, ARunThatCannotStartWritesNothing)
         QString typed;
         QString user;
         QString company;
+        QDate from;
+        QDate to;
         QStringList messages;
+        const char *focus; // the box a refusal puts the focus on; nullptr for none
     };
     const Case cases[] = {
         {"a code typed without the lookup", QStringLiteral("E0001"), QStringLiteral("1"),
-         QStringLiteral("QM"), {QStringLiteral("Please Enter the Employee Code Correctly")}},
-        {"a user without the right", QString(), QStringLiteral("18"), QStringLiteral("QM"), {}},
+         QStringLiteral("QM"), lt::day(1), lt::day(3),
+         {QStringLiteral("Please Enter the Employee Code Correctly")}, "TxEmpCode"},
+        {"a user without the right", QString(), QStringLiteral("18"), QStringLiteral("QM"),
+         lt::day(1), lt::day(3), {}, nullptr},
         {"a company without employees", QString(), QStringLiteral("1"), QStringLiteral("QVR"),
-         {kUpdatedTo3March}},
+         lt::day(1), lt::day(3), {kUpdatedTo3March}, nullptr},
+        {"a period that ends before it starts", QString(), QStringLiteral("1"),
+         QStringLiteral("QM"), QDate(2026, 12, 1), QDate(2025, 12, 31),
+         {platform::kPeriodEndsBeforeItStarts}, "DtFrom"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         mdlTarvelo::session().UserId = c.user;
         mdlTarvelo::session().CompCode = c.company;
         child<QLineEdit>("TxEmpCode")->setText(c.typed);
-        period(lt::day(1), lt::day(3));
+        period(c.from, c.to);
         testsupport::PromptsDouble prompts;
         update();
         EXPECT_EQ(prompts.texts(), c.messages);
         EXPECT_EQ(rows(), 0);
-        if (!c.typed.isEmpty()) {
+        EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Update Attendance"));
+        if (c.focus) {
             EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
-            EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>("TxEmpCode"));
+            EXPECT_TRUE(child<QWidget>(c.focus)->hasFocus());
         }
     }
+}
+
+// A default that started tomorrow would fill nothing: the run fills up to today.
+TEST_F(UpdateAttendanceTest, WithoutASalaryRunTheProposedPeriodStartsOnTheServersTodayAndFillsIt)
+{
+    const QDate today = db().query(QStringLiteral("Select CurDate()")).value(0).toDate();
+    EXPECT_EQ(picker("DtFrom")->date(), today);
+    EXPECT_EQ(picker("DtTo")->date(), platform::monthPeriodEnd(today));
+    testsupport::PromptsDouble prompts;
+    update();
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("Attendance Updated!   \nFilled up to %1.")
+                              .arg(platform::longDate(today))});
+    // ANIL and BINDU, QM's employees in service.
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_attendance"), QStringLiteral("emp_date=?"),
+                            {today}),
+              2);
+    EXPECT_EQ(rows(), 2);
 }
 
 TEST_F(UpdateAttendanceTest, AFailedStatementIsShownAndTheWindowStaysUsable)

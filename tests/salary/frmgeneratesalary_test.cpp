@@ -2,6 +2,7 @@
 
 #include "salary/salaryrun.h"
 
+#include "platform/period.h"
 #include "platform/ui/prompts.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
@@ -330,7 +331,7 @@ TEST_F(GenerateSalaryWindowTest, APeriodThatEndsBeforeItStartsIsRefusedWithAMess
     control<QDateEdit>(w, "DtFrom")->setDate(QDate(2026, 11, 20));
     control<QDateEdit>(w, "DtTo")->setDate(QDate(2026, 11, 10));
     generate(w);
-    EXPECT_EQ(prompts.texts(), QStringList{salary::kPeriodEndsBeforeItStarts});
+    EXPECT_EQ(prompts.texts(), QStringList{platform::kPeriodEndsBeforeItStarts});
     EXPECT_EQ(snapshots(), 0);
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_emp_salary")), 0);
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize")), 0);

@@ -4,6 +4,7 @@
 #include "salary/salaryrun.h"
 
 #include "platform/format.h"
+#include "platform/period.h"
 #include "support/salary_builders.h"
 #include "support/testdb.h"
 
@@ -481,7 +482,7 @@ TEST_F(SalaryRunTest, APeriodThatEndsBeforeItStartsIsRefusedBeforeAnythingIsWrit
         SCOPED_TRACE(serial ? "one employee" : "the whole company");
         const RunOutcome outcome = run(request(d(2026, 11, 20), d(2026, 11, 10), serial));
         EXPECT_EQ(outcome.status, RunOutcome::Status::Refused);
-        EXPECT_EQ(outcome.message, kPeriodEndsBeforeItStarts);
+        EXPECT_EQ(outcome.message, platform::kPeriodEndsBeforeItStarts);
         EXPECT_EQ(lineCount(), 0);
         EXPECT_EQ(snapshotCount(), 0);
         EXPECT_EQ(markerCount(), 0);

@@ -4,13 +4,16 @@
 
 #include <optional>
 
-class QDateEdit;
 class QGridLayout;
 class QLineEdit;
 class QWidget;
 
 namespace employees::ui {
 class NamedCodeBox;
+}
+
+namespace platform {
+class DateBox;
 }
 
 namespace attendance::ui {
@@ -47,8 +50,8 @@ public:
     };
     Codes codes() const;
 
-    QDateEdit *DtFrom;
-    QDateEdit *DtTo;
+    platform::DateBox *DtFrom;
+    platform::DateBox *DtTo;
     QLineEdit *TxUnitName;
     QLineEdit *TxDeptName;
     QLineEdit *TxDesigName;

@@ -4,6 +4,8 @@
 #include "masters/ui/recordbuttons.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -73,7 +75,7 @@ void frmAttendenceList::BuildSheetHeader()
 
 void frmAttendenceList::FillSheet()
 {
-    if (!m_filters.take())
+    if (!platform::periodInOrder(m_filters.DtFrom, m_filters.DtTo) || !m_filters.take())
         return;
     const attendance::ui::RegisterFilters::Codes codes = m_filters.codes();
     attendance::RegisterFilter filter;

@@ -7,6 +7,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/listsheet.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -119,6 +120,8 @@ frmLeaveList::frmLeaveList(QWidget *parent)
 
 void frmLeaveList::FillLeaveList(const QString &given)
 {
+    if (!platform::periodInOrder(DtFrom, DtTo))
+        return;
     std::vector<attendance::LeaveListRow> rows;
     try {
         rows = attendance::leaveList(

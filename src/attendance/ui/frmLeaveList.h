@@ -2,12 +2,12 @@
 
 #include <QWidget>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace platform {
+class DateBox;
 class Sheet;
 }
 
@@ -21,7 +21,8 @@ public:
     explicit frmLeaveList(QWidget *parent = nullptr);
 
     // Lists the entries dated in the period; a non-empty `given` keeps those of the code
-    // box's own text (trimmed). A failed query is shown and the old rows stay.
+    // box's own text (trimmed). A period whose From is after its To is refused, and a
+    // failed query shown, the old rows staying.
     void FillLeaveList(const QString &given);
 
 private:
@@ -30,8 +31,8 @@ private:
     void CmNew_Click();
     void CmExport_Click();
 
-    QDateEdit *DtFrom = nullptr;
-    QDateEdit *DtTo = nullptr;
+    platform::DateBox *DtFrom = nullptr;
+    platform::DateBox *DtTo = nullptr;
     QLineEdit *TxEmpCode = nullptr;
     QLabel *LbName = nullptr;
     QLabel *LbDept = nullptr;

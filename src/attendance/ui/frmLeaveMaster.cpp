@@ -3,6 +3,7 @@
 #include "employees/ui/tag.h"
 #include "platform/db.h"
 #include "platform/format.h"
+#include "platform/period.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/textlimit.h"
@@ -360,7 +361,7 @@ bool frmLeaveMaster::refuse(LeaveProblem problem)
 {
     switch (problem) {
     case LeaveProblem::ToBeforeFrom:
-        return refuse(kToBeforeFrom, Icon::Critical, DtTo);
+        return refuse(platform::kPeriodEndsBeforeItStarts, Icon::Critical, DtTo);
     case LeaveProblem::RemarksTooLong:
         return refuse(kRemarksTooLong, Icon::Critical, TxRemarks);
     case LeaveProblem::EarnedLength:

@@ -42,8 +42,6 @@ public:
     inline static const QString kSelectSaved =
         QStringLiteral("Please Select a Saved Leave Entry.   ");
     inline static const QString kLeaveCancelled = QStringLiteral("Leave Cancelled");
-    inline static const QString kToBeforeFrom =
-        QStringLiteral("The To Date is before the From Date. Please correct the period.");
     inline static const QString kRemarksTooLong =
         QStringLiteral("The Remarks are too long to be stored. Please shorten them.");
 

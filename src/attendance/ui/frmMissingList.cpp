@@ -4,6 +4,8 @@
 #include "attendance/ui/frmMissingUpdate.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -120,7 +122,8 @@ void frmMissingList::BuildReportHeader()
 
 void frmMissingList::ShowAttendanceReport()
 {
-    if (!m_employee->take() || !m_filters.take())
+    if (!platform::periodInOrder(m_filters.DtFrom, m_filters.DtTo) || !m_employee->take()
+        || !m_filters.take())
         return;
     BuildReportHeader();
     const attendance::ui::RegisterFilters::Codes codes = m_filters.codes();

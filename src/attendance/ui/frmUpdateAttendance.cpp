@@ -6,6 +6,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/gridform.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/runguard.h"
 #include "platform/ui/runprogress.h"
@@ -107,13 +108,13 @@ frmUpdateAttendance::frmUpdateAttendance(QWidget *parent)
     LbCompany->setText(mdlTarvelo::session().CompName);
 }
 
-// The month after the company's latest salary period, or from tomorrow.
+// The month after the company's latest salary period, or from today.
 void frmUpdateAttendance::proposePeriod()
 {
-    attendance::FillInPeriod period{QDate::currentDate().addDays(1), {}};
+    attendance::FillInPeriod period{QDate::currentDate(), {}};
     try {
-        period = attendance::defaultFillInPeriod(mdlTarvelo::Conn(), mdlTarvelo::session().CompCode,
-                                                 QDate::currentDate());
+        period = attendance::defaultFillInPeriod(mdlTarvelo::Conn(),
+                                                 mdlTarvelo::session().CompCode);
     } catch (const platform::DbError &e) {
         platform::inform(e.text());
         period.to = platform::monthPeriodEnd(period.from);
@@ -142,6 +143,8 @@ void frmUpdateAttendance::FillAttendance()
         return; // a run is under way
     // The window may have been left open by a user who had the right.
     if (!shell::rights::allowed(shell::rights::Right::UpdateAttendance))
+        return;
+    if (!platform::periodInOrder(DtFrom, DtTo))
         return;
     if (!TxEmpCode->text().isEmpty() && LbName->text().isEmpty()) {
         platform::refuse(kChooseTheEmployee);

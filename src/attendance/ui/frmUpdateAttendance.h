@@ -4,13 +4,15 @@
 
 #include <QWidget>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace employees::ui {
 class EmployeeLabelsBox;
+}
+namespace platform {
+class DateBox;
 }
 
 // The fill-in run over a period, for one employee chosen with the lookup or for the whole
@@ -41,8 +43,8 @@ private:
     QLabel *LbUnit = nullptr;
     QLabel *LbCompany = nullptr;
     QLabel *LbSerialNo = nullptr;
-    QDateEdit *DtFrom = nullptr;
-    QDateEdit *DtTo = nullptr;
+    platform::DateBox *DtFrom = nullptr;
+    platform::DateBox *DtTo = nullptr;
     QLineEdit *TxPeriod = nullptr;
     platform::RunProgress m_progress;
     QPushButton *CmUpdate = nullptr;

@@ -10,10 +10,10 @@
 
 #include <vector>
 
-class QDateEdit;
 class QPushButton;
 
 namespace platform {
+class DateBox;
 class Sheet;
 }
 
@@ -87,13 +87,16 @@ protected:
     // The rows of the day or range shown, in the columns' order; column 1 is empty for
     // no entry.
     virtual std::vector<QStringList> rows() = 0;
+    // Whether the member's boxes may be read for a fill; when not, the member has said
+    // why and the list stays as it was.
+    virtual bool boxesTaken() { return true; }
     virtual void newEntry() = 0;
     virtual void openRow(int row) = 0;
     // After FillList wrote the `listed` rows: what a member adds to them (a total's look).
     virtual void listFilled(int listed) { Q_UNUSED(listed) }
 
     platform::Sheet *sheet() const { return m_sheet; }
-    QDateEdit *fromBox() const { return DtFrom; }
+    platform::DateBox *fromBox() const { return DtFrom; }
     QPushButton *deleteButton() const { return m_delete; }
     // The listed row of the current cell, or 0 when it is the headings or below
     // the rows.
@@ -106,7 +109,7 @@ private:
     void CmExport_Click();
 
     Setup m_setup;
-    QDateEdit *DtFrom = nullptr;
+    platform::DateBox *DtFrom = nullptr;
     platform::Sheet *m_sheet = nullptr;
     QPushButton *m_new = nullptr;
     QPushButton *m_view = nullptr;

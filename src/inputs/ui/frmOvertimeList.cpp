@@ -6,6 +6,7 @@
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
@@ -52,7 +53,7 @@ frmOvertimeList::frmOvertimeList(QWidget *parent)
 
 bool frmOvertimeList::takeFilters()
 {
-    return m_filter->take();
+    return platform::periodInOrder(fromBox(), DtTo) && m_filter->take();
 }
 
 std::vector<QStringList> frmOvertimeList::rows()

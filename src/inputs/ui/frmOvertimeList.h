@@ -3,7 +3,9 @@
 #include "inputs/ui/entrylistwindow.h"
 #include "inputs/ui/employeefilter.h"
 
-class QDateEdit;
+namespace platform {
+class DateBox;
+}
 
 // The company's overtime entries over a range of entry dates ("Overtime List"), of every
 // unit or of one chosen employee, with the total of their hours below them: the way to a
@@ -32,6 +34,6 @@ protected:
     void listFilled(int listed) override;
 
 private:
-    QDateEdit *DtTo = nullptr;
+    platform::DateBox *DtTo = nullptr;
     inputs::ui::EmployeeFilter *m_filter = nullptr;
 };

@@ -111,6 +111,8 @@ void frmrptEmployeeSummaryGroup::SetupSheet(const QString &, const QString &, co
 
 void frmrptEmployeeSummaryGroup::BuildGroupSummary()
 {
+    if (!m_frame->joiningInOrder())
+        return;
     SetupSheet();
     const legacy::GroupSummaryRequest r = request();
     std::vector<reports::employees::SummaryFigure> figures;

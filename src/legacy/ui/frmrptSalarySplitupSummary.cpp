@@ -3,6 +3,7 @@
 #include "legacy/splitupsummary.h"
 
 #include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "reports/employees/ui/employeereportframe.h"
@@ -84,6 +85,8 @@ void frmrptSalarySplitupSummary::SetupSheet(const QString &title, const QString 
 
 void frmrptSalarySplitupSummary::CmShow_Click()
 {
+    if (!platform::periodInOrder(DtFrom, DtTo))
+        return;
     const reports::salary::SplitupSelection chosen = selection();
     const bool built = build([&] {
         // The columns follow the pay-head table as it stands now.

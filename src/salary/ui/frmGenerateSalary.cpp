@@ -13,6 +13,7 @@
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/gridform.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/runguard.h"
 #include "platform/ui/runprogress.h"
@@ -41,7 +42,7 @@ const QString kPostCompleted = QStringLiteral("Completed.   ");
 // The value panels are as wide as the names they show.
 constexpr int kValueWidth = 200;
 
-QDateEdit *datePicker(QWidget *parent, const char *name)
+platform::DateBox *datePicker(QWidget *parent, const char *name)
 {
     auto *picker = new platform::DateBox(parent);
     picker->setObjectName(QString::fromLatin1(name));
@@ -161,6 +162,8 @@ void frmGenerateSalary::CmGenerate_Click()
 {
     if (platform::Hourglass::showing())
         return; // a run is under way
+    if (!platform::periodInOrder(DtFrom, DtTo))
+        return;
     platform::Hourglass hourglass;
     if (!TxEmpCode->text().isEmpty() && LbName->text().isEmpty()) {
         platform::refuse(kSelectTheEmployee);
@@ -244,6 +247,8 @@ void frmGenerateSalary::CmDelete_Click()
         platform::refuse(kNotAllowed);
         return;
     }
+    if (!platform::periodInOrder(DtFrom, DtTo))
+        return;
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     salary::DeletionRequest request;
     request.compCode = s.CompCode;
@@ -276,6 +281,8 @@ void frmGenerateSalary::CmPost_Click()
         platform::refuse(kNotAllowed);
         return;
     }
+    if (!platform::periodInOrder(DtFrom, DtTo))
+        return;
     try {
         salary::postSnapshots(mdlTarvelo::Conn(), {DtFrom->date(), DtTo->date(), QString()});
     } catch (const platform::DbError &e) {

@@ -5,11 +5,13 @@
 #include <QWidget>
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace platform {
+class DateBox;
+}
 namespace salary {
 class RuleSet;
 struct RunRequest;
@@ -37,8 +39,8 @@ private:
     void nameUnpaidEmployees(const salary::RunRequest &run);
     QList<QWidget *> restingWhileRunning() const;
 
-    QDateEdit *DtFrom = nullptr;
-    QDateEdit *DtTo = nullptr;
+    platform::DateBox *DtFrom = nullptr;
+    platform::DateBox *DtTo = nullptr;
     QLineEdit *TxPeriod = nullptr;
     QLineEdit *TxEmpCode = nullptr;
     QLabel *LbName = nullptr;

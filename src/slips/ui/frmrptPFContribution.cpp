@@ -4,6 +4,7 @@
 #include "slips/pfstatement.h"
 
 #include "employees/ui/employeeboxes.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"

@@ -6,7 +6,9 @@
 #include "employees/ui/employeeboxes.h"
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/gridform.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -156,6 +158,8 @@ void SlipWindow::SetupSlipGrid(QString &title1, QString &title2)
 // sheet is complete.
 void SlipWindow::buildSlips()
 {
+    if (!platform::periodInOrder(DtFrom, DtTo))
+        return;
     if (!shell::ui::LookupBox::takeAll({m_employee, m_unit}))
         return;
     platform::Worksheet &sheet = FbSalary->worksheet();

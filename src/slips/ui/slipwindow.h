@@ -5,7 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,6 +13,7 @@ namespace employees::ui {
 class EmployeeLabelsBox;
 }
 namespace platform {
+class DateBox;
 class Sheet;
 }
 namespace reports::ui {
@@ -52,8 +52,9 @@ public:
 protected:
     SlipWindow(const SlipWindowKind &kind, QWidget *parent);
 
-    // What Show does: the heading and caption of the period's month, then the slips of the boxes'
-    // choice, and a message saying whether any were found.
+    // What Show does: a From after the To refused before anything else; the heading and
+    // caption of the period's month, then the slips of the boxes' choice, and a message
+    // saying whether any were found.
     void buildSlips();
 
 private:
@@ -66,8 +67,8 @@ private:
     QLabel *LbCompany = nullptr;
     QLabel *LbSerialNo = nullptr;
     QLineEdit *TxPeriod = nullptr;
-    QDateEdit *DtFrom = nullptr;
-    QDateEdit *DtTo = nullptr;
+    platform::DateBox *DtFrom = nullptr;
+    platform::DateBox *DtTo = nullptr;
     QLineEdit *TxUnitCode = nullptr;
     platform::Sheet *FbSalary = nullptr;
     QPushButton *CmShow = nullptr;

@@ -2,7 +2,9 @@
 
 #include "employees/ui/employeeboxes.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/gridform.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "reports/ui/reportcontrols.h"
@@ -96,7 +98,8 @@ void StatementWindow::wire(reports::ReportWindow keys, std::function<void()> bui
 
 bool StatementWindow::takeBoxes()
 {
-    return shell::ui::LookupBox::takeAll({m_unit, m_employee});
+    return platform::periodInOrder(DtFrom, DtTo)
+           && shell::ui::LookupBox::takeAll({m_unit, m_employee});
 }
 
 StatementScope StatementWindow::scope() const

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-class QDateEdit;
 class QGridLayout;
 class QLayout;
 class QLineEdit;
@@ -18,6 +17,7 @@ namespace employees::ui {
 class EmployeeBox;
 }
 namespace platform {
+class DateBox;
 class Sheet;
 }
 namespace reports::ui {
@@ -53,8 +53,9 @@ protected:
     // the period, unit and employee boxes look up; the window answers the keys of `keys`.
     void wire(reports::ReportWindow keys, std::function<void()> build,
               std::function<void()> exportSheet);
-    // What a build does first: the unit and employee boxes take what they show, or one
-    // refuses (its message shown, the focus on it) and the build does nothing.
+    // What a build does first: the dates are a period (platform::periodInOrder), and the
+    // unit and employee boxes take what they show; or one refuses (its message shown, the
+    // focus on it) and the build does nothing.
     bool takeBoxes();
     // Whom the bank and professional-tax statements list once the boxes are taken: the
     // signed-in company, the dates, the employee or every one, the unit or, while the unit
@@ -62,8 +63,8 @@ protected:
     StatementScope scope() const;
 
     QLineEdit *TxPeriod = nullptr;
-    QDateEdit *DtFrom = nullptr;
-    QDateEdit *DtTo = nullptr;
+    platform::DateBox *DtFrom = nullptr;
+    platform::DateBox *DtTo = nullptr;
     QLineEdit *TxUnit = nullptr;
     QLineEdit *TxEmpCode = nullptr;
     QLineEdit *TxName = nullptr;

@@ -146,6 +146,7 @@ TEST_F(InputReportWindowTest, ThePayHeadAndTypeBoxesAreTakenAsTheyReadOrRefused)
         });
 }
 
+// The dates are refused before the boxes are asked and before anything is written.
 TEST_F(InputReportWindowTest, ToBeforeFromIsRefusedAndTheOldReportStays)
 {
     for (const Report &r : kReports) {
@@ -157,13 +158,14 @@ TEST_F(InputReportWindowTest, ToBeforeFromIsRefusedAndTheOldReportStays)
         prompts.shown.clear();
         control<QDateEdit>("DtFrom")->setDate(QDate(2026, 5, 2));
         control<QDateEdit>("DtTo")->setDate(QDate(2026, 5, 1));
+        control<QLineEdit>("TxEmpCode")->setText(QStringLiteral("NO SUCH EMPLOYEE"));
         press(Qt::Key_F5);
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_EQ(prompts.lastText(), QStringLiteral("Please Select the Dates Correctly.   "));
         EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
         EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), QDate::currentDate());
         EXPECT_TRUE(control<QDateEdit>("DtFrom")->hasFocus());
-        EXPECT_EQ(sheet().text(1, 1), QStringLiteral("QM PUBLICATIONS"));
+        EXPECT_EQ(sheet().text(1, 1), QStringLiteral("QM PRESS"));
         EXPECT_TRUE(sheet().text(3, 1).endsWith(QStringLiteral("31/05/2026")));
         EXPECT_EQ(sheet().lastRow(), rows);
         mdlTarvelo::session().CompName = QStringLiteral("QM PRESS");

@@ -2,6 +2,7 @@
 
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "reports/ui/reportcontrols.h"
@@ -103,6 +104,11 @@ std::optional<QDate> EmployeeReportFrame::joinedFrom() const
 std::optional<QDate> EmployeeReportFrame::joinedTo() const
 {
     return ChTo->isChecked() ? std::optional<QDate>(DtTo->date()) : std::nullopt;
+}
+
+bool EmployeeReportFrame::joiningInOrder() const
+{
+    return !ChFrom->isChecked() || !ChTo->isChecked() || platform::periodInOrder(DtFrom, DtTo);
 }
 
 } // namespace reports::employees::ui

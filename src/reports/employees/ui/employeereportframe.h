@@ -38,6 +38,9 @@ public:
     // The joining dates whose boxes are ticked.
     std::optional<QDate> joinedFrom() const;
     std::optional<QDate> joinedTo() const;
+    // What a build asks first: with both boxes ticked the joining dates are a period, which
+    // platform::periodInOrder takes or refuses.
+    bool joiningInOrder() const;
 
     QTabWidget *SSTab1 = nullptr;
     platform::Sheet *FbookEmployee = nullptr;

@@ -118,6 +118,8 @@ reports::employees::EmployeeListRequest frmrptEmployeeList::request() const
 
 void frmrptEmployeeList::BuildEmployeeList()
 {
+    if (!m_frame->joiningInOrder())
+        return;
     const reports::employees::EmployeeListRequest r = request();
     std::vector<reports::employees::ListedEmployeeRow> rows;
     try {

@@ -180,6 +180,8 @@ void frmrptEmployeeSummaryList::SetupSheet()
 
 void frmrptEmployeeSummaryList::BuildSummary()
 {
+    if (!m_frame->joiningInOrder())
+        return;
     SetupSheet();
     const reports::employees::SummaryRequest r = request();
     if (reports::employees::withSalary(r.kind) && TxPeriod->text().isEmpty()) {

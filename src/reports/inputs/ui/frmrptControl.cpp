@@ -5,6 +5,7 @@
 #include "employees/ui/employeeboxes.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -119,6 +120,8 @@ void frmrptControl::SetupSheet(const QString &title, const QString &subtitle)
 
 void frmrptControl::CmShow_Click()
 {
+    if (!platform::periodInOrder(DtFrom, DtTo))
+        return;
     if (!m_employee->take())
         return;
     reports::inputs::ControlRequest request;

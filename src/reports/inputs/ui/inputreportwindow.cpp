@@ -5,6 +5,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/gridform.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -117,17 +118,13 @@ InputFilter InputReportWindow::filter() const
 
 void InputReportWindow::ShowReport()
 {
+    if (!platform::periodInOrder(DtFrom, DtTo, {.text = kDatesWrong, .fromBackToToday = true}))
+        return;
     if (!shell::ui::LookupBox::takeAll({m_type, m_employee, m_payHead, m_unit}))
         return;
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     platform::Worksheet &sheet = FbookClient->worksheet();
     writeInputHeading(sheet, s.CompName, s.UnitName);
-    if (DtTo->date() < DtFrom->date()) {
-        platform::msgBox(kDatesWrong, platform::Icon::Critical);
-        DtFrom->setDate(QDate::currentDate());
-        DtFrom->setFocus();
-        return;
-    }
     const InputFilter f = filter();
     Writer write;
     try {

@@ -42,10 +42,10 @@ namespace reports::inputs::ui {
 // - the keys of the window's row of the report key table (F2 a new deduction entry, F5
 //   Show, F9 Close, Esc unloads); F11 presses Export;
 // - Load: the empty report (company, unit, title, headings);
-// - `ShowReport`: the boxes take what they show or one refuses (shell::ui::LookupBox),
-//   the old report kept; rows 1 and 2 again; To before From is refused with "Please
-//   Select the Dates Correctly.   " and From goes back to today with the focus, the old
-//   report kept; then the member's rows under the dated title, in place of the old ones.
+// - `ShowReport`: To before From is refused with "Please Select the Dates Correctly.   "
+//   and From goes back to today with the focus, the old report kept; the boxes take what
+//   they show or one refuses (shell::ui::LookupBox), the old report kept; rows 1 and 2
+//   again; then the member's rows under the dated title, in place of the old ones.
 //   A failed query is shown with the server's text and the old report stays;
 // - the export of the whole sheet, proposed as the caption and the unit code, with no
 //   message when written (Cancel or No to the overwrite question writes nothing);

@@ -2,6 +2,8 @@
 
 #include "reports/salary/paysplitup.h"
 
+#include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "shell/session.h"
@@ -43,6 +45,8 @@ void frmrptPaySplitup::SetupSheet(const QString &title, const QString &subtitle)
 
 void frmrptPaySplitup::CmShow_Click()
 {
+    if (!platform::periodInOrder(DtFrom, DtTo))
+        return;
     const reports::salary::SplitupSelection chosen = selection();
     const bool lossOfPay = ChLop->isChecked();
     const bool built = build([&] {

@@ -5,6 +5,7 @@
 #include "reports/ticklists.h"
 
 #include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "shell/session.h"
@@ -68,6 +69,8 @@ bool frmrptPaySplitupEmp::checkChoice()
 
 void frmrptPaySplitupEmp::CmShow_Click()
 {
+    if (!platform::periodInOrder(DtFrom, DtTo) || !platform::periodInOrder(DtFrom2, DtTo2))
+        return;
     bool checked = false;
     const bool built = build([&] {
         platform::Worksheet &sheet = FbSalary->worksheet();

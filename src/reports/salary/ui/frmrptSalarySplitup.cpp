@@ -4,6 +4,7 @@
 
 #include "employees/ui/employeelistpieces.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "shell/session.h"
@@ -86,6 +87,8 @@ void frmrptSalarySplitup::CmShow_Click()
 
 void frmrptSalarySplitup::ShowSplitupForPeriod()
 {
+    if (!platform::periodInOrder(DtFrom, DtTo))
+        return;
     const QDate from = DtFrom->date();
     const QDate to = DtTo->date();
     build([&] {

@@ -2,6 +2,8 @@
 
 #include "reports/salary/grossnet.h"
 
+#include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "shell/session.h"
@@ -33,6 +35,8 @@ void frmrptSalarySplitupII::SetupSheet(const QString &title, const QString &subt
 
 void frmrptSalarySplitupII::CmShow_Click()
 {
+    if (!platform::periodInOrder(DtFrom, DtTo))
+        return;
     const reports::salary::SplitupSelection chosen = selection();
     const bool built = build([&] {
         const std::vector<reports::salary::GrossNetRow> rows =

@@ -54,8 +54,9 @@ struct FramePieces
 // caption as the file and sheet name.
 //
 // A window derives from it, makes its own `SetupSheet` and `CmShow_Click`, and calls
-// Load() at the end of its constructor. Its Show runs its work through build(): while a
-// build runs, Show, Export and Close wait, and a database error is shown with the
+// Load() at the end of its constructor. Its Show first refuses a period it reads whose
+// From is after its To (platform::periodInOrder), then runs its work through build():
+// while a build runs, Show, Export and Close wait, and a database error is shown with the
 // server's text, the buttons usable again.
 class SplitupFrame : public QWidget
 {
