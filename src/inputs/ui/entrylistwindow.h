@@ -81,8 +81,9 @@ protected:
     void layOut(const QList<QWidget *> &filters);
     void FormLoad();
 
-    // Whether the list may take what the member's filter boxes show
-    // (shell::ui::LookupBox::take); a refusal leaves the list as it was.
+    // Whether the list may take what the member's filter boxes show: a period in order
+    // (platform::periodInOrder) and boxes that name what they show
+    // (shell::ui::LookupBox::take); a refusal has said why and leaves the list as it was.
     virtual bool takeFilters() { return true; }
     // The rows of the day or range shown, in the columns' order; column 1 is empty for
     // no entry.
