@@ -296,6 +296,18 @@ TEST(Conventions, OneKeyOfOneControl)
     EXPECT_EQ(lookups, 1);
 }
 
+TEST(Conventions, EitherEnterKeyOfAControlRunsItsActionAndNoOtherKeyDoes)
+{
+    QLineEdit code;
+    int entered = 0;
+    onEnter(&code, [&] { ++entered; });
+    QTest::keyClick(&code, Qt::Key_Return);
+    QTest::keyClick(&code, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClicks(&code, QStringLiteral("7 "));
+    EXPECT_EQ(entered, 2);
+    EXPECT_EQ(code.text(), QStringLiteral("7 "));
+}
+
 TEST(Conventions, TheHourglassShowsForTheLengthOfAScope)
 {
     EXPECT_FALSE(Hourglass::showing());

@@ -124,8 +124,7 @@ frmAttendence::frmAttendence(QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, &frmAttendence::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &frmAttendence::Timer2_Timer);
     connect(TxCode, &QLineEdit::textChanged, this, &frmAttendence::codeChanged);
-    platform::onKey(TxCode, Qt::Key_Return, [this] { lookUpTyped(); });
-    platform::onKey(TxCode, Qt::Key_Enter, [this] { lookUpTyped(); });
+    platform::onEnter(TxCode, [this] { lookUpTyped(); });
     connect(CmSignIn, &QPushButton::clicked, this, &frmAttendence::signIn);
     connect(CmSignout, &QPushButton::clicked, this, &frmAttendence::signOut);
     connect(CmClose, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });

@@ -172,11 +172,11 @@ frmLeaveMaster::frmLeaveMaster(QWidget *parent)
     connect(TxLeaveType, &QLineEdit::textChanged, TxLeaveTypeName, &QLineEdit::clear);
     platform::onKey(TxEmpCode, Qt::Key_F1, [this] { lookUpEmployee(); });
     platform::onKey(TxLeaveType, Qt::Key_F1, [this] { lookUpType(); });
-    masters::ui::onEnter(TxEmpCode, [this] {
+    platform::onEnter(TxEmpCode, [this] {
         if (!TxName->text().isEmpty())
             TxLeaveType->setFocus();
     });
-    masters::ui::onEnter(TxLeaveType, [this] {
+    platform::onEnter(TxLeaveType, [this] {
         if (!TxLeaveTypeName->text().isEmpty())
             DtFrom->setFocus();
     });

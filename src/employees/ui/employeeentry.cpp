@@ -30,12 +30,6 @@ namespace employees::ui {
 
 namespace {
 
-void onEnter(QWidget *control, std::function<void()> action)
-{
-    platform::onKey(control, Qt::Key_Return, action);
-    platform::onKey(control, Qt::Key_Enter, std::move(action));
-}
-
 // Calls an action for the key presses of a widget that type a character (Enter and
 // Space included), before the widget sees them; the key goes on as it was.
 class OnCharacterKey : public QObject
@@ -284,7 +278,7 @@ void EmployeeEntry::connectEnterChain()
         for (const char *name : names) {
             QWidget *c = find<QWidget>(name);
             if (previous)
-                onEnter(previous, [focusOn, c] { focusOn(c); });
+                platform::onEnter(previous, [focusOn, c] { focusOn(c); });
             previous = c;
         }
     };
@@ -293,7 +287,7 @@ void EmployeeEntry::connectEnterChain()
                                           QString message, Icon icon, const char *nextName) {
         QWidget *box = find<QWidget>(name);
         QWidget *next = find<QWidget>(nextName);
-        onEnter(box, [focusOn, box, empty, message, icon, next] {
+        platform::onEnter(box, [focusOn, box, empty, message, icon, next] {
             if (empty()) {
                 platform::msgBox(message, icon);
                 focusOn(box);
@@ -330,12 +324,12 @@ void EmployeeEntry::connectEnterChain()
 
     // "Personal Details"
     chain({"TxAddress1", "TxAddress2", "TxAddress3", "TxPinCode", "TxPhone", "TxMobile"});
-    onEnter(find<QWidget>("TxMobile"), m_hooks.copyAddress);
+    platform::onEnter(find<QWidget>("TxMobile"), m_hooks.copyAddress);
     chain({"TxPAddress1", "TxPAddress2", "TxPAddress3", "TxPPinCode", "TxPPhone", "TxPMobile",
            "CmMStatus", "TxFatherName", "TxMotherName", "TxSpouse", "TxChild1", "TxChild2",
            "TxChild3", "TxEContactname", "TxERelationship", "TxEAddress", "TxEPhone",
            "TxEMobile"});
-    onEnter(find<QWidget>("TxEMobile"),
+    platform::onEnter(find<QWidget>("TxEMobile"),
             [place = m_hooks.placeQualificationEditor] { place(1, 1); });
 
     // "Other Details"
@@ -344,13 +338,13 @@ void EmployeeEntry::connectEnterChain()
     QWidget *addPfRate = find<QWidget>("TxAdditionalPFRate");
     QCheckBox *employeeEsi = find<QCheckBox>("ChEmpEsiFlag");
     QCheckBox *employerEsi = find<QCheckBox>("ChEmplrEsiFlag");
-    onEnter(addPf, [focusOn, addPf, addPfRate, employeeEsi] {
+    platform::onEnter(addPf, [focusOn, addPf, addPfRate, employeeEsi] {
         focusOn(addPf->isChecked() ? addPfRate : employeeEsi);
     });
     chain({"TxAdditionalPFRate", "ChEmpEsiFlag"});
     QWidget *basicPay = find<QWidget>("TxBasicPay");
     QWidget *interimRelief = find<QWidget>("TxInterimRelief");
-    onEnter(employeeEsi, [focusOn, employeeEsi, basicPay, interimRelief] {
+    platform::onEnter(employeeEsi, [focusOn, employeeEsi, basicPay, interimRelief] {
         focusOn(employeeEsi->isChecked() ? basicPay : interimRelief);
     });
     // A key in the employee's ESI box sets the employer's as its click does; installed
@@ -359,7 +353,7 @@ void EmployeeEntry::connectEnterChain()
         employerEsi->setChecked(employeeEsi->isChecked());
     });
     chain({"TxBasicPay", "TxDA", "TxInterimRelief", "TxPerformancAllowance"});
-    onEnter(find<QWidget>("TxPerformancAllowance"),
+    platform::onEnter(find<QWidget>("TxPerformancAllowance"),
             [place = m_hooks.placeAdditionEditor] { place(1, 1); });
     chain({"TxPFLimit", "TxBankAcNo"});
 }

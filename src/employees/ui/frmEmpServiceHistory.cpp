@@ -144,11 +144,9 @@ void frmEmpServiceHistory::connectControls()
     connect(FbHistory, &platform::Sheet::clicked, this,
             [this](int row, int) { chooseEntry(row); });
 
-    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        platform::onKey(DtEntry, key, [this] { TxComment->setFocus(); });
-        platform::onKey(TxComment, key, [this] { CmNew->setFocus(); });
-        platform::onKey(TxName, key, [this] { nameEntered(); });
-    }
+    platform::onEnter(DtEntry, [this] { TxComment->setFocus(); });
+    platform::onEnter(TxComment, [this] { CmNew->setFocus(); });
+    platform::onEnter(TxName, [this] { nameEntered(); });
     platform::selectAllOnFocus(TxName);
 
     // The keys follow the buttons: what a disabled button refuses, its key refuses too,

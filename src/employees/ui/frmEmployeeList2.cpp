@@ -170,7 +170,7 @@ void frmEmployeeList2::connectControls()
     for (QLineEdit *box : {TxUnitName, TxDeptName, TxDesigName})
         connect(box, &QLineEdit::textEdited, this, &frmEmployeeList2::FillEmployeeList);
     for (QLineEdit *box : {TxUnitName, TxDeptName, TxDesigName, TxEmpType, TxSearch})
-        masters::ui::onEnter(box, [this] { showList(); });
+        platform::onEnter(box, [this] { showList(); });
     for (QComboBox *combo : {CbItems, CbOptions}) {
         connect(combo, &QComboBox::activated, this, &frmEmployeeList2::FillEmployeeList);
         platform::onKey(combo, Qt::Key_Delete, [combo] { combo->setCurrentIndex(-1); });

@@ -25,7 +25,7 @@ EmployeeFilter::EmployeeFilter(QWidget *window, std::function<void()> enter)
         TxName->clear();
         m_serial.clear();
     });
-    masters::ui::onEnter(code, [this, enter = std::move(enter)] {
+    platform::onEnter(code, [this, enter = std::move(enter)] {
         if (!TxName->text().isEmpty())
             enter();
     });

@@ -79,7 +79,7 @@ EntryWindow::EntryWindow(const QString &objectName, const QString &caption, QWid
     // A code changed by hand no longer names the employee the other boxes show.
     connect(TxEmpCode, &QLineEdit::textChanged, this, [this] { clearEmployee(false); });
     platform::onKey(TxEmpCode, Qt::Key_F1, [this] { lookUpEmployee(); });
-    masters::ui::onEnter(TxEmpCode, [this] {
+    platform::onEnter(TxEmpCode, [this] {
         if (!TxName->text().isEmpty() && m_afterEmployee)
             m_afterEmployee->setFocus();
     });

@@ -106,7 +106,7 @@ frmCUGBSNL::frmCUGBSNL(QWidget *parent)
 
     // A key typed empties the list until Enter asks for the numbers again.
     connect(txtSearch, &QLineEdit::textEdited, this, &frmCUGBSNL::searchTyped);
-    masters::ui::onEnter(txtSearch, [this] {
+    platform::onEnter(txtSearch, [this] {
         SetCugHeadings();
         FillCugList();
     });

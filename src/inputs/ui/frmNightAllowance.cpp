@@ -41,7 +41,7 @@ frmNightAllowance::frmNightAllowance(QWidget *parent)
     // The class belongs to the employee the code named; the type box keeps its
     // text.
     connect(TxEmpCode, &QLineEdit::textChanged, this, [this] { clearClass(); });
-    masters::ui::onEnter(TxDays, [this] { daysEntered(); });
+    platform::onEnter(TxDays, [this] { daysEntered(); });
     platform::selectAllOnFocus(TxDays);
 
     FormLoad();

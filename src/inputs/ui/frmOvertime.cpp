@@ -54,9 +54,9 @@ frmOvertime::frmOvertime(QWidget *parent)
     connect(overtimeDay, &platform::DateBox::clicked, this, &frmOvertime::overtimeDayChanged);
     connect(DTTimeFrom, &QDateTimeEdit::dateTimeChanged, this, &frmOvertime::timesChanged);
     connect(DTTimeTo, &QDateTimeEdit::dateTimeChanged, this, &frmOvertime::timesChanged);
-    masters::ui::onEnter(DtOt, [this] { DTTimeFrom->setFocus(); });
-    masters::ui::onEnter(DTTimeFrom, [this] { DTTimeTo->setFocus(); });
-    masters::ui::onEnter(DTTimeTo, [this] { buttons().cmNew->setFocus(); });
+    platform::onEnter(DtOt, [this] { DTTimeFrom->setFocus(); });
+    platform::onEnter(DTTimeFrom, [this] { DTTimeTo->setFocus(); });
+    platform::onEnter(DTTimeTo, [this] { buttons().cmNew->setFocus(); });
 
     FormLoad();
 }

@@ -46,7 +46,7 @@ frmOvertimeList::frmOvertimeList(QWidget *parent)
     m_filter = new inputs::ui::EmployeeFilter(this, [this] { FillList(); });
     layOut(QList<QWidget *>{to, DtTo} + m_filter->widgets());
 
-    masters::ui::onEnter(fromBox(), [this] { DtTo->setFocus(); });
+    platform::onEnter(fromBox(), [this] { DtTo->setFocus(); });
 
     FormLoad();
 }

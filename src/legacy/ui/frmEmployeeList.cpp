@@ -123,7 +123,7 @@ void frmEmployeeList::connectControls()
         platform::selectAllOnFocus(box);
     }
     for (QLineEdit *box : {TxSearch, TxCompName, TxUnitName, TxDesigName, TxDeptName, TxEmpType})
-        masters::ui::onEnter(box, [this] { showList(); });
+        platform::onEnter(box, [this] { showList(); });
     for (QComboBox *combo : {CbItems, CbOptions})
         connect(combo, &QComboBox::activated, this, &frmEmployeeList::FillEmployeeList);
     for (QCheckBox *tick : {ChActive, ChInactive})

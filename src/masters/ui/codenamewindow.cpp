@@ -71,7 +71,7 @@ CodeNameWindow::CodeNameWindow(const CodeNameWindowConfig &config, QWidget *pare
     if (config.listTakesClicks)
         connect(m_list, &platform::Sheet::clicked, this,
                 [this](int row, int) { CopyRowToFields(row); });
-    onEnter(TxName, [this] {
+    platform::onEnter(TxName, [this] {
         if (TxName->text().trimmed().isEmpty()) {
             platform::inform(m_config.emptyOnEnter);
             TxName->setFocus();

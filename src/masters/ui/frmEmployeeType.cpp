@@ -69,8 +69,8 @@ frmEmployeeType::frmEmployeeType(QWidget *parent)
     connect(m_buttons.cmClose, &QPushButton::clicked, this,
             [this] { platform::unloadWindow(this); });
     attachList(GrEmpType);
-    masters::ui::onEnter(TxCode, [this] { TxName->setFocus(); });
-    masters::ui::onEnter(TxName, [this] { m_buttons.cmNew->setFocus(); });
+    platform::onEnter(TxCode, [this] { TxName->setFocus(); });
+    platform::onEnter(TxName, [this] { m_buttons.cmNew->setFocus(); });
     platform::selectAllOnFocus(TxName);
     platform::RecordActions keys;
     keys.newSave = [this] { CmNew_Click(); }; // F5 as well, in either mode

@@ -71,8 +71,8 @@ frmHoliday::frmHoliday(QWidget *parent)
             DtHoliday->setDate(date);
         TxRemarks->setText(FbHoliday->text(row, 2));
     });
-    onEnter(DtHoliday, [this] { TxRemarks->setFocus(); });
-    onEnter(TxRemarks, [this] {
+    platform::onEnter(DtHoliday, [this] { TxRemarks->setFocus(); });
+    platform::onEnter(TxRemarks, [this] {
         if (TxRemarks->text().trimmed().isEmpty()) {
             platform::inform(kEmptyDescription);
             TxRemarks->setFocus();

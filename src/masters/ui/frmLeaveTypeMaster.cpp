@@ -68,7 +68,7 @@ frmLeaveTypeMaster::frmLeaveTypeMaster(QWidget *parent)
         TxName->setText(FbLeave->text(row, 1));
         TxShortCode->setText(FbLeave->text(row, 3));
     });
-    onEnter(TxName, [this] {
+    platform::onEnter(TxName, [this] {
         if (TxName->text().trimmed().isEmpty()) {
             platform::inform(kEmptyOnEnter);
             TxName->setFocus();
@@ -76,7 +76,7 @@ frmLeaveTypeMaster::frmLeaveTypeMaster(QWidget *parent)
             TxShortCode->setFocus();
         }
     });
-    onEnter(TxShortCode, [this] { buttons().cmNew->setFocus(); });
+    platform::onEnter(TxShortCode, [this] { buttons().cmNew->setFocus(); });
 
     FillListShowingErrors();
     SetEditMode(false);

@@ -122,7 +122,7 @@ frmMaster::frmMaster(QWidget *parent)
         platform::selectAllOnFocus(box);
         QWidget *next = s + 1 < kSettingCount ? static_cast<QWidget *>(m_boxes[size_t(s + 1)])
                                               : CmAccept;
-        masters::ui::onEnter(box, [next] { next->setFocus(Qt::OtherFocusReason); });
+        platform::onEnter(box, [next] { next->setFocus(Qt::OtherFocusReason); });
     }
     connectBulkEditor();
     connectOvertime();
@@ -290,8 +290,8 @@ void frmMaster::connectOvertime()
     platform::onKey(TxDeptCode, Qt::Key_F1, [this] { lookUpDepartment(); });
     // A name typed by hand names no department.
     connect(TxDeptCode, &QLineEdit::textEdited, this, [this] { m_deptCode.clear(); });
-    masters::ui::onEnter(TxDeptCode, [this] { departmentEntered(); });
-    masters::ui::onEnter(TxHours, [this] { SaveOvertimeHours(); });
+    platform::onEnter(TxDeptCode, [this] { departmentEntered(); });
+    platform::onEnter(TxHours, [this] { SaveOvertimeHours(); });
 }
 
 bool frmMaster::editing() const

@@ -82,7 +82,7 @@ frmOtherAllowance::frmOtherAllowance(QWidget *parent)
         else if (flag == kDeduction)
             OptSub->setChecked(true);
     });
-    onEnter(TxName, [this] {
+    platform::onEnter(TxName, [this] {
         if (TxName->text().trimmed().isEmpty()) {
             platform::inform(kEmptyOnEnter);
             TxName->setFocus();

@@ -160,10 +160,10 @@ void frmSalaryScale::connectFigures()
         connect(box, &QLineEdit::textChanged, this, &frmSalaryScale::BuildScaleText);
         if (i + 1 < kScaleFigures) {
             QLineEdit *next = m_figures[size_t(i + 1)];
-            masters::ui::onEnter(box, [next] { next->setFocus(Qt::OtherFocusReason); });
+            platform::onEnter(box, [next] { next->setFocus(Qt::OtherFocusReason); });
         } else {
             // The last figure leads on to the rates; the focus stays in the box.
-            masters::ui::onEnter(box, [this] { SSTab1->setCurrentIndex(kRatesTab); });
+            platform::onEnter(box, [this] { SSTab1->setCurrentIndex(kRatesTab); });
         }
     }
 }

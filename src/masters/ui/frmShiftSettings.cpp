@@ -84,10 +84,10 @@ frmShiftSettings::frmShiftSettings(QWidget *parent)
             [this] { platform::unloadWindow(this); });
     connect(TxWorkHours, &QLineEdit::textChanged, this, &frmShiftSettings::proposeEndTime);
     connect(DtStartTime, &platform::TimeBox::timeChanged, this, &frmShiftSettings::proposeEndTime);
-    masters::ui::onEnter(TxShiftName, [this] { TxWorkHours->setFocus(); });
-    masters::ui::onEnter(TxWorkHours, [this] { DtStartTime->setFocus(); });
-    masters::ui::onEnter(DtStartTime, [this] { DtEndTime->setFocus(); });
-    masters::ui::onEnter(DtEndTime, [this] { m_buttons.cmNew->setFocus(); });
+    platform::onEnter(TxShiftName, [this] { TxWorkHours->setFocus(); });
+    platform::onEnter(TxWorkHours, [this] { DtStartTime->setFocus(); });
+    platform::onEnter(DtStartTime, [this] { DtEndTime->setFocus(); });
+    platform::onEnter(DtEndTime, [this] { m_buttons.cmNew->setFocus(); });
     platform::selectAllOnFocus(TxWorkHours);
 
     // Opened without a mode: the boxes wait for New, every button acts.

@@ -50,12 +50,6 @@ bool RecordButtons::entering() const
     return cmNew->text() != kNewCaption;
 }
 
-void onEnter(QWidget *control, std::function<void()> action)
-{
-    platform::onKey(control, Qt::Key_Return, action);
-    platform::onKey(control, Qt::Key_Enter, std::move(action));
-}
-
 QLabel *titleLabel(QWidget *window, const QString &text, const char *objectName)
 {
     auto *label = new QLabel(text, window);

@@ -39,9 +39,6 @@ struct RecordButtons
     QPushButton *cmClose = nullptr;
 };
 
-// Enter (either Enter key) in the control runs the action instead of reaching it.
-void onEnter(QWidget *control, std::function<void()> action);
-
 // The title across the top of a master window: bold Times New Roman, navy, centred.
 QLabel *titleLabel(QWidget *window, const QString &text, const char *objectName = "Label3");
 

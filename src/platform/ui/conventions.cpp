@@ -112,9 +112,9 @@ private:
 class KeyFilter : public QObject
 {
 public:
-    KeyFilter(QWidget *control, int key, std::function<void()> action)
+    KeyFilter(QWidget *control, std::function<bool(int)> takes, std::function<void()> action)
         : QObject(control)
-        , m_key(key)
+        , m_takes(std::move(takes))
         , m_action(std::move(action))
     {
         control->installEventFilter(this);
@@ -123,14 +123,15 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != m_key)
+        if (event->type() != QEvent::KeyPress
+            || !m_takes(static_cast<QKeyEvent *>(event)->key()))
             return false;
         m_action();
         return true;
     }
 
 private:
-    int m_key;
+    std::function<bool(int)> m_takes;
     std::function<void()> m_action;
 };
 
@@ -257,7 +258,12 @@ bool isEnterKey(int key)
 
 void onKey(QWidget *control, int key, std::function<void()> action)
 {
-    new KeyFilter(control, key, std::move(action));
+    new KeyFilter(control, [key](int pressed) { return pressed == key; }, std::move(action));
+}
+
+void onEnter(QWidget *control, std::function<void()> action)
+{
+    new KeyFilter(control, isEnterKey, std::move(action));
 }
 
 void installButtonKeys(QApplication &app)

@@ -39,6 +39,8 @@ bool isEnterKey(int key);
 // One key of one control (F1 in a code box opens the lookup list): the action runs
 // and the control does not see the key.
 void onKey(QWidget *control, int key, std::function<void()> action);
+// Enter in the control (either Enter key, isEnterKey) runs the action instead of reaching it.
+void onEnter(QWidget *control, std::function<void()> action);
 
 // The function keys of a window. The window sees its keys before its controls: a
 // mapped key runs its action whichever control has the focus, and whether or not the

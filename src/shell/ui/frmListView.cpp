@@ -191,16 +191,13 @@ bool frmListView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_search && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        switch (key->key()) {
-        case Qt::Key_Down:
+        if (key->key() == Qt::Key_Down) {
             m_grid->setFocus();
             return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
+        }
+        if (platform::isEnterKey(key->key())) {
             choose();
             return true;
-        default:
-            break;
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -65,12 +65,6 @@ const QString &yesNo(bool on)
     return on ? kYes : kNo;
 }
 
-void onEnter(QWidget *control, std::function<void()> action)
-{
-    platform::onKey(control, Qt::Key_Return, action);
-    platform::onKey(control, Qt::Key_Enter, action);
-}
-
 } // namespace
 
 frmUserDetails::frmUserDetails(QWidget *parent)
@@ -205,15 +199,15 @@ void frmUserDetails::connectControls()
     platform::onKey(TxUserGroup, Qt::Key_F1, [this] { lookupGroup(); });
     platform::onKey(TxFieldstaff, Qt::Key_F1, [this] { lookupFieldstaff(); });
     platform::onKey(TxEmpCode, Qt::Key_F1, [this] { lookupEmployee(); });
-    onEnter(TxUserGroup, [this] {
+    platform::onEnter(TxUserGroup, [this] {
         if (!TxUserGroup->text().isEmpty())
             TxUserName->setFocus();
     });
-    onEnter(TxUserName, [this] {
+    platform::onEnter(TxUserName, [this] {
         if (!TxUserName->text().trimmed().isEmpty())
             TxPwd->setFocus();
     });
-    onEnter(TxPwd, [this] { TxEmpCode->setFocus(); });
+    platform::onEnter(TxPwd, [this] { TxEmpCode->setFocus(); });
     platform::selectAllOnFocus(TxUserGroup);
     platform::selectAllOnFocus(TxEmpCode);
 
