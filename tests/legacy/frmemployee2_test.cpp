@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/textlimit.h"
+#include "platform/ui/windows.h"
 #include "support/testdb.h"
 
 #include <QCheckBox>
@@ -513,7 +514,7 @@ TEST_F(OlderEmployeeWindowTest, EnterMovesFromTheSmallHandlersControls)
         SCOPED_TRACE(std::string(c.from) + " to " + c.to);
         c.arrange();
         QWidget *from = control(c.from);
-        employees::ui::focusOn(control<QTabWidget>("SSTab1"), from);
+        platform::focusOn(from);
         press(Qt::Key_Return);
         EXPECT_EQ(focused(), QString::fromLatin1(c.to));
         EXPECT_EQ(tab(), c.tab);

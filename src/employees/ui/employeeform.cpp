@@ -10,6 +10,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/windows.h"
 
 #include <QRadioButton>
 #include <QTabWidget>
@@ -358,7 +359,7 @@ void EmployeeForm::showProblem(const Problem &problem)
 
 void EmployeeForm::focusOn(QWidget *control)
 {
-    employees::ui::focusOn(SSTab1, control);
+    platform::focusOn(control);
 }
 
 } // namespace employees::ui

@@ -13,17 +13,6 @@
 
 namespace employees::ui {
 
-void focusOn(QTabWidget *tabs, QWidget *control)
-{
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        if (tabs->widget(tab)->isAncestorOf(control)) {
-            tabs->setCurrentIndex(tab);
-            break;
-        }
-    }
-    control->setFocus(Qt::OtherFocusReason);
-}
-
 void showProblem(QTabWidget *tabs, const Problem &problem)
 {
     using platform::Icon;
@@ -33,7 +22,7 @@ void showProblem(QTabWidget *tabs, const Problem &problem)
         tabs->setCurrentIndex(problem.tab);
     if (!problem.focus.isEmpty()) {
         if (auto *control = tabs->window()->findChild<QWidget *>(problem.focus))
-            focusOn(tabs, control);
+            platform::focusOn(control);
     }
 }
 

@@ -15,9 +15,6 @@ class QWidget;
 // control, the photo frame, the photo upload and the windows they hand an employee to.
 namespace employees::ui {
 
-// Shows the tab that holds `control` and gives it the focus.
-void focusOn(QTabWidget *tabs, QWidget *control);
-
 // Shows a message with its icon and title, then its tab and the control it names.
 void showProblem(QTabWidget *tabs, const Problem &problem);
 

@@ -3,6 +3,7 @@
 #include "inputs/mobilenumbers.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/db.h"
+#include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"

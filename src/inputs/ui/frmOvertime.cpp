@@ -4,6 +4,7 @@
 #include "masters/overtimesettings.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/format.h"
+#include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/timebox.h"

@@ -5,6 +5,7 @@
 #include "masters/ui/recordbuttons.h"
 #include "platform/db.h"
 #include "platform/format.h"
+#include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/periodcheck.h"
 #include "platform/ui/sheet.h"

@@ -1,5 +1,6 @@
 #include "frmHoliday.h"
 
+#include "platform/ui/conventions.h"
 #include "platform/ui/listsheet.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"

@@ -1,5 +1,6 @@
 #include "frmLeaveTypeMaster.h"
 
+#include "platform/ui/conventions.h"
 #include "platform/ui/listsheet.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"

@@ -11,10 +11,11 @@ namespace platform {
 //
 // A typed date that does not exist (31-02-2026, 31-Feb-2026, 29-02 outside a leap year,
 // 00-00-2026, 30-13-2026, a half-typed day) or that lies outside the box's range (a year such
-// as 0026 or 1202) is never moved to a nearby date: the box refuses it and keeps the focus. A
-// save therefore only ever reads a date the clerk typed. A day that the month shown cannot
-// hold is kept while the clerk goes on to the month and year (the base class would move it at
-// once).
+// as 0026 or 1202) is never moved to a nearby date: the box refuses it and keeps the focus.
+// While it shows such a text its date is the last one it took, so a save asks the window's
+// boxes first (typedValuesHold) and only ever reads a date the clerk typed. A day that the
+// month shown cannot hold is kept while the clerk goes on to the month and year (the base
+// class would move it at once).
 class DateBox : public PlaceTypedBox<QDateEdit>
 {
     Q_OBJECT

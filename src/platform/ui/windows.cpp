@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -280,6 +281,18 @@ void centerInArea(QWidget *window)
     // Only the position changes; a window larger than the area goes to negative offsets.
     outer->move(int(std::floor((client.width() - outer->width()) / 2.0)),
                 int(std::floor((client.height() - outer->height()) / 2.0)));
+}
+
+void focusOn(QWidget *control)
+{
+    for (QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
+        auto *tabs = qobject_cast<QTabWidget *>(w);
+        for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
+            if (tabs->widget(tab)->isAncestorOf(control))
+                tabs->setCurrentIndex(tab);
+        }
+    }
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace platform

@@ -71,4 +71,7 @@ void unloadWindow(QWidget *window);
 // top. A top-level window is centred on its screen.
 void centerInArea(QWidget *window);
 
+// Gives a control the focus, bringing forward the pages of the tab controls that hold it.
+void focusOn(QWidget *control);
+
 } // namespace platform
