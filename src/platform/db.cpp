@@ -1,5 +1,7 @@
 #include "db.h"
 
+#include "storedvalue.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -173,6 +175,9 @@ void Db::close()
 
 QSqlQuery Db::run(const QString &sql, const Params &params)
 {
+    // Refused before anything is sent: the server would store another value in its place.
+    for (const QVariant &p : params)
+        requireStorable(p);
     reopenIfLost();
     if (!isOpen())
         throw DbError(QStringLiteral("The connection to the database is not open."));
