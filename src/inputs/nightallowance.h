@@ -88,7 +88,8 @@ struct PresentWindow
 // the date, the nights and the present days and keeps unit and company; its
 // one-entry rule measures from the latest "SAL" marker of any company and
 // leaves the entry itself out. An edit keeps the entry's own employee whatever
-// his state now; a changed employee must be an active employee of the company.
+// his state now; a changed employee must be an active employee of the company. A save
+// without a date fails with a message of its own.
 class NightAllowanceStore
 {
 public:

@@ -117,7 +117,7 @@ enum class EntryProblem {
     EmployeeNotChosen, // serial and code are not an active employee of the company (nor,
                        // in an edit, the entry's own stored employee)
     HeadNotOfKind,     // the pay head is not one of this kind's heads
-    RemarksTooLong,    // the remarks are longer than their column holds
+    RemarksTooLong,    // the remarks have more characters than their column holds
 };
 
 struct EntrySave
@@ -136,7 +136,8 @@ struct EntrySave
 // update changes only the employee, the amount and the remarks (and the head where the
 // kind says so) of an entry within the kind's edit scope; an entry outside it, or a serial
 // that names no entry, is NothingSaved. An edit keeps the entry's own employee whatever
-// his state now; a changed employee must be an active employee of the company.
+// his state now; a changed employee must be an active employee of the company. An insert
+// without a date fails with a message of its own.
 class PayEntryStore
 {
 public:
