@@ -21,9 +21,9 @@ namespace {
 const QDate kDay(2026, 6, 12);
 const QString kStored = QStringLiteral("MINE"); // the serial of the entry an edit changes
 
-// What a save answered: stored, refused by one of its rules, or failed with a
-// text.
-struct Answer {
+// What a save answered: stored, refused by one of its rules, or failed with a text.
+struct Answer
+{
     bool saved = false;
     bool refused = false;
     QString error;
@@ -34,9 +34,10 @@ template <class Save> Answer answerOf(const Save &s)
     return {s.saved(), s.problem != decltype(s.problem)::None, s.result.error};
 }
 
-// An entry store's save that carries the value under test, with the table it
-// writes and the entry an edit changes, written first.
-template <class Value> struct ValueSave {
+// An entry store's save that carries the value under test, with the table it writes and the
+// entry an edit changes, written first.
+template <class Value> struct ValueSave
+{
     std::string what;
     QString table;
     std::function<Answer(const Value &)> save;
@@ -187,7 +188,8 @@ std::string label(const QDate &day)
     return day.isValid() ? "year " + std::to_string(day.year()) : "no date";
 }
 
-class StoredValueTest : public DbTest {
+class StoredValueTest : public DbTest
+{
 protected:
     void SetUp() override
     {
@@ -195,8 +197,8 @@ protected:
         it::addOrganisation();
     }
 
-    // Runs every save with every value: none is stored, each is refused by a rule
-    // or fails with the text of our own that `said` starts.
+    // Runs every save with every value: none is stored, each is refused by a rule or fails
+    // with the text of our own that `said` starts.
     template <class Value>
     void expectNothingStored(const std::vector<ValueSave<Value>> &saves,
                              const std::vector<std::pair<Value, QString>> &values)

@@ -31,9 +31,9 @@ mdlTarvelo::SessionState &session()
     return mdlTarvelo::session();
 }
 
-// A master's save of a typed name, the row it changes written first where it
-// changes one.
-struct NameSave {
+// A master's save of a typed name, the row it changes written first where it changes one.
+struct NameSave
+{
     QString what;
     QString table;
     QString column;
@@ -160,8 +160,7 @@ TEST_F(StoredNameTest, ANameLongerThanItsColumnIsRefusedNeverCut)
         EXPECT_EQ(rowsOf(s.table), rows);
         EXPECT_EQ(rowsOf(QStringLiteral("numbersetup")), counters);
 
-        // The column counts characters: as many emoji as it is wide are stored
-        // whole.
+        // The column counts characters: as many emoji as it is wide are stored whole.
         const QString wide = QString::fromUcs4(U"\U0001F600").repeated(width);
         const SaveResult saved = s.save(wide);
         EXPECT_EQ(saved.outcome, Outcome::Saved) << saved.error.toStdString();

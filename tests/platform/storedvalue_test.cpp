@@ -32,7 +32,8 @@ QVariantList rowWith(const QVariant &value)
     return row;
 }
 
-class StoredValueTest : public DbTest {
+class StoredValueTest : public DbTest
+{
 protected:
     void SetUp() override
     {
@@ -50,7 +51,8 @@ protected:
 TEST_F(StoredValueTest, ANumberOrADateNoColumnHoldsIsRefusedBeforeTheStatementIsSent)
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
-    const struct {
+    const struct
+    {
         const char *what;
         QVariant value;
     } cases[] = {
@@ -84,7 +86,8 @@ TEST_F(StoredValueTest, ANumberOrADateNoColumnHoldsIsRefusedBeforeTheStatementIs
 
 TEST_F(StoredValueTest, TheEdgesOfWhatAColumnHoldsAreStoredAsGiven)
 {
-    const struct {
+    const struct
+    {
         const char *what;
         QVariant value;
     } cases[] = {
@@ -130,7 +133,8 @@ TEST_F(StoredValueTest, ATextFitsItsColumnByItsCharactersNotItsUtf16Units)
     const int width = testdb::serverColumnWidth(column);
     ASSERT_EQ(width, 255);
     const QString emoji = QString::fromUcs4(U"\U0001F600");
-    const struct {
+    const struct
+    {
         const char *what;
         QString text;
         bool fits;
