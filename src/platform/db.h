@@ -73,7 +73,8 @@ struct ConnectionParams
 };
 
 // The program's one connection. Every value is bound through "?" placeholders; no
-// value is ever pasted into a statement. Errors are thrown as DbError.
+// value is ever pasted into a statement. Errors are thrown as DbError. A value no column
+// holds as given (see requireStorable) fails the statement before it is sent.
 //
 // A statement that loses the connection (the server restarted, or ended the session) throws
 // a DbError saying so, and the connection is noted as lost. The next statement sent outside
