@@ -4,8 +4,9 @@
 #include "codes.h"
 
 #include "employees/employeelock.h"
-#include "platform/columnwidth.h"
 #include "platform/period.h"
+#include "platform/columnwidth.h"
+#include "platform/storedvalue.h"
 #include "shell/employeelookup.h"
 #include "shell/procedures.h"
 
@@ -62,6 +63,13 @@ const QString kCancelRows = QStringLiteral(
 const QString kBalances = QStringLiteral(
     "Select emp_casual_leave,emp_earned_leave from hr_employee where emp_slno=?");
 const QString kRemarksColumn = QStringLiteral("hr_leave.leave_remarks");
+
+// The period every save writes, and its day rows follow: throws DbError without it.
+void requirePeriod(const LeaveEntry &entry)
+{
+    platform::requireDate(entry.from);
+    platform::requireDate(entry.to);
+}
 
 WeeklyOff weeklyOffOf(Db &db, const QString &serial)
 {
@@ -126,10 +134,9 @@ LeaveProblem LeaveStore::checkStorable(const LeaveEntry &entry) const
 {
     if (const LeaveProblem period = checkPeriod(entry); period != LeaveProblem::None)
         return period;
-    // The session's lenient sql_mode would cut a longer text without a word.
-    const int width = platform::columnWidth(m_db, kRemarksColumn);
-    return width > 0 && entry.remarks.trimmed().size() > width ? LeaveProblem::RemarksTooLong
-                                                               : LeaveProblem::None;
+    return platform::fitsColumn(m_db, kRemarksColumn, entry.remarks.trimmed())
+               ? LeaveProblem::None
+               : LeaveProblem::RemarksTooLong;
 }
 
 LeaveProblem LeaveStore::checkEarned(const LeaveEntry &entry, double earnedShown)
@@ -166,6 +173,8 @@ LeaveSave LeaveStore::insert(const LeaveEntry &entry, Balances &shown)
         return {problem, {}};
     Balances balances = shown;
     try {
+        platform::requireDate(entry.entryDate);
+        requirePeriod(entry);
         platform::Transaction t(m_db);
         const std::optional<QString> allocated = mdlTarvelo::allocateCode(m_db, counterId());
         if (!allocated || allocated->trimmed().isEmpty())
@@ -249,6 +258,7 @@ LeaveSave LeaveStore::update(const LeaveEntry &stored, const LeaveEntry &edited,
     const QString serial = stored.employeeSerial.trimmed();
     Balances balances = shown;
     try {
+        requirePeriod(edited);
         platform::Transaction t(m_db);
         // A new leave of his saved at the same moment has committed by now, and the days
         // it took are left out below. Taken before the entry's lock, as a new leave takes

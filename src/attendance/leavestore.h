@@ -91,10 +91,11 @@ int dayCount(const QDate &from, const QDate &to);
 // period is checked again under these locks, so that a day taken meanwhile refuses it
 // rather than it being stored without its day rows; an edit skips such a day. The entry,
 // one attendance row a day by the day rule, the balance charges and the counter are
-// written in one transaction. Neither a new entry nor an edit is stored with its To before its
-// From, or with remarks longer than their column (never cut short). An edit or a
-// cancellation gives back exactly what the entry's own live rows charged, so holidays,
-// days written unpaid at a zero balance and days an earlier edit skipped come out right.
+// written in one transaction. Neither a new entry nor an edit is stored with its To before
+// its From, without its dates, or with remarks of more characters than their column holds
+// (never cut short). An edit or a cancellation gives back exactly what the entry's own live
+// rows charged, so holidays, days written unpaid at a zero balance and days an earlier edit
+// skipped come out right.
 class LeaveStore
 {
 public:
@@ -124,7 +125,7 @@ public:
     // casual leave turns unpaid and move with the charges. Refused ToBeforeFrom,
     // RemarksTooLong or, once the counter is taken, PeriodTaken; else Saved with the code
     // stored, CounterMissing when the company has no counter row, Failed with the server's
-    // text.
+    // text (or our own for a missing date).
     LeaveSave insert(const LeaveEntry &entry, Balances &shown);
 
     // The entry of that code and employee serial; nothing when there is none (or its

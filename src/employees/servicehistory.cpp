@@ -1,6 +1,8 @@
 #include "servicehistory.h"
 
 #include "platform/format.h"
+#include "platform/columnwidth.h"
+#include "platform/storedvalue.h"
 #include "shell/procedures.h"
 
 namespace employees {
@@ -32,6 +34,14 @@ const QString kEntriesSql = QStringLiteral(
     "Left join hr0910.hr_employee on hr_employee.emp_slno=user_emp_slno "
     "where hr_emp_ser_history.emp_slno=? order by comment_slno");
 
+// A note is stored with its date and its whole comment; throws DbError otherwise.
+void requireWholeNote(platform::Db &db, const ServiceNote &note)
+{
+    platform::requireDate(note.date);
+    platform::requireFits(db, QStringLiteral("hr_emp_ser_history.emp_comment"),
+                          ServiceHistory::storedComment(note.comment));
+}
+
 QString authorOf(const platform::Reader &r)
 {
     const QString name = r.text(QStringLiteral("emp_name"));
@@ -60,6 +70,7 @@ ServiceNoteSave ServiceHistory::insert(const ServiceNote &note, const ServiceNot
     ServiceNoteSave result;
     const QDateTime now = m_clock();
     try {
+        requireWholeNote(m_db, note);
         platform::Transaction t(m_db);
         const std::optional<QString> serial = mdlTarvelo::allocateCode(m_db, kCounterId);
         if (!serial) {
@@ -86,6 +97,7 @@ ServiceNoteSave ServiceHistory::update(const ServiceNote &note, const ServiceNot
     try {
         const QString serial = note.serial.trimmed();
         const QString employee = note.employee.trimmed();
+        requireWholeNote(m_db, note);
         platform::Transaction t(m_db);
         if (m_db.query(kEntryExistsSql, {serial, employee}).eof()) {
             result.outcome = ServiceNoteSave::Outcome::NothingChanged;

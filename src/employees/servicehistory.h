@@ -63,7 +63,9 @@ public:
     std::optional<QString> nextSerial();
 
     // Stores a new entry under a serial drawn from the counter in the same transaction,
-    // so two entries never share a serial. The comment is stored trimmed, in capitals.
+    // so two entries never share a serial. The comment is stored trimmed, in capitals. A note
+    // without a date, or with a comment longer than its column, is not stored (nor changed)
+    // and the error says so.
     ServiceNoteSave insert(const ServiceNote &note, const ServiceNoteAuthor &author);
     // Changes the comment and date of the employee's entry with the note's serial.
     ServiceNoteSave update(const ServiceNote &note, const ServiceNoteAuthor &author);

@@ -3,6 +3,7 @@
 #include "attendance/attendancerows.h"
 #include "inputs/entryemployee.h"
 #include "masters/rowsave.h"
+#include "platform/storedvalue.h"
 #include "shell/markers.h"
 #include "shell/rights.h"
 
@@ -121,6 +122,7 @@ NightProblem NightAllowanceStore::check(const NightAllowance &entry, SaveKind sa
 NightSave NightAllowanceStore::insert(const NightAllowance &entry)
 {
     try {
+        platform::requireDate(entry.date);
         if (const NightProblem problem = check(entry); problem != NightProblem::None)
             return {problem, {}};
         const QString employee = masters::upperTrimmed(entry.employeeSerial);
@@ -150,6 +152,7 @@ NightSave NightAllowanceStore::update(const NightAllowance &entry)
     if (!shell::rights::allowed(shell::rights::Right::EditNightAllowance, m_session.userIdNumber()))
         return {NightProblem::NotAllowed, {}};
     try {
+        platform::requireDate(entry.date);
         if (const NightProblem problem = check(entry, SaveKind::Update);
             problem != NightProblem::None)
             return {problem, {}};

@@ -89,7 +89,8 @@ struct PresentWindow
 // one-entry rule measures from the latest "SAL" marker of any company and
 // leaves the entry itself out. An edit keeps the entry's own employee whatever
 // his state now; a changed employee must be an active employee of the company.
-// The one-entry rule holds whichever unit saves the entry.
+// The one-entry rule holds whichever unit saves the entry. A save without a date fails
+// with a message of its own.
 class NightAllowanceStore
 {
 public:

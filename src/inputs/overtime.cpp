@@ -3,6 +3,7 @@
 #include "inputs/entryemployee.h"
 #include "masters/rowsave.h"
 #include "platform/format.h"
+#include "platform/storedvalue.h"
 
 namespace inputs {
 
@@ -37,6 +38,14 @@ const QString kLoad = QStringLiteral(
     "desig_code=emp_desig_code Left Outer Join tarvelo.unitmaster on "
     "unitmaster.unit_code=hr_employee.emp_unit_code  Where emp_ot_slno=? order by emp_ot_slno");
 
+// The overtime day and both times, which every save writes; throws DbError.
+void requireDays(const Overtime &entry)
+{
+    platform::requireDate(entry.overtimeDay);
+    platform::requireDate(entry.timeFrom.date());
+    platform::requireDate(entry.timeTo.date());
+}
+
 int minuteOfDay(const QTime &time)
 {
     return time.isValid() ? time.hour() * 60 + time.minute() : 0;
@@ -61,6 +70,7 @@ QString overtimeHoursText(const QDateTime &from, const QDateTime &to)
 
 QString overtimeTimeText(const QDateTime &time)
 {
+    platform::requireStorable(time);
     return time.toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"));
 }
 
@@ -94,6 +104,8 @@ OvertimeProblem OvertimeEntryStore::check(const Overtime &entry, SaveKind save) 
 OvertimeSave OvertimeEntryStore::insert(const Overtime &entry)
 {
     try {
+        platform::requireDate(entry.date);
+        requireDays(entry);
         if (const OvertimeProblem problem = check(entry); problem != OvertimeProblem::None)
             return {problem, {}};
         const QString employee = entry.employeeSerial.trimmed();
@@ -126,6 +138,7 @@ OvertimeSave OvertimeEntryStore::insert(const Overtime &entry)
 OvertimeSave OvertimeEntryStore::update(const Overtime &entry)
 {
     try {
+        requireDays(entry);
         if (const OvertimeProblem problem = check(entry, SaveKind::Update);
             problem != OvertimeProblem::None)
             return {problem, {}};

@@ -20,7 +20,8 @@ namespace inputs {
 int overtimeMinutes(const QDateTime &from, const QDateTime &to);
 // Those minutes in hours, as the hours box shows them: "0.00".
 QString overtimeHoursText(const QDateTime &from, const QDateTime &to);
-// The form in which the entry's start and end are written: "yyyy:MM:dd HH:mm:ss".
+// The form in which the entry's start and end are written: "yyyy:MM:dd HH:mm:ss". A date no
+// column holds throws DbError, as sqlDate does.
 QString overtimeTimeText(const QDateTime &time);
 
 // An overtime entry as the window holds it. Texts are taken as typed; the store trims them.
@@ -77,7 +78,8 @@ struct OvertimeSave
 // date and creation columns; it says so when no stored entry has the serial. Both ask
 // again that the employee be one the lookup offers; an edit also keeps the entry's own
 // employee whatever his state now. A save that finds the employee's day taken, also by a
-// save of another workstation at the same moment, is a Duplicate.
+// save of another workstation at the same moment, is a Duplicate. A save without its days
+// (the entry date, the overtime day or a time) fails with a message of its own.
 class OvertimeEntryStore
 {
 public:

@@ -3,6 +3,7 @@
 #include "inputs/entryemployee.h"
 #include "masters/rowsave.h"
 #include "platform/columnwidth.h"
+#include "platform/storedvalue.h"
 #include "shell/markers.h"
 
 namespace inputs {
@@ -263,17 +264,14 @@ EntryProblem PayEntryStore::check(const PayEntry &entry, SaveKind save) const
 bool PayEntryStore::remarksFit(const QString &remarks) const
 {
     const PayEntryColumns &c = m_kind.columns;
-    if (c.remarks.isEmpty())
-        return true;
-    // The server counts characters, not the halves of a surrogate pair; and it would cut
-    // the rest off without a word.
-    const int width = platform::columnWidth(m_db, c.table + QLatin1Char('.') + c.remarks);
-    return width <= 0 || remarks.trimmed().toUcs4().size() <= width;
+    return c.remarks.isEmpty()
+           || platform::fitsColumn(m_db, c.table + QLatin1Char('.') + c.remarks, remarks.trimmed());
 }
 
 EntrySave PayEntryStore::insert(const PayEntry &entry)
 {
     try {
+        platform::requireDate(entry.date);
         if (const EntryProblem problem = check(entry); problem != EntryProblem::None)
             return {problem, {}};
         const PayEntryStatements &s = m_kind.statements;

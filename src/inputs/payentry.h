@@ -117,7 +117,7 @@ enum class EntryProblem {
     EmployeeNotChosen, // serial and code are not an active employee of the company (nor,
                        // in an edit, the entry's own stored employee)
     HeadNotOfKind,     // the pay head is not one of this kind's heads
-    RemarksTooLong,    // the remarks are longer than their column holds
+    RemarksTooLong,    // the remarks have more characters than their column holds
 };
 
 struct EntrySave
@@ -137,7 +137,8 @@ struct EntrySave
 // kind says so) of an entry within the kind's edit scope; an entry outside it, or a serial
 // that names no entry, is NothingSaved. An edit keeps the entry's own employee whatever
 // his state now; a changed employee must be an active employee of the company. The
-// one-entry rule holds whichever unit saves the entry.
+// one-entry rule holds whichever unit saves the entry. An insert without a date fails with
+// a message of its own.
 class PayEntryStore
 {
 public:

@@ -1,6 +1,7 @@
 #include "codenamestore.h"
 
 #include "masters/rowsave.h"
+#include "platform/columnwidth.h"
 
 namespace masters {
 
@@ -105,6 +106,11 @@ bool CodeNameStore::mayChange() const
     return !m_config.right || shell::rights::allowed(*m_config.right, m_session.userIdNumber());
 }
 
+void CodeNameStore::requireNameFits(const QString &name) const
+{
+    platform::requireFits(m_db, m_config.table + QLatin1Char('.') + m_config.nameColumn, name);
+}
+
 static const QString kListSql =
     QStringLiteral("Select {code}, {name} from hr0910.{table} order by {name}, {code}");
 
@@ -135,6 +141,7 @@ SaveResult CodeNameStore::insert(const QString &typedName)
                              {name, nonNull(m_session.CompCode)}};
     return insertUnderNextCode(
         m_db, counterId(), duplicate, [&](const QString &code, const AuditStamp &stamp) {
+            requireNameFits(name);
             m_db.exec(withNames(kInsertSql, m_config),
                       {nonNull(m_session.UnitCode), nonNull(m_session.CompCode), code, name,
                        m_session.userIdNumber(), stamp.date, stamp.time});
@@ -158,6 +165,7 @@ SaveResult CodeNameStore::update(const QString &code, const QString &typedName)
     const RowQuery editable{withNames(kEditableSql, m_config),
                             {key, nonNull(m_session.UnitCode), nonNull(m_session.CompCode)}};
     return updateExistingRow(m_db, key, editable, std::nullopt, [&](const AuditStamp &stamp) {
+        requireNameFits(name);
         m_db.exec(withNames(kUpdateSql, m_config),
                   {name, m_session.userIdNumber(), stamp.date, stamp.time, key,
                    nonNull(m_session.UnitCode), nonNull(m_session.CompCode)});

@@ -55,12 +55,16 @@ public:
     std::vector<CodeName> list() const;
 
     // Adds a row under the next code of the counter, taken inside the insert's
-    // transaction; the result carries the code stored.
+    // transaction; the result carries the code stored. A name longer than its column fails
+    // with a message of its own, as does a rename.
     SaveResult insert(const QString &typedName);
     // Renames the row of the current unit and company that has the code.
     SaveResult update(const QString &code, const QString &typedName);
 
 private:
+    // A name longer than its column is refused, never cut; throws DbError.
+    void requireNameFits(const QString &name) const;
+
     CodeNameConfig m_config;
     platform::Db &m_db;
     const mdlTarvelo::SessionState &m_session;

@@ -1,6 +1,7 @@
 #include "employeetypestore.h"
 
 #include "masters/rowsave.h"
+#include "platform/columnwidth.h"
 
 namespace masters {
 
@@ -24,6 +25,7 @@ std::vector<EmployeeType> EmployeeTypeStore::list() const
 
 static const QString kDuplicateSql =
     QStringLiteral("Select emp_type_code from hr_emptype Where emp_type_name=?");
+static const QString kNameColumn = QStringLiteral("hr_emptype.emp_type_name");
 static const QString kInsertSql = QStringLiteral(
     "Insert into hr_emptype(unit_code, emp_type_code, emp_type_name, created_by, created_date, "
     "created_time) Values(?,?,?,?,?,?)");
@@ -36,6 +38,7 @@ SaveResult EmployeeTypeStore::insert(const QString &typedName)
     const RowQuery duplicate{kDuplicateSql, {name}};
     return insertUnderNextCode(
         m_db, counterId(), duplicate, [&](const QString &code, const AuditStamp &stamp) {
+            platform::requireFits(m_db, kNameColumn, name);
             m_db.exec(kInsertSql, {nonNull(m_session.UnitCode), code, name,
                                    m_session.userIdNumber(), stamp.date, stamp.time});
         });
@@ -57,6 +60,7 @@ SaveResult EmployeeTypeStore::rename(const QString &code, const QString &typedNa
     const RowQuery exists{kExistsSql, {key}};
     const RowQuery taken{kRenameTakenSql, {name, key}};
     return updateExistingRow(m_db, key, exists, taken, [&](const AuditStamp &stamp) {
+        platform::requireFits(m_db, kNameColumn, name);
         m_db.exec(kUpdateSql, {name, m_session.userIdNumber(), stamp.date, stamp.time, key});
     });
 }

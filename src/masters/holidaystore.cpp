@@ -1,17 +1,9 @@
 #include "holidaystore.h"
 
 #include "masters/rowsave.h"
+#include "platform/columnwidth.h"
 
 namespace masters {
-
-namespace {
-
-QString sqlDate(const QDate &date)
-{
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-} // namespace
 
 HolidayStore::HolidayStore(platform::Db &db, const mdlTarvelo::SessionState &session)
     : m_db(db),
@@ -37,6 +29,7 @@ static const QString kDuplicateSql = QStringLiteral(
 static const QString kInsertSql = QStringLiteral(
     "Insert into hr0910.hr_holiday_master(comp_code, holiday_code, holiday_date, holiday_desc, "
     "created_by, created_date, created_time) Values(?,?,?,?,?,?,?)");
+static const QString kDescriptionColumn = QStringLiteral("hr_holiday_master.holiday_desc");
 
 SaveResult HolidayStore::insert(const QDate &date, const QString &typedDescription)
 {
@@ -45,10 +38,11 @@ SaveResult HolidayStore::insert(const QDate &date, const QString &typedDescripti
         return {Outcome::EmptyName, {}, {}};
     if (!date.isValid())
         return {Outcome::NothingSaved, {}, {}};
-    const RowQuery duplicate{kDuplicateSql, {sqlDate(date), nonNull(m_session.CompCode)}};
+    const RowQuery duplicate{kDuplicateSql, {date, nonNull(m_session.CompCode)}};
     return insertUnderNextCode(
         m_db, counterId(), duplicate, [&](const QString &code, const AuditStamp &stamp) {
-            m_db.exec(kInsertSql, {nonNull(m_session.CompCode), code, sqlDate(date), description,
+            platform::requireFits(m_db, kDescriptionColumn, description);
+            m_db.exec(kInsertSql, {nonNull(m_session.CompCode), code, date, description,
                                    m_session.userIdNumber(), stamp.date, stamp.time});
         });
 }
@@ -68,10 +62,11 @@ SaveResult HolidayStore::update(const QString &code, const QDate &date,
         return {Outcome::EmptyName, {}, {}};
     const QString key = nonNull(code.trimmed());
     // Another company's holiday is listed but not ours to change.
-    const RowQuery editable{kEditableSql, {key, sqlDate(date), nonNull(m_session.CompCode)}};
+    const RowQuery editable{kEditableSql, {key, date, nonNull(m_session.CompCode)}};
     return updateExistingRow(m_db, key, editable, std::nullopt, [&](const AuditStamp &stamp) {
+        platform::requireFits(m_db, kDescriptionColumn, description);
         m_db.exec(kUpdateSql, {description, m_session.userIdNumber(), stamp.date, stamp.time, key,
-                               sqlDate(date), nonNull(m_session.CompCode)});
+                               date, nonNull(m_session.CompCode)});
     });
 }
 

@@ -1,6 +1,7 @@
 #include "payheadstore.h"
 
 #include "masters/rowsave.h"
+#include "platform/columnwidth.h"
 #include "shell/rights.h"
 
 namespace masters {
@@ -44,6 +45,7 @@ SaveResult PayHeadStore::insert(const QString &typedName, bool addition)
     const RowQuery duplicate{kDuplicateSql, {name, nonNull(m_session.CompCode)}};
     return insertUnderNextCode(
         m_db, counterId(), duplicate, [&](const QString &code, const AuditStamp &stamp) {
+            platform::requireFits(m_db, QStringLiteral("hr_otherallowance.allowance_name"), name);
             m_db.exec(kInsertSql,
                       {nonNull(m_session.UnitCode), nonNull(m_session.CompCode), code, name,
                        addition ? 0 : 1, m_session.userIdNumber(), stamp.date, stamp.time});

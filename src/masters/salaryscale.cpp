@@ -2,6 +2,7 @@
 
 #include "masters/rowsave.h"
 #include "platform/format.h"
+#include "platform/columnwidth.h"
 
 #include <QSet>
 #include <QStringList>
@@ -124,6 +125,7 @@ std::vector<UnitRate> SalaryScaleStore::rates(const QString &sql, const QString 
 
 static const QString kDuplicateSql = QStringLiteral(
     "Select * from hr0910.hr_sal_scale Where scale_name=? and comp_code=?");
+static const QString kNameColumn = QStringLiteral("hr_sal_scale.scale_name");
 static const QString kInsertSql = QStringLiteral(
     "Insert into hr0910.hr_sal_scale(unit_code, comp_code, scale_code, scale_bp1, scale_inc1, "
     "scale_bp2, scale_inc2, scale_bp3, scale_inc3, scale_bp4, scale_inc4, scale_bp5, scale_name, "
@@ -138,6 +140,7 @@ SaveResult SalaryScaleStore::insert(const ScaleEntry &scale, const std::vector<U
     const RowQuery duplicate{kDuplicateSql, {name, comp}};
     return insertUnderNextCode(
         m_db, counterId(), duplicate, [&](const QString &code, const AuditStamp &stamp) {
+            platform::requireFits(m_db, kNameColumn, name);
             platform::Params values = {nonNull(m_session.UnitCode), comp, code};
             for (int i = 0; i < kScaleFigures; ++i)
                 values << figure(scale.figures, i);
@@ -168,7 +171,9 @@ SaveResult SalaryScaleStore::update(const ScaleEntry &scale, const std::vector<U
         if (code.isEmpty() || m_db.query(kOwnedSql, {code, unit, comp}).eof())
             return {Outcome::NothingSaved, code, {}};
         const AuditStamp stamp = AuditStamp::now();
-        platform::Params values = {nonNull(scale.text.trimmed())};
+        const QString name = nonNull(scale.text.trimmed());
+        platform::requireFits(m_db, kNameColumn, name);
+        platform::Params values = {name};
         for (int i = 0; i < kScaleFigures; ++i)
             values << figure(scale.figures, i);
         values << m_session.userIdNumber() << stamp.date << stamp.time << code << unit << comp;

@@ -15,14 +15,15 @@ enum class Outcome {
     Duplicate,      // the normalised name (or the date) is taken in the master's scope
     NothingSaved,   // the row to change is not one this unit or company can change
     CounterMissing, // the counter row that hands out the codes is missing
-    Failed,         // a database error; `error` holds the server's text
+    Failed,         // a database error, or a value no column holds as given; `error` holds
+                    // the server's text or our own
 };
 
 struct SaveResult
 {
     Outcome outcome = Outcome::Failed;
     QString code;  // the code the row was stored under
-    QString error; // the server's text when the save failed
+    QString error; // the server's text, or our own, when the save failed
 
     bool saved() const { return outcome == Outcome::Saved; }
 };

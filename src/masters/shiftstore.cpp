@@ -1,6 +1,7 @@
 #include "shiftstore.h"
 
 #include "masters/rowsave.h"
+#include "platform/columnwidth.h"
 #include "shell/rights.h"
 
 #include <QLocale>
@@ -85,6 +86,7 @@ SaveResult ShiftStore::insert(const NewShift &shift)
     // Shifts take no duplicate test: two shifts may share a name.
     return insertUnderNextCode(
         m_db, counterId(), std::nullopt, [&](const QString &code, const AuditStamp &stamp) {
+            platform::requireFits(m_db, QStringLiteral("hr_shift.shift_name"), name);
             m_db.exec(kInsertSql, {nonNull(m_session.UnitCode), code, name,
                                    leadingNumber(shift.hoursText), shiftTimeText(shift.start),
                                    shiftTimeText(shift.end), m_session.userIdNumber(), stamp.date,

@@ -64,4 +64,29 @@ int columnWidth(const QString &column)
     return columnWidth(Db::shared(), column);
 }
 
+namespace {
+
+const QString kTooLong = QStringLiteral("A text of %1 characters is longer than the %2 its place "
+                                        "holds. Shorten it and save again.");
+
+// The characters a utf8mb4 column counts: code points.
+qsizetype storedLength(const QString &text)
+{
+    return text.toUcs4().size();
+}
+
+} // namespace
+
+bool fitsColumn(Db &db, const QString &column, const QString &text)
+{
+    const int width = columnWidth(db, column);
+    return width <= 0 || storedLength(text) <= width;
+}
+
+void requireFits(Db &db, const QString &column, const QString &text)
+{
+    if (!fitsColumn(db, column, text))
+        throw DbError(kTooLong.arg(storedLength(text)).arg(columnWidth(db, column)));
+}
+
 } // namespace platform

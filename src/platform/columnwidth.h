@@ -16,4 +16,10 @@ class Db;
 int columnWidth(const QString &column);
 int columnWidth(Db &db, const QString &column);
 
+// Whether a text fits its column, counted as the column counts: by characters, so that an
+// emoji, two halves in a QString, is one. True when the column's width is unknown.
+bool fitsColumn(Db &db, const QString &column, const QString &text);
+// Throws DbError, with a message of its own, when the text does not fit.
+void requireFits(Db &db, const QString &column, const QString &text);
+
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "db.h"
 
+#include "storedvalue.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -20,12 +22,6 @@ const QString kSessionMode = QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUB
 const QString kSessionNames = QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci");
 
 } // namespace
-
-DbError::DbError(const QString &text)
-    : std::runtime_error(text.toStdString())
-    , m_text(text)
-{
-}
 
 Reader::Reader(QStringList fields, std::vector<QVariantList> rows)
     : m_fields(std::move(fields))
@@ -173,6 +169,9 @@ void Db::close()
 
 QSqlQuery Db::run(const QString &sql, const Params &params)
 {
+    // Refused before anything is sent: the server would store another value in its place.
+    for (const QVariant &p : params)
+        requireStorable(p);
     reopenIfLost();
     if (!isOpen())
         throw DbError(QStringLiteral("The connection to the database is not open."));

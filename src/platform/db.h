@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dberror.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -13,17 +15,6 @@
 class QSqlError;
 
 namespace platform {
-
-// A database error with the server's own text, which windows show as it is.
-class DbError : public std::runtime_error
-{
-public:
-    explicit DbError(const QString &text);
-    QString text() const { return m_text; }
-
-private:
-    QString m_text;
-};
 
 using Params = QVariantList;
 
@@ -73,7 +64,8 @@ struct ConnectionParams
 };
 
 // The program's one connection. Every value is bound through "?" placeholders; no
-// value is ever pasted into a statement. Errors are thrown as DbError.
+// value is ever pasted into a statement. Errors are thrown as DbError. A value no column
+// holds as given (see requireStorable) fails the statement before it is sent.
 //
 // A statement that loses the connection (the server restarted, or ended the session) throws
 // a DbError saying so, and the connection is noted as lost. The next statement sent outside

@@ -1,5 +1,7 @@
 #include "format.h"
 
+#include "storedvalue.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -230,6 +232,7 @@ QString numberText(double value)
 
 QString sqlDate(const QDate &date)
 {
+    requireStorable(date);
     return QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd"));
 }
 

@@ -38,7 +38,9 @@ QString numberText(double value);
 QString percentDone(int done, int total);
 
 // Date and time texts of the conventions.
-QString sqlDate(const QDate &date);     // "yyyy-mm-dd", as stored and compared
+// "yyyy-mm-dd", as stored and compared; no date gives the empty text. A date no column holds
+// (outside 1000-01-01..9999-12-31) throws DbError, as Db refuses it bound as a date.
+QString sqlDate(const QDate &date);
 QString auditDate(const QDate &date);   // "yyyy/mm/dd" of created_date / modified_date
 QString auditTime(const QTime &time);   // "HH:mm:ss"
 QString gridDate(const QDate &date);    // "dd-MM-yyyy" of grids and titles

@@ -11,6 +11,9 @@
 
 #include <atomic>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 
 using attendance::Balances;
 using attendance::LeaveProblem;
@@ -414,6 +417,57 @@ TEST_F(LeaveEditTest, APeriodEndingBeforeItBeginsIsRefusedNewOrEditedAndNothingI
     }
 }
 
+TEST_F(LeaveEditTest, ADateNoColumnHoldsOrNoneAtAllIsStoredNeitherNewNorEdited)
+{
+    const auto stored = enter(attendance::kCasualLeave, lt::day(2), lt::day(4));
+    const auto state = [] {
+        return std::tuple(employeebuilders::rowsOf(QStringLiteral("select * from hr_attendance")),
+                          employeebuilders::rowsOf(QStringLiteral("select * from hr_leave")),
+                          ab::balancesOf(lt::kAnil), lt::leaveCounter());
+    };
+    const auto before = state();
+    using Set = void (*)(attendance::LeaveEntry &, const QDate &);
+    const struct
+    {
+        const char *which;
+        Set set;
+        bool edited; // an edit changes it too
+    } dates[] = {
+        {"entry date", [](attendance::LeaveEntry &e, const QDate &d) { e.entryDate = d; }, false},
+        {"from", [](attendance::LeaveEntry &e, const QDate &d) { e.from = d; }, true},
+        {"to", [](attendance::LeaveEntry &e, const QDate &d) { e.to = d; }, true},
+        {"from and to", [](attendance::LeaveEntry &e, const QDate &d) { e.from = e.to = d; }, true},
+    };
+    const std::pair<QDate, QString> values[] = {
+        {QDate(10000, 1, 1), QStringLiteral("The date")},
+        {QDate(-5, 6, 1), QStringLiteral("The date")},
+        {QDate(), QStringLiteral("A date is missing")},
+    };
+    // Refused by a rule (a From after its To), or failed with our own text.
+    const auto expectRefused = [](const attendance::LeaveSave &save, const QString &said) {
+        EXPECT_FALSE(save.saved());
+        if (save.problem == LeaveProblem::None) {
+            EXPECT_TRUE(save.result.error.startsWith(said)) << save.result.error.toStdString();
+        }
+    };
+    for (const auto &d : dates) {
+        for (const auto &[value, said] : values) {
+            SCOPED_TRACE(std::string(d.which) + " " + value.toString(Qt::ISODate).toStdString());
+            auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(9), lt::day(10));
+            d.set(e, value);
+            Balances shown = ab::balancesOf(lt::kAnil);
+            expectRefused(store.insert(e, shown), said);
+            if (d.edited) {
+                auto edited = stored;
+                d.set(edited, value);
+                expectRefused(store.update(stored, edited, shown), said);
+            }
+            EXPECT_EQ(shown, std::get<2>(before));
+            EXPECT_EQ(state(), before);
+        }
+    }
+}
+
 TEST_F(LeaveEditTest, TheRemarksAreStoredByANewEntryAndAnEditAndLoadedWithIt)
 {
     auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(2), lt::day(3));
@@ -441,17 +495,20 @@ TEST_F(LeaveEditTest, ARemarkLongerThanItsColumnIsRefusedRatherThanCut)
     struct Case
     {
         const char *name;
-        int length;
+        QString remarks;
         int day;
         LeaveProblem expected;
     };
     const Case cases[] = {
-        {"as wide as the column", width, 9, LeaveProblem::None},
-        {"one character more", width + 1, 16, LeaveProblem::RemarksTooLong},
+        {"as wide as the column", QString(width, QLatin1Char('R')), 9, LeaveProblem::None},
+        {"one character more", QString(width + 1, QLatin1Char('R')), 16,
+         LeaveProblem::RemarksTooLong},
+        // The column counts characters, not the two halves of each in a QString.
+        {"200 emoji", QString::fromUcs4(U"\U0001F600").repeated(200), 23, LeaveProblem::None},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString remarks(c.length, QLatin1Char('R'));
+        const QString &remarks = c.remarks;
         const QString storedRemarks = store.load(stored.code, lt::kAnil)->entry.remarks;
         auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(c.day), lt::day(c.day));
         e.remarks = remarks;

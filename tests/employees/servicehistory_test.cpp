@@ -154,6 +154,39 @@ TEST_F(ServiceHistoryTest, CommentIsStoredTrimmedInCapitals)
     }
 }
 
+TEST_F(ServiceHistoryTest, ANoteWithoutItsDateOrLongerThanItsColumnIsNeitherStoredNorChanged)
+{
+    addEntry(QStringLiteral("CMNT000009"), kAnil, QStringLiteral("KEPT"), QDate(2024, 1, 5), 1);
+    const int width = testdb::serverColumnWidth(QStringLiteral("hr_emp_ser_history.emp_comment"));
+    ASSERT_GT(width, 0);
+    const struct
+    {
+        const char *what;
+        QString comment;
+        QDate date;
+        QString said;
+    } cases[] = {
+        {"no date", QStringLiteral("transferred"), QDate(), QStringLiteral("A date is missing")},
+        {"a date no column holds", QStringLiteral("transferred"), QDate(10000, 1, 1),
+         QStringLiteral("The date")},
+        {"one character more than the column", QString(width + 1, QLatin1Char('c')),
+         QDate(2024, 2, 10), QStringLiteral("A text of %1 characters").arg(width + 1)},
+    };
+    const std::vector<Row> before = stored(kAnil);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const ServiceNoteSave &r :
+             {m_history.insert({QString(), kAnil, c.comment, c.date}, kAuthor),
+              m_history.update({QStringLiteral("CMNT000009"), kAnil, c.comment, c.date},
+                               kAuthor)}) {
+            EXPECT_FALSE(r.saved());
+            EXPECT_TRUE(r.error.startsWith(c.said)) << r.error.toStdString();
+        }
+        EXPECT_EQ(stored(kAnil), before);
+        EXPECT_EQ(counter(), "CMNT000001");
+    }
+}
+
 TEST_F(ServiceHistoryTest, UpdateChangesTheEmployeesEntryOnly)
 {
     struct Case

@@ -204,6 +204,14 @@ TEST_F(CodeNameStoreTest, EmptyNamesAndMissingCountersWriteNothing)
     }
 }
 
+TEST_F(CodeNameStoreTest, AUserWithoutTheRightIsToldSoEvenForAnEmptyName)
+{
+    const Member &departments = kMembers[0];
+    actAs(7);
+    EXPECT_EQ(store(departments).insert(QStringLiteral("   ")).outcome, Outcome::NotAllowed);
+    EXPECT_EQ(rows(departments), 0);
+}
+
 TEST_F(CodeNameStoreTest, ListShowsEveryUnitAndCompanyByName)
 {
     for (const Member &m : kMembers) {

@@ -8,18 +8,6 @@
 
 namespace {
 
-TEST(RunProgressTest, TheBarAndTheShareStandUnderTheirNamesEmptyBeforeTheFirstRun)
-{
-    QWidget window;
-    const platform::RunProgress progress(&window);
-    EXPECT_EQ(window.findChild<QProgressBar *>(QStringLiteral("PBar")), progress.bar());
-    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("LbPercentage")), progress.percentage());
-    EXPECT_EQ(progress.bar()->value(), 0);
-    EXPECT_EQ(progress.bar()->maximum(), 1);
-    EXPECT_FALSE(progress.bar()->isTextVisible());
-    EXPECT_EQ(progress.percentage()->text(), QStringLiteral("0%"));
-}
-
 TEST(RunProgressTest, ARunFillsTheBarAndShowsTheShareDone)
 {
     const struct

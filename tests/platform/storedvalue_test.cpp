@@ -1,0 +1,168 @@
+#include "platform/db.h"
+#include "platform/format.h"
+#include "platform/columnwidth.h"
+#include "platform/storedvalue.h"
+#include "support/testdb.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+const QString kInsert =
+    QStringLiteral("insert into stored_values (number, day, moment) values (?, ?, ?)");
+
+// What a row of stored_values takes: a number, a date, a date and time.
+QVariantList rowWith(const QVariant &value)
+{
+    QVariantList row{QVariant(QMetaType(QMetaType::Double)), QVariant(QMetaType(QMetaType::QDate)),
+                     QVariant(QMetaType(QMetaType::QDateTime))};
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        row[1] = value;
+        break;
+    case QMetaType::QDateTime:
+        row[2] = value;
+        break;
+    default:
+        row[0] = value;
+    }
+    return row;
+}
+
+class StoredValueTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        db().exec(QStringLiteral("create temporary table if not exists stored_values "
+                                 "(number double null, day date null, moment datetime null)"));
+        db().exec(QStringLiteral("delete from stored_values"));
+    }
+    int stored()
+    {
+        return db().singleValue(QStringLiteral("select count(*) from stored_values")).toInt();
+    }
+};
+
+TEST_F(StoredValueTest, ANumberOrADateNoColumnHoldsIsRefusedBeforeTheStatementIsSent)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char *what;
+        QVariant value;
+    } cases[] = {
+        {"NaN", std::numeric_limits<double>::quiet_NaN()},
+        {"plus infinity", inf},
+        {"minus infinity", -inf},
+        {"a NaN of single precision", std::numeric_limits<float>::quiet_NaN()},
+        {"year 10000", QDate(10000, 1, 1)},
+        {"year -5", QDate(-5, 6, 1)},
+        {"the day before 1000", QDate(999, 12, 31)},
+        {"a time of year 10000", QDateTime(QDate(10000, 1, 1), QTime(9, 0))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            db().exec(kInsert, rowWith(c.value));
+            ADD_FAILURE() << "stored";
+        } catch (const platform::DbError &e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("cannot be stored"))) << e.what();
+        }
+        // Not even a statement the server would refuse on its own reaches it.
+        try {
+            db().query(QStringLiteral("select * from no_such_table where x=?"), {c.value});
+            ADD_FAILURE() << "sent";
+        } catch (const platform::DbError &e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("cannot be stored"))) << e.what();
+        }
+    }
+    EXPECT_EQ(stored(), 0);
+}
+
+TEST_F(StoredValueTest, TheEdgesOfWhatAColumnHoldsAreStoredAsGiven)
+{
+    const struct
+    {
+        const char *what;
+        QVariant value;
+    } cases[] = {
+        {"the largest double", std::numeric_limits<double>::max()},
+        {"the first day", QDate(1000, 1, 1)},
+        {"the last day", QDate(9999, 12, 31)},
+        {"the last second", QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))},
+        {"no date, stored as Null", QVariant(QDate())},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(QStringLiteral("delete from stored_values"));
+        db().exec(kInsert, rowWith(c.value));
+        const platform::Reader r = db().query(QStringLiteral("select * from stored_values"));
+        ASSERT_EQ(r.rowCount(), 1);
+        const QVariantList expected = rowWith(c.value);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(r.value(i).toString(), expected[i].toString()) << i;
+    }
+    EXPECT_TRUE(db().query(QStringLiteral("select day from stored_values")).value(0).isNull());
+}
+
+TEST(StoredDates, SqlDateRefusesADateNoColumnHoldsAndGivesNoTextForNone)
+{
+    for (const QDate &day : {QDate(10000, 1, 1), QDate(-5, 6, 1), QDate(999, 12, 31)}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        EXPECT_THROW(platform::sqlDate(day), platform::DbError);
+    }
+    EXPECT_EQ(platform::sqlDate(QDate(1000, 1, 1)), QStringLiteral("1000-01-01"));
+    EXPECT_EQ(platform::sqlDate(QDate(9999, 12, 31)), QStringLiteral("9999-12-31"));
+    EXPECT_EQ(platform::sqlDate(QDate()), QString());
+}
+
+TEST(StoredDates, AStoreThatNeedsADateRefusesNone)
+{
+    EXPECT_THROW(platform::requireDate(QDate()), platform::DbError);
+    EXPECT_NO_THROW(platform::requireDate(QDate(2026, 5, 20)));
+}
+
+TEST_F(StoredValueTest, ATextFitsItsColumnByItsCharactersNotItsUtf16Units)
+{
+    const QString column = QStringLiteral("hr_leave.leave_remarks");
+    const int width = testdb::serverColumnWidth(column);
+    ASSERT_EQ(width, 255);
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const struct
+    {
+        const char *what;
+        QString text;
+        bool fits;
+    } cases[] = {
+        {"as wide as the column", QString(width, QLatin1Char('a')), true},
+        {"one character more", QString(width + 1, QLatin1Char('a')), false},
+        {"200 emoji", emoji.repeated(200), true},
+        {"as many emoji as the column is wide", emoji.repeated(width), true},
+        {"one emoji more", emoji.repeated(width + 1), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(platform::fitsColumn(db(), column, c.text), c.fits);
+        if (c.fits) {
+            EXPECT_NO_THROW(platform::requireFits(db(), column, c.text));
+            continue;
+        }
+        try {
+            platform::requireFits(db(), column, c.text);
+            ADD_FAILURE() << "fits";
+        } catch (const platform::DbError &e) {
+            EXPECT_TRUE(e.text().contains(QString::number(width + 1))) << e.what();
+            EXPECT_TRUE(e.text().contains(QString::number(width))) << e.what();
+        }
+    }
+    EXPECT_TRUE(platform::fitsColumn(db(), QStringLiteral("hr_leave.no_such_column"),
+                                     QString(1000, QLatin1Char('a'))));
+}
+
+} // namespace
