@@ -8,9 +8,17 @@ namespace platform {
 
 namespace {
 
-// The client's errors for a connection that is gone: "server has gone away" and "lost
-// connection during query".
-const QStringList kConnectionLostErrors{QStringLiteral("2006"), QStringLiteral("2013")};
+// The errors after which the session is gone: the client's "server has gone away", "lost
+// connection during query" and "lost connection to server" (2006, 2013, 2055), and the
+// server's "connection was killed" (1927, the session ended while it ran a statement) and
+// "server shutdown in progress" (1053).
+const QStringList kConnectionLostErrors{QStringLiteral("2006"), QStringLiteral("2013"),
+                                        QStringLiteral("2055"), QStringLiteral("1927"),
+                                        QStringLiteral("1053")};
+
+// The prepared statements a connection keeps. A salary run sends a few texts per employee;
+// its lines' inserts differ by their number of lines and the columns each carries.
+constexpr qsizetype kMostKept = 64;
 
 const QString kConnectionLost = QStringLiteral(
     "The connection to the database was lost. Check whether your last work was saved before "
@@ -20,6 +28,11 @@ const QString kSessionMode = QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUB
 const QString kSessionNames = QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci");
 
 } // namespace
+
+bool losesConnection(const QSqlError &error)
+{
+    return kConnectionLostErrors.contains(error.nativeErrorCode());
+}
 
 DbError::DbError(const QString &text)
     : std::runtime_error(text.toStdString())
@@ -134,8 +147,10 @@ void Db::reopenIfLost()
         return;
     if (m_depth > 0)
         throw lostTransaction();
-    // The connection keeps the host, account and options that open() gave it.
+    // The connection keeps the host, account and options that open() gave it; the
+    // statements prepared on the lost session went with it.
     m_db.close();
+    m_kept.clear();
     if (!m_db.open())
         throw DbError(kConnectionLost.arg(m_db.lastError().text()));
     m_lost = false;
@@ -149,7 +164,7 @@ DbError Db::lostTransaction()
 
 DbError Db::failure(const QSqlError &error)
 {
-    if (!kConnectionLostErrors.contains(error.nativeErrorCode()))
+    if (!losesConnection(error))
         return DbError(error.text());
     m_lost = true;
     return DbError(kConnectionLost.arg(error.text()));
@@ -164,6 +179,7 @@ void Db::close()
 {
     if (m_db.isValid()) {
         m_db.close();
+        m_kept.clear();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
     }
@@ -171,32 +187,53 @@ void Db::close()
     m_lost = false;
 }
 
-QSqlQuery Db::run(const QString &sql, const Params &params)
+std::shared_ptr<QSqlQuery> Db::prepared(const QString &sql)
+{
+    const auto kept = m_kept.constFind(sql);
+    // The cache holds one reference to a kept statement; a second is a forEachRow that
+    // still reads its rows, which a new execution would discard.
+    if (kept != m_kept.cend() && kept->use_count() == 1)
+        return *kept;
+    const bool busy = kept != m_kept.cend();
+    auto q = std::make_shared<QSqlQuery>(m_db);
+    q->setForwardOnly(true);
+    if (!q->prepare(sql))
+        throw failure(q->lastError());
+    if (!busy) {
+        if (m_kept.size() >= kMostKept)
+            m_kept.removeIf([](const auto &entry) { return entry.value().use_count() == 1; });
+        m_kept.insert(sql, q);
+    }
+    return q;
+}
+
+std::shared_ptr<QSqlQuery> Db::run(const QString &sql, const Params &params)
 {
     reopenIfLost();
     if (!isOpen())
         throw DbError(QStringLiteral("The connection to the database is not open."));
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
+    std::shared_ptr<QSqlQuery> statement;
     bool ok;
     if (params.isEmpty()) {
-        ok = q.exec(sql);
+        statement = std::make_shared<QSqlQuery>(m_db);
+        statement->setForwardOnly(true);
+        ok = statement->exec(sql);
     } else {
-        ok = q.prepare(sql);
-        if (ok) {
-            for (const QVariant &p : params)
-                q.addBindValue(p);
-            ok = q.exec();
-        }
+        statement = prepared(sql);
+        QSqlQuery &q = *statement;
+        for (const QVariant &p : params)
+            q.addBindValue(p);
+        ok = q.exec();
     }
     if (!ok)
-        throw failure(q.lastError());
-    return q;
+        throw failure(statement->lastError());
+    return statement;
 }
 
 Reader Db::query(const QString &sql, const Params &params)
 {
-    QSqlQuery q = run(sql, params);
+    const std::shared_ptr<QSqlQuery> statement = run(sql, params);
+    QSqlQuery &q = *statement;
     QStringList fields;
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i)
@@ -209,20 +246,23 @@ Reader Db::query(const QString &sql, const Params &params)
             row << q.value(i);
         rows.push_back(std::move(row));
     }
+    // A kept statement would hold its rows until it is sent again.
+    q.finish();
     return Reader(fields, std::move(rows));
 }
 
 void Db::forEachRow(const QString &sql, const Params &params,
                     const std::function<void(const QSqlQuery &)> &row)
 {
-    QSqlQuery q = run(sql, params);
-    while (q.next())
-        row(q);
+    const std::shared_ptr<QSqlQuery> statement = run(sql, params);
+    while (statement->next())
+        row(*statement);
+    statement->finish();
 }
 
 int Db::exec(const QString &sql, const Params &params)
 {
-    return run(sql, params).numRowsAffected();
+    return run(sql, params)->numRowsAffected();
 }
 
 QString Db::singleValue(const QString &sql, const Params &params)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -7,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -26,6 +28,11 @@ private:
 };
 
 using Params = QVariantList;
+
+// Whether a failed call's error says the session is gone: the client lost the connection or
+// found it closed, the server ended the session in the middle of a statement, or the server
+// is shutting down.
+bool losesConnection(const QSqlError &error);
 
 // The rows of one statement, read forward. The rows are fetched at once, so a reader
 // never holds the connection: a window may run other statements while it walks them.
@@ -75,6 +82,10 @@ struct ConnectionParams
 // The program's one connection. Every value is bound through "?" placeholders; no
 // value is ever pasted into a statement. Errors are thrown as DbError.
 //
+// A statement with bound values is prepared once for its text and kept while the
+// connection lasts, so a loop that sends one statement per row sends only its values. The
+// connection keeps at most 64 of them; reopening or closing it drops them all.
+//
 // A statement that loses the connection (the server restarted, or ended the session) throws
 // a DbError saying so, and the connection is noted as lost. The next statement sent outside
 // a transaction first opens it again, with the parameters and session settings of open();
@@ -99,7 +110,8 @@ public:
     Reader query(const QString &sql, const Params &params = {});
     // Hands each row of the statement to `row` as it is read, keeping none: for statements
     // of very many rows that are summed or counted as they come. `row` reads the values
-    // with QSqlQuery::value and runs no statement of its own on this connection.
+    // with QSqlQuery::value. A statement of the same text sent while the rows are read is
+    // given a statement of its own, so it never disturbs them.
     void forEachRow(const QString &sql, const Params &params,
                     const std::function<void(const QSqlQuery &)> &row);
     int exec(const QString &sql, const Params &params = {});
@@ -111,10 +123,12 @@ public:
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
 
-    QSqlDatabase &handle() { return m_db; }
-
 private:
-    QSqlQuery run(const QString &sql, const Params &params);
+    // The statement, sent, with its result; every failure goes through failure().
+    std::shared_ptr<QSqlQuery> run(const QString &sql, const Params &params);
+    // The statement kept for the text, prepared the first time it is sent. While that one
+    // is still being read, one of its own, which is closed after its one use.
+    std::shared_ptr<QSqlQuery> prepared(const QString &sql);
     void setUpSession();
     // Reopens a lost connection when no transaction is open; throws while one is.
     void reopenIfLost();
@@ -124,6 +138,8 @@ private:
 
     QString m_name;
     QSqlDatabase m_db;
+    // Prepared statements of this session by their text.
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_kept;
     int m_depth = 0;
     bool m_aborted = false;
     bool m_lost = false;
