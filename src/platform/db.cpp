@@ -16,8 +16,10 @@ const QStringList kConnectionLostErrors{QStringLiteral("2006"), QStringLiteral("
                                         QStringLiteral("2055"), QStringLiteral("1927"),
                                         QStringLiteral("1053")};
 
-// The prepared statements a connection keeps. A salary run sends a few texts per employee;
-// its lines' inserts differ by their number of lines and the columns each carries.
+// The prepared statements a connection keeps: enough for the texts a salary run sends for
+// every employee, whose lines' inserts differ by their number of lines and the columns each
+// carries. When they are all taken they are all dropped, so texts made anew for each call
+// (an "in" list of every length) never pile up.
 constexpr qsizetype kMostKept = 64;
 
 const QString kConnectionLost = QStringLiteral(
@@ -189,19 +191,18 @@ void Db::close()
 
 std::shared_ptr<QSqlQuery> Db::prepared(const QString &sql)
 {
-    const auto kept = m_kept.constFind(sql);
-    // The cache holds one reference to a kept statement; a second is a forEachRow that
-    // still reads its rows, which a new execution would discard.
-    if (kept != m_kept.cend() && kept->use_count() == 1)
+    if (const auto kept = m_kept.constFind(sql); kept != m_kept.cend())
         return *kept;
-    const bool busy = kept != m_kept.cend();
     auto q = std::make_shared<QSqlQuery>(m_db);
     q->setForwardOnly(true);
     if (!q->prepare(sql))
         throw failure(q->lastError());
-    if (!busy) {
+    // A statement that returns rows is not kept: the client library frees its rows only when
+    // it is sent again or closed, so a kept one would hold a report's rows long after the
+    // report. Never kept, it is never sent again while a forEachRow still reads it.
+    if (!q->isSelect()) {
         if (m_kept.size() >= kMostKept)
-            m_kept.removeIf([](const auto &entry) { return entry.value().use_count() == 1; });
+            m_kept.clear();
         m_kept.insert(sql, q);
     }
     return q;
@@ -246,8 +247,6 @@ Reader Db::query(const QString &sql, const Params &params)
             row << q.value(i);
         rows.push_back(std::move(row));
     }
-    // A kept statement would hold its rows until it is sent again.
-    q.finish();
     return Reader(fields, std::move(rows));
 }
 
@@ -257,7 +256,6 @@ void Db::forEachRow(const QString &sql, const Params &params,
     const std::shared_ptr<QSqlQuery> statement = run(sql, params);
     while (statement->next())
         row(*statement);
-    statement->finish();
 }
 
 int Db::exec(const QString &sql, const Params &params)

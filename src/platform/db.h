@@ -82,16 +82,18 @@ struct ConnectionParams
 // The program's one connection. Every value is bound through "?" placeholders; no
 // value is ever pasted into a statement. Errors are thrown as DbError.
 //
-// A statement with bound values is prepared once for its text and kept while the
-// connection lasts, so a loop that sends one statement per row sends only its values. The
-// connection keeps at most 64 of them; reopening or closing it drops them all.
+// A statement with bound values that returns no rows (an insert, update or delete) is
+// prepared once for its text and kept while the connection lasts, so a loop that writes
+// one statement per row sends only its values. The connection keeps at most 64 of them;
+// reopening or closing it drops them all. A statement that returns rows is prepared for
+// each use and closed after it.
 //
-// A statement that loses the connection (the server restarted, or ended the session) throws
-// a DbError saying so, and the connection is noted as lost. The next statement sent outside
-// a transaction first opens it again, with the parameters and session settings of open();
-// the failed statement is never sent again. Inside a transaction nothing is reopened: the
-// server has already undone the transaction, so its later statements and its commit fail
-// until it is rolled back.
+// A statement that loses the connection (the server restarted or is shutting down, or ended
+// the session, before or during the statement) throws a DbError saying so, and the
+// connection is noted as lost. The next statement sent outside a transaction first opens it
+// again, with the parameters and session settings of open(); the failed statement is never
+// sent again. Inside a transaction nothing is reopened: the server has already undone the
+// transaction, so its later statements and its commit fail until it is rolled back.
 class Db
 {
 public:
@@ -110,8 +112,7 @@ public:
     Reader query(const QString &sql, const Params &params = {});
     // Hands each row of the statement to `row` as it is read, keeping none: for statements
     // of very many rows that are summed or counted as they come. `row` reads the values
-    // with QSqlQuery::value. A statement of the same text sent while the rows are read is
-    // given a statement of its own, so it never disturbs them.
+    // with QSqlQuery::value, and may run statements of its own, even of the same text.
     void forEachRow(const QString &sql, const Params &params,
                     const std::function<void(const QSqlQuery &)> &row);
     int exec(const QString &sql, const Params &params = {});
@@ -126,8 +127,8 @@ public:
 private:
     // The statement, sent, with its result; every failure goes through failure().
     std::shared_ptr<QSqlQuery> run(const QString &sql, const Params &params);
-    // The statement kept for the text, prepared the first time it is sent. While that one
-    // is still being read, one of its own, which is closed after its one use.
+    // The statement kept for the text, or one prepared for it now (and kept when it returns
+    // no rows).
     std::shared_ptr<QSqlQuery> prepared(const QString &sql);
     void setUpSession();
     // Reopens a lost connection when no transaction is open; throws while one is.
@@ -138,7 +139,7 @@ private:
 
     QString m_name;
     QSqlDatabase m_db;
-    // Prepared statements of this session by their text.
+    // Prepared statements of this session that return no rows, by their text.
     QHash<QString, std::shared_ptr<QSqlQuery>> m_kept;
     int m_depth = 0;
     bool m_aborted = false;

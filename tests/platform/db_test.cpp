@@ -19,8 +19,13 @@ const QString kDepartmentName =
     QStringLiteral("select dept_name from hr_department where dept_code=?");
 const QString kRenameDepartment =
     QStringLiteral("update hr_department set dept_name=? where dept_code=?");
-const QString kSessionStatus = QStringLiteral(
-    "select variable_value from information_schema.session_status where variable_name=?");
+// Sent as plain text, so that reading them prepares no statement.
+const QString kStatementsPrepared = QStringLiteral(
+    "select variable_value from information_schema.session_status where "
+    "variable_name='COM_STMT_PREPARE'");
+const QString kStatementsClosed = QStringLiteral(
+    "select variable_value from information_schema.session_status where "
+    "variable_name='COM_STMT_CLOSE'");
 
 // Ends the shared connection's session from a second connection, as a restarted server
 // would end it.
@@ -33,10 +38,9 @@ void killSharedSession()
 }
 
 // A counter of the server's status for this session.
-qlonglong sessionStatus(const QString &name)
+qlonglong sessionStatus(const QString &statement)
 {
-    const platform::Reader r = Db::shared().query(kSessionStatus, {name});
-    return r.eof() ? -1 : r.text(0).toLongLong();
+    return Db::shared().singleValue(statement).toLongLong();
 }
 
 // What a connection of its own saw when this one ended its session while a statement of it
@@ -44,8 +48,8 @@ qlonglong sessionStatus(const QString &name)
 struct KilledMidStatement
 {
     QString error;        // the waiting statement's error
-    QString readAfter;    // the statement after it, of a text the lost session had prepared
-    int renamedAfter = 0; // the waiting statement sent again
+    QString readAfter;    // the statement after it
+    int renamedAfter = 0; // the waiting statement sent again, which the lost session had kept
     QString sessionBefore;
     QString sessionAfter;
 };
@@ -326,25 +330,33 @@ TEST(DbErrors, EveryErrorThatEndsTheSessionCountsAsALostConnection)
     }
 }
 
-TEST_F(DbTest, AStatementWithBoundValuesIsPreparedOnceForItsText)
+TEST_F(DbTest, AStatementThatWritesIsPreparedOnceForItsTextAndOneThatReadsForEachUse)
 {
-    const QString sum = QStringLiteral("select ?+?");
-    db().singleValue(sum, {1, 1});
-    const qlonglong prepared = sessionStatus(QStringLiteral("Com_stmt_prepare"));
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(db().singleValue(sum, {i, 10}), QString::number(i + 10));
+    db().exec(kInsertDepartment, {QStringLiteral("DPTR")});
+    const struct
+    {
+        const char *name;
+        QString statement;
+        platform::Params params;
+        qlonglong preparedForThree;
+    } cases[] = {
+        {"an update, kept", kRenameDepartment, {QStringLiteral("R"), QStringLiteral("DPTR")}, 1},
+        {"a select, whose rows the client library would hold", kDepartmentName,
+         {QStringLiteral("DPTR")}, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qlonglong before = sessionStatus(kStatementsPrepared);
+        for (int i = 0; i < 3; ++i)
+            db().exec(c.statement, c.params);
+        EXPECT_EQ(sessionStatus(kStatementsPrepared) - before, c.preparedForThree);
     }
-    // The status statement itself is prepared once, before the count was read.
-    EXPECT_EQ(sessionStatus(QStringLiteral("Com_stmt_prepare")), prepared);
-    // Texts made anew for every call (an "in" list of every length) are not all kept.
+    // Texts made anew for each call (an "in" list of every length) are not all kept.
     for (int n = 1; n <= 100; ++n)
-        db().singleValue(QStringLiteral("select 1 from dual where 1 in (%1)")
-                             .arg(platform::placeholders(n)),
-                         platform::Params(n, 1));
-    EXPECT_LE(sessionStatus(QStringLiteral("Com_stmt_prepare"))
-                  - sessionStatus(QStringLiteral("Com_stmt_close")),
-              64);
+        db().exec(QStringLiteral("update hr_department set dept_name='R' where dept_code in (%1)")
+                      .arg(platform::placeholders(n)),
+                  platform::Params(n, QStringLiteral("DPTR")));
+    EXPECT_LE(sessionStatus(kStatementsPrepared) - sessionStatus(kStatementsClosed), 64);
 }
 
 TEST_F(DbTest, AStatementSentWhileForEachRowReadsTheSameTextLeavesItsRowsAlone)
