@@ -10,9 +10,19 @@ namespace platform {
 
 namespace {
 
-// The client's errors for a connection that is gone: "server has gone away" and "lost
-// connection during query".
-const QStringList kConnectionLostErrors{QStringLiteral("2006"), QStringLiteral("2013")};
+// The errors after which the session is gone: the client's "server has gone away", "lost
+// connection during query" and "lost connection to server" (2006, 2013, 2055), and the
+// server's "connection was killed" (1927, the session ended while it ran a statement) and
+// "server shutdown in progress" (1053).
+const QStringList kConnectionLostErrors{QStringLiteral("2006"), QStringLiteral("2013"),
+                                        QStringLiteral("2055"), QStringLiteral("1927"),
+                                        QStringLiteral("1053")};
+
+// The prepared statements a connection keeps: enough for the texts a salary run sends for
+// every employee, whose lines' inserts differ by their number of lines and the columns each
+// carries. When they are all taken they are all dropped, so texts made anew for each call
+// (an "in" list of every length) never pile up.
+constexpr qsizetype kMostKept = 64;
 
 const QString kConnectionLost = QStringLiteral(
     "The connection to the database was lost. Check whether your last work was saved before "
@@ -22,6 +32,11 @@ const QString kSessionMode = QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUB
 const QString kSessionNames = QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci");
 
 } // namespace
+
+bool losesConnection(const QSqlError &error)
+{
+    return kConnectionLostErrors.contains(error.nativeErrorCode());
+}
 
 Reader::Reader(QStringList fields, std::vector<QVariantList> rows)
     : m_fields(std::move(fields))
@@ -130,8 +145,10 @@ void Db::reopenIfLost()
         return;
     if (m_depth > 0)
         throw lostTransaction();
-    // The connection keeps the host, account and options that open() gave it.
+    // The connection keeps the host, account and options that open() gave it; the
+    // statements prepared on the lost session went with it.
     m_db.close();
+    m_kept.clear();
     if (!m_db.open())
         throw DbError(kConnectionLost.arg(m_db.lastError().text()));
     m_lost = false;
@@ -145,7 +162,7 @@ DbError Db::lostTransaction()
 
 DbError Db::failure(const QSqlError &error)
 {
-    if (!kConnectionLostErrors.contains(error.nativeErrorCode()))
+    if (!losesConnection(error))
         return DbError(error.text());
     m_lost = true;
     return DbError(kConnectionLost.arg(error.text()));
@@ -160,6 +177,7 @@ void Db::close()
 {
     if (m_db.isValid()) {
         m_db.close();
+        m_kept.clear();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
     }
@@ -167,7 +185,26 @@ void Db::close()
     m_lost = false;
 }
 
-QSqlQuery Db::run(const QString &sql, const Params &params)
+std::shared_ptr<QSqlQuery> Db::prepared(const QString &sql)
+{
+    if (const auto kept = m_kept.constFind(sql); kept != m_kept.cend())
+        return *kept;
+    auto q = std::make_shared<QSqlQuery>(m_db);
+    q->setForwardOnly(true);
+    if (!q->prepare(sql))
+        throw failure(q->lastError());
+    // A statement that returns rows is not kept: the client library frees its rows only when
+    // it is sent again or closed, so a kept one would hold a report's rows long after the
+    // report. Never kept, it is never sent again while a forEachRow still reads it.
+    if (!q->isSelect()) {
+        if (m_kept.size() >= kMostKept)
+            m_kept.clear();
+        m_kept.insert(sql, q);
+    }
+    return q;
+}
+
+std::shared_ptr<QSqlQuery> Db::run(const QString &sql, const Params &params)
 {
     // Refused before anything is sent: the server would store another value in its place.
     for (const QVariant &p : params)
@@ -175,27 +212,28 @@ QSqlQuery Db::run(const QString &sql, const Params &params)
     reopenIfLost();
     if (!isOpen())
         throw DbError(QStringLiteral("The connection to the database is not open."));
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
+    std::shared_ptr<QSqlQuery> statement;
     bool ok;
     if (params.isEmpty()) {
-        ok = q.exec(sql);
+        statement = std::make_shared<QSqlQuery>(m_db);
+        statement->setForwardOnly(true);
+        ok = statement->exec(sql);
     } else {
-        ok = q.prepare(sql);
-        if (ok) {
-            for (const QVariant &p : params)
-                q.addBindValue(p);
-            ok = q.exec();
-        }
+        statement = prepared(sql);
+        QSqlQuery &q = *statement;
+        for (const QVariant &p : params)
+            q.addBindValue(p);
+        ok = q.exec();
     }
     if (!ok)
-        throw failure(q.lastError());
-    return q;
+        throw failure(statement->lastError());
+    return statement;
 }
 
 Reader Db::query(const QString &sql, const Params &params)
 {
-    QSqlQuery q = run(sql, params);
+    const std::shared_ptr<QSqlQuery> statement = run(sql, params);
+    QSqlQuery &q = *statement;
     QStringList fields;
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i)
@@ -214,14 +252,14 @@ Reader Db::query(const QString &sql, const Params &params)
 void Db::forEachRow(const QString &sql, const Params &params,
                     const std::function<void(const QSqlQuery &)> &row)
 {
-    QSqlQuery q = run(sql, params);
-    while (q.next())
-        row(q);
+    const std::shared_ptr<QSqlQuery> statement = run(sql, params);
+    while (statement->next())
+        row(*statement);
 }
 
 int Db::exec(const QString &sql, const Params &params)
 {
-    return run(sql, params).numRowsAffected();
+    return run(sql, params)->numRowsAffected();
 }
 
 QString Db::singleValue(const QString &sql, const Params &params)

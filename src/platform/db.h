@@ -2,6 +2,7 @@
 
 #include "dberror.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -17,6 +19,11 @@ class QSqlError;
 namespace platform {
 
 using Params = QVariantList;
+
+// Whether a failed call's error says the session is gone: the client lost the connection or
+// found it closed, the server ended the session in the middle of a statement, or the server
+// is shutting down.
+bool losesConnection(const QSqlError &error);
 
 // The rows of one statement, read forward. The rows are fetched at once, so a reader
 // never holds the connection: a window may run other statements while it walks them.
@@ -67,12 +74,18 @@ struct ConnectionParams
 // value is ever pasted into a statement. Errors are thrown as DbError. A value no column
 // holds as given (see requireStorable) fails the statement before it is sent.
 //
-// A statement that loses the connection (the server restarted, or ended the session) throws
-// a DbError saying so, and the connection is noted as lost. The next statement sent outside
-// a transaction first opens it again, with the parameters and session settings of open();
-// the failed statement is never sent again. Inside a transaction nothing is reopened: the
-// server has already undone the transaction, so its later statements and its commit fail
-// until it is rolled back.
+// A statement with bound values that returns no rows (an insert, update or delete) is
+// prepared once for its text and kept while the connection lasts, so a loop that writes
+// one statement per row sends only its values. The connection keeps at most 64 of them;
+// reopening or closing it drops them all. A statement that returns rows is prepared for
+// each use and closed after it.
+//
+// A statement that loses the connection (the server restarted or is shutting down, or ended
+// the session, before or during the statement) throws a DbError saying so, and the
+// connection is noted as lost. The next statement sent outside a transaction first opens it
+// again, with the parameters and session settings of open(); the failed statement is never
+// sent again. Inside a transaction nothing is reopened: the server has already undone the
+// transaction, so its later statements and its commit fail until it is rolled back.
 class Db
 {
 public:
@@ -91,7 +104,7 @@ public:
     Reader query(const QString &sql, const Params &params = {});
     // Hands each row of the statement to `row` as it is read, keeping none: for statements
     // of very many rows that are summed or counted as they come. `row` reads the values
-    // with QSqlQuery::value and runs no statement of its own on this connection.
+    // with QSqlQuery::value, and may run statements of its own, even of the same text.
     void forEachRow(const QString &sql, const Params &params,
                     const std::function<void(const QSqlQuery &)> &row);
     int exec(const QString &sql, const Params &params = {});
@@ -103,10 +116,12 @@ public:
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
 
-    QSqlDatabase &handle() { return m_db; }
-
 private:
-    QSqlQuery run(const QString &sql, const Params &params);
+    // The statement, sent, with its result; every failure goes through failure().
+    std::shared_ptr<QSqlQuery> run(const QString &sql, const Params &params);
+    // The statement kept for the text, or one prepared for it now (and kept when it returns
+    // no rows).
+    std::shared_ptr<QSqlQuery> prepared(const QString &sql);
     void setUpSession();
     // Reopens a lost connection when no transaction is open; throws while one is.
     void reopenIfLost();
@@ -116,6 +131,8 @@ private:
 
     QString m_name;
     QSqlDatabase m_db;
+    // Prepared statements of this session that return no rows, by their text.
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_kept;
     int m_depth = 0;
     bool m_aborted = false;
     bool m_lost = false;

@@ -2,8 +2,6 @@
 
 #include "platform/format.h"
 
-#include <QSqlError>
-
 namespace salary {
 
 using platform::Params;
@@ -69,10 +67,6 @@ const QString kStoreBasic =
     QStringLiteral("Update hr_employee set emp_basic=?, emp_old_bp=? where emp_slno=?");
 const QString kSetBasic = QStringLiteral("Update hr_employee set emp_basic=? where emp_slno=?");
 
-// Line statements differ by their number of lines and the columns each carries; a run
-// meets only a few of these shapes.
-constexpr int kMaxPrepared = 64;
-
 // A text value: an empty field is written as an empty text, never as NULL.
 QString text(const QString &value)
 {
@@ -112,33 +106,15 @@ SalaryRecords::SalaryRecords(platform::Db &db)
 {
 }
 
-void SalaryRecords::execPrepared(const QString &sql, const Params &params)
-{
-    auto it = m_prepared.find(sql);
-    if (it == m_prepared.end()) {
-        if (m_prepared.size() >= kMaxPrepared)
-            m_prepared.clear();
-        QSqlQuery q(m_db.handle());
-        if (!q.prepare(sql))
-            throw platform::DbError(q.lastError().text());
-        it = m_prepared.insert(sql, q);
-    }
-    QSqlQuery &q = *it;
-    for (qsizetype i = 0; i < params.size(); ++i)
-        q.bindValue(int(i), params.at(i));
-    if (!q.exec())
-        throw platform::DbError(q.lastError().text());
-}
-
 void SalaryRecords::insertSnapshot(const EmployeeRow &e, const Period &period)
 {
-    execPrepared(kInsertSnapshot,
-                 {text(e.serial), text(e.code), text(e.compCode), text(e.desigCode),
-                  text(e.deptCode), text(e.unitCode), text(e.classCode), text(e.scaleCode),
-                  text(e.catCode), text(e.groupCode), text(e.type), text(e.pfNumber),
-                  text(e.bankAccount), text(e.esiNumber), period.from, period.to, e.pfFlag,
-                  asWritten(e.pfLimit), e.addPfFlag, asWritten(e.addPfRate), e.pension,
-                  e.esiFlag, e.employerEsiFlag});
+    m_db.exec(kInsertSnapshot,
+              {text(e.serial), text(e.code), text(e.compCode), text(e.desigCode),
+               text(e.deptCode), text(e.unitCode), text(e.classCode), text(e.scaleCode),
+               text(e.catCode), text(e.groupCode), text(e.type), text(e.pfNumber),
+               text(e.bankAccount), text(e.esiNumber), period.from, period.to, e.pfFlag,
+               asWritten(e.pfLimit), e.addPfFlag, asWritten(e.addPfRate), e.pension,
+               e.esiFlag, e.employerEsiFlag});
 }
 
 void SalaryRecords::insertLines(const LineOwner &owner, const Period &period,
@@ -174,7 +150,7 @@ void SalaryRecords::insertLines(const LineOwner &owner, const Period &period,
         }
         sql += QLatin1Char(')');
     }
-    execPrepared(sql, params);
+    m_db.exec(sql, params);
 }
 
 int SalaryRecords::deleteLines(const QString &serial, const Period &period)
@@ -210,12 +186,12 @@ bool SalaryRecords::markerExists(const QString &entryType, const QDate &entryDat
 
 void SalaryRecords::storeBasic(const QString &serial, double basic, double previousBasic)
 {
-    execPrepared(kStoreBasic, {asWritten(basic), asWritten(previousBasic), text(serial)});
+    m_db.exec(kStoreBasic, {asWritten(basic), asWritten(previousBasic), text(serial)});
 }
 
 void SalaryRecords::setBasic(const QString &serial, double basic)
 {
-    execPrepared(kSetBasic, {asWritten(basic), text(serial)});
+    m_db.exec(kSetBasic, {asWritten(basic), text(serial)});
 }
 
 void SalaryRecords::recordPay(const QString &serial, const QString &compCode,
@@ -225,9 +201,9 @@ void SalaryRecords::recordPay(const QString &serial, const QString &compCode,
     const BasicChange kind = change ? change->kind : BasicChange::None;
     const double stored = change ? change->pay : before;
     const double replaced = change ? change->previous : 0;
-    execPrepared(kRecordPay, {text(serial), text(compCode), period.from, period.to,
-                              changeCode(kind), asWritten(before), asWritten(stored),
-                              asWritten(replaced), text(serial)});
+    m_db.exec(kRecordPay, {text(serial), text(compCode), period.from, period.to,
+                           changeCode(kind), asWritten(before), asWritten(stored),
+                           asWritten(replaced), text(serial)});
 }
 
 QHash<QString, double> SalaryRecords::undoRecords(platform::Reader r)

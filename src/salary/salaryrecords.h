@@ -9,7 +9,6 @@
 #include <QDate>
 #include <QHash>
 #include <QSet>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -33,8 +32,7 @@ inline const QStringList kRunMarkerTypes = {QStringLiteral("SAL"), QStringLitera
 
 // The three records of a salary run: salary lines, salary snapshots and finalize
 // markers. Every value is bound; nothing here opens a transaction, so the caller puts
-// an employee's statements into one. The statements written for every employee are
-// prepared once and kept for the life of the object (one run).
+// an employee's statements into one.
 class SalaryRecords
 {
 public:
@@ -87,15 +85,11 @@ public:
     QSet<QString> undoCompanyPay(const QString &compCode, const Period &period);
 
 private:
-    // Runs a statement prepared once on the connection; throws DbError.
-    void execPrepared(const QString &sql, const platform::Params &params);
-
     // Undoes records read with the employee's pay as it stood, the latest first, and
     // gives each employee's basic pay afterwards, by codeKey of the serial.
     QHash<QString, double> undoRecords(platform::Reader records);
 
     platform::Db &m_db;
-    QHash<QString, QSqlQuery> m_prepared;
 };
 
 } // namespace salary

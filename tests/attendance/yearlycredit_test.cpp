@@ -12,8 +12,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -185,16 +183,16 @@ public:
     explicit FailingEarnedUpdate(const QString &serial)
     {
         drop();
-        // Trigger bodies cannot be prepared; the serial is the test's own constant.
-        QSqlQuery q(testdb::connect().handle());
-        if (!q.exec(QStringLiteral(
+        // Trigger bodies cannot be prepared, so this one goes as plain text; the serial is
+        // the test's own constant.
+        testdb::connect().exec(
+            QStringLiteral(
                 "create trigger hr0910.attendance_test_fail before update on hr0910.hr_employee "
                 "for each row begin if new.emp_slno = '%1' and new.emp_earned_leave <> "
                 "old.emp_earned_leave and new.emp_casual_leave = old.emp_casual_leave then "
                 "signal sqlstate '45000' set message_text = 'credit refused by the test'; "
                 "end if; end")
-                        .arg(serial)))
-            throw platform::DbError(q.lastError().text());
+                .arg(serial));
     }
     ~FailingEarnedUpdate() { drop(); }
 

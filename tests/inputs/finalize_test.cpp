@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -32,22 +30,21 @@ int markers(const QString &type, const QString &unit = QStringLiteral("TVM"),
                          {type, unit, comp});
 }
 
+void allowMarkers()
+{
+    platform::Db::shared().exec(
+        QStringLiteral("drop trigger if exists hr0910.test_refuse_marker"));
+}
+
 // Makes every marker insert fail with a server error until dropped.
 void refuseMarkers()
 {
-    QSqlQuery q(platform::Db::shared().handle());
-    q.exec(QStringLiteral("drop trigger if exists hr0910.test_refuse_marker"));
+    allowMarkers();
     // Trigger bodies cannot be prepared, so this one goes as plain text.
-    if (!q.exec(QStringLiteral("create trigger hr0910.test_refuse_marker before insert on "
-                               "hr0910.hr_finalize for each row signal sqlstate '45000' set "
-                               "message_text = 'marker refused by the test'")))
-        throw platform::DbError(q.lastError().text());
-}
-
-void allowMarkers()
-{
-    QSqlQuery q(platform::Db::shared().handle());
-    q.exec(QStringLiteral("drop trigger if exists hr0910.test_refuse_marker"));
+    platform::Db::shared().exec(
+        QStringLiteral("create trigger hr0910.test_refuse_marker before insert on "
+                       "hr0910.hr_finalize for each row signal sqlstate '45000' set "
+                       "message_text = 'marker refused by the test'"));
 }
 
 // Only the latest "DED" marker of TVM and QM (none when `day` is invalid) counts; these

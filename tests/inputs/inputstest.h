@@ -7,8 +7,6 @@
 
 #include <QDate>
 #include <QElapsedTimer>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QString>
 #include <QThread>
 
@@ -206,23 +204,20 @@ inline QString columnOf(const Kind &k, const QString &serial, const QString &col
         {serial});
 }
 
+inline void allowInserts()
+{
+    platform::Db::shared().exec(QStringLiteral("drop trigger if exists hr0910.test_refuse_entry"));
+}
+
 // Makes every insert into the table fail with a server error until dropped.
 inline void refuseInserts(const Kind &k)
 {
-    QSqlQuery q(platform::Db::shared().handle());
-    q.exec(QStringLiteral("drop trigger if exists hr0910.test_refuse_entry"));
+    allowInserts();
     // Trigger bodies cannot be prepared, so this one goes as plain text.
-    if (!q.exec(QStringLiteral("create trigger hr0910.test_refuse_entry before insert on %1 for "
-                               "each row signal sqlstate '45000' set message_text = 'entry "
-                               "refused by the test'")
-                    .arg(k.table)))
-        throw platform::DbError(q.lastError().text());
-}
-
-inline void allowInserts()
-{
-    QSqlQuery q(platform::Db::shared().handle());
-    q.exec(QStringLiteral("drop trigger if exists hr0910.test_refuse_entry"));
+    platform::Db::shared().exec(
+        QStringLiteral("create trigger hr0910.test_refuse_entry before insert on %1 for each row "
+                       "signal sqlstate '45000' set message_text = 'entry refused by the test'")
+            .arg(k.table));
 }
 
 // Two clerks at once. This connection takes the counter row `counter` of hr0910 (when one

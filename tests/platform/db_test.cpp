@@ -1,6 +1,11 @@
 #include "support/testdb.h"
+#include "support/user_builders.h"
 
 #include <QDir>
+#include <QSqlError>
+#include <QThread>
+
+#include <atomic>
 
 using platform::Db;
 using platform::DbError;
@@ -12,6 +17,15 @@ const QString kInsertDepartment = QStringLiteral(
     "insert into hr_department (comp_code,dept_code,dept_name) values ('QM',?,'LOST')");
 const QString kDepartmentName =
     QStringLiteral("select dept_name from hr_department where dept_code=?");
+const QString kRenameDepartment =
+    QStringLiteral("update hr_department set dept_name=? where dept_code=?");
+// Sent as plain text, so that reading them prepares no statement.
+const QString kStatementsPrepared = QStringLiteral(
+    "select variable_value from information_schema.session_status where "
+    "variable_name='COM_STMT_PREPARE'");
+const QString kStatementsClosed = QStringLiteral(
+    "select variable_value from information_schema.session_status where "
+    "variable_name='COM_STMT_CLOSE'");
 
 // Ends the shared connection's session from a second connection, as a restarted server
 // would end it.
@@ -21,6 +35,52 @@ void killSharedSession()
     Db other(QStringLiteral("killer"));
     other.open(testdb::params());
     other.exec(QStringLiteral("KILL ?"), {id.toLongLong()});
+}
+
+// A counter of the server's status for this session.
+qlonglong sessionStatus(const QString &statement)
+{
+    return Db::shared().singleValue(statement).toLongLong();
+}
+
+// What a connection of its own saw when this one ended its session while a statement of it
+// waited for a row that this one holds.
+struct KilledMidStatement
+{
+    QString error;        // the waiting statement's error
+    QString readAfter;    // the statement after it
+    int renamedAfter = 0; // the waiting statement sent again, which the lost session had kept
+    QString sessionBefore;
+    QString sessionAfter;
+};
+
+KilledMidStatement killMidStatement(const QString &code)
+{
+    KilledMidStatement seen;
+    std::atomic<qlonglong> victim = 0;
+    Transaction held(Db::shared());
+    Db::shared().query(kDepartmentName + QStringLiteral(" for update"), {code});
+    userbuilders::OtherWorkstation other([&](Db &own) {
+        own.singleValue(kDepartmentName, {code});
+        seen.sessionBefore = own.singleValue(QStringLiteral("select connection_id()"));
+        victim = seen.sessionBefore.toLongLong();
+        try {
+            own.exec(kRenameDepartment, {QStringLiteral("KILLED"), code});
+        } catch (const DbError &e) {
+            seen.error = e.text();
+        }
+        seen.readAfter = own.singleValue(kDepartmentName, {code});
+        seen.renamedAfter = own.exec(kRenameDepartment, {QStringLiteral("AGAIN"), code});
+        seen.sessionAfter = own.singleValue(QStringLiteral("select connection_id()"));
+    });
+    while (victim == 0 && other.error().isEmpty())
+        QThread::msleep(5);
+    EXPECT_TRUE(userbuilders::waitForLockWait(victim)) << "the update never waited";
+    Db::shared().exec(QStringLiteral("KILL CONNECTION ?"), {victim.load()});
+    held.commit();
+    other.join();
+    EXPECT_EQ(other.error(), QString());
+    return seen;
 }
 
 } // namespace
@@ -196,6 +256,131 @@ TEST_F(DbTest, AConnectionLostInsideATransactionIsReopenedOnlyAfterIt)
     db().exec(kInsertDepartment, {QStringLiteral("DPTP")});
     again.commit();
     EXPECT_EQ(db().singleValue(kDepartmentName, {QStringLiteral("DPTP")}), QStringLiteral("LOST"));
+}
+
+TEST_F(DbTest, ASessionEndedWhileItsStatementRunsIsLostAndTheNextStatementReopensIt)
+{
+    db().exec(kInsertDepartment, {QStringLiteral("DPTK")});
+    const KilledMidStatement seen = killMidStatement(QStringLiteral("DPTK"));
+    EXPECT_TRUE(seen.error.startsWith(QStringLiteral("The connection to the database was lost.")))
+        << seen.error.toStdString();
+    // A new session, whose statements are prepared on it: the ones the lost session had
+    // prepared went with it.
+    EXPECT_EQ(seen.readAfter, QStringLiteral("LOST"));
+    EXPECT_EQ(seen.renamedAfter, 1);
+    EXPECT_NE(seen.sessionAfter, seen.sessionBefore);
+    EXPECT_EQ(db().singleValue(kDepartmentName, {QStringLiteral("DPTK")}),
+              QStringLiteral("AGAIN"));
+}
+
+TEST_F(DbTest, AnErrorThatEndsTheSessionReopensItAndOneThatLeavesItKeepsIt)
+{
+    const struct
+    {
+        const char *name;
+        QString statement; // given this session's id
+        QString serverText;
+        bool lost;
+    } cases[] = {
+        {"the session ended in the middle of its statement (1927)",
+         QStringLiteral("KILL CONNECTION ?"), QStringLiteral("Connection was killed"), true},
+        {"the statement interrupted, the session kept (1317)", QStringLiteral("KILL QUERY ?"),
+         QStringLiteral("Query execution was interrupted"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString session = db().singleValue(QStringLiteral("select connection_id()"));
+        try {
+            db().exec(c.statement, {session.toLongLong()});
+            ADD_FAILURE() << "no error";
+        } catch (const DbError &e) {
+            EXPECT_TRUE(e.text().contains(c.serverText)) << e.text().toStdString();
+            EXPECT_EQ(e.text().startsWith(QStringLiteral("The connection to the database was lost.")),
+                      c.lost)
+                << e.text().toStdString();
+        }
+        EXPECT_EQ(db().singleValue(QStringLiteral("select connection_id()")) != session, c.lost);
+    }
+}
+
+TEST(DbErrors, EveryErrorThatEndsTheSessionCountsAsALostConnection)
+{
+    const struct
+    {
+        const char *name;
+        QString code;
+        bool lost;
+    } cases[] = {
+        {"server has gone away", QStringLiteral("2006"), true},
+        {"lost connection during query", QStringLiteral("2013"), true},
+        {"lost connection to server, with the system error", QStringLiteral("2055"), true},
+        {"session killed mid-statement", QStringLiteral("1927"), true},
+        {"server shutting down", QStringLiteral("1053"), true},
+        {"statement interrupted, session kept", QStringLiteral("1317"), false},
+        {"lock wait timeout", QStringLiteral("1205"), false},
+        {"deadlock", QStringLiteral("1213"), false},
+        {"duplicate key", QStringLiteral("1062"), false},
+        {"no code", QString(), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QSqlError error(QStringLiteral("driver text"), QStringLiteral("server text"),
+                              QSqlError::StatementError, c.code);
+        EXPECT_EQ(platform::losesConnection(error), c.lost);
+    }
+}
+
+TEST_F(DbTest, AStatementThatWritesIsPreparedOnceForItsTextAndOneThatReadsForEachUse)
+{
+    db().exec(kInsertDepartment, {QStringLiteral("DPTR")});
+    const struct
+    {
+        const char *name;
+        QString statement;
+        platform::Params params;
+        qlonglong preparedForThree;
+    } cases[] = {
+        {"an update, kept", kRenameDepartment, {QStringLiteral("R"), QStringLiteral("DPTR")}, 1},
+        {"a select, whose rows the client library would hold", kDepartmentName,
+         {QStringLiteral("DPTR")}, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qlonglong before = sessionStatus(kStatementsPrepared);
+        for (int i = 0; i < 3; ++i)
+            db().exec(c.statement, c.params);
+        EXPECT_EQ(sessionStatus(kStatementsPrepared) - before, c.preparedForThree);
+    }
+    // Texts made anew for each call (an "in" list of every length) are not all kept.
+    for (int n = 1; n <= 100; ++n)
+        db().exec(QStringLiteral("update hr_department set dept_name='R' where dept_code in (%1)")
+                      .arg(platform::placeholders(n)),
+                  platform::Params(n, QStringLiteral("DPTR")));
+    EXPECT_LE(sessionStatus(kStatementsPrepared) - sessionStatus(kStatementsClosed), 64);
+}
+
+TEST_F(DbTest, AStatementSentWhileForEachRowReadsTheSameTextLeavesItsRowsAlone)
+{
+    // Bound numbers come back as numbers: a column of a bare "?" is as wide as the server
+    // guessed it when the statement was prepared.
+    const QString pair =
+        QStringLiteral("select cast(? as signed) as n union all select cast(? as signed)");
+    QStringList outer;
+    QStringList inner;
+    db().forEachRow(pair, {1, 2}, [&](const QSqlQuery &row) {
+        outer << row.value(0).toString();
+        const platform::Reader r = db().query(pair, {10, 20});
+        for (const QVariantList &values : r.rows())
+            inner << values.value(0).toString();
+        db().forEachRow(pair, {30, 40},
+                        [&](const QSqlQuery &nested) { inner << nested.value(0).toString(); });
+    });
+    EXPECT_EQ(outer, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    const QStringList once{QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
+                           QStringLiteral("40")};
+    EXPECT_EQ(inner, once + once);
+    // Afterwards the kept statement serves the text again.
+    EXPECT_EQ(db().singleValue(pair, {5, 6}), QStringLiteral("5"));
 }
 
 TEST_F(DbTest, ThePrivateServerKeepsItsTemporaryFilesInItsOwnFolder)

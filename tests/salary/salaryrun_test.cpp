@@ -7,8 +7,13 @@
 #include "platform/period.h"
 #include "support/salary_builders.h"
 #include "support/testdb.h"
+#include "support/user_builders.h"
+
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace salary;
 using namespace salarytest;
@@ -284,6 +289,47 @@ TEST_F(SalaryRunTest, AnErrorRollsBackThatEmployeeAndStopsTheRunWithoutMarkers)
     EXPECT_EQ(storedBasic(kE2), 5950);
     EXPECT_EQ(storedBasic(kE3), 5950);
     EXPECT_EQ(markerCount(), 0);
+}
+
+TEST_F(SalaryRunTest, ASessionEndedDuringARunsStatementStopsTheRunAsALostConnection)
+{
+    raisedEmployee(kE1, 5950);
+    raisedEmployee(kE2, 5950);
+    // This connection holds E2's row: the run's record of E2's pay reads it and waits.
+    platform::Transaction held(db());
+    db().query(QStringLiteral("select emp_basic from hr0910.hr_employee where emp_slno=? for "
+                              "update"),
+               {kE2});
+    std::atomic<qlonglong> runner = 0;
+    RunOutcome stopped;
+    RunOutcome again;
+    QString session;
+    userbuilders::OtherWorkstation other([&](platform::Db &own) {
+        runner = own.singleValue(QStringLiteral("select connection_id()")).toLongLong();
+        const std::unique_ptr<RuleSet> rules = generalRules();
+        stopped = SalaryRun(own, *rules).run(request(d(2026, 4, 1), d(2026, 4, 30)));
+        session = own.singleValue(QStringLiteral("select connection_id()"));
+        again = SalaryRun(own, *rules).run(request(d(2026, 4, 1), d(2026, 4, 30), kE2));
+    });
+    while (runner == 0 && other.error().isEmpty())
+        QThread::msleep(5);
+    EXPECT_TRUE(userbuilders::waitForLockWait(runner)) << "the run never waited for E2's row";
+    db().exec(QStringLiteral("KILL CONNECTION ?"), {runner.load()});
+    held.commit();
+    other.join();
+    EXPECT_EQ(other.error(), QString());
+
+    EXPECT_EQ(stopped.status, RunOutcome::Status::Failed);
+    EXPECT_EQ(stopped.employeesDone, 1);
+    EXPECT_TRUE(stopped.message.contains(kE2)) << stopped.message.toStdString();
+    EXPECT_TRUE(stopped.message.contains(QStringLiteral("The connection to the database was lost.")))
+        << stopped.message.toStdString();
+    // The statement after it runs on a new session, and so does a run.
+    EXPECT_NE(session, QString::number(runner.load()));
+    EXPECT_EQ(again.status, RunOutcome::Status::Completed) << again.message.toStdString();
+    EXPECT_EQ(storedBasic(kE1), 6050);
+    EXPECT_EQ(storedBasic(kE2), 6050);
+    EXPECT_EQ(snapshotCount(QStringLiteral("emp_slno=?"), {kE2}), 1);
 }
 
 TEST_F(SalaryRunTest, NoEmployeeWritesNothing)

@@ -3,8 +3,6 @@
 #include "platform/format.h"
 #include "support/testdb.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace payrollbuilders {
@@ -137,15 +135,12 @@ void refuseStandingItem(double addition)
 {
     dropRefusal();
     // Trigger bodies cannot be prepared, so this one goes as plain text.
-    QSqlQuery q(testdb::connect().handle());
-    const bool created = q.exec(
+    testdb::connect().exec(
         QStringLiteral("create trigger hr0910.test_refuse_item before insert on "
                        "hr0910.hr_emp_bulk_update for each row begin if new.emp_dr = %1 then "
                        "signal sqlstate '45000' set message_text = 'item refused by the test'; "
                        "end if; end")
             .arg(platform::numberText(addition)));
-    if (!created)
-        throw platform::DbError(q.lastError().text());
 }
 
 void dropRefusal()
