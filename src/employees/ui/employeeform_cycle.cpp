@@ -66,12 +66,8 @@ void EmployeeForm::setUpGrids()
 void EmployeeForm::LoadEmployee(const QString &serial)
 {
     std::optional<LoadedEmployee> loaded;
-    try {
-        loaded = readEmployee(serial);
-    } catch (const platform::DbError &e) {
-        platform::msgBox(e.text(), Icon::Information);
+    if (!platform::showingErrors([&] { loaded = readEmployee(serial); }))
         return;
-    }
     // No employee has the serial: the window stays as it is, with nothing to upload to.
     if (!loaded)
         return;

@@ -206,11 +206,8 @@ void frmEmpServiceHistory::CmNew_Click()
     }
     ClearServiceNote();
     QString serial;
-    try {
-        serial = mdlTarvelo::GetNumberSetup(employees::ServiceHistory::kCounterId);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors(
+        [&] { serial = mdlTarvelo::GetNumberSetup(employees::ServiceHistory::kCounterId); });
     TxSerialNo->setText(serial);
     SetEditMode(true);
     m_mode = Mode::NewEntry;

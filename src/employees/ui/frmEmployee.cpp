@@ -3,7 +3,6 @@
 #include "employees/employeecheck.h"
 #include "employees/employeestore.h"
 #include "employees/ui/tag.h"
-#include "platform/db.h"
 #include "platform/format.h"
 #include "platform/ui/prompts.h"
 #include "shell/rights.h"
@@ -114,13 +113,12 @@ void frmEmployee::CmEdit_Click()
         platform::msgBox(employees::kNoStoredEmployee, Icon::Information);
         return;
     }
-    try {
-        if (const auto refusal = EmployeeStore(mdlTarvelo::Conn()).editRefusal(m_serial)) {
-            showProblem(*refusal);
-            return;
-        }
-    } catch (const platform::DbError &e) {
-        platform::msgBox(e.text(), Icon::Information);
+    std::optional<Problem> refusal;
+    if (!platform::showingErrors(
+            [&] { refusal = EmployeeStore(mdlTarvelo::Conn()).editRefusal(m_serial); }))
+        return;
+    if (refusal) {
+        showProblem(*refusal);
         return;
     }
     beginEdit();

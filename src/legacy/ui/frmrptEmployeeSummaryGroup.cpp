@@ -116,12 +116,9 @@ void frmrptEmployeeSummaryGroup::BuildGroupSummary()
     SetupSheet();
     const legacy::GroupSummaryRequest r = request();
     std::vector<reports::employees::SummaryFigure> figures;
-    try {
-        figures = legacy::loadGroupSummary(mdlTarvelo::Conn(), r);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors(
+            [&] { figures = legacy::loadGroupSummary(mdlTarvelo::Conn(), r); }))
         return;
-    }
     SSTab1->setCurrentIndex(0);
     m_rows = legacy::writeGroupSummary(FbookEmployee->worksheet(), *m_layout, r, figures);
     FbookEmployee->setTopRow(1);
