@@ -4,11 +4,12 @@
 #include "employees/employeestore.h"
 #include "employees/ui/tag.h"
 #include "platform/format.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/typedboxes.h"
 #include "shell/rights.h"
 #include "shell/session.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,6 +141,8 @@ void frmEmployee::ShowEmployee(const QString &serial)
 
 void frmEmployee::CmDiscontinue_Click()
 {
+    if (!platform::typedValuesHold(this))
+        return;
     if (!permitted(Right::DiscontinueEmployee, employees::kNotAllowedToDiscontinue))
         return;
     if (entering() && !sameEntries(record(), m_atEdit)) {
