@@ -6,6 +6,7 @@
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
 
@@ -111,6 +112,9 @@ void frmrptEmployeeSummaryGroup::SetupSheet(const QString &, const QString &, co
 
 void frmrptEmployeeSummaryGroup::BuildGroupSummary()
 {
+    // Both boxes are asked, whichever is ticked: the title names From even when only To is.
+    if (!platform::typedDateHolds(m_frame->DtFrom) || !platform::typedDateHolds(m_frame->DtTo))
+        return;
     if (!m_frame->joiningInOrder())
         return;
     SetupSheet();
