@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,7 +54,7 @@ inline QLabel *buddyLabel(QWidget *parent, const QString &text, QWidget *buddy)
     return l;
 }
 
-inline QDateEdit *datePicker(QWidget *parent, const char *name)
+inline platform::DateBox *datePicker(QWidget *parent, const char *name)
 {
     auto *picker = platform::namedDateBox(parent, QString::fromLatin1(name),
                                           QStringLiteral("dd-MM-yyyy"));

@@ -2,9 +2,9 @@
 
 #include "platform/format.h"
 #include "platform/ui/celleditor.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/flexgrid.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 
 #include <QHeaderView>
@@ -76,7 +76,7 @@ void fitEditorToGrid(platform::CellEditor *editor)
     QFont bold = editor->grid()->font();
     bold.setBold(true);
     editor->textBox()->setFont(bold);
-    QDateEdit *date = editor->dateBox();
+    platform::DateBox *date = editor->dateBox();
     date->setFont(editor->grid()->font());
     // Never narrower than the whole date: over a narrow column it reaches past the cell.
     date->setMinimumWidth(date->sizeHint().width());

@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "platform/ui/celleditor.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/numericmask.h"
 #include "platform/ui/prompts.h"
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -248,7 +248,7 @@ void EmployeeEntry::connectFields()
 
     // Another scale is dated today; the record's own scale keeps its date.
     QLineEdit *scale = find<QLineEdit>("TxSalaryScale");
-    QDateEdit *scaleDate = find<QDateEdit>("DtScale");
+    platform::DateBox *scaleDate = find<platform::DateBox>("DtScale");
     QObject::connect(scale, &QLineEdit::textChanged, scaleDate,
                      [scale, scaleDate, code = m_hooks.editScaleCode,
                       date = m_hooks.editScaleDate] {

@@ -16,7 +16,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -27,6 +26,7 @@ class QTabWidget;
 
 namespace platform {
 class CellEditor;
+class DateBox;
 class FlexGrid;
 }
 
@@ -206,13 +206,13 @@ protected:
     QLineEdit *TxGroup = nullptr;
     QLineEdit *TxBloodGroup = nullptr;
     QLineEdit *TxSalaryScale = nullptr;
-    QDateEdit *DtScale = nullptr;
+    platform::DateBox *DtScale = nullptr;
     QLineEdit *TxWorkTime = nullptr;
     QLineEdit *TxProductCode = nullptr;
     QComboBox *CbCategory = nullptr;
     QComboBox *CmGender = nullptr;
-    QDateEdit *DtDob = nullptr;
-    QDateEdit *DtDoj = nullptr;
+    platform::DateBox *DtDob = nullptr;
+    platform::DateBox *DtDoj = nullptr;
     QLineEdit *TxAge = nullptr;
     QLineEdit *Txemail = nullptr;
     QLineEdit *TxAlternateEMail = nullptr;

@@ -9,16 +9,17 @@
 #include "employees/ui/tag.h"
 #include "platform/db.h"
 #include "platform/ui/celleditor.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,12 +67,8 @@ void EmployeeForm::setUpGrids()
 void EmployeeForm::LoadEmployee(const QString &serial)
 {
     std::optional<LoadedEmployee> loaded;
-    try {
-        loaded = readEmployee(serial);
-    } catch (const platform::DbError &e) {
-        platform::msgBox(e.text(), Icon::Information);
+    if (!platform::showingErrors([&] { loaded = readEmployee(serial); }))
         return;
-    }
     // No employee has the serial: the window stays as it is, with nothing to upload to.
     if (!loaded)
         return;
@@ -139,6 +136,9 @@ bool EmployeeForm::permitted(Right right, const QString &refusal) const
 
 void EmployeeForm::CmNew_Click()
 {
+    // Save reads the date boxes, and the older window's New keeps the scale date shown.
+    if (!platform::typedValuesHold(this))
+        return;
     if (!permitted(Right::EnterEmployee, employees::kNotAllowedToEnter))
         return;
     if (entering()) {

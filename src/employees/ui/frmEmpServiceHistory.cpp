@@ -10,12 +10,12 @@
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/textlimit.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
 #include "shell/ui/procedures_ui.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,10 +80,7 @@ void frmEmpServiceHistory::createControls()
     // The book's employee is the one handed over; the code is shown, never typed.
     TxCode->setReadOnly(true);
     TxName = textBox(this, "TxName");
-    DtEntry = new platform::DateBox(this);
-    DtEntry->setObjectName(QStringLiteral("DtEntry"));
-    DtEntry->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    DtEntry->setCalendarPopup(true);
+    DtEntry = platform::namedDateBox(this, QStringLiteral("DtEntry"), QStringLiteral("dd-MM-yyyy"));
     TxSerialNo = textBox(this, "TxSerialNo");
     // The serial comes from the counter, or from the entry chosen in the list.
     TxSerialNo->setReadOnly(true);
@@ -200,17 +197,16 @@ void frmEmpServiceHistory::SetForm(const QString &serial, const QString &name,
 
 void frmEmpServiceHistory::CmNew_Click()
 {
+    if (!platform::typedValuesHold(this))
+        return;
     if (m_mode != Mode::View) {
         save();
         return;
     }
     ClearServiceNote();
     QString serial;
-    try {
-        serial = mdlTarvelo::GetNumberSetup(employees::ServiceHistory::kCounterId);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors(
+        [&] { serial = mdlTarvelo::GetNumberSetup(employees::ServiceHistory::kCounterId); });
     TxSerialNo->setText(serial);
     SetEditMode(true);
     m_mode = Mode::NewEntry;

@@ -4,12 +4,12 @@
 
 #include <QWidget>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace platform {
+class DateBox;
 class Sheet;
 }
 
@@ -64,7 +64,7 @@ private:
     QLabel *Lb = nullptr;
     QLineEdit *TxCode = nullptr;
     QLineEdit *TxName = nullptr;
-    QDateEdit *DtEntry = nullptr;
+    platform::DateBox *DtEntry = nullptr;
     QLineEdit *TxSerialNo = nullptr;
     QLineEdit *TxComment = nullptr;
     QPushButton *CmNew = nullptr;

@@ -3,13 +3,13 @@
 #include "employees/employeecheck.h"
 #include "employees/employeestore.h"
 #include "employees/ui/tag.h"
-#include "platform/db.h"
 #include "platform/format.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/typedboxes.h"
 #include "shell/rights.h"
 #include "shell/session.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,13 +114,12 @@ void frmEmployee::CmEdit_Click()
         platform::msgBox(employees::kNoStoredEmployee, Icon::Information);
         return;
     }
-    try {
-        if (const auto refusal = EmployeeStore(mdlTarvelo::Conn()).editRefusal(m_serial)) {
-            showProblem(*refusal);
-            return;
-        }
-    } catch (const platform::DbError &e) {
-        platform::msgBox(e.text(), Icon::Information);
+    std::optional<Problem> refusal;
+    if (!platform::showingErrors(
+            [&] { refusal = EmployeeStore(mdlTarvelo::Conn()).editRefusal(m_serial); }))
+        return;
+    if (refusal) {
+        showProblem(*refusal);
         return;
     }
     beginEdit();
@@ -142,6 +141,8 @@ void frmEmployee::ShowEmployee(const QString &serial)
 
 void frmEmployee::CmDiscontinue_Click()
 {
+    if (!platform::typedValuesHold(this))
+        return;
     if (!permitted(Right::DiscontinueEmployee, employees::kNotAllowedToDiscontinue))
         return;
     if (entering() && !sameEntries(record(), m_atEdit)) {

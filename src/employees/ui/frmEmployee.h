@@ -73,6 +73,6 @@ private:
     // The controls the older window lacks: the exit date, and the hidden eighth
     // weekly-off option.
     QLabel *LbExit = nullptr;
-    QDateEdit *DtExit = nullptr;
+    platform::DateBox *DtExit = nullptr;
     QRadioButton *Option3 = nullptr;
 };

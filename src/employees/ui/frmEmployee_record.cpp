@@ -6,9 +6,9 @@
 #include "employees/employeeloader.h"
 #include "employees/ui/recordcontrols.h"
 #include "employees/ui/tag.h"
+#include "platform/ui/datebox.h"
 #include "shell/session.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -44,9 +43,9 @@ private:
     QCheckBox *ChWelfare;
     QComboBox *CmGender;
     QComboBox *CmMStatus;
-    QDateEdit *DtDob;
-    QDateEdit *DtDoj;
-    QDateEdit *DtScale;
+    platform::DateBox *DtDob;
+    platform::DateBox *DtDoj;
+    platform::DateBox *DtScale;
     platform::FlexGrid *GrAdditions;
     platform::FlexGrid *GrDeductions;
     platform::FlexGrid *GrQual;
@@ -131,9 +130,9 @@ RecordControls::RecordControls(const QWidget &window)
     , ChWelfare(named<QCheckBox>(window, "ChWelfare"))
     , CmGender(named<QComboBox>(window, "CmGender"))
     , CmMStatus(named<QComboBox>(window, "CmMStatus"))
-    , DtDob(named<QDateEdit>(window, "DtDob"))
-    , DtDoj(named<QDateEdit>(window, "DtDoj"))
-    , DtScale(named<QDateEdit>(window, "DtScale"))
+    , DtDob(named<platform::DateBox>(window, "DtDob"))
+    , DtDoj(named<platform::DateBox>(window, "DtDoj"))
+    , DtScale(named<platform::DateBox>(window, "DtScale"))
     , GrAdditions(named<platform::FlexGrid>(window, "GrAdditions"))
     , GrDeductions(named<platform::FlexGrid>(window, "GrDeductions"))
     , GrQual(named<platform::FlexGrid>(window, "GrQual"))

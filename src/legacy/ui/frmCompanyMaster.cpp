@@ -153,14 +153,14 @@ bool frmCompanyMaster::InsertCompany()
 
 bool frmCompanyMaster::CheckCompanyName()
 {
-    try {
-        if (legacy::companyNameTaken(
-                platform::Db::shared(), m_rememberedName, TxCompanyName->text())) {
-            platform::msgBox(kAgentExists, Icon::Information);
-            return false;
-        }
-    } catch (const platform::DbError &e) {
-        platform::msgBox(e.text(), Icon::Information);
+    bool taken = false;
+    if (!platform::showingErrors([&] {
+            taken = legacy::companyNameTaken(platform::Db::shared(), m_rememberedName,
+                                             TxCompanyName->text());
+        }))
+        return false;
+    if (taken) {
+        platform::msgBox(kAgentExists, Icon::Information);
         return false;
     }
     // Nothing is written for an edit; it must not pass for a save.
@@ -170,24 +170,21 @@ bool frmCompanyMaster::CheckCompanyName()
 
 void frmCompanyMaster::LoadCompany(const QString &code)
 {
-    try {
-        const std::optional<legacy::CompanyEntry> company =
-            legacy::loadAdvertisedCompany(platform::Db::shared(), code);
-        if (!company)
-            return;
-        TxCompanyCode->setText(company->code);
-        TxCompanyName->setText(company->name);
-        TxAddress->setText(company->address);
-        TxAddress1->setText(company->address1);
-        TxAddress2->setText(company->address2);
-        TxAddress3->setText(company->address3);
-        TxPhone->setText(company->phone);
-        TxEmail->setText(company->email);
-        TxFax->clear();
-        TxTin->clear();
-    } catch (const platform::DbError &e) {
-        platform::msgBox(e.text(), Icon::Information);
-    }
+    std::optional<legacy::CompanyEntry> company;
+    if (!platform::showingErrors(
+            [&] { company = legacy::loadAdvertisedCompany(platform::Db::shared(), code); })
+        || !company)
+        return;
+    TxCompanyCode->setText(company->code);
+    TxCompanyName->setText(company->name);
+    TxAddress->setText(company->address);
+    TxAddress1->setText(company->address1);
+    TxAddress2->setText(company->address2);
+    TxAddress3->setText(company->address3);
+    TxPhone->setText(company->phone);
+    TxEmail->setText(company->email);
+    TxFax->clear();
+    TxTin->clear();
 }
 
 void frmCompanyMaster::SetCompanyEditMode(bool editing)

@@ -143,12 +143,9 @@ legacy::ContributionRequest frmrptContributionList::request() const
 void frmrptContributionList::BuildEmployeeList()
 {
     std::vector<reports::employees::ListedEmployeeRow> rows;
-    try {
-        rows = legacy::loadContributionList(mdlTarvelo::Conn(), request());
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors(
+            [&] { rows = legacy::loadContributionList(mdlTarvelo::Conn(), request()); }))
         return;
-    }
     SetupEmployeeListGrid(QString(), QString());
     legacy::writeContributionList(FbookEmployee->worksheet(), rows);
     FbookEmployee->setTopRow(1);

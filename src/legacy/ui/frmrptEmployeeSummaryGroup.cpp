@@ -6,6 +6,7 @@
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
 
@@ -111,17 +112,17 @@ void frmrptEmployeeSummaryGroup::SetupSheet(const QString &, const QString &, co
 
 void frmrptEmployeeSummaryGroup::BuildGroupSummary()
 {
+    // Both boxes are asked, whichever is ticked: the title names From even when only To is.
+    if (!platform::typedDateHolds(m_frame->DtFrom) || !platform::typedDateHolds(m_frame->DtTo))
+        return;
     if (!m_frame->joiningInOrder())
         return;
     SetupSheet();
     const legacy::GroupSummaryRequest r = request();
     std::vector<reports::employees::SummaryFigure> figures;
-    try {
-        figures = legacy::loadGroupSummary(mdlTarvelo::Conn(), r);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors(
+            [&] { figures = legacy::loadGroupSummary(mdlTarvelo::Conn(), r); }))
         return;
-    }
     SSTab1->setCurrentIndex(0);
     m_rows = legacy::writeGroupSummary(FbookEmployee->worksheet(), *m_layout, r, figures);
     FbookEmployee->setTopRow(1);

@@ -1,0 +1,110 @@
+#include "gridtest.h"
+#include "refuseddatesave.h"
+
+#include "employees/ui/employeelistwindows.h"
+
+#include <functional>
+
+using Rows = std::vector<std::map<std::string, std::string>>;
+
+namespace {
+
+// The employee windows' saves from a date box, each window started as far as the save.
+class RefusedDateTest : public EmployeeGridTest
+{
+protected:
+    void SetUp() override
+    {
+        EmployeeGridTest::SetUp();
+        registerEmployeeListWindows();
+    }
+
+    // A stored employee in edit mode, one of his boxes changed so that a save would write.
+    void editStoredEmployee()
+    {
+        open(storeEmployee(sampleEmployee()));
+        press(Qt::Key_F3);
+        box("TxAddress1")->setText(QStringLiteral("changed"));
+    }
+
+    // The service book of a stored employee as the form opens it, a comment typed.
+    QWidget *serviceBook()
+    {
+        open(storeEmployee(sampleEmployee()));
+        click("CmServiceBook");
+        QWidget *book = platform::Windows::find(QStringLiteral("frmEmpServiceHistory"));
+        EXPECT_NE(book, nullptr);
+        if (!book)
+            return nullptr;
+        QApplication::setActiveWindow(book);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(book));
+        book->findChild<QLineEdit *>(QStringLiteral("TxComment"))
+            ->setText(QStringLiteral("transferred"));
+        return book;
+    }
+};
+
+} // namespace
+
+// Every save that reads a date box, pressed from a button that takes no focus while the box
+// shows a date that does not exist: nothing is written and the box refuses its text. A date
+// typed over it that exists is then saved.
+TEST_F(RefusedDateTest, ASaveWhileADateBoxShowsARefusedTextWritesNothing)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *()> start; // the window, started as far as the save
+        const char *box;
+        const char *save;
+        const char *written; // what the save writes
+        Rows savedAfterAGoodDate; // what it writes once "10-02-2024" is typed; empty: not tried
+    };
+    const Case cases[] = {
+        {"employee form, Save after Edit",
+         [this] {
+             editStoredEmployee();
+             return m_window;
+         },
+         "DtDob", "CmNew", "select * from hr_employee", {}},
+        {"employee form, the end date of a deduction",
+         [this] {
+             editStoredEmployee();
+             control<QTabWidget>("SSTab1")->setCurrentIndex(3);
+             clickCell(grid("GrDeductions"), 1, 2);
+             enter(QStringLiteral("30"));
+             return m_window;
+         },
+         "DtMove", "CmNew", "select * from hr_emp_otherdeductions", {}},
+        {"employee form, Discontinue",
+         [this] {
+             open(storeEmployee(sampleEmployee()));
+             click("CmDiscontinue"); // shows the exit date
+             return m_window;
+         },
+         "DtExit", "CmDiscontinue", "select * from hr_employee", {}},
+        {"service book, Save", [this] { return serviceBook(); }, "DtEntry", "CmNew",
+         "select emp_comment,emp_date from hr_emp_ser_history",
+         {{{"emp_comment", "TRANSFERRED"}, {"emp_date", "2024-02-10"}}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetEmployees();
+        QWidget *window = c.start();
+        ASSERT_NE(window, nullptr);
+        auto *box = window->findChild<platform::DateBox *>(QString::fromLatin1(c.box));
+        auto *save = window->findChild<QAbstractButton *>(QString::fromLatin1(c.save));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(save, nullptr);
+        const auto written = [&] { return rowsOf(QString::fromLatin1(c.written)); };
+        expectRefusedSaveWritesNothing(box, save, prompts, written);
+        if (!c.savedAfterAGoodDate.empty()) {
+            typeOver(box, QStringLiteral("10022024"));
+            prompts.shown.clear();
+            clickWithoutFocus(save);
+            EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+            EXPECT_EQ(written(), c.savedAfterAGoodDate);
+        }
+        closeWindow();
+    }
+}
