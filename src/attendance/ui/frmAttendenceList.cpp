@@ -85,11 +85,8 @@ void frmAttendenceList::FillSheet()
     filter.deptCode = codes.department;
     filter.desigCode = codes.designation;
     filter.presentOnly = ChPresent->isChecked();
-    try {
-        attendance::fillRegister(mdlTarvelo::Conn(), FBAttendence->worksheet(), filter);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors(
+        [&] { attendance::fillRegister(mdlTarvelo::Conn(), FBAttendence->worksheet(), filter); });
 }
 
 void frmAttendenceList::CmExport_Click()

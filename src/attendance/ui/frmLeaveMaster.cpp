@@ -214,13 +214,7 @@ void frmLeaveMaster::ResetButtons(bool editing)
 void frmLeaveMaster::ShowLeaveEntry(const QString &leaveCode, const QString &serial)
 {
     std::optional<attendance::ShownLeave> shown;
-    try {
-        shown = m_store.load(leaveCode, serial);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-        return;
-    }
-    if (!shown)
+    if (!platform::showingErrors([&] { shown = m_store.load(leaveCode, serial); }) || !shown)
         return;
     const LeaveEntry &e = shown->entry;
     LbCode->setText(e.code);
@@ -283,11 +277,8 @@ void frmLeaveMaster::startEntry()
     // are those typed for it.
     LbStatus->hide();
     TxRemarks->clear();
-    try {
-        LbCode->setText(mdlTarvelo::GetNumberSetup(m_store.counterId()));
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors(
+        [this] { LbCode->setText(mdlTarvelo::GetNumberSetup(m_store.counterId())); });
     ResetButtons(true);
     TxEmpCode->setFocus();
 }
@@ -481,12 +472,10 @@ void frmLeaveMaster::CmCancelLeave_Click()
 
 void frmLeaveMaster::showStoredBalances()
 {
-    try {
+    platform::showingErrors([this] {
         if (const std::optional<Balances> stored = m_store.balancesOf(LbSerialNo->text()))
             showBalances(*stored);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void frmLeaveMaster::showBalances(const Balances &balances)
@@ -516,7 +505,7 @@ void frmLeaveMaster::lookUpEmployee()
     LbSerialNo->setText(row->value(7));
     TxCasual->setText(number(row->value(8).toDouble()));
     TxEarned->setText(number(row->value(9).toDouble()));
-    try {
+    platform::showingErrors([this] {
         if (const std::optional<attendance::Posting> posting =
                 m_store.postingOf(LbSerialNo->text())) {
             setTag(TxDept, posting->deptCode);
@@ -524,9 +513,7 @@ void frmLeaveMaster::lookUpEmployee()
             setTag(TxCompany, posting->compCode);
             setTag(TxUnit, posting->unitCode);
         }
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void frmLeaveMaster::lookUpType()

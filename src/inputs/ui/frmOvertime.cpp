@@ -103,16 +103,14 @@ void frmOvertime::takeEmployee(const shell::LookupRow &row)
     // The ceiling is the chosen employee's department's: none there empties the box
     // rather than keep the ceiling of an employee chosen before.
     TxMaxHours->clear();
-    try {
+    platform::showingErrors([this] {
         platform::Db &db = platform::Db::shared();
         if (const auto codes = inputs::employeeCodes(db, TxSlNo->text())) {
             const masters::OvertimeStore ceilings(db, mdlTarvelo::session());
             if (const std::optional<double> hours = ceilings.ceiling(codes->department))
                 TxMaxHours->setText(platform::numberText(*hours));
         }
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 inputs::Overtime frmOvertime::entry() const
