@@ -17,7 +17,6 @@
 #include "shell/ui/frmListView.h"
 #include "shell/ui/procedures_ui.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -7,6 +7,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/textlimit.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "shell/choice.h"
 #include "shell/procedures.h"
@@ -14,7 +15,6 @@
 #include "shell/ui/frmListView.h"
 #include "shell/ui/procedures_ui.h"
 
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -252,7 +252,7 @@ void frmLeaveMaster::ClearLeaveForm()
         b->clear();
     TxCasual->setText(QStringLiteral("0"));
     TxEarned->setText(QStringLiteral("0"));
-    for (QDateEdit *d : {DtEntry, DtFrom, DtTo})
+    for (platform::DateBox *d : {DtEntry, DtFrom, DtTo})
         d->setDate(QDate::currentDate());
 }
 
@@ -293,6 +293,8 @@ bool frmLeaveMaster::refuse(const QString &text, Icon icon, QWidget *focus)
 
 void frmLeaveMaster::save()
 {
+    if (!platform::typedValuesHold(this))
+        return;
     if (TxEmpCode->text().isEmpty()) {
         refuse(kEmployeeMissing, Icon::Critical, TxEmpCode);
         return;

@@ -15,7 +15,6 @@
 #include "shell/ui/lookupbox.h"
 #include "shell/ui/procedures_ui.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
