@@ -4,12 +4,12 @@
 #include "masters/ui/recordbuttons.h"
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/numericmask.h"
 #include "platform/ui/prompts.h"
 #include "shell/rights.h"
 #include "shell/session.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
