@@ -385,12 +385,13 @@ public:
         m_window->CmNew_Click();
         fillAnil(lt::day(9), lt::day(10));
     }
+    // Every row in one order: a day holds a row per attendance row, entry and employee.
     std::vector<std::map<std::string, std::string>> stored() const
     {
         return employeebuilders::rowsOf(QStringLiteral(
             "select a.*,l.leave_type,l.leave_from,l.leave_to,l.leave_cancel_flag,"
             "e.emp_casual_leave from hr_attendance a, hr_leave l, hr_employee e order by "
-            "a.emp_date"));
+            "a.emp_date,a.att_row,l.comp_code,l.leave_code,e.emp_slno"));
     }
 };
 

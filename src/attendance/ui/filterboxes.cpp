@@ -6,7 +6,6 @@
 #include "platform/ui/datebox.h"
 #include "platform/ui/gridform.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLineEdit>
 

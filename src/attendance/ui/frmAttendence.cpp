@@ -174,12 +174,8 @@ void frmAttendence::codeChanged()
     Picture2->clear();
     if (TxCode->text().isEmpty())
         return;
-    try {
-        setTag(TxCode, m_station.serialOfCode(TxCode->text()));
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors([&] { setTag(TxCode, m_station.serialOfCode(TxCode->text())); }))
         return;
-    }
     ExportEmployeeTemplate();
     refreshTemplateList();
 }
@@ -202,12 +198,8 @@ bool frmAttendence::showFound(const QString &key)
     CmSignIn->setEnabled(true);
     CmSignout->setEnabled(true);
     std::optional<attendance::StationEmployee> found;
-    try {
-        found = m_station.find(key);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors([&] { found = m_station.find(key); }))
         return false;
-    }
     if (!found) {
         ClearStation();
         lbInfo->setText(kNotFound);
@@ -257,11 +249,8 @@ const attendance::StationEmployee *frmAttendence::employeeToRecord()
 void frmAttendence::record(Punching punch)
 {
     if (const attendance::StationEmployee *employee = employeeToRecord()) {
-        try {
-            (m_station.*punch)(employee->serial, employee->code, employee->compCode);
-        } catch (const platform::DbError &e) {
-            platform::inform(e.text());
-        }
+        platform::showingErrors(
+            [&] { (m_station.*punch)(employee->serial, employee->code, employee->compCode); });
     }
 }
 
@@ -290,21 +279,17 @@ void frmAttendence::ClearStation()
 
 void frmAttendence::ExportEmployeeTemplate()
 {
-    try {
+    platform::showingErrors([this] {
         reportTemplates(
             m_station.exportEmployeeTemplate(Tag(TxCode), attendance::templateBaseFolder()));
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void frmAttendence::ExportUnitTemplates()
 {
-    try {
+    platform::showingErrors([this] {
         reportTemplates(m_station.exportUnitTemplates(attendance::templateBaseFolder()));
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void frmAttendence::reportTemplates(const attendance::TemplateExport &done)

@@ -52,7 +52,7 @@ frmAttendenceList::frmAttendenceList(QWidget *parent)
     page->addLayout(platform::buttonRow({Command1, CmView, CmExport}, {CmClose}));
     resize(1000, 560);
 
-    for (QDateEdit *picker : {m_filters.DtFrom, m_filters.DtTo})
+    for (platform::DateBox *picker : {m_filters.DtFrom, m_filters.DtTo})
         connect(picker, &QDateEdit::dateChanged, this, &frmAttendenceList::BuildSheetHeader);
     connect(Command1, &QPushButton::clicked, this, &frmAttendenceList::FillSheet);
     connect(ChPresent, &QCheckBox::clicked, this, &frmAttendenceList::FillSheet);
@@ -85,11 +85,8 @@ void frmAttendenceList::FillSheet()
     filter.deptCode = codes.department;
     filter.desigCode = codes.designation;
     filter.presentOnly = ChPresent->isChecked();
-    try {
-        attendance::fillRegister(mdlTarvelo::Conn(), FBAttendence->worksheet(), filter);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors(
+        [&] { attendance::fillRegister(mdlTarvelo::Conn(), FBAttendence->worksheet(), filter); });
 }
 
 void frmAttendenceList::CmExport_Click()

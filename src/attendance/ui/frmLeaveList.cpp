@@ -17,7 +17,6 @@
 #include "shell/ui/frmListView.h"
 #include "shell/ui/procedures_ui.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,14 +122,12 @@ void frmLeaveList::FillLeaveList(const QString &given)
     if (!platform::periodInOrder(DtFrom, DtTo))
         return;
     std::vector<attendance::LeaveListRow> rows;
-    try {
-        rows = attendance::leaveList(
-            mdlTarvelo::Conn(), DtFrom->date(), DtTo->date(),
-            given.isEmpty() ? std::nullopt : std::optional<QString>(TxEmpCode->text()));
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors([&] {
+            rows = attendance::leaveList(
+                mdlTarvelo::Conn(), DtFrom->date(), DtTo->date(),
+                given.isEmpty() ? std::nullopt : std::optional<QString>(TxEmpCode->text()));
+        }))
         return;
-    }
     std::vector<QStringList> texts;
     texts.reserve(rows.size());
     int number = 0;

@@ -7,6 +7,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/textlimit.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "shell/choice.h"
 #include "shell/procedures.h"
@@ -14,7 +15,6 @@
 #include "shell/ui/frmListView.h"
 #include "shell/ui/procedures_ui.h"
 
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -214,13 +214,7 @@ void frmLeaveMaster::ResetButtons(bool editing)
 void frmLeaveMaster::ShowLeaveEntry(const QString &leaveCode, const QString &serial)
 {
     std::optional<attendance::ShownLeave> shown;
-    try {
-        shown = m_store.load(leaveCode, serial);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-        return;
-    }
-    if (!shown)
+    if (!platform::showingErrors([&] { shown = m_store.load(leaveCode, serial); }) || !shown)
         return;
     const LeaveEntry &e = shown->entry;
     LbCode->setText(e.code);
@@ -258,7 +252,7 @@ void frmLeaveMaster::ClearLeaveForm()
         b->clear();
     TxCasual->setText(QStringLiteral("0"));
     TxEarned->setText(QStringLiteral("0"));
-    for (QDateEdit *d : {DtEntry, DtFrom, DtTo})
+    for (platform::DateBox *d : {DtEntry, DtFrom, DtTo})
         d->setDate(QDate::currentDate());
 }
 
@@ -283,11 +277,8 @@ void frmLeaveMaster::startEntry()
     // are those typed for it.
     LbStatus->hide();
     TxRemarks->clear();
-    try {
-        LbCode->setText(mdlTarvelo::GetNumberSetup(m_store.counterId()));
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors(
+        [this] { LbCode->setText(mdlTarvelo::GetNumberSetup(m_store.counterId())); });
     ResetButtons(true);
     TxEmpCode->setFocus();
 }
@@ -302,6 +293,8 @@ bool frmLeaveMaster::refuse(const QString &text, Icon icon, QWidget *focus)
 
 void frmLeaveMaster::save()
 {
+    if (!platform::typedValuesHold(this))
+        return;
     if (TxEmpCode->text().isEmpty()) {
         refuse(kEmployeeMissing, Icon::Critical, TxEmpCode);
         return;
@@ -481,12 +474,10 @@ void frmLeaveMaster::CmCancelLeave_Click()
 
 void frmLeaveMaster::showStoredBalances()
 {
-    try {
+    platform::showingErrors([this] {
         if (const std::optional<Balances> stored = m_store.balancesOf(LbSerialNo->text()))
             showBalances(*stored);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void frmLeaveMaster::showBalances(const Balances &balances)
@@ -516,7 +507,7 @@ void frmLeaveMaster::lookUpEmployee()
     LbSerialNo->setText(row->value(7));
     TxCasual->setText(number(row->value(8).toDouble()));
     TxEarned->setText(number(row->value(9).toDouble()));
-    try {
+    platform::showingErrors([this] {
         if (const std::optional<attendance::Posting> posting =
                 m_store.postingOf(LbSerialNo->text())) {
             setTag(TxDept, posting->deptCode);
@@ -524,9 +515,7 @@ void frmLeaveMaster::lookUpEmployee()
             setTag(TxCompany, posting->compCode);
             setTag(TxUnit, posting->unitCode);
         }
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void frmLeaveMaster::lookUpType()

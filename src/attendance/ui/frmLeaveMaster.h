@@ -8,10 +8,13 @@
 
 #include <optional>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace platform {
+class DateBox;
+}
 
 // The record window of one leave entry: shows a stored entry with its employee's current
 // balances, starts and saves a new one. Only the leave list opens it; its function keys
@@ -85,7 +88,7 @@ private:
     std::optional<attendance::LeaveEntry> m_stored;
 
     QLineEdit *LbCode = nullptr;
-    QDateEdit *DtEntry = nullptr;
+    platform::DateBox *DtEntry = nullptr;
     QLineEdit *TxEmpCode = nullptr;
     QLineEdit *LbSerialNo = nullptr;
     QLineEdit *TxName = nullptr;
@@ -98,8 +101,8 @@ private:
     QLineEdit *TxCompany = nullptr;
     QLineEdit *TxLeaveType = nullptr;
     QLineEdit *TxLeaveTypeName = nullptr;
-    QDateEdit *DtFrom = nullptr;
-    QDateEdit *DtTo = nullptr;
+    platform::DateBox *DtFrom = nullptr;
+    platform::DateBox *DtTo = nullptr;
     QLineEdit *TxRemarks = nullptr;
     QLabel *LbStatus = nullptr;
     QPushButton *CmCancelLeave = nullptr;

@@ -15,7 +15,6 @@
 #include "shell/ui/lookupbox.h"
 #include "shell/ui/procedures_ui.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -135,13 +134,11 @@ void frmMissingList::ShowAttendanceReport()
     filter.unitCode = codes.unit;
     filter.desigCode = codes.designation;
     filter.deptCode = codes.department;
-    try {
-        const auto report = attendance::dayByDayReport(mdlTarvelo::Conn(), filter);
-        m_absentDays = attendance::writeDayByDayReport(FbEmployee->worksheet(), report);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors([&] {
+            const auto report = attendance::dayByDayReport(mdlTarvelo::Conn(), filter);
+            m_absentDays = attendance::writeDayByDayReport(FbEmployee->worksheet(), report);
+        }))
         return;
-    }
     platform::inform(kCompleted);
 }
 

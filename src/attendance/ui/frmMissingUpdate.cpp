@@ -77,13 +77,11 @@ void frmMissingUpdate::setDay(const QString &code, const QString &name, const QS
 void frmMissingUpdate::CmUpdate_Click()
 {
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
-    try {
-        attendance::markPresent(mdlTarvelo::Conn(), s.UnitCode, s.CompCode, LbSerialNo->text(),
-                                LbCode->text(), m_day);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors([&] {
+            attendance::markPresent(mdlTarvelo::Conn(), s.UnitCode, s.CompCode,
+                                    LbSerialNo->text(), LbCode->text(), m_day);
+        }))
         return;
-    }
     platform::msgBox(kUpdated, platform::Icon::None);
     platform::unloadWindow(this);
 }

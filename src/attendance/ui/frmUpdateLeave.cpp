@@ -40,18 +40,18 @@ void frmUpdateLeave::CreditYearlyLeave()
     // session must not credit for anyone else.
     if (!shell::rights::allowed(shell::rights::Right::UpdateLeave))
         return;
-    try {
-        // One click resets every balance of the company: the year is named and Yes is
-        // needed, so a stray click or a second one changes nothing.
-        if (platform::msgBox(attendance::yearlyCreditQuestion(
-                                 attendance::creditYear(mdlTarvelo::Conn())),
-                             platform::Icon::Question, platform::Buttons::YesNoDefaultNo)
-            != platform::Answer::Yes)
-            return;
-        attendance::creditYearlyLeave(mdlTarvelo::Conn(), mdlTarvelo::session().CompCode);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    int year = 0;
+    if (!platform::showingErrors([&] { year = attendance::creditYear(mdlTarvelo::Conn()); }))
         return;
-    }
+    // One click resets every balance of the company: the year is named and Yes is needed,
+    // so a stray click or a second one changes nothing.
+    if (platform::msgBox(attendance::yearlyCreditQuestion(year), platform::Icon::Question,
+                         platform::Buttons::YesNoDefaultNo)
+        != platform::Answer::Yes)
+        return;
+    if (!platform::showingErrors([] {
+            attendance::creditYearlyLeave(mdlTarvelo::Conn(), mdlTarvelo::session().CompCode);
+        }))
+        return;
     platform::msgBox(kLeaveUpdated, platform::Icon::None);
 }

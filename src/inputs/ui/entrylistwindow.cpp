@@ -7,6 +7,7 @@
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "shell/markers.h"
 #include "shell/session.h"
@@ -38,10 +39,7 @@ EntryListWindow::EntryListWindow(Setup setup, QWidget *parent)
     setObjectName(m_setup.objectName);
     setWindowTitle(m_setup.caption);
 
-    DtFrom = new platform::DateBox(QDate::currentDate(), this);
-    DtFrom->setObjectName(QStringLiteral("DtFrom"));
-    DtFrom->setCalendarPopup(true);
-    DtFrom->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    DtFrom = platform::namedDateBox(this, QStringLiteral("DtFrom"), QStringLiteral("dd-MM-yyyy"));
     m_sheet = new platform::Sheet(this);
     m_sheet->setObjectName(QString::fromLatin1(m_setup.sheetName));
     m_new = listButton(this, "CmNew", masters::ui::kNewCaption);
@@ -53,13 +51,13 @@ EntryListWindow::EntryListWindow(Setup setup, QWidget *parent)
     m_view->setEnabled(false);
     m_delete->setEnabled(m_setup.deleteActs);
 
-    connect(m_new, &QPushButton::clicked, this, [this] { newEntry(); });
+    connect(m_new, &QPushButton::clicked, this, &EntryListWindow::CmNew_Click);
     connect(m_export, &QPushButton::clicked, this, &EntryListWindow::CmExport_Click);
     connect(m_close, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });
     connect(m_sheet, &platform::Sheet::dblClicked, this,
             [this](int row, int) { listRowClicked(row); });
     platform::listKeys(
-        this, [this] { newEntry(); }, [this] { FillList(); },
+        this, [this] { CmNew_Click(); }, [this] { FillList(); },
         [this] { platform::unloadWindow(this); });
 }
 
@@ -110,7 +108,7 @@ QDate EntryListWindow::fromDate() const
 
 void EntryListWindow::FillList()
 {
-    if (!takeFilters())
+    if (!platform::typedValuesHold(this) || !takeFilters())
         return;
     std::vector<QStringList> listed;
     if (!platform::showingErrors([&] { listed = rows(); }))
@@ -127,6 +125,13 @@ int EntryListWindow::currentEntryRow() const
 {
     const int row = platform::listRow(m_sheet, m_sheet->currentRow());
     return row > 0 && !m_sheet->text(row, 1).isEmpty() ? row : 0;
+}
+
+void EntryListWindow::CmNew_Click()
+{
+    // A new entry starts on the day the From box shows.
+    if (platform::typedValuesHold(this))
+        newEntry();
 }
 
 void EntryListWindow::listRowClicked(int row)

@@ -34,11 +34,12 @@ namespace inputs::ui {
 //   and the From box on the first day after the latest finalize marker of the
 //   member's type of the current unit and company (the day after today when there
 //   is none) that is not a holiday; the list stays empty;
-// - `FillList` (F5): when the member's filter boxes are taken (`takeFilters()`), the
-//   rows of `rows()` below the headings; the From box changing does not refill the list;
-// - New (the button and F2) calls `newEntry()`; a double-click on a listed row calls
-//   `openRow(row)`, below the last row nothing, on the headings nothing unless
-//   `headingOpens`;
+// - `FillList` (F5): when the window's date boxes show dates (platform::typedValuesHold)
+//   and the member's filter boxes are taken (`takeFilters()`), the rows of `rows()` below
+//   the headings; the From box changing does not refill the list;
+// - New (the button and F2) calls `newEntry()` when the date boxes show dates; a
+//   double-click on a listed row calls `openRow(row)`, below the last row nothing, on the
+//   headings nothing unless `headingOpens`;
 // - Export: the quiet export (platform::exportQuietly) of the whole sheet, hidden
 //   columns included, proposed as the caption, a blank and the unit code;
 // - F9, Close and Esc unload the window; F3, F6 and F11 press the buttons that name them;
@@ -106,6 +107,7 @@ protected:
     static void startEntry(const QString &windowName, const QDate &day);
 
 private:
+    void CmNew_Click();
     void listRowClicked(int row);
     void CmExport_Click();
 

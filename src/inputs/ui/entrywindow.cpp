@@ -3,13 +3,13 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 #include "shell/ui/procedures_ui.h"
 
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -59,10 +59,7 @@ EntryWindow::EntryWindow(const QString &objectName, const QString &caption, QWid
     QFont bold = LbSerialNo->font();
     bold.setBold(true);
     LbSerialNo->setFont(bold);
-    DtDate = new platform::DateBox(QDate::currentDate(), this);
-    DtDate->setObjectName(QStringLiteral("DtDate"));
-    DtDate->setCalendarPopup(true);
-    DtDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    DtDate = platform::namedDateBox(this, QStringLiteral("DtDate"));
     TxEmpCode = typedBox(this, "TxEmpCode");
     TxSlNo = typedBox(this, "TxSlNo");
     TxName = lockedBox(this, "TxName");
@@ -148,6 +145,9 @@ void EntryWindow::SetEditMode(bool editing)
 
 void EntryWindow::CmNew_Click()
 {
+    // New reads the date a new entry starts on, Save every box of the entry.
+    if (!platform::typedValuesHold(this))
+        return;
     if (!entering()) {
         m_editFlag = false;
         ClearFields();

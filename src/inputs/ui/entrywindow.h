@@ -8,9 +8,12 @@
 #include <QList>
 #include <QWidget>
 
-class QDateEdit;
 class QGridLayout;
 class QLineEdit;
+
+namespace platform {
+class DateBox;
+}
 
 namespace inputs::ui {
 
@@ -22,12 +25,14 @@ namespace inputs::ui {
 //   the date picker `DtDate`, the employee boxes `TxEmpCode`, `TxSlNo`, `TxName`, `TxDept`,
 //   `TxDesignation`, `TxUnit`, `TxCompany`, the title label and the buttons `CmNew`,
 //   `CmEdit`, `CmCancel`, `CmClose` (`buttons()`);
-// - view mode and entry mode (`SetEditMode`) and the edit state (`editFlag()`): New clears
-//   the boxes, takes the day of the new entry (`newEntryDay`), shows the counter's next
-//   serial and ends the edit state; Save runs `UpdateRecord` while the edit state is on,
-//   else `InsertRecord`, and returns to view mode when it saved; Edit turns the edit state
-//   on (unless it needs a serial and none is shown, or `editAllowed` says no) and disables
-//   the date picker until the window closes (unless `setEditChangesDate`), and the boxes of
+// - view mode and entry mode (`SetEditMode`) and the edit state (`editFlag()`): New and
+//   Save first ask the window's date and time boxes (platform::typedValuesHold), so that
+//   neither reads a date or time the clerk did not type; New clears the boxes, takes the
+//   day of the new entry (`newEntryDay`), shows the counter's next serial and ends the
+//   edit state; Save runs `UpdateRecord` while the edit state is on, else `InsertRecord`,
+//   and returns to view mode when it saved; Edit turns the edit state on (unless it needs
+//   a serial and none is shown, or `editAllowed` says no) and disables the date picker
+//   until the window closes (unless `setEditChangesDate`), and the boxes of
 //   `setNewEntryOnlyBoxes` with it; Cancel only returns to view mode; Close unloads;
 // - the public procedures the lists and reports call: `SetForm(day)`, `CmNew_Click`,
 //   `CmCancel_Click`, and `ShowEntry(serial)` for an entry chosen while the window is open;
@@ -145,7 +150,7 @@ protected:
     virtual void takeEmployee(const shell::LookupRow &row);
 
     QLineEdit *LbSerialNo = nullptr;
-    QDateEdit *DtDate = nullptr;
+    platform::DateBox *DtDate = nullptr;
     QLineEdit *TxEmpCode = nullptr;
     QLineEdit *TxSlNo = nullptr;
     QLineEdit *TxName = nullptr;

@@ -113,13 +113,11 @@ void FinalizeWindow::FormLoad()
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     const QDate today = QDate::currentDate();
     QDate day = today.addDays(1);
-    try {
-        day =
-            dayToFinalize(platform::Db::shared(), m_kind.entryType, s.CompCode, s.UnitCode, today);
-    } catch (const platform::DbError &e) {
-        // The window still opens on tomorrow, which cannot be finalized.
-        platform::inform(e.text());
-    }
+    // On a server error the window still opens on tomorrow, which cannot be finalized.
+    platform::showingErrors([&] {
+        day = dayToFinalize(platform::Db::shared(), m_kind.entryType, s.CompCode, s.UnitCode,
+                            today);
+    });
     showDay(day);
     CmFinalize->setEnabled(day <= today);
 }
@@ -174,11 +172,7 @@ void FinalizeWindow::Timer1_Timer()
     Timer1->stop();
     platform::inform(kFinalizedBefore + platform::longDate(m_finalized) + kFinalizedAfter);
     QDate next = m_finalized.addDays(1);
-    try {
-        next = shell::firstOpenDayAfter(m_finalized);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors([&] { next = shell::firstOpenDayAfter(m_finalized); });
     showDay(next);
     PBar->setValue(0);
 }

@@ -4,12 +4,12 @@
 #include "masters/ui/recordbuttons.h"
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/numericmask.h"
 #include "platform/ui/prompts.h"
 #include "shell/rights.h"
 #include "shell/session.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -89,7 +89,7 @@ void frmNightAllowance::takeEmployee(const shell::LookupRow &row)
         TxEmpCode->setFocus();
         return;
     }
-    try {
+    platform::showingErrors([this] {
         if (const auto codes = inputs::employeeCodes(platform::Db::shared(), TxSlNo->text())) {
             m_typeCode = codes->type;
             TxEmpType->setText(codes->typeName);
@@ -97,9 +97,7 @@ void frmNightAllowance::takeEmployee(const shell::LookupRow &row)
         // Counted now, so that the nights can be held against them as they are
         // typed.
         TxPresent->setText(QString::number(m_store.presentDays(TxSlNo->text(), DtDate->date())));
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void frmNightAllowance::daysEntered()
@@ -131,11 +129,7 @@ bool frmNightAllowance::InsertRecord()
     if (!showSave(save))
         return false;
     // What was stored, the present days the save counted included.
-    try {
-        LoadRecord(save.result.code);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors([&] { LoadRecord(save.result.code); });
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/typedboxes.h"
 #include "shell/rights.h"
 #include "shell/session.h"
 
@@ -58,6 +59,9 @@ void frmNightAllowanceList::openRow(int row)
 
 void frmNightAllowanceList::CmDelete_Click()
 {
+    // Whether the salary is run already goes by the day the From box shows.
+    if (!platform::typedValuesHold(this))
+        return;
     const QString compCode = mdlTarvelo::session().CompCode;
     if (!shell::rights::allowed(shell::rights::Right::CancelNightAllowanceAfterRun)) {
         bool generated = false;

@@ -21,8 +21,7 @@ frmOvertime::frmOvertime(QWidget *parent)
     : EntryWindow(QStringLiteral("frmOvertime"), kCaption, parent)
     , m_store(platform::Db::shared(), mdlTarvelo::session())
 {
-    platform::DateBox *overtimeDay = platform::namedDateBox(this, QStringLiteral("DtOt"));
-    DtOt = overtimeDay;
+    DtOt = platform::namedDateBox(this, QStringLiteral("DtOt"));
     // The day is the overtime day's; the clerk sets the time of day only.
     const QString clock = QStringLiteral("HH:mm");
     DTTimeFrom = platform::namedTimeBox(this, QStringLiteral("DTTimeFrom"), clock);
@@ -52,7 +51,7 @@ frmOvertime::frmOvertime(QWidget *parent)
 
     // A click on the day sets the times back to its midnight even when the day stays.
     connect(DtOt, &QDateEdit::dateChanged, this, &frmOvertime::overtimeDayChanged);
-    connect(overtimeDay, &platform::DateBox::clicked, this, &frmOvertime::overtimeDayChanged);
+    connect(DtOt, &platform::DateBox::clicked, this, &frmOvertime::overtimeDayChanged);
     connect(DTTimeFrom, &QDateTimeEdit::dateTimeChanged, this, &frmOvertime::timesChanged);
     connect(DTTimeTo, &QDateTimeEdit::dateTimeChanged, this, &frmOvertime::timesChanged);
     platform::onEnter(DtOt, [this] { DTTimeFrom->setFocus(); });
@@ -103,16 +102,14 @@ void frmOvertime::takeEmployee(const shell::LookupRow &row)
     // The ceiling is the chosen employee's department's: none there empties the box
     // rather than keep the ceiling of an employee chosen before.
     TxMaxHours->clear();
-    try {
+    platform::showingErrors([this] {
         platform::Db &db = platform::Db::shared();
         if (const auto codes = inputs::employeeCodes(db, TxSlNo->text())) {
             const masters::OvertimeStore ceilings(db, mdlTarvelo::session());
             if (const std::optional<double> hours = ceilings.ceiling(codes->department))
                 TxMaxHours->setText(platform::numberText(*hours));
         }
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 inputs::Overtime frmOvertime::entry() const

@@ -4,6 +4,7 @@
 #include "inputs/ui/entrywindow.h"
 
 namespace platform {
+class DateBox;
 class TimeBox;
 }
 
@@ -39,7 +40,7 @@ private:
     void timesChanged();
 
     inputs::OvertimeEntryStore m_store;
-    QDateEdit *DtOt = nullptr;
+    platform::DateBox *DtOt = nullptr;
     platform::TimeBox *DTTimeFrom = nullptr;
     platform::TimeBox *DTTimeTo = nullptr;
     QLineEdit *TxMaxHours = nullptr;

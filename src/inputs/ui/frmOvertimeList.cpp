@@ -12,7 +12,6 @@
 #include "platform/ui/windows.h"
 #include "shell/session.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QMetaObject>
 

@@ -2,13 +2,13 @@
 
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/numericmask.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/textlimit.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
