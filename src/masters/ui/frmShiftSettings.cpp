@@ -117,7 +117,7 @@ void frmShiftSettings::SetShiftEditMode(bool entering)
 
 void frmShiftSettings::FillShiftList()
 {
-    try {
+    platform::showingErrors([this] {
         const std::vector<masters::Shift> shifts = m_store.list();
         // The designed 19 rows, and as many more as there are shifts.
         GrShift->clearRows(std::max(20, int(shifts.size()) + 1));
@@ -130,9 +130,7 @@ void frmShiftSettings::FillShiftList()
             GrShift->setTextMatrix(row, 3, s.startTime);
             GrShift->setTextMatrix(row, 4, s.endTime);
         }
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void frmShiftSettings::proposeEndTime()
@@ -151,11 +149,9 @@ void frmShiftSettings::CmNew_Click()
     if (!m_buttons.entering()) {
         m_buttons.cmNew->setText(masters::ui::kSaveCaption);
         ClearShift();
-        try {
+        platform::showingErrors([this] {
             TxSerialNo->setText(mdlTarvelo::GetNumberSetup(masters::ShiftStore::counterId()));
-        } catch (const platform::DbError &e) {
-            platform::inform(e.text());
-        }
+        });
         SetShiftEditMode(true);
         TxShiftName->setFocus();
         return;

@@ -65,11 +65,7 @@ void RecordWindow::SetEditMode(bool editing)
 
 void RecordWindow::FillListShowingErrors()
 {
-    try {
-        FillList();
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors([this] { FillList(); });
 }
 
 void RecordWindow::CmNew_Click()
@@ -80,11 +76,8 @@ void RecordWindow::CmNew_Click()
     }
     if (!entering()) {
         ClearFields();
-        try {
-            m_controls.code->setText(mdlTarvelo::GetNumberSetup(counterId()));
-        } catch (const platform::DbError &e) {
-            platform::inform(e.text());
-        }
+        platform::showingErrors(
+            [this] { m_controls.code->setText(mdlTarvelo::GetNumberSetup(counterId())); });
         m_editFlag = false;
         SetEditMode(true);
         newEntryFocus()->setFocus();

@@ -134,12 +134,10 @@ frmGenerateSalary::frmGenerateSalary(QWidget *parent)
 void frmGenerateSalary::proposePeriod()
 {
     QDate latest;
-    try {
+    platform::showingErrors([&] {
         latest = shell::latestMarker(mdlTarvelo::Conn(), QStringLiteral("SAL"),
                                      mdlTarvelo::session().CompCode);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
     const QDate from = latest.isValid() ? latest.addDays(1) : QDate::currentDate().addDays(1);
     if (DtFrom->date() == from)
         DtFrom_Change();
@@ -229,12 +227,9 @@ void frmGenerateSalary::nameUnpaidEmployees(const salary::RunRequest &run)
     request.to = run.period.to;
     request.employeeSerial = run.serial.value_or(QString()).trimmed();
     QStringList unpaid;
-    try {
-        unpaid = slips::unpaidEmployees(mdlTarvelo::Conn(), request);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors(
+            [&] { unpaid = slips::unpaidEmployees(mdlTarvelo::Conn(), request); }))
         return;
-    }
     if (!unpaid.isEmpty())
         platform::inform(salary::unpaidEmployeesMessage(unpaid));
 }
@@ -283,12 +278,10 @@ void frmGenerateSalary::CmPost_Click()
     }
     if (!platform::periodInOrder(DtFrom, DtTo))
         return;
-    try {
-        salary::postSnapshots(mdlTarvelo::Conn(), {DtFrom->date(), DtTo->date(), QString()});
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors([this] {
+            salary::postSnapshots(mdlTarvelo::Conn(), {DtFrom->date(), DtTo->date(), QString()});
+        }))
         return;
-    }
     platform::inform(kPostCompleted);
 }
 

@@ -50,12 +50,9 @@ void frmrptPFContribution::BuildPFStatement()
     request.employeeSerial = m_employee->serial();
     request.unitCode = m_unit->code();
     slips::PfStatement statement;
-    try {
-        statement = slips::loadPfStatement(mdlTarvelo::Conn(), request);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors(
+            [&] { statement = slips::loadPfStatement(mdlTarvelo::Conn(), request); }))
         return;
-    }
     if (statement.noWageHeads) {
         platform::inform(kNoPfWageHeads);
         return;

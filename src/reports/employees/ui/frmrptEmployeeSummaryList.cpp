@@ -190,12 +190,9 @@ void frmrptEmployeeSummaryList::BuildSummary()
         return;
     }
     std::vector<reports::employees::SummaryFigure> figures;
-    try {
-        figures = reports::employees::loadSummary(mdlTarvelo::Conn(), r);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors(
+            [&] { figures = reports::employees::loadSummary(mdlTarvelo::Conn(), r); }))
         return;
-    }
     SSTab1->setCurrentIndex(0);
     m_rows = reports::employees::writeSummary(FbookEmployee->worksheet(), *m_layout, r, figures);
     m_built = r;
@@ -257,9 +254,5 @@ void frmrptEmployeeSummaryList::drillDown(int row, int col)
     const auto values = drillDownValues(row, col);
     if (!values)
         return;
-    try {
-        reports::employees::ui::handOverToSplitUp(*values);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors([&] { reports::employees::ui::handOverToSplitUp(*values); });
 }
