@@ -5,6 +5,7 @@
 #include "platform/ui/prompts.h"
 #include "platform/ui/textlimit.h"
 #include "platform/ui/timebox.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
@@ -142,6 +143,8 @@ void frmShiftSettings::proposeEndTime()
 
 void frmShiftSettings::CmNew_Click()
 {
+    if (!platform::typedValuesHold(this))
+        return;
     if (!m_store.mayChange()) {
         platform::refuse(masters::ui::kNotAllowed);
         return;

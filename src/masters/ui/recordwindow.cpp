@@ -3,6 +3,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/ui/procedures_ui.h"
@@ -70,6 +71,8 @@ void RecordWindow::FillListShowingErrors()
 
 void RecordWindow::CmNew_Click()
 {
+    if (!platform::typedValuesHold(this))
+        return;
     if (!mayChange()) {
         platform::refuse(kNotAllowed);
         return;

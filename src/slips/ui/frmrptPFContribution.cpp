@@ -11,7 +11,6 @@
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 
 frmrptPFContribution::frmrptPFContribution(QWidget *parent)

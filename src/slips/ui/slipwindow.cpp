@@ -18,7 +18,6 @@
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
 
-#include <QDateEdit>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/ui/datebox.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/timebox.h"
+#include "platform/ui/windows.h"
+#include "support/doubles.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// The refusal of the text a date or time box shows; empty while it shows one of its values.
+inline QString refusalOf(const QDateTimeEdit *box)
+{
+    if (const auto *date = qobject_cast<const platform::DateBox *>(box))
+        return date->holdsValue() ? QString() : date->refusal();
+    if (const auto *time = qobject_cast<const platform::TimeBox *>(box))
+        return time->holdsValue() ? QString() : time->refusal();
+    return QString();
+}
+
+// Types `keys` over a date or time box from its first part on, as a clerk does; the box's
+// tab page comes forward first.
+inline void typeOver(QDateTimeEdit *box, const QString &keys)
+{
+    platform::focusOn(box);
+    box->setCurrentSectionIndex(0);
+    box->setSelectedSection(box->sectionAt(0));
+    QTest::keyClicks(box, keys);
+}
+
+// A click on a button that takes no focus: the box being typed into keeps it, so nothing
+// but the button's own action asks the box.
+inline void clickWithoutFocus(QAbstractButton *button)
+{
+    button->setFocusPolicy(Qt::NoFocus);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// A cell below what every sheet of the window holds, which a build would clear.
+inline void markSheets(QWidget *window)
+{
+    for (platform::Sheet *sheet : window->findChildren<platform::Sheet *>()) {
+        platform::Worksheet &ws = sheet->worksheet();
+        ws.setText(ws.lastRow() + 2, 1, QStringLiteral("left from before"));
+    }
+}
+
+// What a report's build writes: the window's caption and every cell of its sheets.
+inline QStringList sheetTexts(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    for (platform::Sheet *sheet : window->findChildren<platform::Sheet *>()) {
+        const platform::Worksheet &ws = sheet->worksheet();
+        texts << QStringLiteral("%1 x %2").arg(ws.maxRows()).arg(ws.maxCols());
+        for (int row = 1; row <= ws.lastRow(); ++row) {
+            for (int col = 1; col <= ws.lastCol(); ++col)
+                texts << ws.text(row, col);
+        }
+    }
+    return texts;
+}
+
+// Types `refused` (a text the box refuses) into the box `boxName` of `window`, then clicks
+// `go` without focus: the box's refusal is shown once, the box keeps the focus and its text,
+// and `written` (what `go` writes: table rows, the sheet) is as it was.
+inline void expectTypedTextRefused(QWidget *window, const char *boxName, const QString &refused,
+                                   const char *go, PromptsDouble &prompts,
+                                   const std::function<QStringList()> &written)
+{
+    auto *box = window->findChild<QDateTimeEdit *>(QString::fromLatin1(boxName));
+    ASSERT_NE(box, nullptr) << boxName;
+    auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(go));
+    ASSERT_NE(button, nullptr) << go;
+    typeOver(box, refused);
+    const QString shown = box->text();
+    const QString refusal = refusalOf(box);
+    ASSERT_FALSE(refusal.isEmpty()) << shown.toStdString();
+    ASSERT_TRUE(box->hasFocus());
+    const QStringList before = written();
+    prompts.shown.clear();
+    clickWithoutFocus(button);
+    EXPECT_EQ(prompts.texts(), QStringList{refusal});
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text(), shown);
+    EXPECT_EQ(written(), before);
+}
+
+} // namespace testsupport
