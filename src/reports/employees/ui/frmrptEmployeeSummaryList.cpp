@@ -6,6 +6,7 @@
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "reports/employees/ui/employeereportframe.h"
 #include "reports/employees/ui/splituptarget.h"
@@ -252,7 +253,8 @@ frmrptEmployeeSummaryList::drillDownValues(int row, int col) const
 void frmrptEmployeeSummaryList::drillDown(int row, int col)
 {
     const auto values = drillDownValues(row, col);
-    if (!values)
+    // The salary period's dates go over with the cell's choice: each box must show a date.
+    if (!values || !platform::typedDateHolds(DTSalFrom) || !platform::typedDateHolds(DtSalTo))
         return;
     platform::showingErrors([&] { reports::employees::ui::handOverToSplitUp(*values); });
 }
