@@ -1,5 +1,5 @@
 #include "gridtest.h"
-#include "refuseddatesave.h"
+#include "support/typedsave.h"
 
 #include "employees/ui/employeelistwindows.h"
 
@@ -97,11 +97,11 @@ TEST_F(RefusedDateTest, ASaveWhileADateBoxShowsARefusedTextWritesNothing)
         ASSERT_NE(box, nullptr);
         ASSERT_NE(save, nullptr);
         const auto written = [&] { return rowsOf(QString::fromLatin1(c.written)); };
-        expectRefusedSaveWritesNothing(box, save, prompts, written);
+        testsupport::expectRefusedPress(box, save, QStringLiteral("31022026"), prompts, written);
         if (!c.savedAfterAGoodDate.empty()) {
-            typeOver(box, QStringLiteral("10022024"));
+            testsupport::typeOver(box, QStringLiteral("10022024"));
             prompts.shown.clear();
-            clickWithoutFocus(save);
+            testsupport::clickWithoutFocus(save);
             EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
             EXPECT_EQ(written(), c.savedAfterAGoodDate);
         }

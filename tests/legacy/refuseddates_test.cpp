@@ -1,5 +1,5 @@
 #include "../employees/employeewindow.h"
-#include "../employees/refuseddatesave.h"
+#include "support/typedsave.h"
 
 #include "legacy/ui/registration.h"
 #include "platform/ui/sheet.h"
@@ -119,11 +119,11 @@ TEST_F(OlderRefusedDateTest, ASaveOrShowWhileADateBoxShowsARefusedTextWritesNoth
         ASSERT_NE(box, nullptr);
         ASSERT_NE(save, nullptr);
         const auto written = [&] { return c.written(window); };
-        expectRefusedSaveWritesNothing(box, save, prompts, written);
+        testsupport::expectRefusedPress(box, save, QStringLiteral("31022026"), prompts, written);
         if (!c.savedAfterAGoodDate.empty()) {
-            typeOver(box, QStringLiteral("10022024"));
+            testsupport::typeOver(box, QStringLiteral("10022024"));
             prompts.shown.clear();
-            clickWithoutFocus(save);
+            testsupport::clickWithoutFocus(save);
             EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
             EXPECT_EQ(written(), c.savedAfterAGoodDate);
         }

@@ -5,6 +5,8 @@
 #include "platform/ui/typedboxes.h"
 
 #include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -95,4 +97,37 @@ TYPED_TEST(SaveGateTest, ABoxThatIsNotInUseIsNotAsked)
     this->box->hide();
     EXPECT_TRUE(platform::typedValuesHold(&this->window));
     EXPECT_TRUE(this->prompts.shown.empty());
+}
+
+// A box on a page of the window's tabs that is not in front is read by the save all the same:
+// it is asked, and its page comes forward for the refusal with the text as it was typed.
+TEST(SaveGate, ABoxOnAPageNotInFrontIsAskedAndItsPageComesForward)
+{
+    testsupport::PromptsDouble prompts;
+    QWidget window;
+    auto *tabs = new QTabWidget(&window);
+    (new QVBoxLayout(&window))->addWidget(tabs);
+    auto *first = new QLineEdit;
+    auto *page = new QWidget;
+    auto *box = new DateBox(QDate(2026, 1, 15), page);
+    (new QVBoxLayout(page))->addWidget(box);
+    tabs->addTab(first, QStringLiteral("First"));
+    tabs->addTab(page, QStringLiteral("Dates"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    tabs->setCurrentWidget(page);
+    box->setFocus();
+    box->setCurrentSectionIndex(0);
+    box->setSelectedSection(box->sectionAt(0));
+    QTest::keyClicks(box, QStringLiteral("31022026"));
+    tabs->setCurrentWidget(first);
+    QCoreApplication::processEvents();
+    prompts.shown.clear();
+    EXPECT_FALSE(platform::typedValuesHold(&window));
+    EXPECT_EQ(tabs->currentWidget(), page);
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text(), QStringLiteral("31-02-2026"));
+    EXPECT_EQ(prompts.shown.size(), 1u);
 }

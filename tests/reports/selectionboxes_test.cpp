@@ -2,6 +2,7 @@
 
 #include "employees/ui/employeeboxes.h"
 #include "employees/ui/tag.h"
+#include "platform/ui/datebox.h"
 #include "shell/session.h"
 #include "support/doubles.h"
 #include "support/listlookup.h"
@@ -9,7 +10,6 @@
 #include "support/testdb.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
@@ -39,8 +39,8 @@ public:
             return b;
         };
         TxPeriod = box("TxPeriod");
-        DtFrom = new QDateEdit(QDate(2020, 1, 1), this);
-        DtTo = new QDateEdit(QDate(2020, 1, 31), this);
+        DtFrom = new platform::DateBox(QDate(2020, 1, 1), this);
+        DtTo = new platform::DateBox(QDate(2020, 1, 31), this);
         layout->addWidget(DtFrom);
         layout->addWidget(DtTo);
         TxEmpCode = box("TxEmpCode");
@@ -66,7 +66,7 @@ public:
 
     QLineEdit *TxPeriod, *TxEmpCode, *TxName, *TxUnitCode, *TxUnit, *TxDeptCode,
         *TxDeductionCode, *TxDeduction, *TxEmpType;
-    QDateEdit *DtFrom, *DtTo;
+    platform::DateBox *DtFrom, *DtTo;
     QPushButton *CmShow;
     reports::ui::PeriodBox *period;
     employees::ui::EmployeeBox *employee;

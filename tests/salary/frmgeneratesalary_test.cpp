@@ -9,6 +9,7 @@
 #include "support/doubles.h"
 #include "support/salary_builders.h"
 #include "support/testdb.h"
+#include "support/typedsave.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 using namespace salarytest;
 
@@ -400,4 +402,52 @@ TEST_F(GenerateSalaryWindowTest, TheRunsEndNamesTheEmployeesTheBankStatementLeav
     generate(w);
     EXPECT_EQ(prompts.texts(),
               QStringList{salary::unpaidEmployeesMessage({QStringLiteral("E0003")})});
+}
+
+// Generate, Delete and Post pressed from a button that takes no focus while a date box shows
+// a text it refused, the period before it that of a run: the box refuses the text, keeps the
+// focus and nothing is written; a date the box takes then runs.
+TEST_F(GenerateSalaryWindowTest, ARunWhileADateBoxShowsARefusedTextWritesNothing)
+{
+    const auto shownActive = [](frmGenerateSalary &w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        return QTest::qWaitForWindowActive(&w);
+    };
+    {
+        frmGenerateSalary w;
+        ASSERT_TRUE(shownActive(w));
+        testsupport::typeOver(control<platform::DateBox>(w, "DtFrom"),
+                              QStringLiteral("01052026"));
+        testsupport::clickWithoutFocus(control<QPushButton>(w, "CmGenerate"));
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(snapshots(), 2);
+    }
+
+    const auto written = [] {
+        QStringList counts;
+        for (const char *table :
+             {"hr0910.hr_emp_salary", "hr0910.hr_emp_sal_det", "hr0910.hr_finalize"})
+            counts << QString::number(testdb::count(QString::fromLatin1(table)));
+        return counts;
+    };
+    struct Case
+    {
+        const char *box;
+        const char *go;
+        const char *refused;
+    };
+    const Case cases[] = {
+        {"DtFrom", "CmGenerate", "31022026"}, {"DtTo", "CmGenerate", "31042026"},
+        {"DtFrom", "CmPost", "29022026"},     {"DtTo", "CmPost", "00052026"},
+        {"DtFrom", "CmDelete", "31062026"},   {"DtTo", "CmDelete", "31022026"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.go) + " " + c.box + " " + c.refused);
+        frmGenerateSalary w;
+        ASSERT_TRUE(shownActive(w));
+        control<platform::DateBox>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
+        testsupport::expectTypedTextRefused(&w, c.box, QString::fromLatin1(c.refused), c.go,
+                                            prompts, written);
+    }
 }

@@ -1,42 +1,73 @@
 #pragma once
 
 #include "platform/ui/datebox.h"
+#include "platform/ui/sheet.h"
 #include "platform/ui/timebox.h"
+#include "platform/ui/windows.h"
 #include "support/doubles.h"
 
 #include <QAbstractButton>
-#include <QDateTimeEdit>
+#include <QCoreApplication>
+#include <QStringList>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 namespace testsupport {
 
-// Types over a window's date or time box from its first part on, as a clerk does.
+// The refusal of the text a date or time box shows; empty while it shows one of its values.
+inline QString refusalOf(const QDateTimeEdit *box)
+{
+    if (const auto *date = qobject_cast<const platform::DateBox *>(box))
+        return date->holdsValue() ? QString() : date->refusal();
+    if (const auto *time = qobject_cast<const platform::TimeBox *>(box))
+        return time->holdsValue() ? QString() : time->refusal();
+    return QString();
+}
+
+// Types `keys` over a date or time box from its first part on, as a clerk does; the box's
+// tab page comes forward first.
 inline void typeOver(QDateTimeEdit *box, const QString &keys)
 {
-    box->setFocus(Qt::OtherFocusReason);
+    platform::focusOn(box);
     box->setCurrentSectionIndex(0);
     box->setSelectedSection(box->sectionAt(0));
     QTest::keyClicks(box, keys);
 }
 
-// The message the box gives for the text it shows.
-inline QString refusalOf(QDateTimeEdit *box)
-{
-    if (auto *date = qobject_cast<platform::DateBox *>(box))
-        return date->refusal();
-    if (auto *time = qobject_cast<platform::TimeBox *>(box))
-        return time->refusal();
-    return QString();
-}
-
-// Presses a window's button as a button that takes no focus is pressed: the focus stays in
-// the box the clerk typed into, and the box does not refuse the click itself.
+// A click on a button that takes no focus: the box being typed into keeps it, so nothing
+// but the button's own action asks the box.
 inline void clickWithoutFocus(QAbstractButton *button)
 {
     button->setFocusPolicy(Qt::NoFocus);
     QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// A cell below what every sheet of the window holds, which a build would clear.
+inline void markSheets(QWidget *window)
+{
+    for (platform::Sheet *sheet : window->findChildren<platform::Sheet *>()) {
+        platform::Worksheet &ws = sheet->worksheet();
+        ws.setText(ws.lastRow() + 2, 1, QStringLiteral("left from before"));
+    }
+}
+
+// What a report's build writes: the window's caption and every cell of its sheets.
+inline QStringList sheetTexts(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    for (platform::Sheet *sheet : window->findChildren<platform::Sheet *>()) {
+        const platform::Worksheet &ws = sheet->worksheet();
+        texts << QStringLiteral("%1 x %2").arg(ws.maxRows()).arg(ws.maxCols());
+        for (int row = 1; row <= ws.lastRow(); ++row) {
+            for (int col = 1; col <= ws.lastCol(); ++col)
+                texts << ws.text(row, col);
+        }
+    }
+    return texts;
 }
 
 // A press that stopped at the box: its refusal said once, the focus in it and the text as
@@ -48,6 +79,39 @@ inline void expectRefusedAt(const PromptsDouble &prompts, QDateTimeEdit *box,
     EXPECT_EQ(prompts.lastText().toStdString(), refusalOf(box).toStdString());
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->text().toStdString(), typed.toStdString());
+}
+
+// Types `refused` (a text the box refuses) into `box`, then clicks `go` without focus: the
+// box's refusal is shown once, the box keeps the focus and its text, and `written` (what `go`
+// writes: table rows, the sheet) reads as it did.
+template <class Read>
+void expectRefusedPress(QDateTimeEdit *box, QAbstractButton *go, const QString &refused,
+                        PromptsDouble &prompts, Read written)
+{
+    typeOver(box, refused);
+    const QString shown = box->text();
+    const QString refusal = refusalOf(box);
+    ASSERT_FALSE(refusal.isEmpty()) << shown.toStdString();
+    ASSERT_TRUE(box->hasFocus());
+    const auto before = written();
+    prompts.shown.clear();
+    clickWithoutFocus(go);
+    EXPECT_EQ(prompts.texts(), QStringList{refusal});
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text(), shown);
+    EXPECT_EQ(written(), before);
+}
+
+// The same for the box `boxName` and the button `go` of `window`.
+inline void expectTypedTextRefused(QWidget *window, const char *boxName, const QString &refused,
+                                   const char *go, PromptsDouble &prompts,
+                                   const std::function<QStringList()> &written)
+{
+    auto *box = window->findChild<QDateTimeEdit *>(QString::fromLatin1(boxName));
+    ASSERT_NE(box, nullptr) << boxName;
+    auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(go));
+    ASSERT_NE(button, nullptr) << go;
+    expectRefusedPress(box, button, refused, prompts, written);
 }
 
 } // namespace testsupport

@@ -8,7 +8,6 @@
 #include "platform/ui/textlimit.h"
 #include "shell/session.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,10 +35,7 @@ frmHoliday::frmHoliday(QWidget *parent)
     setWindowTitle(QStringLiteral("Holiday Master"));
     QWidget *title = titleLabel(this, QStringLiteral("Holiday Master"));
     TxCode = codeBox(this);
-    DtHoliday = new platform::DateBox(QDate::currentDate(), this);
-    DtHoliday->setObjectName(QStringLiteral("DtHoliday"));
-    DtHoliday->setDisplayFormat(kListDate);
-    DtHoliday->setCalendarPopup(true);
+    DtHoliday = platform::namedDateBox(this, QStringLiteral("DtHoliday"), kListDate);
     TxRemarks = new QLineEdit(this);
     TxRemarks->setObjectName(QStringLiteral("TxRemarks"));
     platform::limitToColumn(TxRemarks, QStringLiteral("hr_holiday_master.holiday_desc"));

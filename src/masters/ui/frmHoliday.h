@@ -3,9 +3,9 @@
 #include "masters/holidaystore.h"
 #include "masters/ui/recordwindow.h"
 
-class QDateEdit;
 class QLineEdit;
 namespace platform {
+class DateBox;
 class Sheet;
 }
 
@@ -40,7 +40,7 @@ private:
 
     masters::HolidayStore m_store;
     QLineEdit *TxCode = nullptr;
-    QDateEdit *DtHoliday = nullptr;
+    platform::DateBox *DtHoliday = nullptr;
     QLineEdit *TxRemarks = nullptr;
     platform::Sheet *FbHoliday = nullptr;
 };

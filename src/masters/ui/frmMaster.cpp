@@ -309,15 +309,13 @@ void frmMaster::SetSettingsEditMode(bool editing)
 
 void frmMaster::LoadSettings()
 {
-    try {
+    platform::showingErrors([this] {
         fillSettings();
         fillOvertime();
         fillLeaveSettings();
         fillSlabs();
         fillBulk();
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void frmMaster::fillSettings()
@@ -455,11 +453,7 @@ void frmMaster::CmAccept_Click()
     case masters::SettingsOutcome::Saved:
         SetSettingsEditMode(false);
         // The boxes show what was stored, not what was typed ("abc" is stored as 0).
-        try {
-            fillSettings();
-        } catch (const platform::DbError &e) {
-            platform::inform(e.text());
-        }
+        platform::showingErrors([this] { fillSettings(); });
         return;
     case masters::SettingsOutcome::RowMissing:
         platform::inform(kSettingsMissing);

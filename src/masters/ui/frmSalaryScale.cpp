@@ -200,13 +200,11 @@ void frmSalaryScale::BuildScaleText()
 
 void frmSalaryScale::FillUnitGrids()
 {
-    try {
+    platform::showingErrors([this] {
         const std::vector<masters::UnitRate> units = m_store.units();
         fillRates(GrHRA, units);
         fillRates(GrCCA, units);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void frmSalaryScale::fillRates(FlexGrid *grid, const std::vector<masters::UnitRate> &rates)
@@ -224,7 +222,7 @@ void frmSalaryScale::fillRates(FlexGrid *grid, const std::vector<masters::UnitRa
 
 void frmSalaryScale::FillScaleList()
 {
-    try {
+    platform::showingErrors([this] {
         const std::vector<masters::StoredScale> scales = m_store.list();
         GrScale->clearRows(std::max(kScaleRows, int(scales.size()) + 1));
         int row = 0;
@@ -238,9 +236,7 @@ void frmSalaryScale::FillScaleList()
                                        platform::numberText(s.figures[size_t(i)]));
         }
         masters::ui::fitColumns(GrScale);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void frmSalaryScale::ClearScale()
@@ -345,12 +341,10 @@ void frmSalaryScale::showScale(int row)
     TxScale->setText(GrScale->textMatrix(row, kScaleName));
     for (int i = 0; i < kScaleFigures; ++i)
         m_figures[size_t(i)]->setText(GrScale->textMatrix(row, kScaleFirstFigure + i));
-    try {
+    platform::showingErrors([&] {
         fillRates(GrHRA, m_store.hraRates(code));
         fillRates(GrCCA, m_store.ccaRates(code));
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void frmSalaryScale::placeRateEditor(CellEditor *editor, int row)

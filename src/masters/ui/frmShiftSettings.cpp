@@ -5,6 +5,7 @@
 #include "platform/ui/prompts.h"
 #include "platform/ui/textlimit.h"
 #include "platform/ui/timebox.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
@@ -117,7 +118,7 @@ void frmShiftSettings::SetShiftEditMode(bool entering)
 
 void frmShiftSettings::FillShiftList()
 {
-    try {
+    platform::showingErrors([this] {
         const std::vector<masters::Shift> shifts = m_store.list();
         // The designed 19 rows, and as many more as there are shifts.
         GrShift->clearRows(std::max(20, int(shifts.size()) + 1));
@@ -130,9 +131,7 @@ void frmShiftSettings::FillShiftList()
             GrShift->setTextMatrix(row, 3, s.startTime);
             GrShift->setTextMatrix(row, 4, s.endTime);
         }
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void frmShiftSettings::proposeEndTime()
@@ -144,6 +143,8 @@ void frmShiftSettings::proposeEndTime()
 
 void frmShiftSettings::CmNew_Click()
 {
+    if (!platform::typedValuesHold(this))
+        return;
     if (!m_store.mayChange()) {
         platform::refuse(masters::ui::kNotAllowed);
         return;
@@ -151,11 +152,9 @@ void frmShiftSettings::CmNew_Click()
     if (!m_buttons.entering()) {
         m_buttons.cmNew->setText(masters::ui::kSaveCaption);
         ClearShift();
-        try {
+        platform::showingErrors([this] {
             TxSerialNo->setText(mdlTarvelo::GetNumberSetup(masters::ShiftStore::counterId()));
-        } catch (const platform::DbError &e) {
-            platform::inform(e.text());
-        }
+        });
         SetShiftEditMode(true);
         TxShiftName->setFocus();
         return;

@@ -3,6 +3,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/ui/procedures_ui.h"
@@ -65,26 +66,21 @@ void RecordWindow::SetEditMode(bool editing)
 
 void RecordWindow::FillListShowingErrors()
 {
-    try {
-        FillList();
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors([this] { FillList(); });
 }
 
 void RecordWindow::CmNew_Click()
 {
+    if (!platform::typedValuesHold(this))
+        return;
     if (!mayChange()) {
         platform::refuse(kNotAllowed);
         return;
     }
     if (!entering()) {
         ClearFields();
-        try {
-            m_controls.code->setText(mdlTarvelo::GetNumberSetup(counterId()));
-        } catch (const platform::DbError &e) {
-            platform::inform(e.text());
-        }
+        platform::showingErrors(
+            [this] { m_controls.code->setText(mdlTarvelo::GetNumberSetup(counterId())); });
         m_editFlag = false;
         SetEditMode(true);
         newEntryFocus()->setFocus();

@@ -542,18 +542,30 @@ bool PlaceTypedBox<Edit>::focusNextPrevChild(bool next)
 template <class Edit>
 void PlaceTypedBox<Edit>::focusInEvent(QFocusEvent *event)
 {
-    // The base class shows its value again on focus; a refused text stays for correcting.
-    const QString typed = this->text();
-    const bool keep = !holdsValue();
-    Edit::focusInEvent(event);
-    if (keep && this->text() != typed) {
-        const QSignalBlocker quiet(this->lineEdit());
-        this->lineEdit()->setText(typed);
-    }
+    keepingTyped([&] { Edit::focusInEvent(event); });
     if (!m_guarding) {
         // Seen before the window's own key maps and before a press moves the focus.
         qApp->installEventFilter(this);
         m_guarding = true;
+    }
+}
+
+template <class Edit>
+void PlaceTypedBox<Edit>::showEvent(QShowEvent *event)
+{
+    // A box on a tab page shows again when its page comes forward.
+    keepingTyped([&] { Edit::showEvent(event); });
+}
+
+template <class Edit>
+void PlaceTypedBox<Edit>::keepingTyped(const std::function<void()> &step)
+{
+    const QString typed = this->text();
+    const bool keep = !holdsValue();
+    step();
+    if (keep && this->text() != typed) {
+        const QSignalBlocker quiet(this->lineEdit());
+        this->lineEdit()->setText(typed);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -48,6 +49,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -63,6 +65,9 @@ private:
     };
 
     void refuse();
+    // Runs a step of the base class that shows its value again (on focus, on show) and keeps
+    // a refused text shown, for correcting.
+    void keepingTyped(const std::function<void()> &step);
     std::optional<Value> valueIn(const QString &text) const;
     void take(const Value &value);
     // The names a part shown by name offers, in their order.

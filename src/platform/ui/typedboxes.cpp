@@ -5,6 +5,7 @@
 #include "windows.h"
 
 #include <QAbstractSpinBox>
+#include <QStackedWidget>
 
 namespace platform {
 
@@ -20,6 +21,21 @@ bool holds(Box *box)
     return box->checkTyped();
 }
 
+// Whether `box` is in use in `window`: enabled, writable and not put out of sight by the
+// window. A tab page that is not the current one hides its boxes only for now (a save reads
+// the boxes of every page), and neither does a page not shown yet.
+bool inUse(const QAbstractSpinBox *box, const QWidget *window)
+{
+    if (!box->isEnabled() || box->isReadOnly())
+        return false;
+    for (const QWidget *w = box; w && w != window; w = w->parentWidget()) {
+        const bool putAway = w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (putAway && !qobject_cast<const QStackedWidget *>(w->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool typedDateHolds(DateBox *box)
@@ -31,7 +47,7 @@ bool typedValuesHold(QWidget *window)
 {
     const auto boxes = window->findChildren<QAbstractSpinBox *>();
     for (QAbstractSpinBox *box : boxes) {
-        if (!box->isVisibleTo(window) || !box->isEnabled() || box->isReadOnly())
+        if (!inUse(box, window))
             continue;
         if (auto *date = qobject_cast<DateBox *>(box); date && !holds(date))
             return false;

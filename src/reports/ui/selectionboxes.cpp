@@ -2,11 +2,11 @@
 
 #include "employees/ui/tag.h"
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -54,7 +54,8 @@ private:
 
 } // namespace
 
-PeriodBox::PeriodBox(QLineEdit *period, QDateEdit *from, QDateEdit *to, PeriodStart start)
+PeriodBox::PeriodBox(QLineEdit *period, platform::DateBox *from, platform::DateBox *to,
+                     PeriodStart start)
     : QObject(period)
     , m_period(period)
     , m_from(from)

@@ -9,8 +9,10 @@
 #include <QObject>
 #include <QString>
 
-class QDateEdit;
 class QLineEdit;
+namespace platform {
+class DateBox;
+}
 
 // The selection boxes of the report windows. A window creates its own controls (with
 // their object names) and lays them out; a box object attaches to them, answers their
@@ -44,14 +46,14 @@ namespace reports::ui {
 class PeriodBox : public QObject
 {
 public:
-    PeriodBox(QLineEdit *period, QDateEdit *from, QDateEdit *to,
+    PeriodBox(QLineEdit *period, platform::DateBox *from, platform::DateBox *to,
               PeriodStart start = PeriodStart::TextsFirstDay);
     void lookUp();
 
 private:
     QLineEdit *m_period;
-    QDateEdit *m_from;
-    QDateEdit *m_to;
+    platform::DateBox *m_from;
+    platform::DateBox *m_to;
     PeriodStart m_start;
 };
 

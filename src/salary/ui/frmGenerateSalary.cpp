@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,15 +41,6 @@ const QString kPostCompleted = QStringLiteral("Completed.   ");
 // The value panels are as wide as the names they show.
 constexpr int kValueWidth = 200;
 
-platform::DateBox *datePicker(QWidget *parent, const char *name)
-{
-    auto *picker = new platform::DateBox(parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    return picker;
-}
-
 } // namespace
 
 frmGenerateSalary::frmGenerateSalary(QWidget *parent)
@@ -61,8 +51,9 @@ frmGenerateSalary::frmGenerateSalary(QWidget *parent)
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    DtFrom = datePicker(this, "DtFrom");
-    DtTo = datePicker(this, "DtTo");
+    const QString dateFormat = QStringLiteral("dd-MM-yyyy");
+    DtFrom = platform::namedDateBox(this, QStringLiteral("DtFrom"), dateFormat);
+    DtTo = platform::namedDateBox(this, QStringLiteral("DtTo"), dateFormat);
     TxPeriod = new QLineEdit(this);
     TxPeriod->setObjectName(QStringLiteral("TxPeriod"));
     TxEmpCode = new QLineEdit(this);
@@ -116,8 +107,8 @@ frmGenerateSalary::frmGenerateSalary(QWidget *parent)
     layout->addLayout(progress);
     layout->addLayout(buttons);
 
-    connect(DtFrom, &QDateEdit::dateChanged, this, &frmGenerateSalary::DtFrom_Change);
-    connect(DtTo, &QDateEdit::dateChanged, this, &frmGenerateSalary::showPeriodText);
+    connect(DtFrom, &platform::DateBox::dateChanged, this, &frmGenerateSalary::DtFrom_Change);
+    connect(DtTo, &platform::DateBox::dateChanged, this, &frmGenerateSalary::showPeriodText);
     connect(CmGenerate, &QPushButton::clicked, this, &frmGenerateSalary::CmGenerate_Click);
     connect(CmClose, &QPushButton::clicked, this, &frmGenerateSalary::CmClose_Click);
     connect(CmDelete, &QPushButton::clicked, this, &frmGenerateSalary::CmDelete_Click);
@@ -134,12 +125,10 @@ frmGenerateSalary::frmGenerateSalary(QWidget *parent)
 void frmGenerateSalary::proposePeriod()
 {
     QDate latest;
-    try {
+    platform::showingErrors([&] {
         latest = shell::latestMarker(mdlTarvelo::Conn(), QStringLiteral("SAL"),
                                      mdlTarvelo::session().CompCode);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
     const QDate from = latest.isValid() ? latest.addDays(1) : QDate::currentDate().addDays(1);
     if (DtFrom->date() == from)
         DtFrom_Change();
@@ -229,12 +218,9 @@ void frmGenerateSalary::nameUnpaidEmployees(const salary::RunRequest &run)
     request.to = run.period.to;
     request.employeeSerial = run.serial.value_or(QString()).trimmed();
     QStringList unpaid;
-    try {
-        unpaid = slips::unpaidEmployees(mdlTarvelo::Conn(), request);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors(
+            [&] { unpaid = slips::unpaidEmployees(mdlTarvelo::Conn(), request); }))
         return;
-    }
     if (!unpaid.isEmpty())
         platform::inform(salary::unpaidEmployeesMessage(unpaid));
 }
@@ -283,12 +269,10 @@ void frmGenerateSalary::CmPost_Click()
     }
     if (!platform::periodInOrder(DtFrom, DtTo))
         return;
-    try {
-        salary::postSnapshots(mdlTarvelo::Conn(), {DtFrom->date(), DtTo->date(), QString()});
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors([this] {
+            salary::postSnapshots(mdlTarvelo::Conn(), {DtFrom->date(), DtTo->date(), QString()});
+        }))
         return;
-    }
     platform::inform(kPostCompleted);
 }
 

@@ -1,6 +1,5 @@
 #include "codenamelistwindow.h"
 
-#include "platform/db.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/prompts.h"
 
@@ -23,7 +22,7 @@ void CodeNameListWindow::attachList(platform::FlexGrid *list)
 
 void CodeNameListWindow::FillList()
 {
-    try {
+    platform::showingErrors([this] {
         const std::vector<Row> rows = listRows();
         // Room for 29 rows at first, ten more whenever the list is full.
         m_list->clearRows(30);
@@ -35,9 +34,7 @@ void CodeNameListWindow::FillList()
             m_list->setTextMatrix(row, 1, r.code);
             m_list->setTextMatrix(row, 2, r.name);
         }
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void CodeNameListWindow::SetEditMode(bool editing)
@@ -68,12 +65,10 @@ void CodeNameListWindow::CmNew_Click()
     if (!entering()) {
         SetEditMode(true);
         ClearFields();
-        try {
+        platform::showingErrors([this] {
             if (const std::optional<QString> code = nextCode())
                 TxCode->setText(*code);
-        } catch (const platform::DbError &e) {
-            platform::inform(e.text());
-        }
+        });
         TxName->setFocus();
         FillList();
         return;

@@ -78,11 +78,7 @@ frmUserDetails::frmUserDetails(QWidget *parent)
     SetEditMode(false);
     FillList();
     SSTab->setCurrentIndex(kDetailsTab);
-    try {
-        m_units->FillAvailableUnits();
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors([this] { m_units->FillAvailableUnits(); });
 }
 
 void frmUserDetails::buildControls()
@@ -228,7 +224,7 @@ bool frmUserDetails::entering() const
 
 void frmUserDetails::FillList()
 {
-    try {
+    platform::showingErrors([this] {
         const std::vector<shell::UserListRow> users = m_store.list();
         // Room for 29 users at first, ten more rows whenever the list is full.
         GrUserDetails->clearRows(30);
@@ -252,9 +248,7 @@ void frmUserDetails::FillList()
             GrUserDetails->setTextMatrix(row, ColFieldstaffName, u.fieldstaffName);
         }
         GrUserDetails->setRow(1);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 void frmUserDetails::SetEditMode(bool editing)
@@ -342,16 +336,14 @@ void frmUserDetails::GrUserDetails_Click(int row)
     if (entering())
         return;
     const int id = rowUserId(row);
-    try {
+    platform::showingErrors([&] {
         if (id == 0) {
             m_units->FillAvailableUnits();
             return;
         }
         if (const std::optional<shell::UserRecord> user = m_store.load(id))
             showUser(*user);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
 }
 
 shell::UserRecord frmUserDetails::enteredUser() const
@@ -377,11 +369,7 @@ void frmUserDetails::CmNew_Click()
     if (!entering()) {
         SetEditMode(true);
         ClearFields();
-        try {
-            m_units->FillAvailableUnits();
-        } catch (const platform::DbError &e) {
-            platform::inform(e.text());
-        }
+        platform::showingErrors([this] { m_units->FillAvailableUnits(); });
         SSTab->setCurrentIndex(kDetailsTab);
         TxUserGroup->setFocus();
         return;
@@ -472,16 +460,16 @@ void frmUserDetails::CmEdit_Click()
     const int id = rowUserId(GrUserDetails->row());
     if (id == 0)
         return;
-    try {
-        const std::optional<shell::UserRecord> user = m_store.load(id);
-        if (!user) {
-            platform::inform(kNoUser);
-            FillList();
-            return;
-        }
-        showUser(*user);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    std::optional<shell::UserRecord> user;
+    if (!platform::showingErrors([&] {
+            user = m_store.load(id);
+            if (user)
+                showUser(*user);
+        }))
+        return;
+    if (!user) {
+        platform::inform(kNoUser);
+        FillList();
         return;
     }
     m_editFlag = true;
@@ -511,14 +499,12 @@ void frmUserDetails::CmDisable_Click()
         != platform::Answer::Ok) {
         return;
     }
-    try {
-        if (!m_store.disable(id)) {
-            platform::inform(kNoUser);
-            FillList();
-            return;
-        }
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    bool disabled = false;
+    if (!platform::showingErrors([&] { disabled = m_store.disable(id); }))
+        return;
+    if (!disabled) {
+        platform::inform(kNoUser);
+        FillList();
         return;
     }
     platform::inform(kDisabled);
@@ -568,11 +554,8 @@ void frmUserDetails::deleteAssignedUnits()
     const QString code = m_units->selectedAssignedUnit();
     if (code.isEmpty())
         return;
-    try {
-        shell::UnitAccess(mdlTarvelo::Conn()).remove(m_userId, {code});
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors(
+            [&] { shell::UnitAccess(mdlTarvelo::Conn()).remove(m_userId, {code}); }))
         return;
-    }
     m_units->giveBack({code});
 }

@@ -11,7 +11,6 @@
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 
 frmrptPFContribution::frmrptPFContribution(QWidget *parent)
@@ -50,12 +49,9 @@ void frmrptPFContribution::BuildPFStatement()
     request.employeeSerial = m_employee->serial();
     request.unitCode = m_unit->code();
     slips::PfStatement statement;
-    try {
-        statement = slips::loadPfStatement(mdlTarvelo::Conn(), request);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors(
+            [&] { statement = slips::loadPfStatement(mdlTarvelo::Conn(), request); }))
         return;
-    }
     if (statement.noWageHeads) {
         platform::inform(kNoPfWageHeads);
         return;

@@ -11,7 +11,6 @@
 #include "shell/session.h"
 
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QLineEdit>
 
 

@@ -18,7 +18,6 @@
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
 
-#include <QDateEdit>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -185,12 +184,9 @@ void SlipWindow::buildSlips()
     choice.unitCode = m_unit->code();
     choice.unitName = TxUnitCode->text();
     int blocks = 0;
-    try {
-        blocks = slips::writeSlips(mdlTarvelo::Conn(), sheet, choice, m_kind);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors(
+            [&] { blocks = slips::writeSlips(mdlTarvelo::Conn(), sheet, choice, m_kind); }))
         return;
-    }
     FbSalary->setTopRow(slips::SlipTable::kFirstRow);
     platform::msgBox(blocks == 0 ? kNothingFound : kGenerated);
 }

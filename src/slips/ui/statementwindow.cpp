@@ -12,7 +12,6 @@
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,4 +1,5 @@
 #include "reports/employees/ui/frmrptEmployeeList.h"
+#include "reports/employees/ui/frmrptEmployeeSummaryList.h"
 
 #include "employees/ui/registration.h"
 #include "platform/ui/datebox.h"
@@ -12,6 +13,7 @@
 #include "support/pinnedlocale.h"
 #include "support/shell_builders.h"
 #include "support/testdb.h"
+#include "support/typedsave.h"
 #include "support/xlsreadback.h"
 
 #include <QApplication>
@@ -32,6 +34,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -383,4 +389,57 @@ TEST_F(EmployeeListWindowTest, TheJoiningDateIsADateOnScreenAndInTheExport)
     EXPECT_EQ(joined.value(QStringLiteral("v")).toDouble(), testsupport::kSampleDayNumber);
     EXPECT_EQ(file.value(QStringLiteral("hidden")).toArray(),
               QJsonArray{reports::employees::kEmployeeSerialColumn});
+}
+
+// Show pressed from a button that takes no focus while a ticked joining date box shows a text
+// it refused, alone or with the other one ticked: the box refuses the text, keeps the focus
+// (its tab page forward) and the sheet stays as it was; a date the box takes then builds.
+TEST_F(EmployeeListWindowTest, AShowWhileAJoiningDateShowsARefusedTextBuildsNothing)
+{
+    using Make = std::function<QWidget *()>;
+    const Make list = [] { return new frmrptEmployeeList; };
+    const Make summary = [] { return new frmrptEmployeeSummaryList; };
+    struct Case
+    {
+        const char *name;
+        Make make;
+        std::vector<const char *> ticked;
+        const char *box;
+        const char *refused;
+    };
+    const Case cases[] = {
+        {"list, From alone", list, {"ChFrom"}, "DtFrom", "31022026"},
+        {"list, To alone", list, {"ChTo"}, "DtTo", "00012026"},
+        {"list, both", list, {"ChFrom", "ChTo"}, "DtTo", "29022026"},
+        {"summary, From alone", summary, {"ChFrom"}, "DtFrom", "31042026"},
+        {"summary, both", summary, {"ChFrom", "ChTo"}, "DtFrom", "31062026"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<QWidget> shown(c.make());
+        shown->setAttribute(Qt::WA_DeleteOnClose, false);
+        shown->show();
+        QApplication::setActiveWindow(shown.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown.get()));
+        for (const char *box : c.ticked)
+            shown->findChild<QCheckBox *>(QString::fromLatin1(box))->click();
+        testsupport::markSheets(shown.get());
+        QWidget *sheetWindow = shown.get();
+        testsupport::expectTypedTextRefused(
+            sheetWindow, c.box, QString::fromLatin1(c.refused), "CmNew", prompts,
+            [sheetWindow] { return testsupport::sheetTexts(sheetWindow); });
+    }
+
+    employeebuilders::setEmployeeColumn(QStringLiteral("S0001"), QStringLiteral("emp_doj"),
+                                        QDate(2010, 6, 1));
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    control<QCheckBox>("ChFrom")->click();
+    testsupport::typeOver(control<platform::DateBox>("DtFrom"), QStringLiteral("01012000"));
+    prompts.shown.clear();
+    testsupport::clickWithoutFocus(control<QPushButton>("CmNew"));
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(window->request().joinedFrom, QDate(2000, 1, 1));
+    EXPECT_TRUE(testsupport::sheetTexts(window).contains(QStringLiteral("NAME S0001")))
+        << testsupport::sheetTexts(window).join(QLatin1Char('|')).toStdString();
 }

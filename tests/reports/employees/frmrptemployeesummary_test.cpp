@@ -12,6 +12,7 @@
 #include "support/listlookup.h"
 #include "support/shell_builders.h"
 #include "support/testdb.h"
+#include "support/typedsave.h"
 #include "support/xlsreadback.h"
 
 #include <QApplication>
@@ -287,6 +288,34 @@ TEST_F(SummaryWindowTest, ADoubleClickHandsOverTheCellsSelection)
     EXPECT_EQ(v.units, both);
     EXPECT_EQ(v.mode, 0);
     EXPECT_TRUE(v.period.isEmpty());
+}
+
+// The salary period's dates go over with a drill-down: while one shows a text it refused, the
+// box refuses it and keeps the focus and nothing is handed over; a date it takes goes over.
+TEST_F(SummaryWindowTest, ADrillDownWhileASalaryDateShowsARefusedTextHandsNothingOver)
+{
+    show();
+    ASSERT_EQ(sheet()->text(10, 2), QStringLiteral("Total"));
+    for (const char *name : {"DTSalFrom", "DtSalTo"}) {
+        SCOPED_TRACE(name);
+        platform::DateBox *box = picker(name);
+        testsupport::typeOver(box, QStringLiteral("31022026"));
+        const QString refusal = testsupport::refusalOf(box);
+        ASSERT_FALSE(refusal.isEmpty());
+        prompts.shown.clear();
+        Q_EMIT sheet()->dblClicked(7, 4);
+        EXPECT_EQ(prompts.texts(), QStringList{refusal});
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(splitUp(), nullptr);
+        testsupport::typeOver(box, QStringLiteral("28022026"));
+    }
+    prompts.shown.clear();
+    Q_EMIT sheet()->dblClicked(7, 4);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    ASSERT_NE(splitUp(), nullptr);
+    ASSERT_EQ(splitUp()->received.size(), 1u);
+    EXPECT_EQ(splitUp()->received.back().from, QDate(2026, 2, 28));
+    EXPECT_EQ(splitUp()->received.back().to, QDate(2026, 2, 28));
 }
 
 TEST_F(SummaryWindowTest, WithoutTheSplitUpWindowTheDrillDownSaysSo)

@@ -1,5 +1,7 @@
 #include "reports/salary/ui/frmrptPaySplitup.h"
 #include "reports/salary/ui/frmrptPaySplitupEmp.h"
+#include "reports/salary/ui/frmrptSalarySplitup.h"
+#include "reports/salary/ui/frmrptSalarySplitupII.h"
 
 #include "splitupbuilders.h"
 #include "platform/ui/sheet.h"
@@ -7,6 +9,7 @@
 #include "support/doubles.h"
 #include "support/listlookup.h"
 #include "support/testdb.h"
+#include "support/typedsave.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +20,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 using namespace splituptest;
 
@@ -242,4 +248,62 @@ TEST_F(SplitupWindowsTest, EnterLeadsFromPeriodToPeriodToEmployeeToShow)
         QTest::keyClick(from, Qt::Key_Return);
         EXPECT_TRUE(control<QWidget>(chain[i + 1])->hasFocus());
     }
+}
+
+// Show pressed from a button that takes no focus while a date box shows a text it refused, the
+// dates before it April's: the box refuses the text, keeps the focus and the sheet stays as it
+// was; dates the boxes take then build. The drill-down's split-up without a period reads its
+// dates for the heading only, and asks them all the same.
+TEST_F(SplitupWindowsTest, AShowWhileADateBoxShowsARefusedTextBuildsNothing)
+{
+    const std::function<void()> paySplitup = [this] { open<frmrptPaySplitup>(); };
+    const std::function<void()> employeeSplitup = [this] { open<frmrptPaySplitupEmp>(); };
+    const std::function<void()> grossNet = [this] { open<frmrptSalarySplitupII>(); };
+    const std::function<void()> drillDown = [this] { open<frmrptSalarySplitup>(); };
+    struct Case
+    {
+        const char *name;
+        std::function<void()> open;
+        const char *period; // the period text, if any
+        const char *box;
+        const char *refused;
+    };
+    const Case cases[] = {
+        {"pay split-up", paySplitup, nullptr, "DtFrom", "31022026"},
+        {"pay split-up", paySplitup, nullptr, "DtTo", "31042026"},
+        {"employee split-up", employeeSplitup, nullptr, "DtFrom2", "29022026"},
+        {"employee split-up", employeeSplitup, nullptr, "DtTo2", "00042026"},
+        {"gross and net", grossNet, nullptr, "DtTo", "31062026"},
+        {"drill-down for a period", drillDown, "01-Apr-2026 To 30-Apr-2026", "DtFrom",
+         "31022026"},
+        {"drill-down by status", drillDown, nullptr, "DtTo", "31042026"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.box + " " + c.refused);
+        c.open();
+        for (const char *from : {"DtFrom", "DtFrom2"}) {
+            if (auto *box = control<QDateEdit>(from))
+                box->setDate(kFrom);
+        }
+        for (const char *to : {"DtTo", "DtTo2"}) {
+            if (auto *box = control<QDateEdit>(to))
+                box->setDate(kTo);
+        }
+        if (c.period)
+            control<QLineEdit>("TxPeriod")->setText(QString::fromLatin1(c.period));
+        QWidget *shown = window;
+        testsupport::markSheets(shown);
+        testsupport::expectTypedTextRefused(shown, c.box, QString::fromLatin1(c.refused),
+                                            "CmShow", prompts,
+                                            [shown] { return testsupport::sheetTexts(shown); });
+        delete window.data();
+    }
+
+    open<frmrptPaySplitup>();
+    testsupport::typeOver(control<platform::DateBox>("DtFrom"), QStringLiteral("01042026"));
+    testsupport::typeOver(control<platform::DateBox>("DtTo"), QStringLiteral("30042026"));
+    prompts.shown.clear();
+    testsupport::clickWithoutFocus(control<QPushButton>("CmShow"));
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Pay Split Up Generation Completed")});
+    EXPECT_EQ(sheet()->text(2, 1), QStringLiteral("Pay Slip Split Up 01-04-2026 To 30-04-2026"));
 }

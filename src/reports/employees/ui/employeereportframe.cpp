@@ -4,6 +4,7 @@
 #include "platform/ui/datebox.h"
 #include "platform/ui/periodcheck.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "reports/ui/reportcontrols.h"
 
@@ -108,7 +109,11 @@ std::optional<QDate> EmployeeReportFrame::joinedTo() const
 
 bool EmployeeReportFrame::joiningInOrder() const
 {
-    return !ChFrom->isChecked() || !ChTo->isChecked() || platform::periodInOrder(DtFrom, DtTo);
+    const bool from = ChFrom->isChecked();
+    const bool to = ChTo->isChecked();
+    if (from && to)
+        return platform::periodInOrder(DtFrom, DtTo);
+    return (!from || platform::typedDateHolds(DtFrom)) && (!to || platform::typedDateHolds(DtTo));
 }
 
 } // namespace reports::employees::ui

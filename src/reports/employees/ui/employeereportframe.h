@@ -38,8 +38,8 @@ public:
     // The joining dates whose boxes are ticked.
     std::optional<QDate> joinedFrom() const;
     std::optional<QDate> joinedTo() const;
-    // What a build asks first: with both boxes ticked the joining dates are a period, which
-    // platform::periodInOrder takes or refuses.
+    // What a build asks first: each ticked box shows a date (platform::typedDateHolds), and
+    // with both ticked the dates are a period (platform::periodInOrder); or one refuses.
     bool joiningInOrder() const;
 
     QTabWidget *SSTab1 = nullptr;

@@ -82,11 +82,8 @@ frmrptEmployeeList::frmrptEmployeeList(QWidget *parent)
 void frmrptEmployeeList::LoadProducts()
 {
     CbProduct->addItem(QStringLiteral("All"));
-    try {
-        CbProduct->addItems(reports::employees::publicationCodes(mdlTarvelo::Conn()));
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors(
+        [this] { CbProduct->addItems(reports::employees::publicationCodes(mdlTarvelo::Conn())); });
     CbProduct->setCurrentIndex(-1);
 }
 
@@ -122,12 +119,9 @@ void frmrptEmployeeList::BuildEmployeeList()
         return;
     const reports::employees::EmployeeListRequest r = request();
     std::vector<reports::employees::ListedEmployeeRow> rows;
-    try {
-        rows = reports::employees::loadEmployeeList(mdlTarvelo::Conn(), r);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors(
+            [&] { rows = reports::employees::loadEmployeeList(mdlTarvelo::Conn(), r); }))
         return;
-    }
     SSTab1->setCurrentIndex(0);
     reports::employees::writeEmployeeList(FbookEmployee->book(), r, rows);
     FbookEmployee->setActiveSheet(0);

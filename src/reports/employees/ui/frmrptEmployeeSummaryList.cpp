@@ -6,6 +6,7 @@
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
+#include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "reports/employees/ui/employeereportframe.h"
 #include "reports/employees/ui/splituptarget.h"
@@ -190,12 +191,9 @@ void frmrptEmployeeSummaryList::BuildSummary()
         return;
     }
     std::vector<reports::employees::SummaryFigure> figures;
-    try {
-        figures = reports::employees::loadSummary(mdlTarvelo::Conn(), r);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors(
+            [&] { figures = reports::employees::loadSummary(mdlTarvelo::Conn(), r); }))
         return;
-    }
     SSTab1->setCurrentIndex(0);
     m_rows = reports::employees::writeSummary(FbookEmployee->worksheet(), *m_layout, r, figures);
     m_built = r;
@@ -255,11 +253,8 @@ frmrptEmployeeSummaryList::drillDownValues(int row, int col) const
 void frmrptEmployeeSummaryList::drillDown(int row, int col)
 {
     const auto values = drillDownValues(row, col);
-    if (!values)
+    // The salary period's dates go over with the cell's choice: each box must show a date.
+    if (!values || !platform::typedDateHolds(DTSalFrom) || !platform::typedDateHolds(DtSalTo))
         return;
-    try {
-        reports::employees::ui::handOverToSplitUp(*values);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    platform::showingErrors([&] { reports::employees::ui::handOverToSplitUp(*values); });
 }

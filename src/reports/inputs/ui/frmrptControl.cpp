@@ -130,12 +130,9 @@ void frmrptControl::CmShow_Click()
     request.to = DtTo->date();
     request.employeeSerial = m_employee->serial();
     std::vector<reports::inputs::ControlTotal> totals;
-    try {
-        totals = reports::inputs::loadControlTotals(mdlTarvelo::Conn(), request);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors(
+            [&] { totals = reports::inputs::loadControlTotals(mdlTarvelo::Conn(), request); }))
         return;
-    }
     reports::inputs::writeControlStatement(FbSalary->worksheet(), request.from, request.to,
                                            totals);
     platform::msgBox(kControlCompleted, platform::Icon::None);

@@ -127,12 +127,8 @@ void InputReportWindow::ShowReport()
     writeInputHeading(sheet, s.CompName, s.UnitName);
     const InputFilter f = filter();
     Writer write;
-    try {
-        write = m_loader(f);
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
+    if (!platform::showingErrors([&] { write = m_loader(f); }))
         return;
-    }
     startInputReport(sheet, datedTitle(m_setup.layout.title, f.from, f.to));
     m_links = write(sheet);
     FbookClient->setTopRow(kInputFirstRow);

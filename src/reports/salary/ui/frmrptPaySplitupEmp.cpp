@@ -31,13 +31,11 @@ reports::salary::ui::FramePieces paySplitupEmpPieces()
 frmrptPaySplitupEmp::frmrptPaySplitupEmp(QWidget *parent)
     : SplitupFrame(paySplitupEmpPieces(), parent)
 {
-    try {
+    platform::showingErrors([this] {
         for (const shell::CodeName &unit :
              reports::unitTicks(mdlTarvelo::Conn(), mdlTarvelo::session().UserId))
             m_units << unit.code;
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    });
     restrictEmployeesToUnits(m_units);
     employeeBox()->require(kSelectEmployee);
     Load();

@@ -7,6 +7,7 @@
 #include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/typedboxes.h"
 #include "shell/session.h"
 
 #include <QCheckBox>
@@ -103,6 +104,9 @@ void frmrptSalarySplitup::ShowSplitupForPeriod()
 
 void frmrptSalarySplitup::ShowSplitupByStatus()
 {
+    // The dates only head the sheet: each must show a date, in either order.
+    if (!platform::typedDateHolds(DtFrom) || !platform::typedDateHolds(DtTo))
+        return;
     const QDate from = DtFrom->date();
     const QDate to = DtTo->date();
     build([&] {

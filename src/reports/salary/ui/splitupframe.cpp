@@ -260,13 +260,7 @@ bool SplitupFrame::build(const std::function<void()> &work)
         return false;
     m_building = true;
     holdButtons(true);
-    bool done = false;
-    try {
-        work();
-        done = true;
-    } catch (const platform::DbError &e) {
-        platform::inform(e.text());
-    }
+    const bool done = platform::showingErrors(work);
     holdButtons(false);
     m_building = false;
     return done;
