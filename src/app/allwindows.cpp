@@ -1,7 +1,6 @@
 #include "app/allwindows.h"
 
 #include "attendance/ui/registration.h"
-#include "employees/ui/employeelistwindows.h"
 #include "employees/ui/registration.h"
 #include "inputs/ui/registration.h"
 #include "legacy/ui/registration.h"
@@ -9,22 +8,21 @@
 #include "reports/employees/ui/registration.h"
 #include "reports/inputs/ui/registration.h"
 #include "reports/salary/ui/registration.h"
-#include "salary/ui/frmGenerateSalary.h"
-#include "shell/ui/userwindows.h"
+#include "salary/ui/registration.h"
+#include "shell/ui/registration.h"
 #include "slips/ui/registration.h"
 
 void registerAllWindows()
 {
-    registerUserWindows();
-    registerMastersWindows();
-    registerEmployeeWindows();
-    registerEmployeeListWindows();
-    attendance::registerWindows();
-    salary::registerWindows();
+    shell::ui::registerWindows();
+    masters::ui::registerWindows();
+    employees::ui::registerWindows();
+    attendance::ui::registerWindows();
+    salary::ui::registerWindows();
     inputs::ui::registerWindows();
-    legacy::registerWindows();
-    slips::registerWindows();
-    reports::inputs::registerWindows();
-    reports::employees::registerWindows();
-    reports::salary::registerWindows();
+    legacy::ui::registerWindows();
+    slips::ui::registerWindows();
+    reports::inputs::ui::registerWindows();
+    reports::employees::ui::registerWindows();
+    reports::salary::ui::registerWindows();
 }

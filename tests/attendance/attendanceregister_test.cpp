@@ -277,7 +277,7 @@ protected:
     {
         RegisterTest::SetUp();
         addRows();
-        attendance::registerWindows();
+        attendance::ui::registerWindows();
         m_window = qobject_cast<frmAttendenceList *>(
             platform::Windows::showByName(QStringLiteral("frmAttendenceList")));
         ASSERT_NE(m_window, nullptr);

@@ -241,7 +241,7 @@ protected:
     void SetUp() override
     {
         DayByDayTest::SetUp();
-        attendance::registerWindows();
+        attendance::ui::registerWindows();
         mdlTarvelo::session().CompName = QStringLiteral("QM COMPANY");
         m_window = qobject_cast<frmMissingList *>(
             platform::Windows::showByName(QStringLiteral("frmMissingList")));

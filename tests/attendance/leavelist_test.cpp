@@ -46,7 +46,7 @@ public:
     {
         DbTest::SetUp();
         lt::addOrganisation();
-        attendance::registerWindows();
+        attendance::ui::registerWindows();
         addEntry(QStringLiteral("LVQM000001"), lt::kAnil, lt::day(10));
         addEntry(QStringLiteral("LVQM000002"), lt::kBindu, lt::day(11),
                  attendance::kHalfDayCasualLeave, 1);

@@ -32,7 +32,7 @@ public:
     {
         DbTest::SetUp();
         lt::addOrganisation();
-        attendance::registerWindows();
+        attendance::ui::registerWindows();
     }
     void TearDown() override { closeWindow(); }
 

@@ -332,7 +332,7 @@ protected:
         StationTest::SetUp();
         platform::Settings::setValue(QStringLiteral("Station"), QStringLiteral("TemplateFolder"),
                                      m_dir.path());
-        attendance::registerWindows();
+        attendance::ui::registerWindows();
         m_window = qobject_cast<frmAttendence *>(
             platform::Windows::showByName(QStringLiteral("frmAttendence")));
         ASSERT_NE(m_window, nullptr);

@@ -34,7 +34,7 @@ public:
     {
         DbTest::SetUp();
         lt::addOrganisation();
-        attendance::registerWindows();
+        attendance::ui::registerWindows();
     }
     void TearDown() override { closeAll(); }
 

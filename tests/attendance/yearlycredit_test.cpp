@@ -231,7 +231,7 @@ TEST_F(YearlyCreditTest, TheMenuOpensTheWindowByItsNameWhereTheAreaPlacesIt)
     main.resize(800, 600);
     main.show();
     platform::Windows::setArea(area);
-    attendance::registerWindows();
+    attendance::ui::registerWindows();
     QWidget *w = platform::Windows::showByName(QStringLiteral("frmUpdateLeave"));
     ASSERT_NE(w, nullptr);
     EXPECT_NE(qobject_cast<frmUpdateLeave *>(w), nullptr);

@@ -1,7 +1,6 @@
 #include "employees/employeelist.h"
-#include "employees/ui/employeelistwindows.h"
-#include "employees/ui/frmEmployeeList2.h"
 #include "employees/ui/registration.h"
+#include "employees/ui/frmEmployeeList2.h"
 #include "shell/rights.h"
 #include "employees/ui/tag.h"
 #include "platform/ui/sheet.h"
@@ -280,7 +279,7 @@ public:
     void SetUp() override
     {
         EmployeeListTest::SetUp();
-        registerEmployeeListWindows();
+        employees::ui::registerWindows();
         platform::Windows::registerFactory(QStringLiteral("frmEmployee"),
                                            [] { return new StubEmployeeForm(); });
         StubEmployeeForm::calls.clear();
@@ -289,7 +288,7 @@ public:
     void TearDown() override
     {
         closeAll();
-        registerEmployeeWindows(); // the real form again for the other tests
+        employees::ui::registerWindows(); // the real form again for the other tests
     }
 
     void open()

@@ -1,6 +1,6 @@
 #include "bench/benchoptions.h"
 #include "bench/companygenerator.h"
-#include "employees/ui/employeelistwindows.h"
+#include "employees/ui/registration.h"
 #include "platform/ui/fit.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
@@ -29,7 +29,7 @@ protected:
         options.period = *bench::monthPeriod(QStringLiteral("2026-04"));
         options.historyMonths = 0;
         bench::CompanyGenerator(db(), options).generate();
-        registerEmployeeListWindows();
+        employees::ui::registerWindows();
     }
     void TearDown() override
     {

@@ -34,7 +34,7 @@ protected:
         DbTest::SetUp();
         employeebuilders::addMasters();
         employeebuilders::addBloodGroup(QStringLiteral("BLD0001"), QStringLiteral("O+VE"));
-        registerEmployeeWindows();
+        employees::ui::registerWindows();
     }
     void TearDown() override { closeWindow(); }
 

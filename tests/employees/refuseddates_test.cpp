@@ -1,7 +1,7 @@
 #include "gridtest.h"
 #include "support/typedsave.h"
 
-#include "employees/ui/employeelistwindows.h"
+#include "employees/ui/registration.h"
 
 #include <functional>
 
@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         EmployeeGridTest::SetUp();
-        registerEmployeeListWindows();
+        employees::ui::registerWindows();
     }
 
     // A stored employee in edit mode, one of his boxes changed so that a save would write.

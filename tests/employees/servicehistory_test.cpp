@@ -1,5 +1,5 @@
 #include "employees/servicehistory.h"
-#include "employees/ui/employeelistwindows.h"
+#include "employees/ui/registration.h"
 #include "employees/ui/frmEmpServiceHistory.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
@@ -274,7 +274,7 @@ public:
     void SetUp() override
     {
         ServiceHistoryTest::SetUp();
-        registerEmployeeListWindows();
+        employees::ui::registerWindows();
     }
     void TearDown() override { closeWindow(); }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "employees/sheetclicks.h"
-#include "employees/sheetclicks.h"
 #include "inputs/ui/registration.h"
 #include "inputstest.h"
 #include "masters/ui/recordbuttons.h"

@@ -23,7 +23,7 @@ protected:
         DbTest::SetUp();
         db().exec(QStringLiteral("delete from acc_companymaster"));
         db().exec(QStringLiteral("delete from Companymaster"));
-        legacy::registerWindows();
+        legacy::ui::registerWindows();
         m_window = platform::Windows::showByName(QStringLiteral("frmCompanyMaster"));
         ASSERT_NE(m_window, nullptr);
     }

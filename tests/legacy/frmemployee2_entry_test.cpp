@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         EmployeeGridTest::SetUp();
-        legacy::registerWindows();
+        legacy::ui::registerWindows();
         useSession(QStringLiteral("QM"), QStringLiteral("TVM"), QStringLiteral("1"));
         platform::Settings::setValue(QStringLiteral("Web"), QStringLiteral("NotificationServer"),
                                      QStringLiteral("http://notify.example.org"));

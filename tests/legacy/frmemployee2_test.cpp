@@ -1,6 +1,6 @@
 #include "../employees/photouploadtest.h"
 
-#include "employees/ui/employeelistwindows.h"
+#include "employees/ui/registration.h"
 #include "employees/ui/employeewindow.h"
 #include "employees/ui/recordcontrols.h"
 #include "legacy/ui/registration.h"
@@ -84,8 +84,8 @@ protected:
     void SetUp() override
     {
         PhotoUploadTest::SetUp();
-        legacy::registerWindows();
-        registerEmployeeListWindows();
+        legacy::ui::registerWindows();
+        employees::ui::registerWindows();
         useSession(QStringLiteral("QM"), QStringLiteral("TVM"), QStringLiteral("1"));
         mdlTarvelo::session().CompName = QStringLiteral("QM DAILY");
         platform::Settings::setValue(QStringLiteral("Web"), QStringLiteral("NotificationServer"),

@@ -149,7 +149,7 @@ public:
     void SetUp() override
     {
         OlderEmployeeListTest::SetUp();
-        legacy::registerWindows();
+        legacy::ui::registerWindows();
         platform::Windows::registerFactory(
             QStringLiteral("frmEmployee"), [] { return new StubEmployeeForm(); });
         StubEmployeeForm::calls.clear();

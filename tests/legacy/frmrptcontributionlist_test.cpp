@@ -85,8 +85,8 @@ protected:
         add("S0002", "CRP", "QM", 0);
         add("S0003", "TVM", "QN", 1); // discontinued
         add("S0004", "KTM", "QN", 0); // a unit user 25 may not enter
-        registerEmployeeWindows();
-        legacy::registerWindows();
+        employees::ui::registerWindows();
+        legacy::ui::registerWindows();
         open();
     }
 

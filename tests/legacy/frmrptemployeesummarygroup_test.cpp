@@ -50,8 +50,8 @@ protected:
         add("S0003", "CRP", "EGRP0003", 0, 0);
         add("S0004", "CRP", "EGRP0003", 1, 0);
         add("S0005", "CRP", "EGRP0003", 0, 1);
-        registerEmployeeWindows();
-        legacy::registerWindows();
+        employees::ui::registerWindows();
+        legacy::ui::registerWindows();
         open();
     }
 

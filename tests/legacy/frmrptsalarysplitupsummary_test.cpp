@@ -322,7 +322,7 @@ TEST_F(SalarySplitupSummaryWindowTest, AFailedShowIsReportedLeavesNoViewAndTheBu
 TEST_F(SalarySplitupSummaryWindowTest, IsShownByNameOnly)
 {
     delete window.data();
-    legacy::registerWindows();
+    legacy::ui::registerWindows();
     QWidget *shown = platform::Windows::showByName(QStringLiteral("frmrptSalarySplitupSummary"));
     ASSERT_NE(shown, nullptr);
     window = qobject_cast<frmrptSalarySplitupSummary *>(shown);

@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        legacy::registerWindows();
+        legacy::ui::registerWindows();
     }
     void TearDown() override
     {

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         EmployeeWindowTest::SetUp();
-        legacy::registerWindows();
+        legacy::ui::registerWindows();
     }
     void TearDown() override
     {

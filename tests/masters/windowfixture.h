@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         MastersTest::SetUp();
-        registerMastersWindows();
+        masters::ui::registerWindows();
     }
     void TearDown() override { closeWindow(); }
 

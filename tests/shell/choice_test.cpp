@@ -4,7 +4,7 @@
 #include "shell/ui/frmChangeCompany.h"
 #include "shell/ui/frmMain.h"
 #include "shell/ui/frmSwitch.h"
-#include "shell/ui/mdltarvelo.h"
+#include "shell/ui/startorder.h"
 #include "shell/ui/programend.h"
 #include "support/doubles.h"
 #include "support/shell_builders.h"
@@ -33,7 +33,7 @@ protected:
     {
         DbTest::SetUp();
         closeAllWindows();
-        mdlTarvelo::ClearEndRequest();
+        shell::ui::ClearEndRequest();
         addUnit(QStringLiteral("TVM"), QStringLiteral("HEAD OFFICE"), 2);
         addUnit(QStringLiteral("CRP"), QStringLiteral("CORPORATE"), 1);
         addUnit(QStringLiteral("KNR"), QStringLiteral("NORTH"), 3);
@@ -55,7 +55,7 @@ protected:
 
     frmChangeCompany *openCompanies()
     {
-        frmChangeCompany *choice = mdlTarvelo::ShowCompanyChoice();
+        frmChangeCompany *choice = shell::ui::ShowCompanyChoice();
         QApplication::setActiveWindow(choice);
         return choice;
     }
@@ -139,7 +139,7 @@ TEST_F(ChoiceTest, ConfirmedCompanyWritesTheSessionAndTheCaption)
         EXPECT_TRUE(frmMain::instance()->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(choice);
-        EXPECT_FALSE(mdlTarvelo::EndRequested());
+        EXPECT_FALSE(shell::ui::EndRequested());
     }
 }
 
@@ -176,17 +176,17 @@ TEST_F(ChoiceTest, AnEmptyRowDoesNothingAndCancelOrCloseEndTheProgram)
     grid(choice, "GrCompany")->setCurrentCell(4, 1);
     click(choice, "CmSwitch");
     EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_FALSE(mdlTarvelo::EndRequested());
+    EXPECT_FALSE(shell::ui::EndRequested());
 
     grid(choice, "GrCompany")->setCurrentCell(0, 1);
     prompts.answers.push_back(Answer::Cancel);
     click(choice, "CmSwitch");
-    EXPECT_TRUE(mdlTarvelo::EndRequested());
+    EXPECT_TRUE(shell::ui::EndRequested());
     EXPECT_TRUE(mdlTarvelo::session().CompCode.isEmpty());
 
-    mdlTarvelo::ClearEndRequest();
+    shell::ui::ClearEndRequest();
     click(choice, "CmClose");
-    EXPECT_TRUE(mdlTarvelo::EndRequested());
+    EXPECT_TRUE(shell::ui::EndRequested());
 }
 
 TEST_F(ChoiceTest, EscClosesTheChoiceOnlyOnceTheMainWindowShows)
@@ -252,7 +252,7 @@ TEST_F(ChoiceTest, ConfirmedUnitWritesTheSessionAndTheCaptionCancelKeepsTheWindo
     click(units, "CmSwitch");
     EXPECT_EQ(prompts.texts(), QStringList{kUnitQuestion});
     EXPECT_EQ(s.UnitCode, QStringLiteral("TVM"));
-    EXPECT_FALSE(mdlTarvelo::EndRequested());
+    EXPECT_FALSE(shell::ui::EndRequested());
     ASSERT_TRUE(units);
 
     QTest::keyClick(grid(units, "GrUnit"), Qt::Key_Return);

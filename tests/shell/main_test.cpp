@@ -81,7 +81,7 @@ protected:
     {
         DbTest::SetUp();
         closeAllWindows();
-        mdlTarvelo::ClearEndRequest();
+        shell::ui::ClearEndRequest();
         addCompany(QStringLiteral("QM"), QStringLiteral("QM PUBLICATIONS"), 1);
         m_created.clear();
         for (const QString &name : kStandIns) {
@@ -383,7 +383,7 @@ TEST_F(MainWindowTest, UpdateSoftwareOpensTheUpdatePageAndEnds)
         SCOPED_TRACE(button);
         closeAllWindows();
         desktop.opened.clear();
-        mdlTarvelo::ClearEndRequest();
+        shell::ui::ClearEndRequest();
         mdlTarvelo::session().ServerIP = QStringLiteral("10.1.1.1");
         frmMain *main = openMain(389);
         if (button)
@@ -393,11 +393,11 @@ TEST_F(MainWindowTest, UpdateSoftwareOpensTheUpdatePageAndEnds)
         if (button) {
             EXPECT_EQ(desktop.opened,
                       QStringList{shell::updatePageFor(QStringLiteral("10.1.1.1"))});
-            EXPECT_TRUE(mdlTarvelo::EndRequested());
+            EXPECT_TRUE(shell::ui::EndRequested());
         } else {
             // Tools is not among user 389's menus.
             EXPECT_TRUE(desktop.opened.isEmpty());
-            EXPECT_FALSE(mdlTarvelo::EndRequested());
+            EXPECT_FALSE(shell::ui::EndRequested());
         }
     }
     closeAllWindows();
@@ -406,7 +406,7 @@ TEST_F(MainWindowTest, UpdateSoftwareOpensTheUpdatePageAndEnds)
     frmMain *main = openMain(1);
     main->menuItem(QStringLiteral("mnuUpdateSoftware"))->trigger();
     EXPECT_EQ(desktop.opened.size(), 1);
-    EXPECT_TRUE(mdlTarvelo::EndRequested());
+    EXPECT_TRUE(shell::ui::EndRequested());
     EXPECT_TRUE(prompts.shown.empty()) << "no question is asked";
 }
 

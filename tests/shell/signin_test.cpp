@@ -1,7 +1,7 @@
 #include "platform/settings.h"
 #include "shell/session.h"
 #include "shell/ui/frmLogin.h"
-#include "shell/ui/mdltarvelo.h"
+#include "shell/ui/startorder.h"
 #include "shell/ui/programend.h"
 #include "support/doubles.h"
 #include "support/shell_builders.h"
@@ -29,7 +29,7 @@ protected:
     {
         DbTest::SetUp();
         closeAllWindows();
-        mdlTarvelo::ClearEndRequest();
+        shell::ui::ClearEndRequest();
         // A session as the start-up leaves it: nobody signed in yet.
         auto &s = mdlTarvelo::session();
         s.UserId.clear();
@@ -52,7 +52,7 @@ protected:
 
     frmLogin *openLogin()
     {
-        frmLogin *login = mdlTarvelo::ShowSignIn();
+        frmLogin *login = shell::ui::ShowSignIn();
         QApplication::setActiveWindow(login);
         return login;
     }
@@ -203,9 +203,9 @@ TEST_F(SignInTest, ExitEndsTheProgramAndTheWindowHasNoOtherWayOut)
     EXPECT_FALSE(login->windowFlags() & Qt::WindowCloseButtonHint);
     login->close();
     EXPECT_TRUE(login->isVisible());
-    EXPECT_FALSE(mdlTarvelo::EndRequested());
+    EXPECT_FALSE(shell::ui::EndRequested());
     QTest::mouseClick(login->findChild<QPushButton *>(QStringLiteral("CmExit")), Qt::LeftButton);
-    EXPECT_TRUE(mdlTarvelo::EndRequested());
+    EXPECT_TRUE(shell::ui::EndRequested());
 }
 
 TEST_F(SignInTest, ADatabaseErrorIsShownAndTheWindowStays)
@@ -221,5 +221,5 @@ TEST_F(SignInTest, ADatabaseErrorIsShownAndTheWindowStays)
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("userdetails")));
     EXPECT_EQ(prompts.shown[0].icon, Icon::Critical);
     EXPECT_TRUE(login->isVisible());
-    EXPECT_FALSE(mdlTarvelo::EndRequested());
+    EXPECT_FALSE(shell::ui::EndRequested());
 }

@@ -4,7 +4,7 @@
 #include "shell/session.h"
 #include "shell/ui/frmUserDetails.h"
 #include "shell/ui/frmUserGroups.h"
-#include "shell/ui/userwindows.h"
+#include "shell/ui/registration.h"
 #include "shell/usergroups.h"
 #include "support/doubles.h"
 #include "support/testdb.h"
@@ -340,7 +340,7 @@ TEST_F(UserGroupsWindowTest, TheListGrowsByTenOnceTwentyNineRowsAreFull)
 TEST_F(UserGroupStoreTest, TheUserWindowsOpenByNameOnceEach)
 {
     testsupport::PromptsDouble prompts;
-    registerUserWindows();
+    shell::ui::registerWindows();
     struct Case
     {
         const char *name;

@@ -32,7 +32,7 @@ protected:
         DbTest::SetUp();
         mdlTarvelo::session().CompName = QStringLiteral("QM PUBLICATIONS LTD");
         sampleperiod::seed();
-        slips::registerWindows();
+        slips::ui::registerWindows();
     }
 
     void TearDown() override

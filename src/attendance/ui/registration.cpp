@@ -10,7 +10,7 @@
 #include "attendance/ui/frmUpdateLeave.h"
 #include "platform/ui/windows.h"
 
-namespace attendance {
+namespace attendance::ui {
 
 void registerWindows()
 {
@@ -35,4 +35,4 @@ void registerWindows()
                                        [] { return new frmLeaveMaster; });
 }
 
-} // namespace attendance
+} // namespace attendance::ui

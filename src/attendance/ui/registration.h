@@ -1,6 +1,6 @@
 #pragma once
 
-namespace attendance {
+namespace attendance::ui {
 // Lets the main window's menu items show the attendance windows by name.
 void registerWindows();
-} // namespace attendance
+} // namespace attendance::ui

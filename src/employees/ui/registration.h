@@ -1,4 +1,9 @@
 #pragma once
 
-// Lets the employee form and the enrolment window be shown by name.
-void registerEmployeeWindows();
+namespace employees::ui {
+
+// Lets the employee form, the enrolment window, the employee list and the service book be
+// shown by name.
+void registerWindows();
+
+} // namespace employees::ui

@@ -9,7 +9,7 @@
 #include "legacy/ui/frmrptSalarySplitupSummary.h"
 #include "platform/ui/windows.h"
 
-namespace legacy {
+namespace legacy::ui {
 
 void registerWindows()
 {
@@ -29,4 +29,4 @@ void registerWindows()
                                        [] { return new frmrptSalarySplitupSummary(); });
 }
 
-} // namespace legacy
+} // namespace legacy::ui

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace legacy {
+namespace legacy::ui {
 
 // Lets the superseded windows be shown by name. No menu item names them: they are
 // reached only by a call of Windows::showByName.
 void registerWindows();
 
-} // namespace legacy
+} // namespace legacy::ui

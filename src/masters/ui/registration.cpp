@@ -1,4 +1,4 @@
-#include "registration.h"
+#include "masters/ui/registration.h"
 
 #include "masters/ui/codenamewindow.h"
 #include "masters/ui/frmEmployeeType.h"
@@ -20,7 +20,9 @@ void registerWindow(const char *name)
 
 } // namespace
 
-void registerMastersWindows()
+namespace masters::ui {
+
+void registerWindows()
 {
     // showByName loads what the factory builds.
     registerWindow<frmEmployeeType>("frmEmployeeType");
@@ -39,3 +41,5 @@ void registerMastersWindows()
     registerWindow<frmSalAdditionsMaster>("frmSalAdditionsMaster");
     registerWindow<frmSalDeductionsMaster>("frmSalDeductionsMaster");
 }
+
+} // namespace masters::ui

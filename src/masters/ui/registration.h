@@ -1,4 +1,8 @@
 #pragma once
 
+namespace masters::ui {
+
 // Lets the main window's menu items show the masters' windows by name.
-void registerMastersWindows();
+void registerWindows();
+
+} // namespace masters::ui

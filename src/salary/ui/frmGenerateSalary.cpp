@@ -282,13 +282,3 @@ QList<QWidget *> frmGenerateSalary::restingWhileRunning() const
     return {DtFrom, DtTo, TxPeriod, TxEmpCode, ChSalarySlip, CmGenerate, CmPost, CmDelete,
             CmClose};
 }
-
-namespace salary {
-
-void registerWindows()
-{
-    platform::Windows::registerFactory(QStringLiteral("frmGenerateSalary"),
-                                       [] { return new frmGenerateSalary; });
-}
-
-} // namespace salary

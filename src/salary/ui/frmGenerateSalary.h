@@ -26,6 +26,9 @@ class frmGenerateSalary : public QWidget
 public:
     explicit frmGenerateSalary(QWidget *parent = nullptr);
 
+    inline static const QString kSelectTheEmployee =
+        QStringLiteral("Please  Select the Employee.   ");
+
     void CmGenerate_Click();
     void CmClose_Click();
     void CmDelete_Click();
@@ -56,10 +59,3 @@ private:
     QPushButton *CmClose = nullptr;
     platform::RunProgress m_progress;
 };
-
-namespace salary {
-// Lets the main window open the salary window by its name.
-void registerWindows();
-} // namespace salary
-
-inline const QString kSelectTheEmployee = QStringLiteral("Please  Select the Employee.   ");

@@ -83,7 +83,7 @@ frmChangeCompany::frmChangeCompany(QWidget *parent)
     setFixedSize(sizeHint());
 }
 
-frmChangeCompany *frmChangeCompany::openChoice(shell_ui::MainWindow &main)
+frmChangeCompany *frmChangeCompany::openChoice(shell::ui::MainWindow &main)
 {
     if (!g_choice) {
         g_choice = new frmChangeCompany();
@@ -96,7 +96,7 @@ frmChangeCompany *frmChangeCompany::openChoice(shell_ui::MainWindow &main)
     return g_choice;
 }
 
-frmChangeCompany *frmChangeCompany::showChoice(shell_ui::MainWindow &main)
+frmChangeCompany *frmChangeCompany::showChoice(shell::ui::MainWindow &main)
 {
     frmChangeCompany *choice = openChoice(main);
     choice->show();
@@ -131,7 +131,7 @@ void frmChangeCompany::CmSwitch_Click()
     if (code.isEmpty())
         return;
     if (msgBox(kConfirm, Icon::Information, Buttons::OkCancel) != Answer::Ok) {
-        mdlTarvelo::End();
+        shell::ui::End();
         return;
     }
     auto &s = mdlTarvelo::session();
@@ -147,7 +147,7 @@ void frmChangeCompany::CmSwitch_Click()
 
 void frmChangeCompany::CmClose_Click()
 {
-    mdlTarvelo::End();
+    shell::ui::End();
 }
 
 bool frmChangeCompany::mayUnload() const
@@ -178,5 +178,5 @@ void frmChangeCompany::closeEvent(QCloseEvent *event)
 void frmChangeCompany::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    shell_ui::paintBackdrop(p, rect());
+    shell::ui::paintBackdrop(p, rect());
 }

@@ -10,7 +10,7 @@ namespace platform {
 class FlexGrid;
 }
 
-namespace shell_ui {
+namespace shell::ui {
 class MainWindow;
 }
 
@@ -26,8 +26,8 @@ public:
 
     // Shows the one company choice (a fresh one, reading the list again) over the main
     // window whose company it sets, and brings it to the front.
-    static frmChangeCompany *showChoice(shell_ui::MainWindow &main);
-    static frmChangeCompany *openChoice(shell_ui::MainWindow &main);
+    static frmChangeCompany *showChoice(shell::ui::MainWindow &main);
+    static frmChangeCompany *openChoice(shell::ui::MainWindow &main);
 
     void CmSwitch_Click();
     void CmClose_Click();
@@ -48,6 +48,6 @@ private:
     platform::FlexGrid *m_grid = nullptr;
     QPushButton *m_switch = nullptr;
     QPushButton *m_close = nullptr;
-    QPointer<shell_ui::MainWindow> m_main;
+    QPointer<shell::ui::MainWindow> m_main;
     bool m_unloading = false;
 };

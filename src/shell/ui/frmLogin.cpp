@@ -42,7 +42,7 @@ frmLogin::frmLogin(QWidget *parent)
 
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("Image1"));
-    m_image->setPixmap(shell_ui::emblem(96));
+    m_image->setPixmap(shell::ui::emblem(96));
     m_userLabel = new QLabel(QStringLiteral("User Name"), this);
     m_userLabel->setObjectName(QStringLiteral("Label1"));
     m_userName = new QLineEdit(this);
@@ -156,7 +156,7 @@ void frmLogin::admit()
 
 void frmLogin::CmExit_Click()
 {
-    mdlTarvelo::End();
+    shell::ui::End();
 }
 
 void frmLogin::focusPassword()

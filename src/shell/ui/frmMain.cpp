@@ -189,7 +189,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(viewport());
-        shell_ui::paintMainBackground(p, viewport()->rect());
+        shell::ui::paintMainBackground(p, viewport()->rect());
     }
 };
 
@@ -213,9 +213,9 @@ frmMain::frmMain(QWidget *parent)
     : MainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(shell_ui::icon(1));
+    setWindowIcon(shell::ui::icon(1));
     // The report windows' tick lists take their pictures from this image list.
-    platform::ImageList::install(&shell_ui::icon);
+    platform::ImageList::install(&shell::ui::icon);
 
     m_area = new MainArea(this);
     m_area->setObjectName(QStringLiteral("MDIArea"));
@@ -287,7 +287,7 @@ void frmMain::buildToolbar()
     m_toolbar->setObjectName(QStringLiteral("tblMain"));
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
-    m_toolbar->setIconSize(QSize(shell_ui::kImageSize, shell_ui::kImageSize));
+    m_toolbar->setIconSize(QSize(shell::ui::kImageSize, shell::ui::kImageSize));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolbar->toggleViewAction()->setEnabled(false);
     for (const ToolButton &b : kButtons) {
@@ -295,7 +295,7 @@ void frmMain::buildToolbar()
         if (!b.text) {
             action = m_toolbar->addSeparator();
         } else {
-            action = m_toolbar->addAction(shell_ui::icon(b.image), QString::fromUtf8(b.text));
+            action = m_toolbar->addAction(shell::ui::icon(b.image), QString::fromUtf8(b.text));
             const int index = b.index;
             connect(action, &QAction::triggered, this,
                     [this, index] { tblMain_ButtonClick(index); });
@@ -448,7 +448,7 @@ void frmMain::changeUnit()
 void frmMain::updateSoftware()
 {
     Desktop::instance().openUrl(shell::updatePageFor(mdlTarvelo::session().ServerIP));
-    mdlTarvelo::End();
+    shell::ui::End();
 }
 
 void frmMain::Arrange(int how)
@@ -506,12 +506,12 @@ void frmMain::showFirstTime()
 
 QIcon frmMain::ImgIcon32(int index)
 {
-    return shell_ui::icon(index);
+    return shell::ui::icon(index);
 }
 
 QIcon frmMain::tickIcon(int value)
 {
-    return shell_ui::tickIcon(value);
+    return shell::ui::tickIcon(value);
 }
 
 std::optional<QString> frmMain::CDMain(const SaveRequest &request)

@@ -18,7 +18,7 @@ class QToolBar;
 // The main window: the menus and the toolbar that open every other window, the rights
 // of the fixed user ids, the company and unit change, the arrangement of the child
 // windows, and the save dialog and image list that other windows borrow.
-class frmMain : public shell_ui::MainWindow
+class frmMain : public shell::ui::MainWindow
 {
     Q_OBJECT
 

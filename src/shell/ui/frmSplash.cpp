@@ -23,7 +23,7 @@ frmSplash::frmSplash(QWidget *parent)
         "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e3ecf7); }"));
     m_picture = new QLabel(m_shape);
     m_picture->setObjectName(QStringLiteral("Image1"));
-    m_picture->setPixmap(shell_ui::emblem(120));
+    m_picture->setPixmap(shell::ui::emblem(120));
     m_title = new QLabel(QStringLiteral("Velmarquetide"), m_shape);
     m_title->setObjectName(QStringLiteral("Label1"));
     QFont titleFont(QStringLiteral("Serif"), 24, QFont::Bold);

@@ -106,7 +106,7 @@ void frmSwitch::CmSwitch_Click()
     s.UnitCode = code;
     s.UnitName = m_grid->textMatrix(row, 1);
     // The main window that holds the unit choice among its child windows.
-    if (auto *main = qobject_cast<shell_ui::MainWindow *>(window()))
+    if (auto *main = qobject_cast<shell::ui::MainWindow *>(window()))
         main->setCaption(shell::captionAfterUnit(s));
     unloadWindow(this);
 }
@@ -114,5 +114,5 @@ void frmSwitch::CmSwitch_Click()
 void frmSwitch::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    shell_ui::paintBackdrop(p, rect());
+    shell::ui::paintBackdrop(p, rect());
 }

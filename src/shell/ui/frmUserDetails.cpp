@@ -115,7 +115,7 @@ void frmUserDetails::buildControls()
     TxFieldstaff = platform::makeNamed<QLineEdit>(details, "TxFieldstaff");
     SSTab->addTab(details, QStringLiteral("User Details"));
 
-    m_units = new UnitLists(SSTab);
+    m_units = new shell::ui::UnitLists(SSTab);
     SSTab->addTab(m_units, QStringLiteral("Permissions"));
 
     auto *modules = new QWidget(SSTab);
@@ -184,7 +184,7 @@ void frmUserDetails::connectControls()
     connect(GrUserDetails, &QTableWidget::cellClicked, this, [this](int viewRow, int) {
         GrUserDetails_Click(viewRow + GrUserDetails->fixedRows());
     });
-    connect(m_units, &UnitLists::deletePressed, this, &frmUserDetails::deleteAssignedUnits);
+    connect(m_units, &shell::ui::UnitLists::deletePressed, this, &frmUserDetails::deleteAssignedUnits);
 
     // Typing in the code box unlinks the employee until the look-up links one again.
     connect(TxEmpCode, &QLineEdit::textEdited, this, [this] {

@@ -8,9 +8,11 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class UnitLists;
 namespace platform {
 class FlexGrid;
+}
+namespace shell::ui {
+class UnitLists;
 }
 
 // The users of the suite: sign-in name, password, group, the linked employee and
@@ -93,7 +95,7 @@ private:
     QCheckBox *ChHr = nullptr;
     QCheckBox *ChAccounts = nullptr;
     QCheckBox *ChAdvertisement = nullptr;
-    UnitLists *m_units = nullptr;
+    shell::ui::UnitLists *m_units = nullptr;
     QPushButton *CmNew = nullptr;
     QPushButton *CmEdit = nullptr;
     QPushButton *CmCancel = nullptr;

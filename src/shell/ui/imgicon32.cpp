@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace shell_ui {
+namespace shell::ui {
 
 namespace {
 
@@ -251,4 +251,4 @@ QIcon tickIcon(int value)
     return icon(value + 12);
 }
 
-} // namespace shell_ui
+} // namespace shell::ui

@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace shell_ui {
+namespace shell::ui {
 
 // The main window's image list: images 1 to 11 are the toolbar's, 12 the tick of a
 // chosen row and 13 the box of a row not chosen in the report windows' tick lists.
@@ -18,4 +18,4 @@ QIcon icon(int index);
 // (image 13).
 QIcon tickIcon(int value);
 
-} // namespace shell_ui
+} // namespace shell::ui

@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 
-namespace shell_ui {
+namespace shell::ui {
 
 // The main window as the company and unit choices reach it. The main window opens the
 // choices, so they know it only as this, which frmMain implements, and never include its
@@ -21,4 +21,4 @@ public:
     virtual void showFirstTime() = 0;
 };
 
-} // namespace shell_ui
+} // namespace shell::ui

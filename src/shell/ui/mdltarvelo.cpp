@@ -1,9 +1,7 @@
 #include "mdltarvelo.h"
 
-#include "frmChangeCompany.h"
-#include "frmLogin.h"
-#include "frmMain.h"
 #include "frmSplash.h"
+#include "startorder.h"
 
 #include "platform/settings.h"
 #include "platform/ui/desktop.h"
@@ -45,20 +43,8 @@ StartResult Main()
         return StartResult::End;
     }
     const frmSplash *splash = frmSplash::showSplash();
-    QObject::connect(splash, &frmSplash::finished, splash, [] { ShowSignIn(); });
+    QObject::connect(splash, &frmSplash::finished, splash, [] { shell::ui::ShowSignIn(); });
     return StartResult::Continue;
-}
-
-frmLogin *ShowSignIn()
-{
-    frmLogin *login = frmLogin::showLogin();
-    QObject::connect(login, &frmLogin::admitted, login, [] { ShowCompanyChoice(); });
-    return login;
-}
-
-frmChangeCompany *ShowCompanyChoice()
-{
-    return frmChangeCompany::showChoice(*frmMain::instance());
 }
 
 } // namespace mdlTarvelo

@@ -1,8 +1,5 @@
 #pragma once
 
-class frmChangeCompany;
-class frmLogin;
-
 namespace mdlTarvelo {
 
 enum class StartResult { Continue, End };
@@ -13,11 +10,5 @@ enum class StartResult { Continue, End };
 // the windows that follow: the splash gives way to the sign-in, an admitted user gets
 // the company choice, and a confirmed company shows the main window.
 StartResult Main();
-
-// The sign-in as the start-up shows it: an admitted user gets the company choice.
-frmLogin *ShowSignIn();
-// The company choice as the start-up shows it, over the main window, which is loaded
-// (hidden) with it.
-frmChangeCompany *ShowCompanyChoice();
 
 } // namespace mdlTarvelo

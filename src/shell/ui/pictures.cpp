@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-namespace shell_ui {
+namespace shell::ui {
 
 namespace {
 
@@ -84,4 +84,4 @@ void paintMainBackground(QPainter &p, const QRect &rect)
     p.restore();
 }
 
-} // namespace shell_ui
+} // namespace shell::ui

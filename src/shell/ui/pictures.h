@@ -5,7 +5,7 @@
 
 class QPainter;
 
-namespace shell_ui {
+namespace shell::ui {
 
 // The program's emblem, drawn at the given size (the pictures of the splash and the
 // sign-in window).
@@ -17,4 +17,4 @@ void paintBackdrop(QPainter &painter, const QRect &rect);
 // The main window's background: white with a faint emblem in the middle.
 void paintMainBackground(QPainter &painter, const QRect &rect);
 
-} // namespace shell_ui
+} // namespace shell::ui

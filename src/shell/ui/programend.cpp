@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-namespace mdlTarvelo {
+namespace shell::ui {
 
 namespace {
 bool g_endRequested = false;
@@ -28,4 +28,4 @@ void ClearEndRequest()
     g_endRequested = false;
 }
 
-} // namespace mdlTarvelo
+} // namespace shell::ui

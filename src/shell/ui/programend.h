@@ -1,6 +1,6 @@
 #pragma once
 
-namespace mdlTarvelo {
+namespace shell::ui {
 
 // Stops the program at once: the event loop ends and no window is asked to close,
 // so nothing further runs. The caller returns straight after.
@@ -10,4 +10,4 @@ void End();
 bool EndRequested();
 void ClearEndRequest();
 
-} // namespace mdlTarvelo
+} // namespace shell::ui

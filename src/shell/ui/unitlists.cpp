@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace shell::ui {
+
 namespace {
 
 // Columns of an item: the unit's name (shown), its code (the item's key) and its
@@ -171,3 +173,5 @@ bool UnitLists::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace shell::ui

@@ -10,6 +10,8 @@
 class QPushButton;
 class QTreeWidget;
 
+namespace shell::ui {
+
 // The "Permissions" tab of the user window: the units not assigned to the user and the
 // units assigned, with the buttons that move the selected ones across. Moves stay in
 // the lists until the user is saved; only an explicit choice of a user reloads them.
@@ -55,3 +57,5 @@ private:
     QPushButton *CmAllow = nullptr;
     QPushButton *CmDisallow = nullptr;
 };
+
+} // namespace shell::ui

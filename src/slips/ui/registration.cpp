@@ -8,7 +8,7 @@
 
 #include "platform/ui/windows.h"
 
-namespace slips {
+namespace slips::ui {
 
 void registerWindows()
 {
@@ -24,4 +24,4 @@ void registerWindows()
                                        [] { return new frmrptPTaxStatement; });
 }
 
-} // namespace slips
+} // namespace slips::ui

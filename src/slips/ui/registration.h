@@ -1,6 +1,6 @@
 #pragma once
 
-namespace slips {
+namespace slips::ui {
 // Lets the main window open the slip and statement windows by name.
 void registerWindows();
-} // namespace slips
+} // namespace slips::ui

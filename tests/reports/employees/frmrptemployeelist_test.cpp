@@ -97,7 +97,7 @@ protected:
             employeebuilders::setEmployeeColumn(e.serial, QStringLiteral("emp_group_code"),
                                                 QStringLiteral("EGRP0001"));
         }
-        registerEmployeeWindows();
+        employees::ui::registerWindows();
         window = new frmrptEmployeeList;
         window->show();
         QApplication::setActiveWindow(window);

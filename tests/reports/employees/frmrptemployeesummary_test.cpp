@@ -74,7 +74,7 @@ protected:
         add("S0003", "CRP", "QN", "DPTQNTVM0001");
         platform::Windows::registerFactory(reports::employees::ui::kSplitUpWindow,
                                            [] { return new SplitUpDouble; });
-        reports::employees::registerWindows();
+        reports::employees::ui::registerWindows();
         open();
     }
 

@@ -34,7 +34,7 @@ protected:
         inputreporttest::addMonth();
         mdlTarvelo::session().CompName = QStringLiteral("QM PRESS");
         ::inputs::ui::registerWindows();
-        reports::inputs::registerWindows();
+        reports::inputs::ui::registerWindows();
     }
 
     void TearDown() override

@@ -89,7 +89,7 @@ protected:
             insertLine(s, kBasic, 1000.50, 0);
         }
         addNumber(QStringLiteral("9400000001"), kAnil.serial);
-        reports::salary::registerWindows();
+        reports::salary::ui::registerWindows();
         platform::Windows::registerFactory(kEmployeeForm, [] {
             auto *form = new QWidget;
             form->setObjectName(kEmployeeForm);
@@ -139,7 +139,7 @@ protected:
     // asked for; its sheet.
     platform::Sheet *buildSummary(bool cug)
     {
-        reports::employees::registerWindows();
+        reports::employees::ui::registerWindows();
         QWidget *summary =
             platform::Windows::showByName(QStringLiteral("frmrptEmployeeSummaryList"));
         EXPECT_NE(summary, nullptr);

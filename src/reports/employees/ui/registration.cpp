@@ -5,7 +5,7 @@
 
 #include "platform/ui/windows.h"
 
-namespace reports::employees {
+namespace reports::employees::ui {
 
 void registerWindows()
 {
@@ -16,4 +16,4 @@ void registerWindows()
                                             [] { return new frmrptEmployeeSummaryList; });
 }
 
-} // namespace reports::employees
+} // namespace reports::employees::ui

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace reports::employees {
+namespace reports::employees::ui {
 
 // Makes the employee report windows known to platform::Windows by name.
 void registerWindows();
 
-} // namespace reports::employees
+} // namespace reports::employees::ui

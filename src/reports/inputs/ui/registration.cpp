@@ -8,7 +8,7 @@
 
 #include "platform/ui/windows.h"
 
-namespace reports::inputs {
+namespace reports::inputs::ui {
 
 void registerWindows()
 {
@@ -27,4 +27,4 @@ void registerWindows()
                                        [] { return new frmrptVoucherPayment; });
 }
 
-} // namespace reports::inputs
+} // namespace reports::inputs::ui

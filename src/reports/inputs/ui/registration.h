@@ -1,8 +1,8 @@
 #pragma once
 
-namespace reports::inputs {
+namespace reports::inputs::ui {
 
 // The windows of the payroll input and control reports, by name.
 void registerWindows();
 
-} // namespace reports::inputs
+} // namespace reports::inputs::ui

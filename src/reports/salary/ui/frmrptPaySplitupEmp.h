@@ -17,6 +17,10 @@ class frmrptPaySplitupEmp : public reports::salary::ui::SplitupFrame
 public:
     explicit frmrptPaySplitupEmp(QWidget *parent = nullptr);
 
+    inline static const QString kSelectEmployee = QStringLiteral("Please Select Employee");
+    inline static const QString kPeriodsReversed =
+        QStringLiteral("From Period Cannot be Greater than To Period");
+
     void SetupSheet(const QString &title, const QString &subtitle) override;
     void CmShow_Click() override;
 
@@ -27,7 +31,3 @@ private:
     std::vector<reports::salary::PayHeadColumn> m_heads;
     QStringList m_units; // the units the user may enter
 };
-
-inline const QString kSelectEmployee = QStringLiteral("Please Select Employee");
-inline const QString kPeriodsReversed =
-    QStringLiteral("From Period Cannot be Greater than To Period");

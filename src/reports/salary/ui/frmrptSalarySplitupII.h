@@ -11,8 +11,8 @@ class frmrptSalarySplitupII : public reports::salary::ui::SplitupFrame
 public:
     explicit frmrptSalarySplitupII(QWidget *parent = nullptr);
 
+    inline static const QString kGrossNetCompleted = QStringLiteral("Completed");
+
     void SetupSheet(const QString &title, const QString &subtitle) override;
     void CmShow_Click() override;
 };
-
-inline const QString kGrossNetCompleted = QStringLiteral("Completed");

@@ -7,7 +7,7 @@
 
 #include "platform/ui/windows.h"
 
-namespace reports::salary {
+namespace reports::salary::ui {
 
 void registerWindows()
 {
@@ -22,4 +22,4 @@ void registerWindows()
                                        [] { return new frmrptSalarySplitup; });
 }
 
-} // namespace reports::salary
+} // namespace reports::salary::ui

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace reports::salary {
+namespace reports::salary::ui {
 
 // The salary split-up report windows, by name.
 void registerWindows();
 
-} // namespace reports::salary
+} // namespace reports::salary::ui

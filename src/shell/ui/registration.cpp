@@ -1,14 +1,18 @@
-#include "userwindows.h"
+#include "shell/ui/registration.h"
 
-#include "frmUserDetails.h"
-#include "frmUserGroups.h"
+#include "shell/ui/frmUserDetails.h"
+#include "shell/ui/frmUserGroups.h"
 
 #include "platform/ui/windows.h"
 
-void registerUserWindows()
+namespace shell::ui {
+
+void registerWindows()
 {
     platform::Windows::registerFactory(QStringLiteral("frmUserDetails"),
                                        [] { return new frmUserDetails(); });
     platform::Windows::registerFactory(QStringLiteral("frmUserGroups"),
                                        [] { return new frmUserGroups(); });
 }
+
+} // namespace shell::ui
