@@ -5,6 +5,7 @@
 #include "platform/ui/windows.h"
 #include "support/doubles.h"
 #include "support/testdb.h"
+#include "support/windowclosing.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -27,16 +28,7 @@ protected:
         DbTest::TearDown();
     }
 
-    static void closeAll()
-    {
-        const QStringList names = platform::Windows::registeredNames();
-        for (const QString &name : names) {
-            while (QWidget *w = platform::Windows::find(name))
-                platform::unloadWindow(w);
-        }
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void closeAll() { testsupport::unloadAllWindows(); }
 
     testsupport::PromptsDouble prompts;
     testsupport::DesktopDouble desktop;

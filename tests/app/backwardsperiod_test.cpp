@@ -5,6 +5,7 @@
 #include "platform/ui/windows.h"
 #include "reports/inputs/ui/inputreportwindow.h"
 #include "support/testdb.h"
+#include "support/typedsave.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,7 +26,6 @@ const QDate kFrom(2026, 12, 1);
 const QDate kTo(2025, 12, 31);
 const QString kOurs = platform::kPeriodEndsBeforeItStarts;
 const QString kDatesWrong = reports::inputs::ui::InputReportWindow::kDatesWrong;
-const QString kLeftBefore = QStringLiteral("left from before");
 
 // A window that reads a period from two date boxes, and how a clerk asks it to go.
 struct PeriodWindow
@@ -58,30 +58,6 @@ void typePeriodText(QWidget *window)
 {
     window->findChild<QLineEdit *>(QStringLiteral("TxPeriod"))
         ->setText(QStringLiteral("01-Dec-2026 To 31-Dec-2025"));
-}
-
-// A cell below what every sheet of the window holds, which a build would clear.
-void markSheets(QWidget *window)
-{
-    for (platform::Sheet *sheet : window->findChildren<platform::Sheet *>()) {
-        platform::Worksheet &ws = sheet->worksheet();
-        ws.setText(ws.lastRow() + 2, 1, kLeftBefore);
-    }
-}
-
-// The window's caption and every cell of its sheets.
-QStringList shown(QWidget *window)
-{
-    QStringList texts{window->windowTitle()};
-    for (platform::Sheet *sheet : window->findChildren<platform::Sheet *>()) {
-        const platform::Worksheet &ws = sheet->worksheet();
-        texts << QStringLiteral("%1 x %2").arg(ws.maxRows()).arg(ws.maxCols());
-        for (int row = 1; row <= ws.lastRow(); ++row) {
-            for (int col = 1; col <= ws.lastCol(); ++col)
-                texts << ws.text(row, col);
-        }
-    }
-    return texts;
 }
 
 // The rows the runs and the salary buttons would write.
@@ -146,8 +122,8 @@ TEST_F(BackwardsPeriodTest, EveryWindowRefusesAPeriodThatEndsBeforeItStartsBefor
             w.prepare(window);
         from->setDate(kFrom);
         to->setDate(kTo);
-        markSheets(window);
-        const QStringList before = shown(window);
+        testsupport::markSheets(window);
+        const QStringList before = testsupport::sheetTexts(window);
         const std::vector<int> rowsBefore = written();
         prompts.shown.clear();
 
@@ -166,7 +142,7 @@ TEST_F(BackwardsPeriodTest, EveryWindowRefusesAPeriodThatEndsBeforeItStartsBefor
         EXPECT_TRUE(from->hasFocus());
         EXPECT_EQ(from->date(), w.fromBackToToday ? QDate::currentDate() : kFrom);
         EXPECT_EQ(to->date(), kTo);
-        EXPECT_EQ(shown(window), before);
+        EXPECT_EQ(testsupport::sheetTexts(window), before);
         EXPECT_EQ(written(), rowsBefore);
         closeAll();
     }

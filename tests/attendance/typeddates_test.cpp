@@ -7,6 +7,7 @@
 #include "support/doubles.h"
 #include "support/listlookup.h"
 #include "support/typedsave.h"
+#include "support/windowclosing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,15 +39,7 @@ public:
     }
     void TearDown() override { closeAll(); }
 
-    static void closeAll()
-    {
-        for (const QString &name : platform::Windows::registeredNames()) {
-            while (QWidget *w = platform::Windows::find(name))
-                platform::unloadWindow(w);
-        }
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void closeAll() { testsupport::unloadAllWindows(); }
     void activate(QWidget *window)
     {
         m_window = window;
@@ -189,15 +182,10 @@ TEST_F(TypedDatesTest, APressWhileADateBoxShowsARefusedDateWritesNothing)
                        QStringLiteral("hr0910.numbersetup")});
         lt::setBalances(lt::kAnil, 10, 30);
         c.prepare();
-        auto *typed = control<QDateTimeEdit>(c.box);
-        ASSERT_TRUE(typed->isEnabled());
-        testsupport::typeOver(typed, QStringLiteral("31022026"));
-        ASSERT_EQ(typed->text().toStdString(), "31-Feb-2026");
-        const std::vector<std::string> before = c.result();
-        prompts.shown.clear();
-        testsupport::clickWithoutFocus(control<QAbstractButton>(c.button));
-        testsupport::expectRefusedAt(prompts, typed, QStringLiteral("31-Feb-2026"));
-        EXPECT_EQ(c.result(), before);
+        testsupport::expectRefusedPress(control<QDateTimeEdit>(c.box),
+                                        control<QAbstractButton>(c.button),
+                                        QStringLiteral("31022026"), prompts, c.result,
+                                        QStringLiteral("31-Feb-2026"));
     }
 
     closeAll();

@@ -9,6 +9,7 @@
 #include "shell/session.h"
 #include "support/doubles.h"
 #include "support/listlookup.h"
+#include "support/windowclosing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,15 +47,7 @@ public:
         QApplication::setActiveWindow(w);
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     }
-    static void closeAll()
-    {
-        for (const QString &name : platform::Windows::registeredNames()) {
-            while (QWidget *w = platform::Windows::find(name))
-                platform::unloadWindow(w);
-        }
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void closeAll() { testsupport::unloadAllWindows(); }
 
     template <class T = QLineEdit>
     T *control(const char *name, QWidget *in = nullptr) const

@@ -134,15 +134,10 @@ TEST_F(TypedDatesTest, APressWhileADateOrTimeBoxShowsARefusedTextWritesNothing)
         SCOPED_TRACE(c.name);
         closeAll();
         c.prepare();
-        auto *typed = control<QDateTimeEdit>(c.box);
-        ASSERT_TRUE(typed->isEnabled());
-        testsupport::typeOver(typed, QString::fromLatin1(c.typed));
-        ASSERT_EQ(typed->text().toStdString(), c.shown);
-        const std::vector<std::string> before = c.result();
-        prompts.shown.clear();
-        testsupport::clickWithoutFocus(control<QAbstractButton>(c.button));
-        testsupport::expectRefusedAt(prompts, typed, QString::fromLatin1(c.shown));
-        EXPECT_EQ(c.result(), before);
+        testsupport::expectRefusedPress(control<QDateTimeEdit>(c.box),
+                                        control<QAbstractButton>(c.button),
+                                        QString::fromLatin1(c.typed), prompts, c.result,
+                                        QString::fromLatin1(c.shown));
     }
 
     closeAll();

@@ -114,19 +114,9 @@ TEST_F(OlderRefusedDateTest, ASaveOrShowWhileADateBoxShowsARefusedTextWritesNoth
         resetEmployees();
         QWidget *window = c.start();
         ASSERT_NE(window, nullptr);
-        auto *box = window->findChild<platform::DateBox *>(QString::fromLatin1(c.box));
-        auto *save = window->findChild<QAbstractButton *>(QString::fromLatin1(c.save));
-        ASSERT_NE(box, nullptr);
-        ASSERT_NE(save, nullptr);
         const auto written = [&] { return c.written(window); };
-        testsupport::expectRefusedPress(box, save, QStringLiteral("31022026"), prompts, written);
-        if (!c.savedAfterAGoodDate.empty()) {
-            testsupport::typeOver(box, QStringLiteral("10022024"));
-            prompts.shown.clear();
-            testsupport::clickWithoutFocus(save);
-            EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
-            EXPECT_EQ(written(), c.savedAfterAGoodDate);
-        }
+        testsupport::expectDateRefusedThenSaved(window, c.box, c.save, prompts, written,
+                                                c.savedAfterAGoodDate);
         closeWindow();
         closeGroupSummary();
     }

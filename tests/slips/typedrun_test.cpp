@@ -95,10 +95,8 @@ TEST_F(TypedRunTest, AShowWhileADateBoxShowsARefusedTextBuildsNothing)
         SCOPED_TRACE(std::string(c.window) + " " + c.box + " " + c.refused);
         QWidget *window = openOnApril(c.window);
         ASSERT_NE(window, nullptr);
-        testsupport::markSheets(window);
-        testsupport::expectTypedTextRefused(window, c.box, QString::fromLatin1(c.refused),
-                                            "CmShow", prompts,
-                                            [window] { return testsupport::sheetTexts(window); });
+        testsupport::expectReportRefused(window, c.box, QString::fromLatin1(c.refused),
+                                         "CmShow", prompts);
         closeAll();
     }
 

@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <QTest>
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -70,26 +68,20 @@ inline QStringList sheetTexts(QWidget *window)
     return texts;
 }
 
-// A press that stopped at the box: its refusal said once, the focus in it and the text as
-// it was typed.
-inline void expectRefusedAt(const PromptsDouble &prompts, QDateTimeEdit *box,
-                            const QString &typed)
-{
-    ASSERT_EQ(prompts.shown.size(), 1u) << prompts.lastText().toStdString();
-    EXPECT_EQ(prompts.lastText().toStdString(), refusalOf(box).toStdString());
-    EXPECT_TRUE(box->hasFocus());
-    EXPECT_EQ(box->text().toStdString(), typed.toStdString());
-}
-
 // Types `refused` (a text the box refuses) into `box`, then clicks `go` without focus: the
 // box's refusal is shown once, the box keeps the focus and its text, and `written` (what `go`
-// writes: table rows, the sheet) reads as it did.
+// writes: table rows, the sheet) reads as it did. Where `shows` is given, the box shows it
+// once typed.
 template <class Read>
 void expectRefusedPress(QDateTimeEdit *box, QAbstractButton *go, const QString &refused,
-                        PromptsDouble &prompts, Read written)
+                        PromptsDouble &prompts, Read written, const QString &shows = QString())
 {
+    ASSERT_TRUE(box->isEnabled());
     typeOver(box, refused);
     const QString shown = box->text();
+    if (!shows.isNull()) {
+        ASSERT_EQ(shown.toStdString(), shows.toStdString());
+    }
     const QString refusal = refusalOf(box);
     ASSERT_FALSE(refusal.isEmpty()) << shown.toStdString();
     ASSERT_TRUE(box->hasFocus());
@@ -103,15 +95,42 @@ void expectRefusedPress(QDateTimeEdit *box, QAbstractButton *go, const QString &
 }
 
 // The same for the box `boxName` and the button `go` of `window`.
-inline void expectTypedTextRefused(QWidget *window, const char *boxName, const QString &refused,
-                                   const char *go, PromptsDouble &prompts,
-                                   const std::function<QStringList()> &written)
+template <class Read>
+void expectTypedTextRefused(QWidget *window, const char *boxName, const QString &refused,
+                            const char *go, PromptsDouble &prompts, Read written)
 {
     auto *box = window->findChild<QDateTimeEdit *>(QString::fromLatin1(boxName));
     ASSERT_NE(box, nullptr) << boxName;
     auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(go));
     ASSERT_NE(button, nullptr) << go;
     expectRefusedPress(box, button, refused, prompts, written);
+}
+
+// The same for a report: pressed by `go`, its sheets, marked first, are not rebuilt.
+inline void expectReportRefused(QWidget *window, const char *boxName, const QString &refused,
+                                const char *go, PromptsDouble &prompts)
+{
+    markSheets(window);
+    expectTypedTextRefused(window, boxName, refused, go, prompts,
+                           [window] { return sheetTexts(window); });
+}
+
+// A date that does not exist, typed over the box `boxName` of `window`, is refused by `go`
+// as expectRefusedPress says; then, where `saved` is not empty, a good date typed over it is
+// taken by `go` without a word and `written` reads `saved`.
+template <class Read, class Rows>
+void expectDateRefusedThenSaved(QWidget *window, const char *boxName, const char *go,
+                                PromptsDouble &prompts, Read written, const Rows &saved)
+{
+    expectTypedTextRefused(window, boxName, QStringLiteral("31022026"), go, prompts, written);
+    if (::testing::Test::HasFatalFailure() || saved.empty())
+        return;
+    typeOver(window->findChild<QDateTimeEdit *>(QString::fromLatin1(boxName)),
+             QStringLiteral("10022024"));
+    prompts.shown.clear();
+    clickWithoutFocus(window->findChild<QAbstractButton *>(QString::fromLatin1(go)));
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(written(), saved);
 }
 
 } // namespace testsupport

@@ -423,11 +423,8 @@ TEST_F(EmployeeListWindowTest, AShowWhileAJoiningDateShowsARefusedTextBuildsNoth
         ASSERT_TRUE(QTest::qWaitForWindowActive(shown.get()));
         for (const char *box : c.ticked)
             shown->findChild<QCheckBox *>(QString::fromLatin1(box))->click();
-        testsupport::markSheets(shown.get());
-        QWidget *sheetWindow = shown.get();
-        testsupport::expectTypedTextRefused(
-            sheetWindow, c.box, QString::fromLatin1(c.refused), "CmNew", prompts,
-            [sheetWindow] { return testsupport::sheetTexts(sheetWindow); });
+        testsupport::expectReportRefused(shown.get(), c.box, QString::fromLatin1(c.refused),
+                                         "CmNew", prompts);
     }
 
     employeebuilders::setEmployeeColumn(QStringLiteral("S0001"), QStringLiteral("emp_doj"),

@@ -49,10 +49,8 @@ TEST_F(TypedRunTest, AShowWhileADateBoxShowsARefusedTextReportsNothing)
         SCOPED_TRACE(std::string(c.window) + " " + c.box + " " + c.refused);
         QWidget *shown = openOnMay(c.window);
         ASSERT_NE(shown, nullptr);
-        testsupport::markSheets(shown);
-        testsupport::expectTypedTextRefused(shown, c.box, QString::fromLatin1(c.refused),
-                                            "CmShow", prompts,
-                                            [shown] { return testsupport::sheetTexts(shown); });
+        testsupport::expectReportRefused(shown, c.box, QString::fromLatin1(c.refused),
+                                         "CmShow", prompts);
         closeWindow(c.window);
     }
 

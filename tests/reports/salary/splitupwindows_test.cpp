@@ -291,11 +291,8 @@ TEST_F(SplitupWindowsTest, AShowWhileADateBoxShowsARefusedTextBuildsNothing)
         }
         if (c.period)
             control<QLineEdit>("TxPeriod")->setText(QString::fromLatin1(c.period));
-        QWidget *shown = window;
-        testsupport::markSheets(shown);
-        testsupport::expectTypedTextRefused(shown, c.box, QString::fromLatin1(c.refused),
-                                            "CmShow", prompts,
-                                            [shown] { return testsupport::sheetTexts(shown); });
+        testsupport::expectReportRefused(window, c.box, QString::fromLatin1(c.refused), "CmShow",
+                                         prompts);
         delete window.data();
     }
 
