@@ -3,6 +3,7 @@
 #include "shell/procedures.h"
 #include "shell/session.h"
 #include "support/masters_builders.h"
+#include "support/typedsave.h"
 #include "windowfixture.h"
 
 #include <QDateEdit>
@@ -43,6 +44,20 @@ TEST_F(HolidayWindowTest, AHolidaySavedHereIsAHolidayForEveryone)
     EXPECT_FALSE(mdlTarvelo::IsHoliday(onam.addDays(1), QStringLiteral("TVM")));
     EXPECT_EQ(list()->text(2, 1), QStringLiteral("26-08-2026"));
     EXPECT_EQ(list()->text(2, 2), QStringLiteral("THIRUVONAM"));
+}
+
+// A day and a month typed as one digit each are those numbers alone, whatever the box showed.
+TEST_F(HolidayWindowTest, ADateTypedWithOneDigitDayAndMonthIsStoredAsTyped)
+{
+    open(QStringLiteral("frmHoliday"));
+    key(Qt::Key_F2);
+    picker()->setDate(QDate(2026, 12, 14));
+    testsupport::typeOver(picker(), QStringLiteral("1-1-2026"));
+    QTest::keyClick(picker(), Qt::Key_Tab);
+    type("TxRemarks", QStringLiteral("NEW YEAR"));
+    key(Qt::Key_F5);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(stored(QStringLiteral("HOL00001"), "holiday_date"), QStringLiteral("2026-01-01"));
 }
 
 TEST_F(HolidayWindowTest, ADateIsTakenOncePerCompanyAndListedForEach)

@@ -9,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -96,7 +98,7 @@ TEST_F(DateBoxTest, ADateThatDoesNotExistIsRefusedAndKeepsTheFocus)
             saved.clear();
             type(QString::fromLatin1(c.typed));
             ASSERT_EQ(box->text(), QString::fromLatin1(c.shown));
-            EXPECT_FALSE(box->holdsDate());
+            EXPECT_FALSE(box->holdsValue());
             l.leave();
             settle();
             expectRefused(QString::fromLatin1(c.shown));
@@ -135,7 +137,7 @@ TEST_F(DateBoxTest, BothFormsTakeARealDateAndRefuseOneThatDoesNotExistOrLiesOuts
         prompts.shown.clear();
         type(QString::fromLatin1(c.typed));
         ASSERT_EQ(box->text(), QString::fromLatin1(c.shown));
-        EXPECT_EQ(box->holdsDate(), c.date.isValid());
+        EXPECT_EQ(box->holdsValue(), c.date.isValid());
         QTest::keyClick(box, Qt::Key_Return);
         settle();
         if (c.date.isValid()) {
@@ -237,7 +239,7 @@ TEST_F(DateBoxTest, AClickStartsTheTypingAtTheStartOfThePartClicked)
         EXPECT_TRUE(box->hasFocus());
         QTest::keyClicks(box, QString::fromLatin1(c.typed));
         EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
-        EXPECT_TRUE(box->holdsDate());
+        EXPECT_TRUE(box->holdsValue());
         EXPECT_EQ(box->date().toString(QString::fromLatin1(c.form)), box->text());
     }
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
@@ -277,7 +279,7 @@ TEST_F(DateBoxTest, LettersAreNotTaken)
 {
     type(QStringLiteral("ab"));
     EXPECT_EQ(box->date(), kStart);
-    EXPECT_TRUE(box->holdsDate());
+    EXPECT_TRUE(box->holdsValue());
     QTest::keyClick(box, Qt::Key_Return);
     settle();
     EXPECT_TRUE(prompts.shown.empty());
@@ -340,4 +342,97 @@ TEST(DateBoxInGrid, TheGridsDateEditorRefusesADateThatDoesNotExist)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(grid->textMatrix(1, 1).isEmpty());
     EXPECT_TRUE(box->hasFocus());
+}
+
+// Each number holds the digits typed into it and nothing of what it showed before: one digit
+// is that digit alone, whatever follows it (a separator, Tab, a press that reads the box).
+TEST_F(DateBoxTest, ANumberHoldsTheDigitsTypedIntoItAndNothingOfWhatItShowedBefore)
+{
+    enum Then { Tab, ClickOnSave, F5 };
+    struct Case
+    {
+        const char *form;
+        QDate before;
+        const char *typed; // from the day on
+        Then then;
+        const char *shown;
+        QDate date; // none: refused
+    };
+    const QDate dec14(2026, 12, 14);
+    const Case cases[] = {
+        {"dd-MM-yyyy", dec14, "1-1-2026", Tab, "01-01-2026", {2026, 1, 1}},
+        {"dd-MMM-yyyy", dec14, "1-1-2026", Tab, "01-Jan-2026", {2026, 1, 1}},
+        {"dd-MMM-yyyy", dec14, "1-1-2027", F5, "01-Jan-2027", {2027, 1, 1}},
+        {"dd-MM-yyyy", dec14, "5-6-2026", Tab, "05-06-2026", {2026, 6, 5}},
+        {"dd-MMM-yyyy", dec14, "5-6-2026", ClickOnSave, "05-Jun-2026", {2026, 6, 5}},
+        {"dd-MM-yyyy", dec14, "1-11-2026", F5, "01-11-2026", {2026, 11, 1}},
+        {"dd-MMM-yyyy", dec14, "1-11-2026", Tab, "01-Nov-2026", {2026, 11, 1}},
+        {"dd-MM-yyyy", {2026, 12, 30}, "9-9-2026", Tab, "09-09-2026", {2026, 9, 9}},
+        {"dd-MMM-yyyy", {2026, 12, 30}, "9-9-2026", ClickOnSave, "09-Sep-2026", {2026, 9, 9}},
+        {"dd-MM-yyyy", dec14, "30112026", Tab, "30-11-2026", {2026, 11, 30}},
+        {"dd-MMM-yyyy", dec14, "30112026", F5, "30-Nov-2026", {2026, 11, 30}},
+        {"dd-MM-yyyy", dec14, "01012026", Tab, "01-01-2026", {2026, 1, 1}},
+        {"dd-MM-yyyy", dec14, "1", Tab, "01-12-2026", {2026, 12, 1}},
+        {"dd-MM-yyyy", dec14, "1", ClickOnSave, "01-12-2026", {2026, 12, 1}},
+        {"dd-MMM-yyyy", dec14, "1", F5, "01-Dec-2026", {2026, 12, 1}},
+        {"dd-MM-yyyy", dec14, "3-", Tab, "03-12-2026", {2026, 12, 3}},
+        {"dd-MM-yyyy", dec14, "15-3", F5, "15-03-2026", {2026, 3, 15}},
+        {"dd-MM-yyyy", dec14, "1-1-27", Tab, "01-01-0027", {}}, // the year typed: 27
+        {"dd-MM-yyyy", dec14, "3-2", F5, "03-02-2026", {2026, 2, 3}},
+        {"dd-MM-yyyy", {2026, 2, 14}, "31", Tab, "31-02-2026", {}},
+    };
+    const std::pair<const char *, std::function<void()>> thens[] = {
+        {"Tab", [this] { QTest::keyClick(box, Qt::Key_Tab); }},
+        {"a click on Save", [this] { QTest::mouseClick(save, Qt::LeftButton); }},
+        {"F5", [this] { QTest::keyClick(box, Qt::Key_F5); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.typed + " then " + thens[c.then].first);
+        box->setDisplayFormat(QString::fromLatin1(c.form));
+        box->setDate(c.before);
+        prompts.shown.clear();
+        saved.clear();
+        type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+        thens[c.then].second();
+        settle();
+        if (!c.date.isValid()) {
+            expectRefused(QString::fromLatin1(c.shown));
+            EXPECT_TRUE(saved.empty());
+            continue;
+        }
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(box->date(), c.date);
+        if (c.then == Tab)
+            EXPECT_TRUE(after->hasFocus());
+        else
+            EXPECT_EQ(saved, std::vector<QDateTime>{c.date.startOfDay()});
+    }
+}
+
+// Backspace goes back to the start of the number, which is then typed anew; a pasted text is
+// typed from the caret on, key by key.
+TEST_F(DateBoxTest, BackspaceTypesANumberAnewAndAPasteIsTypedKeyByKey)
+{
+    box->setDate(QDate(2026, 12, 14));
+    type(QStringLiteral("15"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, QStringLiteral("7"));
+    EXPECT_EQ(box->text(), QStringLiteral("07-12-2026"));
+    QTest::keyClicks(box, QStringLiteral("-3"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, QStringLiteral("11"));
+    EXPECT_EQ(box->text(), QStringLiteral("07-11-2026"));
+    EXPECT_EQ(box->date(), QDate(2026, 11, 7));
+
+    for (const char *pasted : {"1-1-2026", " 01-01-2026 "}) {
+        SCOPED_TRACE(pasted);
+        box->setDate(QDate(2026, 12, 14));
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        type(QString());
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QStringLiteral("01-01-2026"));
+        EXPECT_EQ(box->date(), QDate(2026, 1, 1));
+    }
 }

@@ -109,7 +109,7 @@ TEST_F(PeriodCheckTest, ABoxThatShowsNoDateIsRefusedAsTheBoxRefusesIt)
     to->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(to, QStringLiteral("31022026"));
     ASSERT_EQ(to->text(), QStringLiteral("31-02-2026"));
-    ASSERT_FALSE(to->holdsDate());
+    ASSERT_FALSE(to->holdsValue());
     prompts.shown.clear();
     EXPECT_FALSE(platform::periodInOrder(from, to));
     EXPECT_EQ(prompts.texts(), QStringList{to->refusal()});

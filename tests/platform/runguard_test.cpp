@@ -3,7 +3,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -116,4 +119,51 @@ TEST_F(RunGuardTest, TheWindowGetsItsCaptionAndItsControlsBackWhenTheRunEnds)
     EXPECT_TRUE(window.go->isEnabled());
     EXPECT_FALSE(window.done->isEnabled()) << "a control that rested before stays so";
     EXPECT_TRUE(window.close());
+}
+
+// In the work area, the focus on a control that rests for the run: when the run ends, the
+// focus is back on that control, or on the window's first control when that one cannot take
+// it; a focus that the clerk put on another window meanwhile is left there.
+TEST_F(RunGuardTest, TheFocusComesBackToTheWindowWhenTheRunEnds)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(frmRunning *window, QWidget *elsewhere)> meanwhile;
+        std::function<QWidget *(frmRunning *window, QWidget *elsewhere)> focusAfter;
+    };
+    const Case cases[] = {
+        {"nothing", {}, [](frmRunning *w, QWidget *) -> QWidget * { return w->go; }},
+        {"the control hidden", [](frmRunning *w, QWidget *) { w->go->hide(); },
+         [](frmRunning *w, QWidget *) -> QWidget * { return w->box; }},
+        {"another window chosen",
+         [](frmRunning *, QWidget *elsewhere) { elsewhere->setFocus(); },
+         [](frmRunning *, QWidget *elsewhere) { return elsewhere; }},
+    };
+    QMainWindow main;
+    auto *area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(800, 600);
+    auto *other = area->addSubWindow(new QLineEdit);
+    other->show();
+    Windows::setArea(area);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frmRunning *window = Windows::show<frmRunning>();
+        window->go->setFocus();
+        ASSERT_TRUE(window->go->hasFocus());
+        {
+            const RunGuard run(window, {window->box, window->go, window->done});
+            EXPECT_TRUE(window->isAncestorOf(QApplication::focusWidget())
+                        || window->hasFocus());
+            if (c.meanwhile)
+                c.meanwhile(window, other->widget());
+        }
+        EXPECT_EQ(QApplication::focusWidget(), c.focusAfter(window, other->widget()));
+        platform::unloadWindow(window);
+        deleteClosed();
+    }
 }

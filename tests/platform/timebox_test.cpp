@@ -48,7 +48,7 @@ TEST_F(TimeBoxTest, DigitsAfterAClickOrASelectAllAndTheHalfOfTheDayAreTakenAsTyp
         {"HH:mm", {0, 0}, 0, "2230", "22:30", {22, 30}},
         {"HH:mm", {18, 50}, 4, "05", "18:05", {18, 5}},
         {"HH:mm", {18, 50}, selectAll, "0915", "09:15", {9, 15}},
-        {"HH:mm", {18, 50}, 1, "7p", "78:50", {}}, // no half of the day to set
+        {"HH:mm", {18, 50}, 1, "7p", "07:50", {7, 50}}, // no half of the day to set
         {"hh:mm:ss AP", {0, 0}, 1, "0930", "09:30:00 AM", {9, 30}},
         {"hh:mm:ss AP", {0, 0}, 2, "103000P", "10:30:00 PM", {22, 30}},
         {"hh:mm:ss AP", {22, 30}, 10, "a", "10:30:00 AM", {10, 30}},
@@ -117,5 +117,44 @@ TEST_F(TimeBoxTest, ATimeThatDoesNotExistIsRefusedAndKeepsTheFocus)
             expectRefused(QString::fromLatin1(c.shown), "time");
             EXPECT_TRUE(saved.empty());
         }
+    }
+}
+
+// Each number holds the digits typed into it and nothing of what it showed before.
+TEST_F(TimeBoxTest, ANumberHoldsTheDigitsTypedIntoItAndNothingOfWhatItShowedBefore)
+{
+    const int minutes = 3; // a caret position in the minutes of either form
+    struct Case
+    {
+        const char *form;
+        QTime before;
+        const char *typed; // from the hours on
+        int clickedAt;     // a click after the first key, or none
+        const char *then;  // typed after the click
+        const char *shown;
+        QTime time;
+    };
+    const Case cases[] = {
+        {"hh:mm:ss AP", {5, 0}, "6:30P", -1, "", "06:30:00 PM", {18, 30}},
+        {"hh:mm:ss AP", {17, 45}, "9", -1, "", "09:45:00 PM", {21, 45}},
+        {"HH:mm", {18, 50}, "7", minutes, "30", "07:30", {7, 30}},
+        {"hh:mm:ss AP", {18, 50}, "7", minutes, "5", "07:05:00 PM", {19, 5}},
+        {"HH:mm", {18, 50}, "7", -1, "", "07:50", {7, 50}},
+        {"HH:mm", {18, 50}, "9:5", -1, "", "09:05", {9, 5}},
+        {"HH:mm", {0, 0}, "2230", -1, "", "22:30", {22, 30}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.typed + " " + c.then);
+        show(c.form, c.before);
+        type(QString::fromLatin1(c.typed));
+        if (c.clickedAt >= 0) {
+            testsupport::clickAtCaret(box->findChild<QLineEdit *>(), c.clickedAt);
+            QTest::keyClicks(box, QString::fromLatin1(c.then));
+        }
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+        QTest::keyClick(box, Qt::Key_Tab);
+        settle();
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(box->dateTime(), QDateTime(kDay, c.time));
     }
 }

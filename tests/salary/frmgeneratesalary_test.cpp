@@ -167,6 +167,25 @@ TEST_F(GenerateSalaryWindowTest, PickersKeepThePeriodTextInStep)
     EXPECT_EQ(period->text(), QStringLiteral("01-Apr-2010 To 20-May-2010"));
 }
 
+// "1-11-2026" typed into From is the first of November, whatever day From showed: the run
+// covers November.
+TEST_F(GenerateSalaryWindowTest, AFromTypedWithAOneDigitDayRunsTheMonthTyped)
+{
+    frmGenerateSalary w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto *from = control<platform::DateBox>(w, "DtFrom");
+    from->setDate(QDate(2026, 12, 14));
+    testsupport::typeOver(from, QStringLiteral("1-11-2026"));
+    EXPECT_EQ(control<QDateEdit>(w, "DtTo")->date(), QDate(2026, 11, 30));
+    generate(w);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize"), QStringLiteral("entry_period=?"),
+                            {QStringLiteral("01-Nov-2026 To 30-Nov-2026")}),
+              4);
+}
+
 TEST_F(GenerateSalaryWindowTest, EnterMovesFromThePickersToTheEmployeeBox)
 {
     frmGenerateSalary w;

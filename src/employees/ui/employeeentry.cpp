@@ -117,7 +117,7 @@ protected:
             handled = true;
         }
         if (m_code->text().isEmpty())
-            platform::msgBox(kUnitMissing, Icon::Information);
+            platform::inform(kUnitMissing);
         return handled;
     }
 
@@ -143,7 +143,7 @@ protected:
     {
         if (event->type() == QEvent::KeyPress
             && !isModifier(static_cast<QKeyEvent *>(event)->key()) && m_unit->text().isEmpty())
-            platform::msgBox(kUnitMissing, Icon::Information);
+            platform::inform(kUnitMissing);
         return false;
     }
 

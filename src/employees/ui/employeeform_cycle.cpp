@@ -153,10 +153,10 @@ void EmployeeForm::CmNew_Click()
     try {
         const std::optional<QString> next = nextSerial();
         if (!next)
-            platform::msgBox(mdlTarvelo::kNumberSetupMissing, Icon::Information);
+            platform::inform(mdlTarvelo::kNumberSetupMissing);
         TxCode->setText(next.value_or(QString()));
     } catch (const platform::DbError &e) {
-        platform::msgBox(e.text(), Icon::Information);
+        platform::inform(e.text());
         TxCode->clear();
     }
     SetEditMode(true);

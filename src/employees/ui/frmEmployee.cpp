@@ -111,7 +111,7 @@ void frmEmployee::CmEdit_Click()
     if (entering())
         return;
     if (m_serial.isEmpty()) {
-        platform::msgBox(employees::kNoStoredEmployee, Icon::Information);
+        platform::inform(employees::kNoStoredEmployee);
         return;
     }
     std::optional<Problem> refusal;
@@ -146,7 +146,7 @@ void frmEmployee::CmDiscontinue_Click()
     if (!permitted(Right::DiscontinueEmployee, employees::kNotAllowedToDiscontinue))
         return;
     if (entering() && !sameEntries(record(), m_atEdit)) {
-        platform::msgBox(kUnsavedChanges, Icon::Information);
+        platform::inform(kUnsavedChanges);
         return;
     }
     if (DtExit->isHidden()) {

@@ -90,7 +90,7 @@ legacy::CompanyEntry frmCompanyMaster::entry() const
 void frmCompanyMaster::CmNew_Click()
 {
     if (!shell::rights::allowed(shell::rights::Right::SaveCompany)) {
-        platform::msgBox(masters::ui::kNotAllowed, Icon::Critical);
+        platform::refuse(masters::ui::kNotAllowed);
         return;
     }
     if (m_buttons.cmNew->text() == masters::ui::kNewCaption) {
@@ -111,19 +111,19 @@ void frmCompanyMaster::CmNew_Click()
     if (const std::optional<CompanyProblem> problem = legacy::checkNewCompany(entry())) {
         switch (*problem) {
         case CompanyProblem::NameMissing:
-            platform::msgBox(kNameMissing, Icon::Information);
+            platform::inform(kNameMissing);
             TxCompanyName->setFocus();
             break;
         case CompanyProblem::AddressMissing:
-            platform::msgBox(kAddressMissing, Icon::Information);
+            platform::inform(kAddressMissing);
             TxAddress->setFocus();
             break;
         case CompanyProblem::Address1Missing:
-            platform::msgBox(kAddressMissing, Icon::Information);
+            platform::inform(kAddressMissing);
             TxAddress1->setFocus();
             break;
         case CompanyProblem::CodeMissing:
-            platform::msgBox(kCodeMissing, Icon::Information);
+            platform::inform(kCodeMissing);
             TxCompanyCode->setFocus();
             break;
         }
@@ -142,11 +142,11 @@ bool frmCompanyMaster::InsertCompany()
         TxCompanyCode->setText(result.code);
         return true;
     case masters::Outcome::Duplicate:
-        platform::msgBox(kDuplicate, Icon::Information);
+        platform::inform(kDuplicate);
         TxCompanyName->setFocus();
         return false;
     default:
-        platform::msgBox(result.error, Icon::Information);
+        platform::inform(result.error);
         return false;
     }
 }
@@ -160,11 +160,11 @@ bool frmCompanyMaster::CheckCompanyName()
         }))
         return false;
     if (taken) {
-        platform::msgBox(kAgentExists, Icon::Information);
+        platform::inform(kAgentExists);
         return false;
     }
     // Nothing is written for an edit; it must not pass for a save.
-    platform::msgBox(kNothingSaved, Icon::Information);
+    platform::inform(kNothingSaved);
     return false;
 }
 

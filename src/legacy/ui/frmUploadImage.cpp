@@ -32,7 +32,7 @@ void frmUploadImage::FormLoad()
 {
     const std::optional<QUrl> page = legacy::photoUploadPage(legacy::photoUploadServer());
     if (!page) {
-        platform::msgBox(kBadServer, platform::Icon::Information);
+        platform::inform(kBadServer);
         return;
     }
     const QString address = page->toString(QUrl::FullyEncoded);

@@ -113,7 +113,7 @@ void frmrptEmployeeSummaryGroup::SetupSheet(const QString &, const QString &, co
 void frmrptEmployeeSummaryGroup::BuildGroupSummary()
 {
     // Both boxes are asked, whichever is ticked: the title names From even when only To is.
-    if (!platform::typedDateHolds(m_frame->DtFrom) || !platform::typedDateHolds(m_frame->DtTo))
+    if (!platform::typedValuesHold(m_frame->DtFrom) || !platform::typedValuesHold(m_frame->DtTo))
         return;
     if (!m_frame->joiningInOrder())
         return;

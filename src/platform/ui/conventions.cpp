@@ -135,15 +135,6 @@ private:
     std::function<void()> m_action;
 };
 
-// The window a widget belongs to: its top-level window, or the child window of the
-// main window's work area that holds it.
-QWidget *windowOf(QWidget *w)
-{
-    while (w && !w->isWindow() && !qobject_cast<QMdiSubWindow *>(w->parentWidget()))
-        w = w->parentWidget();
-    return w;
-}
-
 // The function key a caption names at its end ("Close - F9", "Service Book -  F7"), or 0:
 // F1 to F35, the function keys there are.
 int captionKey(const QString &caption)
@@ -184,14 +175,7 @@ private:
             return focused && focused->isEnabled() && windowOf(focused) == window ? focused
                                                                                   : nullptr;
         }
-        const auto buttons = window->findChildren<QPushButton *>();
-        for (QPushButton *button : buttons) {
-            if (captionKey(button->text()) == key && button->isEnabled()
-                && button->isVisibleTo(window) && windowOf(button) == window) {
-                return button;
-            }
-        }
-        return nullptr;
+        return buttonNamingKey(window, key);
     }
 };
 
@@ -254,6 +238,37 @@ void enterMovesAlong(const QList<QWidget *> &chain)
 bool isEnterKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QWidget *windowOf(QWidget *control)
+{
+    QWidget *w = control;
+    while (w && !w->isWindow() && !qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
+
+QPushButton *buttonNamingKey(QWidget *window, int key)
+{
+    const auto buttons = window->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (captionKey(button->text()) == key && button->isEnabled()
+            && button->isVisibleTo(window) && windowOf(button) == window) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+bool readsNoBox(const QWidget *control)
+{
+    if (!control)
+        return false;
+    if (qobject_cast<const QMdiSubWindow *>(control))
+        return true;
+    const QString name = control->objectName();
+    return qobject_cast<const QPushButton *>(control)
+           && (name == QLatin1String("CmCancel") || name == QLatin1String("CmClose"));
 }
 
 void onKey(QWidget *control, int key, std::function<void()> action)

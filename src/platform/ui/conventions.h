@@ -8,6 +8,7 @@
 
 class QApplication;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace platform {
@@ -35,6 +36,18 @@ void installButtonKeys(QApplication &app);
 
 // Return or the keypad's Enter: the two keys every Enter rule takes alike.
 bool isEnterKey(int key);
+
+// The window `control` belongs to: its top-level window, or the child window of the main
+// window's work area that holds it.
+QWidget *windowOf(QWidget *control);
+// The enabled button of `window` whose caption names the function key `key` ("Close - F9"),
+// which the key presses; none when no caption names it.
+QPushButton *buttonNamingKey(QWidget *window, int key);
+// Whether pressing `control` acts on its window without reading what the window's boxes show:
+// the Cancel and Close buttons of every window (`CmCancel`, `CmClose`), which save nothing, and
+// the frame of a child window of the work area (its title bar and its close box). A date or
+// time box that shows a text it refused lets them act.
+bool readsNoBox(const QWidget *control);
 
 // One key of one control (F1 in a code box opens the lookup list): the action runs
 // and the control does not see the key.

@@ -24,9 +24,6 @@ public:
     explicit DateBox(QWidget *parent = nullptr);
     DateBox(const QDate &date, QWidget *parent = nullptr);
 
-    // Whether the text shown is a real date in the display format, within the box's range.
-    bool holdsDate() const { return holdsValue(); }
-
 Q_SIGNALS:
     // A click on the box's text, or on a day of its calendar, whether or not the date changed.
     void clicked();

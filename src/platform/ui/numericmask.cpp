@@ -148,7 +148,7 @@ bool Mask::amountConfigured()
 {
     if (m_decimals <= m_maxLength - 2)
         return true;
-    msgBox(kInvalidDecimalLength, Icon::Information);
+    inform(kInvalidDecimalLength);
     setText(QString());
     return false;
 }

@@ -9,11 +9,11 @@ namespace platform {
 
 bool periodInOrder(DateBox *from, DateBox *to, const BackwardsPeriod &backwards)
 {
-    if (!typedDateHolds(from) || !typedDateHolds(to))
+    if (!typedValuesHold(from) || !typedValuesHold(to))
         return false;
     if (!endsBeforeItStarts(from->date(), to->date()))
         return true;
-    msgBox(backwards.text, Icon::Critical);
+    refuse(backwards.text);
     if (backwards.fromBackToToday)
         from->setDate(QDate::currentDate());
     focusOn(from);

@@ -4,10 +4,12 @@
 #include "prompts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
@@ -17,6 +19,21 @@
 #include <vector>
 
 namespace platform {
+
+namespace typing {
+
+// Where one part of a box's text lies: a number, a name or the text between.
+struct Segment
+{
+    enum Kind { Number, Name, Between };
+    Kind kind = Between;
+    qsizetype start = 0;
+    qsizetype length = 0;
+    QString field; // the format's letters for the part ("dd", "MMM", "hh", "AP")
+    qsizetype end() const { return start + length; }
+};
+
+} // namespace typing
 
 namespace {
 
@@ -79,16 +96,7 @@ private:
     std::function<bool(QEvent *)> m_hook;
 };
 
-// Where one part of a box's text lies: a number, a name or the text between.
-struct Segment
-{
-    enum Kind { Number, Name, Between };
-    Kind kind = Between;
-    qsizetype start = 0;
-    qsizetype length = 0;
-    QString field; // the format's letters for the part ("dd", "MMM", "hh", "AP")
-    qsizetype end() const { return start + length; }
-};
+using typing::Segment;
 using Segments = std::vector<Segment>;
 
 // The format's field that starts at `f`: "AP" or "ap" whole, else the run of one letter.
@@ -189,25 +197,13 @@ qsizetype afterSegment(const Segments &parts, const Segment &part)
     return next ? next->start : parts.back().end();
 }
 
-// The place after `at`: the next digit of a number, else the start of the next part.
-qsizetype nextPlace(const Segments &parts, qsizetype at)
-{
-    const Segment *p = segmentFrom(parts, at);
-    if (!p)
-        return parts.back().end();
-    const qsizetype place = std::max(at, p->start);
-    if (p->kind == Segment::Number && place + 1 < p->end())
-        return place + 1;
-    return afterSegment(parts, *p);
-}
-
-// The place before `at`: the digit before it, or the start of the name before it.
-qsizetype previousPlace(const Segments &parts, qsizetype at)
+// Where Backspace and the left arrow go from `at`: the start of the part the caret is in,
+// else the start of the part before; a number is typed anew from its start.
+qsizetype previousPart(const Segments &parts, qsizetype at)
 {
     for (auto p = parts.rbegin(); p != parts.rend(); ++p) {
-        if (p->kind == Segment::Between || p->start >= at)
-            continue;
-        return p->kind == Segment::Name ? p->start : std::min(at, p->end()) - 1;
+        if (p->kind != Segment::Between && p->start < at)
+            return p->start;
     }
     return 0;
 }
@@ -378,9 +374,41 @@ void PlaceTypedBox<Edit>::settleMonth()
 }
 
 template <class Edit>
+const Segment *PlaceTypedBox<Edit>::partTypedAt(const Segments &parts, qsizetype at) const
+{
+    const QLineEdit *edit = this->lineEdit();
+    if (edit->hasSelectedText())
+        return segmentFrom(parts, at);
+    // The number being typed, the caret waiting after its digits for the next.
+    if (m_number.caret == at && m_number.shown == edit->text()) {
+        for (const Segment &p : parts) {
+            if (p.kind == Segment::Number && p.start == m_number.start)
+                return &p;
+        }
+    }
+    // A month's first digit waits the same way for the second.
+    const Segment *month = segmentNamed(parts, kMonth);
+    if (month && at == month->end() && month->length == 1
+        && edit->text().at(month->start).isDigit())
+        return month;
+    return segmentFrom(parts, at);
+}
+
+template <class Edit>
 bool PlaceTypedBox<Edit>::typeOver(QKeyEvent *event)
 {
-    if (this->isReadOnly() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (this->isReadOnly())
+        return false;
+    if (event->matches(QKeySequence::Paste)) {
+        // A pasted text is typed from the caret on, as if its keys were pressed.
+        const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+        for (const QChar c : pasted) {
+            QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            typeOver(&typed);
+        }
+        return true;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     const QString typed = event->text();
     const QChar key = typed.size() == 1 ? typed.at(0) : QChar();
@@ -393,14 +421,16 @@ bool PlaceTypedBox<Edit>::typeOver(QKeyEvent *event)
     QLineEdit *edit = this->lineEdit();
     QString shown = edit->text();
     const qsizetype at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const Segment *part = partTypedAt(*parts, at);
     switch (event->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Left:
-        // Back over one place; what it holds stays until it is typed over.
-        placeCaret(previousPlace(*parts, at));
+        // Back to the start of the part, or of the one before: what it holds stays until it
+        // is typed over.
+        placeCaret(previousPart(*parts, at));
         return true;
     case Qt::Key_Right:
-        placeCaret(nextPlace(*parts, at));
+        placeCaret(part ? afterSegment(*parts, *part) : shown.size());
         return true;
     case Qt::Key_Home:
         placeCaret(0);
@@ -413,11 +443,6 @@ bool PlaceTypedBox<Edit>::typeOver(QKeyEvent *event)
     }
     if (key.isNull() || !key.isPrint())
         return false;
-    const Segment *part = segmentFrom(*parts, at);
-    // A month's first digit waits, the caret after it, for the second.
-    const Segment *month = segmentNamed(*parts, kMonth);
-    if (month && at == month->end() && month->length == 1 && shown.at(month->start).isDigit())
-        part = month;
     if (!part)
         return true;
     if (!key.isLetterOrNumber()) {
@@ -428,9 +453,7 @@ bool PlaceTypedBox<Edit>::typeOver(QKeyEvent *event)
     }
     if (part->kind == Segment::Number) {
         if (key.isDigit()) {
-            const qsizetype place = std::max(at, part->start);
-            shown[place] = key;
-            showTyped(shown, nextPlace(*parts, place));
+            typeDigit(*parts, *part, key);
             return true;
         }
         // A letter belongs to no number; "A" or "P" sets the half of the day where there
@@ -482,6 +505,25 @@ bool PlaceTypedBox<Edit>::typeOver(QKeyEvent *event)
     showTyped(shown, names.size() == 1 ? afterSegmentAt(format, shown, part->start)
                                        : part->start + letters.size());
     return true;
+}
+
+template <class Edit>
+void PlaceTypedBox<Edit>::typeDigit(const Segments &parts, const Segment &number, QChar digit)
+{
+    // The first digit typed into a number starts it anew, and each next one joins the digits
+    // typed before it: "1" shows 01 and "12" shows 12, so that the box always shows, and
+    // takes, the number typed so far. Once the number has all its places, typing goes on to
+    // the next part.
+    const QLineEdit *edit = this->lineEdit();
+    const bool goesOn = m_number.start == number.start && m_number.caret == edit->cursorPosition()
+                        && m_number.shown == edit->text() && !edit->hasSelectedText();
+    const QString digits = (goesOn ? m_number.digits : QString()) + digit;
+    QString shown = edit->text();
+    shown.replace(number.start, number.length, digits.rightJustified(number.length, u'0'));
+    const bool whole = digits.size() >= number.length;
+    showTyped(shown, whole ? afterSegment(parts, number) : number.end());
+    m_number = whole ? TypedNumber{}
+                     : TypedNumber{number.start, digits, edit->text(), edit->cursorPosition()};
 }
 
 template <class Edit>
@@ -589,11 +631,24 @@ void PlaceTypedBox<Edit>::focusOutEvent(QFocusEvent *event)
     if (passing || m_refusing)
         return;
     QTimer::singleShot(0, this, [this] {
-        // Not when a refusal has brought the focus back already.
+        // Not when a refusal has brought the focus back already, nor when the focus went to
+        // what throws the entry or the window away.
         if (!this->hasFocus() && this->isVisible() && this->isEnabled() && !this->isReadOnly()
-            && !holdsValue())
+            && !holdsValue() && !readsNoBox(QApplication::focusWidget()))
             refuse();
     });
+}
+
+template <class Edit>
+void PlaceTypedBox<Edit>::changeEvent(QEvent *event)
+{
+    Edit::changeEvent(event);
+    // Cancel throws the entry away with the text the box refused: the box, out of use, shows
+    // its value again.
+    const bool outOfUse = (event->type() == QEvent::EnabledChange && !this->isEnabled())
+                          || (event->type() == QEvent::ReadOnlyChange && this->isReadOnly());
+    if (outOfUse && !holdsValue())
+        this->setDateTime(this->dateTime());
 }
 
 template <class Edit>
@@ -613,7 +668,7 @@ bool PlaceTypedBox<Edit>::pressLeaves(QObject *watched, QEvent *event) const
     if (!target || mine(target))
         return false;
     QWidget *taker = focusTakerOf(target);
-    return taker && !mine(taker) && taker->window() == this->window();
+    return taker && !mine(taker) && taker->window() == this->window() && !readsNoBox(taker);
 }
 
 template <class Edit>
@@ -634,6 +689,8 @@ bool PlaceTypedBox<Edit>::eventFilter(QObject *watched, QEvent *event)
         const int k = static_cast<QKeyEvent *>(event)->key();
         if (!isEnterKey(k) && !isFunctionKey(k))
             return false;
+        if (isFunctionKey(k) && readsNoBox(buttonNamingKey(windowOf(this), k)))
+            return false;
     } else if (!pressLeaves(watched, event)) {
         return false;
     }
@@ -653,7 +710,7 @@ void PlaceTypedBox<Edit>::refuse()
         return;
     m_refusing = true;
     const QString text = refusal();
-    msgBox(text, Icon::Information);
+    inform(text);
     m_refusing = false;
     this->setFocus(Qt::OtherFocusReason);
     this->lineEdit()->selectAll();

@@ -1,5 +1,6 @@
 #include "runguard.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -37,6 +38,12 @@ protected:
     }
 };
 
+bool takesFocus(const QWidget *control, const QWidget *window)
+{
+    return control && control->isEnabled() && control->isVisibleTo(window)
+           && (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy();
+}
+
 } // namespace
 
 RunGuard::RunGuard(QWidget *window, const QList<QWidget *> &resting)
@@ -44,6 +51,13 @@ RunGuard::RunGuard(QWidget *window, const QList<QWidget *> &resting)
     , m_closeRefusal(new CloseRefusal(window))
     , m_caption(window->windowTitle())
 {
+    // The focus waits on the window itself, so that disabling the control that holds it does
+    // not send it to another window.
+    if (QWidget *focus = QApplication::focusWidget(); focus && window->isAncestorOf(focus)) {
+        m_focus = focus;
+        m_focusParked = true;
+        window->setFocus(Qt::OtherFocusReason);
+    }
     for (QWidget *control : resting) {
         m_resting.push_back({control, control->isEnabled()});
         control->setEnabled(false);
@@ -59,8 +73,26 @@ RunGuard::~RunGuard()
         if (r.control)
             r.control->setEnabled(r.enabled);
     }
-    if (m_window)
+    if (m_window) {
         m_window->setWindowTitle(m_caption);
+        giveFocusBack();
+    }
+}
+
+void RunGuard::giveFocusBack()
+{
+    // Left alone when the clerk has put the focus elsewhere meanwhile.
+    const QWidget *focus = QApplication::focusWidget();
+    if (!m_focusParked || (focus && focus != m_window && !focus->isAncestorOf(m_window)))
+        return;
+    QWidget *to = takesFocus(m_focus, m_window) ? m_focus.data() : nullptr;
+    for (QWidget *w = m_window->nextInFocusChain(); !to && w != m_window;
+         w = w->nextInFocusChain()) {
+        if (m_window->isAncestorOf(w) && takesFocus(w, m_window))
+            to = w;
+    }
+    if (to)
+        to->setFocus(Qt::OtherFocusReason);
 }
 
 bool RunGuard::running(const QWidget *window)

@@ -16,8 +16,10 @@ namespace platform {
 // close, whichever way the close comes: its Close button or key, Esc, the frame's close
 // box, the main window closing its children. Closing would delete the controls and the
 // sheet the run is still writing to. The controls named `resting` are disabled for the
-// same length. When the scope ends they come back as they were, and the window takes
-// back the caption it had, which a run may use to name the employee it works on.
+// same length. When the scope ends they come back as they were, the window takes back the
+// caption it had, which a run may use to name the employee it works on, and the focus that
+// resting controls lost comes back to the control that held it (or the window's first
+// control that takes it), so that the window's keys answer again without a click.
 class RunGuard
 {
 public:
@@ -36,7 +38,11 @@ private:
         bool enabled;
     };
 
+    void giveFocusBack();
+
     QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focus; // the control that held the focus when the run began
+    bool m_focusParked = false; // the focus waited on the window for the run's length
     QPointer<QObject> m_closeRefusal;
     QString m_caption;
     std::vector<Resting> m_resting;

@@ -38,16 +38,13 @@ bool inUse(const QAbstractSpinBox *box, const QWidget *window)
 
 } // namespace
 
-bool typedDateHolds(DateBox *box)
+bool typedValuesHold(QWidget *scope)
 {
-    return holds(box);
-}
-
-bool typedValuesHold(QWidget *window)
-{
-    const auto boxes = window->findChildren<QAbstractSpinBox *>();
+    QList<QAbstractSpinBox *> boxes = scope->findChildren<QAbstractSpinBox *>();
+    if (auto *own = qobject_cast<QAbstractSpinBox *>(scope))
+        boxes.prepend(own);
     for (QAbstractSpinBox *box : boxes) {
-        if (!inUse(box, window))
+        if (!inUse(box, scope))
             continue;
         if (auto *date = qobject_cast<DateBox *>(box); date && !holds(date))
             return false;

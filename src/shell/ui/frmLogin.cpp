@@ -118,16 +118,16 @@ void frmLogin::CmOk_Click()
 
     switch (result.outcome) {
     case SignInOutcome::UnknownName:
-        msgBox(kInvalidUserName, Icon::Information);
+        inform(kInvalidUserName);
         focusPassword();
         return;
     case SignInOutcome::WrongPassword:
         // The administrator types his password afresh; others correct theirs.
         if (result.isAdministrator()) {
-            msgBox(kInvalidPassword, Icon::Information);
+            inform(kInvalidPassword);
             m_password->clear();
         } else {
-            msgBox(kInvalidPassword, Icon::Critical);
+            refuse(kInvalidPassword);
         }
         focusPassword();
         return;
@@ -141,7 +141,7 @@ void frmLogin::CmOk_Click()
         shell::recordSignIn(mdlTarvelo::session(), typedName, result.user);
     }
     if (result.outcome == SignInOutcome::Denied) {
-        msgBox(kLoginDenied, Icon::Critical);
+        refuse(kLoginDenied);
         return;
     }
     admit();

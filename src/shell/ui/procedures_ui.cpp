@@ -16,7 +16,7 @@ QString GetNumberSetup(const QString &counterId)
 {
     if (const auto code = readNumberSetup(Conn(), counterId))
         return *code;
-    platform::msgBox(kNumberSetupMissing, platform::Icon::Information);
+    platform::inform(kNumberSetupMissing);
     return QString();
 }
 
@@ -24,7 +24,7 @@ QString GetProductName(const QString &productCode)
 {
     if (const auto name = readProductName(Conn(), productCode))
         return *name;
-    platform::msgBox(kProductMasterMissing, platform::Icon::Information);
+    platform::inform(kProductMasterMissing);
     return QString();
 }
 

@@ -86,7 +86,7 @@ void frmrptBankStatement::BuildBankStatement()
     slips::writeBankHeading(sheet, s.CompName, TxUnit->text());
     FbookClient->setTopRow(slips::kBankFirstRow);
     if (TxPeriod->text().isEmpty()) {
-        platform::msgBox(kSelectSalaryPeriod, platform::Icon::Critical);
+        platform::refuse(kSelectSalaryPeriod);
         TxPeriod->setFocus();
         return;
     }

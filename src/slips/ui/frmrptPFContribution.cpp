@@ -37,7 +37,7 @@ void frmrptPFContribution::BuildPFStatement()
     slips::writePfHeading(sheet, s.CompName, s.UnitName);
     FBPF->setTopRow(slips::kPfFirstMemberRow);
     if (TxPeriod->text().isEmpty()) {
-        platform::msgBox(kSelectSalaryPeriod, platform::Icon::Critical);
+        platform::refuse(kSelectSalaryPeriod);
         TxPeriod->setFocus();
         return;
     }

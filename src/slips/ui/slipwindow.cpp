@@ -169,7 +169,7 @@ void SlipWindow::buildSlips()
     setWindowTitle(kMonthCaption + QStringLiteral(" ") + month);
     // A typed text that does not end in a date is no period either.
     if (period.isEmpty() || month.isEmpty()) {
-        platform::msgBox(kSelectSalaryPeriod, platform::Icon::Critical);
+        platform::refuse(kSelectSalaryPeriod);
         TxPeriod->setFocus();
         return;
     }
@@ -188,7 +188,7 @@ void SlipWindow::buildSlips()
             [&] { blocks = slips::writeSlips(mdlTarvelo::Conn(), sheet, choice, m_kind); }))
         return;
     FbSalary->setTopRow(slips::SlipTable::kFirstRow);
-    platform::msgBox(blocks == 0 ? kNothingFound : kGenerated);
+    platform::inform(blocks == 0 ? kNothingFound : kGenerated);
 }
 
 // Prints whatever the sheet holds: before any Show that is one slip of the heading alone.

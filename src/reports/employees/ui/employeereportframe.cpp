@@ -113,7 +113,7 @@ bool EmployeeReportFrame::joiningInOrder() const
     const bool to = ChTo->isChecked();
     if (from && to)
         return platform::periodInOrder(DtFrom, DtTo);
-    return (!from || platform::typedDateHolds(DtFrom)) && (!to || platform::typedDateHolds(DtTo));
+    return (!from || platform::typedValuesHold(DtFrom)) && (!to || platform::typedValuesHold(DtTo));
 }
 
 } // namespace reports::employees::ui

@@ -38,7 +38,7 @@ public:
     // The joining dates whose boxes are ticked.
     std::optional<QDate> joinedFrom() const;
     std::optional<QDate> joinedTo() const;
-    // What a build asks first: each ticked box shows a date (platform::typedDateHolds), and
+    // What a build asks first: each ticked box shows a date (platform::typedValuesHold), and
     // with both ticked the dates are a period (platform::periodInOrder); or one refuses.
     bool joiningInOrder() const;
 

@@ -254,7 +254,7 @@ void frmrptEmployeeSummaryList::drillDown(int row, int col)
 {
     const auto values = drillDownValues(row, col);
     // The salary period's dates go over with the cell's choice: each box must show a date.
-    if (!values || !platform::typedDateHolds(DTSalFrom) || !platform::typedDateHolds(DtSalTo))
+    if (!values || !platform::typedValuesHold(DTSalFrom) || !platform::typedValuesHold(DtSalTo))
         return;
     platform::showingErrors([&] { reports::employees::ui::handOverToSplitUp(*values); });
 }

@@ -105,7 +105,7 @@ void frmrptSalarySplitup::ShowSplitupForPeriod()
 void frmrptSalarySplitup::ShowSplitupByStatus()
 {
     // The dates only head the sheet: each must show a date, in either order.
-    if (!platform::typedDateHolds(DtFrom) || !platform::typedDateHolds(DtTo))
+    if (!platform::typedValuesHold(DtFrom) || !platform::typedValuesHold(DtTo))
         return;
     const QDate from = DtFrom->date();
     const QDate to = DtTo->date();

@@ -1,0 +1,148 @@
+#include "allwindowstest.h"
+
+#include "platform/ui/windows.h"
+#include "support/typedsave.h"
+
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+class RefusedTextTest : public WorkAreaTest
+{
+protected:
+    // A click on the close box of the frame around `window`.
+    static void clickCloseBox(QWidget *window)
+    {
+        auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        QStyleOptionTitleBar bar;
+        bar.initFrom(frame);
+        const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr,
+                                                       frame);
+        const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame);
+        bar.rect = QRect(border, border, frame->width() - 2 * border, height);
+        bar.subControls = QStyle::SC_All;
+        bar.titleBarFlags = frame->windowFlags();
+        bar.titleBarState = frame->windowState();
+        const QRect closeBox = frame->style()->subControlRect(
+            QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, frame);
+        ASSERT_FALSE(closeBox.isEmpty());
+        // The frame takes the press for the part of its title bar that the pointer is over.
+        QTest::mouseMove(frame, closeBox.center());
+        QTest::mouseClick(frame, Qt::LeftButton, {}, closeBox.center());
+    }
+};
+
+} // namespace
+
+// A date or time box shows a text it refused. What saves nothing acts at once, without a
+// word: Cancel (by a click or F8) throws the entry away with the text, Close (by a click or
+// F9) and the frame's close box close the window. What reads the box is still turned back:
+// its Save or Show refuses the text and the box keeps the focus.
+TEST_F(RefusedTextTest, CancelAndCloseActWhileSaveIsTurnedBack)
+{
+    struct Window
+    {
+        const char *name;
+        bool record; // New starts an entry, Cancel ends it
+        const char *box;
+        const char *refused;
+        const char *reads; // the button that reads the box
+        const char *table; // where a save would write
+    };
+    const Window windows[] = {
+        {"frmHoliday", true, "DtHoliday", "31022026", "CmNew", "hr0910.hr_holiday_master"},
+        {"frmShiftSettings", true, "DtStartTime", "13", "CmNew", "hr0910.hr_shift"},
+        {"frmLeaveMaster", true, "DtFrom", "31022026", "CmNew", "hr0910.hr_leave"},
+        {"frmOvertime", true, "DTTimeFrom", "2500", "CmNew", "hr0910.hr_emp_overtime"},
+        {"frmEmployee", true, "DtDob", "31022026", "CmNew", "hr0910.hr_employee"},
+        {"frmGenerateSalary", false, "DtFrom", "15132026", "CmGenerate", "hr0910.hr_emp_salary"},
+        {"frmrptPTaxStatement", false, "DtFrom", "31042026", "CmShow", "hr0910.hr_employee"},
+    };
+    enum Outcome { EntryGone, WindowGone, Refused };
+    struct Act
+    {
+        const char *how;
+        const char *button; // that must be enabled for the act, or none
+        Outcome outcome;
+        std::function<void(QWidget *window)> act;
+    };
+    const Act acts[] = {
+        {"a click on Cancel", "CmCancel", EntryGone,
+         [](QWidget *w) {
+             QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("CmCancel")),
+                               Qt::LeftButton);
+         }},
+        {"F8", "CmCancel", EntryGone, [this](QWidget *) { press(Qt::Key_F8); }},
+        {"a click on Close", "CmClose", WindowGone,
+         [](QWidget *w) {
+             QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("CmClose")),
+                               Qt::LeftButton);
+         }},
+        {"F9", "CmClose", WindowGone, [this](QWidget *) { press(Qt::Key_F9); }},
+        {"the close box", nullptr, WindowGone, [](QWidget *w) { clickCloseBox(w); }},
+        {"a click on the button that reads the box", "", Refused, {}},
+    };
+    for (const Window &w : windows) {
+        for (const Act &a : acts) {
+            SCOPED_TRACE(std::string(w.name) + " then " + a.how);
+            const QString name = QString::fromLatin1(w.name);
+            QWidget *window = platform::Windows::showByName(name);
+            ASSERT_NE(window, nullptr);
+            if (w.record)
+                QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("CmNew")),
+                                  Qt::LeftButton);
+            const char *buttonName = a.outcome == Refused ? w.reads : a.button;
+            QPushButton *button =
+                buttonName ? window->findChild<QPushButton *>(QString::fromLatin1(buttonName))
+                           : nullptr;
+            if (buttonName && (!button || !button->isEnabled())) {
+                closeAll();
+                continue; // the window offers no such act now
+            }
+            auto *box = window->findChild<QDateTimeEdit *>(QString::fromLatin1(w.box));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isEnabled());
+            testsupport::typeOver(box, QString::fromLatin1(w.refused));
+            const QString refusal = testsupport::refusalOf(box);
+            ASSERT_FALSE(refusal.isEmpty()) << box->text().toStdString();
+            const int rows = testdb::count(QString::fromLatin1(w.table));
+            prompts.shown.clear();
+            if (a.outcome == Refused)
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                a.act(window);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            switch (a.outcome) {
+            case EntryGone:
+                EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+                EXPECT_TRUE(testsupport::refusalOf(box).isEmpty()) << box->text().toStdString();
+                EXPECT_NE(platform::Windows::find(name), nullptr);
+                break;
+            case WindowGone:
+                EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+                EXPECT_EQ(platform::Windows::find(name), nullptr);
+                break;
+            case Refused:
+                EXPECT_EQ(prompts.texts(), QStringList{refusal});
+                EXPECT_TRUE(box->hasFocus());
+                EXPECT_EQ(testsupport::refusalOf(box), refusal);
+                break;
+            }
+            EXPECT_EQ(testdb::count(QString::fromLatin1(w.table)), rows);
+            closeAll();
+        }
+    }
+}
