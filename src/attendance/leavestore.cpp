@@ -64,11 +64,13 @@ const QString kBalances = QStringLiteral(
     "Select emp_casual_leave,emp_earned_leave from hr_employee where emp_slno=?");
 const QString kRemarksColumn = QStringLiteral("hr_leave.leave_remarks");
 
-// The period every save writes, and its day rows follow: throws DbError without it.
-void requirePeriod(const LeaveEntry &entry)
+// What every save writes as given, or throws DbError: the period, which its day rows
+// follow, and the remarks, never cut to their column.
+void requireAsGiven(Db &db, const LeaveEntry &entry)
 {
     platform::requireDate(entry.from);
     platform::requireDate(entry.to);
+    platform::requireFits(db, kRemarksColumn, entry.remarks.trimmed());
 }
 
 WeeklyOff weeklyOffOf(Db &db, const QString &serial)
@@ -130,15 +132,6 @@ LeaveProblem LeaveStore::checkPeriod(const LeaveEntry &entry)
                                                               : LeaveProblem::None;
 }
 
-LeaveProblem LeaveStore::checkStorable(const LeaveEntry &entry) const
-{
-    if (const LeaveProblem period = checkPeriod(entry); period != LeaveProblem::None)
-        return period;
-    return platform::fitsColumn(m_db, kRemarksColumn, entry.remarks.trimmed())
-               ? LeaveProblem::None
-               : LeaveProblem::RemarksTooLong;
-}
-
 LeaveProblem LeaveStore::checkEarned(const LeaveEntry &entry, double earnedShown)
 {
     if (entry.type.trimmed() != kEarnedLeave)
@@ -151,9 +144,9 @@ LeaveProblem LeaveStore::checkEarned(const LeaveEntry &entry, double earnedShown
     return LeaveProblem::None;
 }
 
-LeaveProblem LeaveStore::checkEdit(const LeaveEntry &entry, double earnedShown) const
+LeaveProblem LeaveStore::checkEdit(const LeaveEntry &entry, double earnedShown)
 {
-    if (const LeaveProblem problem = checkStorable(entry); problem != LeaveProblem::None)
+    if (const LeaveProblem problem = checkPeriod(entry); problem != LeaveProblem::None)
         return problem;
     return checkEarned(entry, earnedShown);
 }
@@ -169,12 +162,12 @@ LeaveProblem LeaveStore::checkNew(const LeaveEntry &entry, double earnedShown) c
 
 LeaveSave LeaveStore::insert(const LeaveEntry &entry, Balances &shown)
 {
-    if (const LeaveProblem problem = checkStorable(entry); problem != LeaveProblem::None)
+    if (const LeaveProblem problem = checkPeriod(entry); problem != LeaveProblem::None)
         return {problem, {}};
     Balances balances = shown;
     try {
         platform::requireDate(entry.entryDate);
-        requirePeriod(entry);
+        requireAsGiven(m_db, entry);
         platform::Transaction t(m_db);
         const std::optional<QString> allocated = mdlTarvelo::allocateCode(m_db, counterId());
         if (!allocated || allocated->trimmed().isEmpty())
@@ -252,13 +245,13 @@ std::optional<ShownLeave> LeaveStore::load(const QString &code, const QString &s
 LeaveSave LeaveStore::update(const LeaveEntry &stored, const LeaveEntry &edited,
                              Balances &shown)
 {
-    if (const LeaveProblem problem = checkStorable(edited); problem != LeaveProblem::None)
+    if (const LeaveProblem problem = checkPeriod(edited); problem != LeaveProblem::None)
         return {problem, {}};
     const QString code = stored.code.trimmed();
     const QString serial = stored.employeeSerial.trimmed();
     Balances balances = shown;
     try {
-        requirePeriod(edited);
+        requireAsGiven(m_db, edited);
         platform::Transaction t(m_db);
         // A new leave of his saved at the same moment has committed by now, and the days
         // it took are left out below. Taken before the entry's lock, as a new leave takes

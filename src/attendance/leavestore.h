@@ -63,11 +63,10 @@ struct Posting
 // What refuses a leave before anything is written.
 enum class LeaveProblem {
     None,
-    ToBeforeFrom,   // the period ends before it begins
-    RemarksTooLong, // the remarks are longer than `leave_remarks` holds
-    EarnedLength,   // earned leave of a length it is not granted for
-    EarnedBalance,  // earned leave longer than the earned balance
-    PeriodTaken,    // the employee has a live row in the period
+    ToBeforeFrom,  // the period ends before it begins
+    EarnedLength,  // earned leave of a length it is not granted for
+    EarnedBalance, // earned leave longer than the earned balance
+    PeriodTaken,   // the employee has a live row in the period
 };
 
 // What became of a save: refused by a rule, or else the save's outcome.
@@ -116,16 +115,16 @@ public:
     // Earned leave's length and balance (the earned balance as the window shows it, which
     // leaves out what a stored entry took).
     static LeaveProblem checkEarned(const LeaveEntry &entry, double earnedShown);
-    // The rule checks of an edit, in order: checkStorable, checkEarned.
-    LeaveProblem checkEdit(const LeaveEntry &entry, double earnedShown) const;
+    // The rule checks of an edit, in order: checkPeriod, checkEarned.
+    static LeaveProblem checkEdit(const LeaveEntry &entry, double earnedShown);
     // The rule checks of a new entry: checkEdit's, then the period's live rows. Throws
     // DbError.
     LeaveProblem checkNew(const LeaveEntry &entry, double earnedShown) const;
     // Stores a new entry; `shown` are the balances the window shows, which decide when a
-    // casual leave turns unpaid and move with the charges. Refused ToBeforeFrom,
-    // RemarksTooLong or, once the counter is taken, PeriodTaken; else Saved with the code
-    // stored, CounterMissing when the company has no counter row, Failed with the server's
-    // text (or our own for a missing date).
+    // casual leave turns unpaid and move with the charges. Refused ToBeforeFrom or,
+    // once the counter is taken, PeriodTaken; else Saved with the code stored,
+    // CounterMissing when the company has no counter row, Failed with the server's text
+    // (or our own for a missing date or remarks longer than their column holds).
     LeaveSave insert(const LeaveEntry &entry, Balances &shown);
 
     // The entry of that code and employee serial; nothing when there is none (or its
@@ -136,8 +135,8 @@ public:
     // or a day changed, what the entry's live rows charged is given back (to `shown` too, so
     // the day rule sees the balance after it), its rows are deleted and the new period's
     // rows are written by the day rule, skipping days that still hold a live row. Refused
-    // ToBeforeFrom or RemarksTooLong; NothingSaved when the entry is not stored or is
-    // cancelled; Failed with the server's text.
+    // ToBeforeFrom; NothingSaved when the entry is not stored or is cancelled; Failed with
+    // the server's text (or our own, as for a new entry).
     LeaveSave update(const LeaveEntry &stored, const LeaveEntry &edited, Balances &shown);
     // Cancels a stored, live entry: the entry and its rows flagged, and what its live rows
     // charged given back. NothingSaved when the entry is not stored or already cancelled.
@@ -146,8 +145,6 @@ public:
     std::optional<Balances> balancesOf(const QString &serial) const;
 
 private:
-    // What no save stores, whatever the window checked: checkPeriod, then the remarks.
-    LeaveProblem checkStorable(const LeaveEntry &entry) const;
     void writeDays(const LeaveEntry &entry, const QString &code, Balances &balances,
                    const QSet<QDate> &taken);
 

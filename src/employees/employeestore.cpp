@@ -1,6 +1,7 @@
 #include "employeestore.h"
 
 #include "employees/notification.h"
+#include "platform/columnwidth.h"
 #include "platform/format.h"
 #include "shell/procedures.h"
 #include "shell/rights.h"
@@ -72,6 +73,47 @@ bool blank(const QString &text)
     return text.trimmed().isEmpty();
 }
 
+// The columns of the employee row a statement writes and their values, in order. Each text
+// is measured against its column as it is set: the server would cut a longer one without a
+// word.
+class EmployeeColumns
+{
+public:
+    explicit EmployeeColumns(Db &db)
+        : m_db(db)
+    {}
+
+    void set(const char *column, const QVariant &value)
+    {
+        m_columns << QString::fromLatin1(column);
+        if (value.metaType().id() == QMetaType::QString)
+            platform::requireFits(m_db, QStringLiteral("hr0910.hr_employee.") + m_columns.last(),
+                                  value.toString());
+        m_values << value;
+    }
+
+    QString insertSql() const
+    {
+        return QStringLiteral("Insert into hr0910.hr_employee(") + m_columns.join(QLatin1Char(','))
+               + QStringLiteral(") Values(") + platform::placeholders(m_columns.size())
+               + QStringLiteral(")");
+    }
+    // The assignments of an update, "column=?" each.
+    QString assignments() const
+    {
+        QStringList set;
+        for (const QString &column : m_columns)
+            set << column + QStringLiteral("=?");
+        return set.join(QLatin1Char(','));
+    }
+    const Params &values() const { return m_values; }
+
+private:
+    Db &m_db;
+    QStringList m_columns;
+    Params m_values;
+};
+
 } // namespace
 
 Problem weeklyOffConflict(const QDate &day, int offDay)
@@ -130,100 +172,83 @@ std::optional<Problem> EmployeeStore::findDuplicate(const EmployeeRecord &r)
     return Problem{kSameEmployeeExists, Tone::Information, QString(), 0, QStringLiteral("TxCode")};
 }
 
-static const QString kInsertEmployeeSql = QStringLiteral(
-    "Insert into hr0910.hr_employee(unit_code,comp_code,emp_slno,emp_name,emp_code_char,"
-    "emp_code,emp_dept_code,emp_desig_code,emp_gender,emp_blood_group,emp_class_code,"
-    "emp_sal_code,emp_scale_date,emp_worktime_code,emp_cat_code,emp_group_code,emp_doj,"
-    "emp_dob,emp_address,emp_address2,emp_address3,emp_pin,emp_phone,emp_mobile,"
-    "emp_p_address,emp_p_address2,emp_p_address3,emp_p_pin,emp_p_phone,emp_p_mobile,"
-    "emp_type,emp_mail,emp_alt_mail,emp_m_status,emp_unit_code,emp_flag,emp_disable,"
-    "emp_product_code,emp_father_name,emp_mother_name,emp_spouse_name,emp_child1,"
-    "emp_child2,emp_child3,emp_e_name,emp_e_relation,emp_e_address,emp_e_phone,"
-    "emp_e_mobile,emp_pan,emp_pf,emp_esi,emp_bank,emp_add_pf_flag,emp_add_pf_rate,"
-    "emp_pension,emp_pf_flag,emp_pf_limit,emp_esi_flag,emp_empr_esi_flag,emp_da,emp_basic,"
-    "emp_performance_allowance,emp_interim_relief,emp_member_no,emp_off_day,"
-    "emp_off_status_date,emp_wel_fund,emp_lw_fund,created_by,created_date,created_time)"
-    " Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
-    "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-
 void EmployeeStore::insertEmployeeRow(const EmployeeRecord &r, const QString &serial)
 {
     const QDateTime at = now();
-    const Params values = {
-        mdlTarvelo::session().UnitCode,
-        r.compCode,
-        serial,
-        trimmedUpper(r.name),
-        trimmedUpper(r.codeChar),
-        trimmedUpper(r.code),
-        r.deptCode.trimmed(),
-        r.desigCode.trimmed(),
-        r.gender,
-        r.bloodGroup.trimmed(),
-        r.classCode.trimmed(),
-        r.scaleCode.trimmed(),
-        dateValue(QDate(r.scaleDate.year(), r.scaleDate.month(), 1)),
-        r.workTimeCode.trimmed(),
-        QString::number(r.category),
-        r.groupCode.trimmed(),
-        dateValue(r.doj),
-        dateValue(r.dob),
-        trimmedUpper(r.address1),
-        trimmedUpper(r.address2),
-        trimmedUpper(r.address3),
-        r.pin.trimmed(),
-        r.phone.trimmed(),
-        r.mobile.trimmed(),
-        trimmedUpper(r.pAddress1),
-        trimmedUpper(r.pAddress2),
-        trimmedUpper(r.pAddress3),
-        r.pPin.trimmed(),
-        r.pPhone.trimmed(),
-        r.pMobile.trimmed(),
-        r.typeCode.trimmed(),
-        r.email.trimmed(),
-        r.altEmail.trimmed(),
-        r.maritalStatus,
-        r.unitCode.trimmed(),
-        0,
-        0,
-        r.productCode.trimmed(),
-        r.fatherName.trimmed(),
-        r.motherName.trimmed(),
-        r.spouse.trimmed(),
-        r.child1.trimmed(),
-        r.child2.trimmed(),
-        r.child3.trimmed(),
-        r.eName.trimmed(),
-        r.eRelation.trimmed(),
-        r.eAddress.trimmed(),
-        r.ePhone.trimmed(),
-        r.eMobile.trimmed(),
-        r.pan.trimmed(),
-        r.pfAccount.trimmed(),
-        r.esiNo.trimmed(),
-        r.bankAccount.trimmed(),
-        tick(r.additionalPf),
-        platform::Val(r.additionalPfRate),
-        tick(r.pension),
-        tick(r.pf),
-        platform::Val(r.pfLimit),
-        tick(r.employeeEsi),
-        tick(r.employerEsi),
-        platform::Val(r.da),
-        platform::Val(r.basicPay),
-        platform::Val(r.performanceAllowance),
-        platform::Val(r.interimRelief),
-        r.membershipNo.trimmed(),
-        r.offDay,
-        platform::sqlDate(at.date()),
-        tick(r.welfareFund),
-        tick(r.lwFund),
-        userNumber(),
-        m_rules.createdDate(at.date()),
-        platform::auditTime(at.time()),
-    };
-    exec(kInsertEmployeeSql, values);
+    EmployeeColumns row(m_db);
+    row.set("unit_code", mdlTarvelo::session().UnitCode);
+    row.set("comp_code", r.compCode);
+    row.set("emp_slno", serial);
+    row.set("emp_name", trimmedUpper(r.name));
+    row.set("emp_code_char", trimmedUpper(r.codeChar));
+    row.set("emp_code", trimmedUpper(r.code));
+    row.set("emp_dept_code", r.deptCode.trimmed());
+    row.set("emp_desig_code", r.desigCode.trimmed());
+    row.set("emp_gender", r.gender);
+    row.set("emp_blood_group", r.bloodGroup.trimmed());
+    row.set("emp_class_code", r.classCode.trimmed());
+    row.set("emp_sal_code", r.scaleCode.trimmed());
+    row.set("emp_scale_date", dateValue(QDate(r.scaleDate.year(), r.scaleDate.month(), 1)));
+    row.set("emp_worktime_code", r.workTimeCode.trimmed());
+    row.set("emp_cat_code", QString::number(r.category));
+    row.set("emp_group_code", r.groupCode.trimmed());
+    row.set("emp_doj", dateValue(r.doj));
+    row.set("emp_dob", dateValue(r.dob));
+    row.set("emp_address", trimmedUpper(r.address1));
+    row.set("emp_address2", trimmedUpper(r.address2));
+    row.set("emp_address3", trimmedUpper(r.address3));
+    row.set("emp_pin", r.pin.trimmed());
+    row.set("emp_phone", r.phone.trimmed());
+    row.set("emp_mobile", r.mobile.trimmed());
+    row.set("emp_p_address", trimmedUpper(r.pAddress1));
+    row.set("emp_p_address2", trimmedUpper(r.pAddress2));
+    row.set("emp_p_address3", trimmedUpper(r.pAddress3));
+    row.set("emp_p_pin", r.pPin.trimmed());
+    row.set("emp_p_phone", r.pPhone.trimmed());
+    row.set("emp_p_mobile", r.pMobile.trimmed());
+    row.set("emp_type", r.typeCode.trimmed());
+    row.set("emp_mail", r.email.trimmed());
+    row.set("emp_alt_mail", r.altEmail.trimmed());
+    row.set("emp_m_status", r.maritalStatus);
+    row.set("emp_unit_code", r.unitCode.trimmed());
+    row.set("emp_flag", 0);
+    row.set("emp_disable", 0);
+    row.set("emp_product_code", r.productCode.trimmed());
+    row.set("emp_father_name", r.fatherName.trimmed());
+    row.set("emp_mother_name", r.motherName.trimmed());
+    row.set("emp_spouse_name", r.spouse.trimmed());
+    row.set("emp_child1", r.child1.trimmed());
+    row.set("emp_child2", r.child2.trimmed());
+    row.set("emp_child3", r.child3.trimmed());
+    row.set("emp_e_name", r.eName.trimmed());
+    row.set("emp_e_relation", r.eRelation.trimmed());
+    row.set("emp_e_address", r.eAddress.trimmed());
+    row.set("emp_e_phone", r.ePhone.trimmed());
+    row.set("emp_e_mobile", r.eMobile.trimmed());
+    row.set("emp_pan", r.pan.trimmed());
+    row.set("emp_pf", r.pfAccount.trimmed());
+    row.set("emp_esi", r.esiNo.trimmed());
+    row.set("emp_bank", r.bankAccount.trimmed());
+    row.set("emp_add_pf_flag", tick(r.additionalPf));
+    row.set("emp_add_pf_rate", platform::Val(r.additionalPfRate));
+    row.set("emp_pension", tick(r.pension));
+    row.set("emp_pf_flag", tick(r.pf));
+    row.set("emp_pf_limit", platform::Val(r.pfLimit));
+    row.set("emp_esi_flag", tick(r.employeeEsi));
+    row.set("emp_empr_esi_flag", tick(r.employerEsi));
+    row.set("emp_da", platform::Val(r.da));
+    row.set("emp_basic", platform::Val(r.basicPay));
+    row.set("emp_performance_allowance", platform::Val(r.performanceAllowance));
+    row.set("emp_interim_relief", platform::Val(r.interimRelief));
+    row.set("emp_member_no", r.membershipNo.trimmed());
+    row.set("emp_off_day", r.offDay);
+    row.set("emp_off_status_date", platform::sqlDate(at.date()));
+    row.set("emp_wel_fund", tick(r.welfareFund));
+    row.set("emp_lw_fund", tick(r.lwFund));
+    row.set("created_by", userNumber());
+    row.set("created_date", m_rules.createdDate(at.date()));
+    row.set("created_time", platform::auditTime(at.time()));
+    exec(row.insertSql(), row.values());
 }
 
 static const QString kInsertQualificationSql = QStringLiteral(
@@ -250,6 +275,9 @@ void EmployeeStore::insertDetails(const EmployeeRecord &r, const QString &serial
         const Qualification &q = r.qualifications[i];
         if (blank(q.qualification))
             continue;
+        platform::requireFits(m_db, QStringLiteral("hr0910.hr_emp_qual.emp_qual"), q.qualification);
+        platform::requireFits(m_db, QStringLiteral("hr0910.hr_emp_qual.emp_year"), q.year);
+        platform::requireFits(m_db, QStringLiteral("hr0910.hr_emp_qual.emp_uty"), q.university);
         exec(kInsertQualificationSql,
              {r.unitCode, serial, q.qualification, q.year, q.university, number(i, ++filled)});
     }
@@ -406,97 +434,91 @@ void EmployeeStore::updateEmployeeRow(const EmployeeRecord &r, const QString &se
 {
     const QDateTime at = now();
     const int user = userNumber();
-    QStringList columns;
-    Params values;
-    const auto set = [&](const char *column, const QVariant &value) {
-        columns << QString::fromLatin1(column) + QStringLiteral("=?");
-        values << value;
-    };
+    EmployeeColumns row(m_db);
     // Only the administrator renames an employee; for anyone else the name stays.
     if (shell::rights::allowed(Right::RenameEmployee, user))
-        set("emp_name", r.name);
-    set("emp_code_char", r.codeChar);
-    set("emp_code", r.code);
-    set("emp_address", trimmedUpper(r.address1));
-    set("emp_address2", trimmedUpper(r.address2));
-    set("emp_address3", trimmedUpper(r.address3));
-    set("emp_pin", r.pin.trimmed());
-    set("emp_phone", r.phone.trimmed());
-    set("emp_mobile", r.mobile.trimmed());
-    set("emp_p_address", trimmedUpper(r.pAddress1));
-    set("emp_p_address2", trimmedUpper(r.pAddress2));
-    set("emp_p_address3", trimmedUpper(r.pAddress3));
-    set("emp_p_pin", r.pPin.trimmed());
-    set("emp_p_phone", r.pPhone.trimmed());
-    set("emp_p_mobile", r.pMobile.trimmed());
-    set("emp_dept_code", r.deptCode.trimmed());
-    set("emp_desig_code", r.desigCode.trimmed());
-    set("emp_unit_code", r.unitCode.trimmed());
-    set("emp_type", r.typeCode.trimmed());
-    set("emp_class_code", r.classCode.trimmed());
-    set("emp_blood_group", r.bloodGroup.trimmed());
-    set("comp_code", r.compCode);
-    set("emp_mail", r.email.trimmed());
-    set("emp_alt_mail", r.altEmail.trimmed());
-    set("emp_product_code", r.productCode.trimmed());
-    set("emp_group_code", r.groupCode.trimmed());
-    set("emp_sal_code", r.scaleCode.trimmed());
-    set("emp_worktime_code", r.workTimeCode.trimmed());
-    set("emp_cat_code", QString::number(r.category));
-    set("emp_gender", r.gender);
-    set("emp_m_status", r.maritalStatus);
-    set("emp_scale_date", dateValue(r.scaleDate));
-    set("emp_doj", dateValue(r.doj));
-    set("emp_dob", dateValue(r.dob));
-    set("emp_father_name", r.fatherName.trimmed());
-    set("emp_mother_name", r.motherName.trimmed());
-    set("emp_spouse_name", r.spouse.trimmed());
-    set("emp_child1", r.child1.trimmed());
-    set("emp_child2", r.child2.trimmed());
-    set("emp_child3", r.child3.trimmed());
-    set("emp_e_name", r.eName.trimmed());
-    set("emp_e_relation", r.eRelation.trimmed());
-    set("emp_e_address", r.eAddress.trimmed());
-    set("emp_e_phone", r.ePhone.trimmed());
-    set("emp_e_mobile", r.eMobile.trimmed());
-    set("emp_pan", r.pan.trimmed());
-    set("emp_pf", r.pfAccount.trimmed());
-    set("emp_esi", r.esiNo.trimmed());
-    set("emp_bank", r.bankAccount.trimmed());
-    set("emp_member_no", r.membershipNo.trimmed());
-    set("emp_add_pf_flag", tick(r.additionalPf));
-    set("emp_pension", tick(r.pension));
-    set("emp_pf_flag", tick(r.pf));
-    set("emp_esi_flag", tick(r.employeeEsi));
-    set("emp_empr_esi_flag", tick(r.employerEsi));
-    set("emp_wel_fund", tick(r.welfareFund));
-    set("emp_lw_fund", tick(r.lwFund));
-    set("emp_add_pf_rate", platform::Val(r.additionalPfRate));
-    set("emp_pf_limit", platform::Val(r.pfLimit));
-    set("emp_da", platform::Val(r.da));
-    set("emp_basic", platform::Val(r.basicPay));
-    set("emp_performance_allowance", platform::Val(r.performanceAllowance));
-    set("emp_interim_relief", platform::Val(r.interimRelief));
+        row.set("emp_name", r.name);
+    row.set("emp_code_char", r.codeChar);
+    row.set("emp_code", r.code);
+    row.set("emp_address", trimmedUpper(r.address1));
+    row.set("emp_address2", trimmedUpper(r.address2));
+    row.set("emp_address3", trimmedUpper(r.address3));
+    row.set("emp_pin", r.pin.trimmed());
+    row.set("emp_phone", r.phone.trimmed());
+    row.set("emp_mobile", r.mobile.trimmed());
+    row.set("emp_p_address", trimmedUpper(r.pAddress1));
+    row.set("emp_p_address2", trimmedUpper(r.pAddress2));
+    row.set("emp_p_address3", trimmedUpper(r.pAddress3));
+    row.set("emp_p_pin", r.pPin.trimmed());
+    row.set("emp_p_phone", r.pPhone.trimmed());
+    row.set("emp_p_mobile", r.pMobile.trimmed());
+    row.set("emp_dept_code", r.deptCode.trimmed());
+    row.set("emp_desig_code", r.desigCode.trimmed());
+    row.set("emp_unit_code", r.unitCode.trimmed());
+    row.set("emp_type", r.typeCode.trimmed());
+    row.set("emp_class_code", r.classCode.trimmed());
+    row.set("emp_blood_group", r.bloodGroup.trimmed());
+    row.set("comp_code", r.compCode);
+    row.set("emp_mail", r.email.trimmed());
+    row.set("emp_alt_mail", r.altEmail.trimmed());
+    row.set("emp_product_code", r.productCode.trimmed());
+    row.set("emp_group_code", r.groupCode.trimmed());
+    row.set("emp_sal_code", r.scaleCode.trimmed());
+    row.set("emp_worktime_code", r.workTimeCode.trimmed());
+    row.set("emp_cat_code", QString::number(r.category));
+    row.set("emp_gender", r.gender);
+    row.set("emp_m_status", r.maritalStatus);
+    row.set("emp_scale_date", dateValue(r.scaleDate));
+    row.set("emp_doj", dateValue(r.doj));
+    row.set("emp_dob", dateValue(r.dob));
+    row.set("emp_father_name", r.fatherName.trimmed());
+    row.set("emp_mother_name", r.motherName.trimmed());
+    row.set("emp_spouse_name", r.spouse.trimmed());
+    row.set("emp_child1", r.child1.trimmed());
+    row.set("emp_child2", r.child2.trimmed());
+    row.set("emp_child3", r.child3.trimmed());
+    row.set("emp_e_name", r.eName.trimmed());
+    row.set("emp_e_relation", r.eRelation.trimmed());
+    row.set("emp_e_address", r.eAddress.trimmed());
+    row.set("emp_e_phone", r.ePhone.trimmed());
+    row.set("emp_e_mobile", r.eMobile.trimmed());
+    row.set("emp_pan", r.pan.trimmed());
+    row.set("emp_pf", r.pfAccount.trimmed());
+    row.set("emp_esi", r.esiNo.trimmed());
+    row.set("emp_bank", r.bankAccount.trimmed());
+    row.set("emp_member_no", r.membershipNo.trimmed());
+    row.set("emp_add_pf_flag", tick(r.additionalPf));
+    row.set("emp_pension", tick(r.pension));
+    row.set("emp_pf_flag", tick(r.pf));
+    row.set("emp_esi_flag", tick(r.employeeEsi));
+    row.set("emp_empr_esi_flag", tick(r.employerEsi));
+    row.set("emp_wel_fund", tick(r.welfareFund));
+    row.set("emp_lw_fund", tick(r.lwFund));
+    row.set("emp_add_pf_rate", platform::Val(r.additionalPfRate));
+    row.set("emp_pf_limit", platform::Val(r.pfLimit));
+    row.set("emp_da", platform::Val(r.da));
+    row.set("emp_basic", platform::Val(r.basicPay));
+    row.set("emp_performance_allowance", platform::Val(r.performanceAllowance));
+    row.set("emp_interim_relief", platform::Val(r.interimRelief));
     // The balances move with every leave entry; the form writes them back only when the
     // user who keeps them changed them, so a form opened earlier cannot undo an entry.
     // The older window writes both back on every update.
     if (m_rules.leaveCredits == StoreRules::LeaveCredits::EveryUpdate) {
-        set("emp_casual_leave", platform::Val(r.casual));
-        set("emp_earned_leave", platform::Val(r.earned));
+        row.set("emp_casual_leave", platform::Val(r.casual));
+        row.set("emp_earned_leave", platform::Val(r.earned));
     } else if (shell::rights::allowed(Right::ChangeLeaveBalance, user)) {
         if (platform::Val(r.casual) != platform::Val(r.casualAsLoaded))
-            set("emp_casual_leave", platform::Val(r.casual));
+            row.set("emp_casual_leave", platform::Val(r.casual));
         if (platform::Val(r.earned) != platform::Val(r.earnedAsLoaded))
-            set("emp_earned_leave", platform::Val(r.earned));
+            row.set("emp_earned_leave", platform::Val(r.earned));
     }
-    set("emp_off_day", offDay);
-    set("modified_by", user);
-    set("modified_date", platform::auditDate(at.date()));
-    set("modified_time", platform::auditTime(at.time()));
-    values << serial << mdlTarvelo::session().UnitCode;
-    exec(QStringLiteral("Update hr0910.hr_employee set ") + columns.join(QLatin1Char(','))
-                  + QStringLiteral(" where emp_slno=? and unit_code=?"),
-              values);
+    row.set("emp_off_day", offDay);
+    row.set("modified_by", user);
+    row.set("modified_date", platform::auditDate(at.date()));
+    row.set("modified_time", platform::auditTime(at.time()));
+    exec(QStringLiteral("Update hr0910.hr_employee set ") + row.assignments()
+             + QStringLiteral(" where emp_slno=? and unit_code=?"),
+         row.values() + Params{serial, mdlTarvelo::session().UnitCode});
 }
 
 static const QString kStatusDateSql =

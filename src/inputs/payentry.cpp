@@ -256,16 +256,14 @@ EntryProblem PayEntryStore::check(const PayEntry &entry, SaveKind save) const
                                : m_kind.heads.condition;
     if (m_db.query(kHeadOfKind.arg(heads), {entry.head.trimmed()}).eof())
         return EntryProblem::HeadNotOfKind;
-    if (!remarksFit(entry.remarks))
-        return EntryProblem::RemarksTooLong;
     return EntryProblem::None;
 }
 
-bool PayEntryStore::remarksFit(const QString &remarks) const
+void PayEntryStore::requireRemarksFit(const QString &remarks) const
 {
     const PayEntryColumns &c = m_kind.columns;
-    return c.remarks.isEmpty()
-           || platform::fitsColumn(m_db, c.table + QLatin1Char('.') + c.remarks, remarks.trimmed());
+    if (!c.remarks.isEmpty())
+        platform::requireFits(m_db, c.table + QLatin1Char('.') + c.remarks, remarks.trimmed());
 }
 
 EntrySave PayEntryStore::insert(const PayEntry &entry)
@@ -274,6 +272,7 @@ EntrySave PayEntryStore::insert(const PayEntry &entry)
         platform::requireDate(entry.date);
         if (const EntryProblem problem = check(entry); problem != EntryProblem::None)
             return {problem, {}};
+        requireRemarksFit(entry.remarks);
         const PayEntryStatements &s = m_kind.statements;
         const QDate from = shell::latestMarker(m_db, QStringLiteral("SAL"), m_session.CompCode);
         const masters::OwnedDuplicate duplicate = oncePerEmployee(
@@ -309,6 +308,7 @@ EntrySave PayEntryStore::update(const PayEntry &entry)
         if (const EntryProblem problem = check(entry, SaveKind::Update);
             problem != EntryProblem::None)
             return {problem, {}};
+        requireRemarksFit(entry.remarks);
         const PayEntryStatements &s = m_kind.statements;
         const QString serial = masters::nonNull(entry.serial.trimmed());
         // An edit measures from the latest salary run of any company.

@@ -117,7 +117,6 @@ enum class EntryProblem {
     EmployeeNotChosen, // serial and code are not an active employee of the company (nor,
                        // in an edit, the entry's own stored employee)
     HeadNotOfKind,     // the pay head is not one of this kind's heads
-    RemarksTooLong,    // the remarks have more characters than their column holds
 };
 
 struct EntrySave
@@ -137,8 +136,8 @@ struct EntrySave
 // kind says so) of an entry within the kind's edit scope; an entry outside it, or a serial
 // that names no entry, is NothingSaved. An edit keeps the entry's own employee whatever
 // his state now; a changed employee must be an active employee of the company. The
-// one-entry rule holds whichever unit saves the entry. An insert without a date fails with
-// a message of its own.
+// one-entry rule holds whichever unit saves the entry. An insert without a date, and a save
+// of remarks longer than their column holds, fail with a message of our own.
 class PayEntryStore
 {
 public:
@@ -159,7 +158,8 @@ public:
 
 private:
     EntryProblem check(const PayEntry &entry, SaveKind save) const;
-    bool remarksFit(const QString &remarks) const;
+    // Throws DbError when the kind stores remarks longer than their column holds.
+    void requireRemarksFit(const QString &remarks) const;
     // The unit and the employee serial a new row carries.
     QString rowUnit(const PayEntry &entry) const;
     QString insertedSerial(const PayEntry &entry) const;

@@ -1,7 +1,10 @@
 #include "companysave.h"
 
 #include "masters/rowsave.h"
+#include "platform/columnwidth.h"
 #include "platform/db.h"
+
+#include <utility>
 
 namespace legacy {
 
@@ -18,26 +21,41 @@ std::optional<CompanyProblem> checkNewCompany(const CompanyEntry &entry)
     return std::nullopt;
 }
 
+static const QString kInsertCompanySql = QStringLiteral(
+    "Insert into acc_companymaster(comp_code,comp_name,comp_address,comp_address1,"
+    "comp_address2,comp_address3,comp_phone,comp_fax,comp_tin,comp_vat,comp_email,"
+    "created_by,created_date,created_time) Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+
 masters::SaveResult InsertCompany(platform::Db &db, const CompanyEntry &entry, int userId)
 {
     const QString code = entry.code.trimmed();
+    // The texts of the row in the statement's order, each with its column.
+    const std::pair<const char *, QString> texts[] = {
+        {"comp_code", code},
+        {"comp_name", entry.name},
+        {"comp_address", masters::nonNull(entry.address.trimmed())},
+        {"comp_address1", masters::nonNull(entry.address1.trimmed())},
+        {"comp_address2", masters::nonNull(entry.address2.trimmed())},
+        {"comp_address3", masters::nonNull(entry.address3.trimmed())},
+        {"comp_phone", masters::nonNull(entry.phone.trimmed())},
+        {"comp_fax", masters::nonNull(entry.fax.trimmed())},
+        {"comp_tin", masters::nonNull(entry.tin.trimmed())},
+        {"comp_vat", masters::nonNull(entry.vat.trimmed())},
+        {"comp_email", masters::nonNull(entry.email.trimmed())},
+    };
     const masters::RowQuery duplicate{
         QStringLiteral("Select * from acc_companymaster Where comp_name=? or comp_code=?"),
         {entry.name, code}};
     masters::SaveResult result =
         masters::insertRow(db, duplicate, [&](const masters::AuditStamp &stamp) {
-            db.exec(
-                QStringLiteral(
-                    "Insert into acc_companymaster(comp_code,comp_name,comp_address,comp_address1,"
-                    "comp_address2,comp_address3,comp_phone,comp_fax,comp_tin,comp_vat,comp_email,"
-                    "created_by,created_date,created_time) Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                {code, entry.name, masters::nonNull(entry.address.trimmed()),
-                    masters::nonNull(entry.address1.trimmed()),
-                    masters::nonNull(entry.address2.trimmed()),
-                    masters::nonNull(entry.address3.trimmed()),
-                    masters::nonNull(entry.phone.trimmed()), masters::nonNull(entry.fax.trimmed()),
-                    masters::nonNull(entry.tin.trimmed()), masters::nonNull(entry.vat.trimmed()),
-                    masters::nonNull(entry.email.trimmed()), userId, stamp.date, stamp.time});
+            platform::Params row;
+            for (const auto &[column, text] : texts) {
+                // Never cut to the column without a word.
+                platform::requireFits(
+                    db, QStringLiteral("acc_companymaster.") + QLatin1String(column), text);
+                row << text;
+            }
+            db.exec(kInsertCompanySql, row << userId << stamp.date << stamp.time);
         });
     result.code = code;
     return result;

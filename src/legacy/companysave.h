@@ -42,6 +42,7 @@ std::optional<CompanyProblem> checkNewCompany(const CompanyEntry &entry);
 // Stores a new company in the personnel schema's own company table (not the shared
 // companies the rest of the program reads). Refused as Duplicate when a row carries
 // the name or the trimmed code; the name is stored as typed, the other texts trimmed.
+// A text longer than its column holds fails the save (Failed, with our own message).
 // The test and the insert run in one transaction.
 masters::SaveResult InsertCompany(platform::Db &db, const CompanyEntry &entry, int userId);
 

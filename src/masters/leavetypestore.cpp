@@ -33,12 +33,9 @@ std::vector<LeaveType> LeaveTypeStore::list() const
 static const QString kDuplicateSql =
     QStringLiteral("Select leave_code from hr0910.hr_leavemaster Where leave_name=?");
 
-// Name and short code longer than their columns are refused, never cut; throws DbError.
-static void requireFit(platform::Db &db, const QString &name, const QString &shortCode)
-{
-    platform::requireFits(db, QStringLiteral("hr_leavemaster.leave_name"), name);
-    platform::requireFits(db, QStringLiteral("hr_leavemaster.leave_short_code"), shortCode);
-}
+// Name and short code longer than their columns are refused, never cut.
+static const QString kNameColumn = QStringLiteral("hr_leavemaster.leave_name");
+static const QString kShortCodeColumn = QStringLiteral("hr_leavemaster.leave_short_code");
 static const QString kInsertSql = QStringLiteral(
     "Insert into hr0910.hr_leavemaster(unit_code,leave_code,leave_name,leave_short_code,"
     "created_by, created_date, created_time) Values(?,?,?,?,?,?,?)");
@@ -51,7 +48,8 @@ SaveResult LeaveTypeStore::insert(const QString &typedName, const QString &typed
     const RowQuery duplicate{kDuplicateSql, {name}};
     return insertUnderNextCode(
         m_db, counterId(), duplicate, [&](const QString &code, const AuditStamp &stamp) {
-            requireFit(m_db, name, typedShortCode.trimmed());
+            platform::requireFits(m_db, kNameColumn, name);
+            platform::requireFits(m_db, kShortCodeColumn, typedShortCode.trimmed());
             m_db.exec(kInsertSql, {nonNull(m_session.UnitCode), code, name,
                                    nonNull(typedShortCode.trimmed()), m_session.userIdNumber(),
                                    stamp.date, stamp.time});
@@ -75,7 +73,8 @@ SaveResult LeaveTypeStore::update(const QString &code, const QString &typedName,
     // A leave type created in another unit is listed but not ours to change.
     const RowQuery editable{kEditableSql, {key, nonNull(m_session.UnitCode)}};
     return updateExistingRow(m_db, key, editable, std::nullopt, [&](const AuditStamp &stamp) {
-        requireFit(m_db, name, typedShortCode.trimmed());
+        platform::requireFits(m_db, kNameColumn, name);
+        platform::requireFits(m_db, kShortCodeColumn, typedShortCode.trimmed());
         m_db.exec(kUpdateSql, {name, nonNull(typedShortCode.trimmed()), m_session.userIdNumber(),
                                stamp.date, stamp.time, key, nonNull(m_session.UnitCode)});
     });

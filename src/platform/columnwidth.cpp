@@ -5,69 +5,51 @@
 #include <QHash>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform {
 
 namespace {
 
-const QString kTextColumns = QStringLiteral(
+// Every column of the program's schemas, with the characters it holds when it holds text.
+const QString kColumns = QStringLiteral(
     "select lower(concat(table_schema, '.', table_name, '.', column_name)), "
-    "character_maximum_length, database() from information_schema.columns "
-    "where character_maximum_length is not null and data_type in (?, ?, ?, ?, ?, ?)");
+    "case when data_type in (?, ?, ?, ?, ?, ?) then character_maximum_length end, database() "
+    "from information_schema.columns where table_schema not in (?, ?, ?, ?)");
+
+const QString kWidthsUnread = QStringLiteral(
+    "Nothing was saved: the database did not say how many characters its texts hold. "
+    "Save again. (%1)");
+
+const QString kTooLong = QStringLiteral("A text of %1 characters is longer than the %2 its place "
+                                        "holds. Shorten it and save again.");
 
 struct Widths
 {
     QString defaultSchema;
-    QHash<QString, int> byColumn;
+    QHash<QString, int> byColumn; // 0 for a column that holds no text
 };
 
 Widths readWidths(Db &db)
 {
     Widths widths;
-    const Reader rows = db.query(kTextColumns,
-                                 {QStringLiteral("char"), QStringLiteral("varchar"),
-                                  QStringLiteral("tinytext"), QStringLiteral("text"),
-                                  QStringLiteral("mediumtext"), QStringLiteral("longtext")});
+    const Reader rows = db.query(
+        kColumns, {QStringLiteral("char"), QStringLiteral("varchar"), QStringLiteral("tinytext"),
+                   QStringLiteral("text"), QStringLiteral("mediumtext"),
+                   QStringLiteral("longtext"), QStringLiteral("information_schema"),
+                   QStringLiteral("mysql"), QStringLiteral("performance_schema"),
+                   QStringLiteral("sys")});
     for (const QVariantList &row : rows.rows()) {
         widths.byColumn.insert(row.at(0).toString(),
                                int(std::min<qlonglong>(row.at(1).toLongLong(), 1 << 30)));
         widths.defaultSchema = row.at(2).toString().toLower();
     }
-    if (widths.defaultSchema.isEmpty())
-        widths.defaultSchema = db.singleValue(QStringLiteral("select database()")).toLower();
+    // An account that may see none of the tables is told no width, and a text would be
+    // measured against nothing.
+    if (widths.byColumn.isEmpty())
+        throw DbError(QStringLiteral("no column is described"));
     return widths;
 }
-
-} // namespace
-
-int columnWidth(Db &db, const QString &column)
-{
-    // One description per connection name; a test server reloaded with a changed schema
-    // comes with a new process.
-    static QHash<const Db *, Widths> cache;
-    auto it = cache.find(&db);
-    if (it == cache.end()) {
-        try {
-            it = cache.insert(&db, readWidths(db));
-        } catch (const DbError &) {
-            return 0; // no limit rather than no window; asked again next time
-        }
-    }
-    QString key = column.toLower();
-    if (key.count(QLatin1Char('.')) == 1)
-        key = it->defaultSchema + QLatin1Char('.') + key;
-    return it->byColumn.value(key, 0);
-}
-
-int columnWidth(const QString &column)
-{
-    return columnWidth(Db::shared(), column);
-}
-
-namespace {
-
-const QString kTooLong = QStringLiteral("A text of %1 characters is longer than the %2 its place "
-                                        "holds. Shorten it and save again.");
 
 // The characters a utf8mb4 column counts: code points.
 qsizetype storedLength(const QString &text)
@@ -77,16 +59,38 @@ qsizetype storedLength(const QString &text)
 
 } // namespace
 
-bool fitsColumn(Db &db, const QString &column, const QString &text)
+int columnWidth(Db &db, const QString &column)
 {
-    const int width = columnWidth(db, column);
-    return width <= 0 || storedLength(text) <= width;
+    // One description per connection; a test server reloaded with a changed schema comes
+    // with a new process.
+    static QHash<const Db *, Widths> cache;
+    auto it = cache.find(&db);
+    if (it == cache.end()) {
+        try {
+            it = cache.insert(&db, readWidths(db));
+        } catch (const DbError &e) {
+            throw DbError(kWidthsUnread.arg(e.text())); // asked again next time
+        }
+    }
+    QString key = column.toLower();
+    if (key.count(QLatin1Char('.')) == 1)
+        key = it->defaultSchema + QLatin1Char('.') + key;
+    const auto width = it->byColumn.constFind(key);
+    if (width == it->byColumn.cend())
+        throw std::logic_error("no column " + column.toStdString() + " in the database");
+    return *width;
+}
+
+int columnWidth(const QString &column)
+{
+    return columnWidth(Db::shared(), column);
 }
 
 void requireFits(Db &db, const QString &column, const QString &text)
 {
-    if (!fitsColumn(db, column, text))
-        throw DbError(kTooLong.arg(storedLength(text)).arg(columnWidth(db, column)));
+    const int width = columnWidth(db, column);
+    if (width > 0 && storedLength(text) > width)
+        throw DbError(kTooLong.arg(storedLength(text)).arg(width));
 }
 
 } // namespace platform

@@ -12,14 +12,16 @@ class Db;
 //
 // `column` is "table.column" in the connection's default schema or
 // "schema.table.column"; names are matched without regard to case. The widths are read
-// once per connection. 0 when the column is unknown or not a text column.
+// once per connection. 0 for a column that holds no text (a number, a date). Throws
+// DbError, with a message of its own, when the server does not describe its columns, and
+// std::logic_error for a column no table has: a name the program got wrong.
 int columnWidth(const QString &column);
 int columnWidth(Db &db, const QString &column);
 
-// Whether a text fits its column, counted as the column counts: by characters, so that an
-// emoji, two halves in a QString, is one. True when the column's width is unknown.
-bool fitsColumn(Db &db, const QString &column, const QString &text);
-// Throws DbError, with a message of its own, when the text does not fit.
+// Throws DbError, with a message of its own, when the text is longer than its column
+// holds, counted as the column counts: by characters, so that an emoji, two halves in a
+// QString, is one. A column that holds no text takes any. Every store measures each text
+// it writes with it, as the store's last line against a text cut on the way in.
 void requireFits(Db &db, const QString &column, const QString &text);
 
 } // namespace platform

@@ -31,12 +31,15 @@ const QString kConnectionLost = QStringLiteral(
 const QString kSessionMode = QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'");
 const QString kSessionNames = QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci");
 
-} // namespace
-
+// Whether a failed call's error says the session is gone: the client lost the connection or
+// found it closed, the server ended the session in the middle of a statement, or the server
+// is shutting down.
 bool losesConnection(const QSqlError &error)
 {
     return kConnectionLostErrors.contains(error.nativeErrorCode());
 }
+
+} // namespace
 
 Reader::Reader(QStringList fields, std::vector<QVariantList> rows)
     : m_fields(std::move(fields))

@@ -20,11 +20,6 @@ namespace platform {
 
 using Params = QVariantList;
 
-// Whether a failed call's error says the session is gone: the client lost the connection or
-// found it closed, the server ended the session in the middle of a statement, or the server
-// is shutting down.
-bool losesConnection(const QSqlError &error);
-
 // The rows of one statement, read forward. The rows are fetched at once, so a reader
 // never holds the connection: a window may run other statements while it walks them.
 class Reader

@@ -10,7 +10,7 @@ namespace platform {
 // makes the server keep 0 for a NaN, the largest double for an infinity and 0000-00-00 for a
 // date it cannot hold, and cut a text to its column, each without a word. Every check throws
 // DbError with a message of its own, which a store shows as it shows a server error. A text
-// is measured against its column by fitsColumn (columnwidth.h).
+// is measured against its column by requireFits (columnwidth.h).
 
 // A value no column holds as given: a number that is NaN or infinite, a date (or the date of
 // a date and time) outside 1000-01-01..9999-12-31. Db checks every value it binds.

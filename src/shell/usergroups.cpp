@@ -1,5 +1,6 @@
 #include "usergroups.h"
 
+#include "platform/columnwidth.h"
 #include "shell/procedures.h"
 
 #include <QDateTime>
@@ -65,6 +66,9 @@ Stamp now()
 
 } // namespace
 
+// Never cut to the column without a word.
+static const QString kNameColumn = QStringLiteral("tarvelo.usergroups.user_group_name");
+
 // Read after the counter row is locked, so it sees the groups that another workstation
 // of the unit committed while this save waited for the row.
 static const QString kDuplicateSql = QStringLiteral(
@@ -81,6 +85,7 @@ GroupSaveResult UserGroupStore::insert(const QString &typedName)
         return {GroupOutcome::EmptyName, {}, {}};
     const QString unit = m_session.UnitCode;
     try {
+        platform::requireFits(m_db, kNameColumn, name);
         platform::Transaction t(m_db);
         // The counter row stays locked until commit, so two saves of one unit take turns.
         const std::optional<QString> code =
@@ -115,6 +120,7 @@ GroupSaveResult UserGroupStore::rename(const QString &code, const QString &typed
     const QString key = stored(code);
     const QString unit = m_session.UnitCode;
     try {
+        platform::requireFits(m_db, kNameColumn, name);
         platform::Transaction t(m_db);
         // The list shows every unit's groups; only the current unit's can be renamed.
         if (key.isEmpty() || m_db.query(kExistsSql, {unit, key}).eof())

@@ -23,7 +23,7 @@ enum class GroupOutcome {
     Duplicate,      // another group of the current unit has the name
     NothingSaved,   // the group is not one of the current unit (or no group was chosen)
     CounterMissing, // the unit's "GRP_" counter row is missing
-    Failed,         // a database error; `error` holds the server's text
+    Failed,         // a database error, or a text longer than its column; `error` says which
 };
 
 struct GroupSaveResult

@@ -67,7 +67,7 @@ enum class UserOutcome {
     NoModule,     // a new user without an application to sign in to
     Duplicate,    // another user of any unit has the name
     NoUser,       // the edited user has no id, or its row is gone
-    Failed,       // a database error; `error` holds the server's text
+    Failed,       // a database error, or a text longer than its column; `error` says which
 };
 
 struct UserSaveResult

@@ -419,51 +419,82 @@ TEST_F(LeaveEditTest, APeriodEndingBeforeItBeginsIsRefusedNewOrEditedAndNothingI
 
 TEST_F(LeaveEditTest, ADateNoColumnHoldsOrNoneAtAllIsStoredNeitherNewNorEdited)
 {
-    const auto stored = enter(attendance::kCasualLeave, lt::day(2), lt::day(4));
+    auto stored = enter(attendance::kCasualLeave, lt::day(2), lt::day(4));
     const auto state = [] {
         return std::tuple(employeebuilders::rowsOf(QStringLiteral("select * from hr_attendance")),
                           employeebuilders::rowsOf(QStringLiteral("select * from hr_leave")),
                           ab::balancesOf(lt::kAnil), lt::leaveCounter());
     };
-    const auto before = state();
+    // Refused by a rule, failed with the text of our own that `said` starts, or saved.
+    struct Answer
+    {
+        LeaveProblem problem;
+        const char *said;
+    };
+    const Answer outOfRange{LeaveProblem::None, "The date"};
+    const Answer missing{LeaveProblem::None, "A date is missing"};
+    const Answer backwards{LeaveProblem::ToBeforeFrom, ""};
+    const QDate values[] = {QDate(10000, 1, 1), QDate(-5, 6, 1), QDate()};
     using Set = void (*)(attendance::LeaveEntry &, const QDate &);
     const struct
     {
         const char *which;
         Set set;
-        bool edited; // an edit changes it too
+        Answer answers[3]; // to each of `values`
+        QDate saved;       // a date a new entry of the 9th and 10th is saved with
+        QDate savedEdit;   // and an edit of the stored entry; none: an edit does not change it
     } dates[] = {
-        {"entry date", [](attendance::LeaveEntry &e, const QDate &d) { e.entryDate = d; }, false},
-        {"from", [](attendance::LeaveEntry &e, const QDate &d) { e.from = d; }, true},
-        {"to", [](attendance::LeaveEntry &e, const QDate &d) { e.to = d; }, true},
-        {"from and to", [](attendance::LeaveEntry &e, const QDate &d) { e.from = e.to = d; }, true},
+        {"entry date", [](attendance::LeaveEntry &e, const QDate &d) { e.entryDate = d; },
+         {outOfRange, outOfRange, missing}, lt::day(5), QDate()},
+        {"from", [](attendance::LeaveEntry &e, const QDate &d) { e.from = d; },
+         {backwards, outOfRange, missing}, lt::day(8), lt::day(3)},
+        // A missing To sorts before every From.
+        {"to", [](attendance::LeaveEntry &e, const QDate &d) { e.to = d; },
+         {outOfRange, backwards, backwards}, lt::day(11), lt::day(3)},
+        {"from and to", [](attendance::LeaveEntry &e, const QDate &d) { e.from = e.to = d; },
+         {outOfRange, outOfRange, missing}, lt::day(9), lt::day(2)},
     };
-    const std::pair<QDate, QString> values[] = {
-        {QDate(10000, 1, 1), QStringLiteral("The date")},
-        {QDate(-5, 6, 1), QStringLiteral("The date")},
-        {QDate(), QStringLiteral("A date is missing")},
-    };
-    // Refused by a rule (a From after its To), or failed with our own text.
-    const auto expectRefused = [](const attendance::LeaveSave &save, const QString &said) {
+    const auto expectAnswer = [](const attendance::LeaveSave &save, const Answer &expected) {
         EXPECT_FALSE(save.saved());
-        if (save.problem == LeaveProblem::None) {
-            EXPECT_TRUE(save.result.error.startsWith(said)) << save.result.error.toStdString();
+        EXPECT_EQ(save.problem, expected.problem);
+        if (expected.problem == LeaveProblem::None) {
+            EXPECT_TRUE(save.result.error.startsWith(QString::fromLatin1(expected.said)))
+                << save.result.error.toStdString();
         }
     };
     for (const auto &d : dates) {
-        for (const auto &[value, said] : values) {
-            SCOPED_TRACE(std::string(d.which) + " " + value.toString(Qt::ISODate).toStdString());
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(std::string(d.which) + " "
+                         + values[i].toString(Qt::ISODate).toStdString());
+            const auto before = state();
             auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(9), lt::day(10));
-            d.set(e, value);
+            d.set(e, values[i]);
             Balances shown = ab::balancesOf(lt::kAnil);
-            expectRefused(store.insert(e, shown), said);
-            if (d.edited) {
+            expectAnswer(store.insert(e, shown), d.answers[i]);
+            if (d.savedEdit.isValid()) {
                 auto edited = stored;
-                d.set(edited, value);
-                expectRefused(store.update(stored, edited, shown), said);
+                d.set(edited, values[i]);
+                expectAnswer(store.update(stored, edited, shown), d.answers[i]);
             }
             EXPECT_EQ(shown, std::get<2>(before));
             EXPECT_EQ(state(), before);
+        }
+        // The same saves with a date a column holds are stored: the refusals above are the
+        // dates'.
+        SCOPED_TRACE(std::string(d.which) + " saved");
+        auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(9), lt::day(10));
+        d.set(e, d.saved);
+        Balances shown = ab::balancesOf(lt::kAnil);
+        const auto inserted = store.insert(e, shown);
+        ASSERT_TRUE(inserted.saved()) << inserted.result.error.toStdString();
+        e.code = inserted.result.code;
+        ASSERT_TRUE(store.cancel(e).saved()); // its days free for the next new entry
+        if (d.savedEdit.isValid()) {
+            auto edited = stored;
+            d.set(edited, d.savedEdit);
+            const auto changed = store.update(stored, edited, shown);
+            ASSERT_TRUE(changed.saved()) << changed.result.error.toStdString();
+            stored = edited;
         }
     }
 }
@@ -497,14 +528,23 @@ TEST_F(LeaveEditTest, ARemarkLongerThanItsColumnIsRefusedRatherThanCut)
         const char *name;
         QString remarks;
         int day;
-        LeaveProblem expected;
+        bool fits;
     };
     const Case cases[] = {
-        {"as wide as the column", QString(width, QLatin1Char('R')), 9, LeaveProblem::None},
-        {"one character more", QString(width + 1, QLatin1Char('R')), 16,
-         LeaveProblem::RemarksTooLong},
+        {"as wide as the column", QString(width, QLatin1Char('R')), 9, true},
+        {"one character more", QString(width + 1, QLatin1Char('R')), 16, false},
         // The column counts characters, not the two halves of each in a QString.
-        {"200 emoji", QString::fromUcs4(U"\U0001F600").repeated(200), 23, LeaveProblem::None},
+        {"200 emoji", QString::fromUcs4(U"\U0001F600").repeated(200), 23, true},
+    };
+    // Saved, or failed with our own text: never refused by another rule.
+    const auto expectAnswer = [width](const attendance::LeaveSave &save, bool fits) {
+        EXPECT_EQ(save.problem, LeaveProblem::None);
+        EXPECT_EQ(save.saved(), fits) << save.result.error.toStdString();
+        if (!fits) {
+            EXPECT_TRUE(save.result.error.startsWith(
+                QStringLiteral("A text of %1 characters").arg(width + 1)))
+                << save.result.error.toStdString();
+        }
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -514,19 +554,19 @@ TEST_F(LeaveEditTest, ARemarkLongerThanItsColumnIsRefusedRatherThanCut)
         e.remarks = remarks;
         Balances shown = ab::balancesOf(lt::kAnil);
         const auto saved = store.insert(e, shown);
-        EXPECT_EQ(saved.problem, c.expected);
+        expectAnswer(saved, c.fits);
         EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_leave"), QStringLiteral("leave_from=?"),
                                 {e.from}),
-                  saved.saved() ? 1 : 0);
+                  c.fits ? 1 : 0);
         if (saved.saved()) {
             EXPECT_EQ(store.load(saved.result.code, lt::kAnil)->entry.remarks, remarks);
         }
 
         auto edited = stored;
         edited.remarks = remarks;
-        EXPECT_EQ(store.update(stored, edited, shown).problem, c.expected);
+        expectAnswer(store.update(stored, edited, shown), c.fits);
         EXPECT_EQ(store.load(stored.code, lt::kAnil)->entry.remarks,
-                  c.expected == LeaveProblem::None ? remarks : storedRemarks);
+                  c.fits ? remarks : storedRemarks);
     }
 }
 

@@ -317,6 +317,64 @@ TEST_F(EmployeeUpdateTest, TheDetailListsAreReplacedByEveryFilledRow)
               deductions);
 }
 
+// The server would cut a longer text to its column without a word: the store refuses it, in
+// a new employee and in a change, counted by characters as the column counts them.
+TEST_F(EmployeeUpdateTest, ATextLongerThanItsColumnIsStoredNeitherNewNorChanged)
+{
+    useUser(QStringLiteral("1")); // who may rename: the name is written by a change too
+    using Set = void (*)(EmployeeRecord &, const QString &);
+    const struct
+    {
+        const char *what;
+        const char *column;
+        Set set;
+    } texts[] = {
+        {"name", "hr_employee.emp_name", [](EmployeeRecord &e, const QString &t) { e.name = t; }},
+        {"third line of the permanent address", "hr_employee.emp_p_address3",
+         [](EmployeeRecord &e, const QString &t) { e.pAddress3 = t; }},
+        {"membership number", "hr_employee.emp_member_no",
+         [](EmployeeRecord &e, const QString &t) { e.membershipNo = t; }},
+        {"university of a qualification", "hr_emp_qual.emp_uty",
+         [](EmployeeRecord &e, const QString &t) { e.qualifications.at(0).university = t; }},
+    };
+    const auto state = [] {
+        return std::tuple(rowsOf(QStringLiteral("select * from hr_employee")),
+                          rowsOf(QStringLiteral("select * from hr_emp_qual")), counterValue());
+    };
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    int code = 10;
+    for (const auto &t : texts) {
+        SCOPED_TRACE(t.what);
+        const int width = testdb::serverColumnWidth(QString::fromLatin1(t.column));
+        ASSERT_GT(width, 0);
+        const auto expectTooLong = [width](const SaveResult &r) {
+            EXPECT_FALSE(r.saved);
+            ASSERT_EQ(r.problems.size(), 1u);
+            EXPECT_TRUE(r.problems[0].text.startsWith(
+                QStringLiteral("A text of %1 characters").arg(width + 1)))
+                << r.problems[0].text.toStdString();
+        };
+        EmployeeRecord added = m_stored;
+        added.serial.clear();
+        added.code = QString::number(code++); // no duplicate of an employee saved before
+        EmployeeRecord changed = m_stored;
+        const auto before = state();
+        t.set(added, QString(width + 1, QLatin1Char('A')));
+        expectTooLong(m_store.insert(added));
+        t.set(changed, QString(width + 1, QLatin1Char('A')));
+        expectTooLong(m_store.update(changed));
+        EXPECT_EQ(state(), before);
+
+        // As many characters as the column holds are stored, an emoji counting as one.
+        t.set(added, emoji.repeated(width));
+        const auto inserted = m_store.insert(added);
+        ASSERT_TRUE(inserted.saved) << inserted.problems.at(0).text.toStdString();
+        t.set(changed, emoji.repeated(width));
+        const SaveResult updated = m_store.update(changed);
+        ASSERT_TRUE(updated.saved) << updated.problems.at(0).text.toStdString();
+    }
+}
+
 TEST_F(EmployeeUpdateTest, AnEmployeeThatCannotBeChangedHereIsRefusedBeforeAnythingIsWritten)
 {
     const struct

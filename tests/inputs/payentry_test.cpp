@@ -253,9 +253,16 @@ TEST_F(PayEntryStoreTest, RemarksLongerThanTheirColumnAreRefusedNotCut)
                      QDate(2026, 5, 2), it::kAnil, k.head);
         PayEntry e = anilEntry(k);
         e.remarks = QString(width + 1, QLatin1Char('r'));
-        EXPECT_EQ(store(k).insert(e).problem, EntryProblem::RemarksTooLong);
+        const auto expectTooLong = [width](const inputs::EntrySave &save) {
+            EXPECT_EQ(save.problem, EntryProblem::None);
+            EXPECT_EQ(save.result.outcome, Outcome::Failed);
+            EXPECT_TRUE(save.result.error.startsWith(
+                QStringLiteral("A text of %1 characters").arg(width + 1)))
+                << save.result.error.toStdString();
+        };
+        expectTooLong(store(k).insert(e));
         e.serial = QStringLiteral("MINE");
-        EXPECT_EQ(store(k).update(e).problem, EntryProblem::RemarksTooLong);
+        expectTooLong(store(k).update(e));
         EXPECT_EQ(it::entries(k), 1);
         EXPECT_EQ(it::columnOf(k, "MINE", c.remarks), "stored");
         EXPECT_EQ(it::counterOf(k.counter), k.firstSerial);

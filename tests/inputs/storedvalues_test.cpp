@@ -25,13 +25,13 @@ const QString kStored = QStringLiteral("MINE"); // the serial of the entry an ed
 struct Answer
 {
     bool saved = false;
-    bool refused = false;
+    int problem = 0; // the rule that refused it, as its store numbers them; 0: none
     QString error;
 };
 
 template <class Save> Answer answerOf(const Save &s)
 {
-    return {s.saved(), s.problem != decltype(s.problem)::None, s.result.error};
+    return {s.saved(), int(s.problem), s.result.error};
 }
 
 // An entry store's save that carries the value under test, with the table it writes and the
@@ -42,6 +42,8 @@ template <class Value> struct ValueSave
     QString table;
     std::function<Answer(const Value &)> save;
     std::function<void()> prepare = [] {};
+    // A rule of the store's own that refuses the value before it reaches the database.
+    std::function<int(const Value &)> ruleFor = [](const Value &) { return 0; };
 };
 
 platform::Db &db()
@@ -125,18 +127,24 @@ std::vector<ValueSave<double>> numberSaves()
                          }});
     }
     const QString overtimeTable = QStringLiteral("hr0910.hr_emp_overtime");
-    saves.push_back({"overtime new", overtimeTable, [](double hours) {
+    // Minus infinity is fewer than no hours.
+    const auto noHours = [](double hours) {
+        return hours < 0 ? int(inputs::OvertimeProblem::NoHours) : 0;
+    };
+    saves.push_back({"overtime new", overtimeTable,
+                     [](double hours) {
                          inputs::Overtime e = overtime();
                          e.hours = hours;
                          return answerOf(overtimeStore().insert(e));
-                     }});
+                     },
+                     [] {}, noHours});
     saves.push_back({"overtime changed", overtimeTable,
                      [](double hours) {
                          inputs::Overtime e = overtime();
                          e.hours = hours;
                          return answerOf(overtimeStore().update(e));
                      },
-                     addStoredOvertime});
+                     addStoredOvertime, noHours});
     return saves;
 }
 
@@ -197,11 +205,12 @@ protected:
         it::addOrganisation();
     }
 
-    // Runs every save with every value: none is stored, each is refused by a rule or fails
-    // with the text of our own that `said` starts.
+    // Runs every save with every value. A value its column holds (`said` empty) is stored;
+    // any other is stored by none: the save fails with the text of our own that `said`
+    // starts, or is refused by the one rule of its own that takes it first.
     template <class Value>
-    void expectNothingStored(const std::vector<ValueSave<Value>> &saves,
-                             const std::vector<std::pair<Value, QString>> &values)
+    void expectStoredAsGivenOrNotAtAll(const std::vector<ValueSave<Value>> &saves,
+                                       const std::vector<std::pair<Value, QString>> &values)
     {
         for (const ValueSave<Value> &s : saves) {
             for (const auto &[value, said] : values) {
@@ -211,8 +220,14 @@ protected:
                 const auto rows = rowsOf(QStringLiteral("select * from ") + s.table);
                 const auto counters = rowsOf(QStringLiteral("select * from hr0910.numbersetup"));
                 const Answer answer = s.save(value);
+                if (said.isEmpty()) {
+                    EXPECT_TRUE(answer.saved) << answer.problem << answer.error.toStdString();
+                    continue;
+                }
                 EXPECT_FALSE(answer.saved);
-                if (!answer.refused) {
+                const int rule = s.ruleFor(value);
+                EXPECT_EQ(answer.problem, rule);
+                if (rule == 0) {
                     EXPECT_TRUE(answer.error.startsWith(said)) << answer.error.toStdString();
                 }
                 EXPECT_EQ(rowsOf(QStringLiteral("select * from ") + s.table), rows);
@@ -229,18 +244,19 @@ TEST_F(StoredValueTest, AnAmountOrHoursThatAreNoNumberAreNotStored)
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const QString said = QStringLiteral("The number");
-    expectNothingStored(
-        numberSaves(),
-        {{std::numeric_limits<double>::quiet_NaN(), said}, {inf, said}, {-inf, said}});
+    expectStoredAsGivenOrNotAtAll(numberSaves(), {{std::numeric_limits<double>::quiet_NaN(), said},
+                                                  {inf, said},
+                                                  {-inf, said},
+                                                  {1234.5, QString()}});
 }
 
 TEST_F(StoredValueTest, ADateNoColumnHoldsOrNoneAtAllIsNotStored)
 {
     const QString outOfRange = QStringLiteral("The date");
-    expectNothingStored(dateSaves(),
-                        {{QDate(10000, 1, 1), outOfRange},
-                         {QDate(-5, 6, 1), outOfRange},
-                         {QDate(), QStringLiteral("A date is missing")}});
+    expectStoredAsGivenOrNotAtAll(dateSaves(), {{QDate(10000, 1, 1), outOfRange},
+                                                {QDate(-5, 6, 1), outOfRange},
+                                                {QDate(), QStringLiteral("A date is missing")},
+                                                {kDay.addDays(-1), QString()}});
 }
 
 } // namespace

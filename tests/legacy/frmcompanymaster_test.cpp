@@ -153,6 +153,52 @@ TEST_F(CompanyMasterTest, RefusesDuplicatesMissingTextsAndOtherUsers)
     }
 }
 
+TEST_F(CompanyMasterTest, ATextLongerThanItsColumnIsNotStored)
+{
+    using Set = void (*)(legacy::CompanyEntry &, const QString &);
+    const struct
+    {
+        const char *what;
+        const char *column;
+        Set set;
+    } texts[] = {
+        {"code", "acc_companymaster.comp_code",
+         [](legacy::CompanyEntry &e, const QString &t) { e.code = t; }},
+        {"name", "acc_companymaster.comp_name",
+         [](legacy::CompanyEntry &e, const QString &t) { e.name = t; }},
+        {"fourth address line", "acc_companymaster.comp_address3",
+         [](legacy::CompanyEntry &e, const QString &t) { e.address3 = t; }},
+        {"e-mail", "acc_companymaster.comp_email",
+         [](legacy::CompanyEntry &e, const QString &t) { e.email = t; }},
+    };
+    int n = 0;
+    for (const auto &t : texts) {
+        SCOPED_TRACE(t.what);
+        const int width = testdb::serverColumnWidth(QString::fromLatin1(t.column));
+        ASSERT_GT(width, 0);
+        ++n;
+        legacy::CompanyEntry e;
+        e.code = QStringLiteral("X%1").arg(n);
+        e.name = QStringLiteral("Quill %1").arg(n);
+        e.address = QStringLiteral("A");
+        e.address1 = QStringLiteral("B");
+        const int stored = count(QStringLiteral("acc_companymaster"));
+        t.set(e, QString(width + 1, QLatin1Char('T')));
+        const masters::SaveResult refused = legacy::InsertCompany(db(), e, 1);
+        EXPECT_EQ(refused.outcome, masters::Outcome::Failed);
+        EXPECT_TRUE(
+            refused.error.startsWith(QStringLiteral("A text of %1 characters").arg(width + 1)))
+            << refused.error.toStdString();
+        EXPECT_EQ(count(QStringLiteral("acc_companymaster")), stored);
+
+        // As many characters as the column holds are stored.
+        t.set(e, QString(width, QLatin1Char('T')));
+        const masters::SaveResult saved = legacy::InsertCompany(db(), e, 1);
+        EXPECT_EQ(saved.outcome, masters::Outcome::Saved) << saved.error.toStdString();
+        EXPECT_EQ(count(QStringLiteral("acc_companymaster")), stored + 1);
+    }
+}
+
 TEST_F(CompanyMasterTest, AnEditSavesNothingAndSaysSo)
 {
     db().exec(QStringLiteral("insert into Companymaster (Company_name) values ('Taken')"));

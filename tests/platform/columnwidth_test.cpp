@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using platform::columnWidth;
 
 class ColumnWidthTest : public DbTest
@@ -25,12 +27,15 @@ TEST_F(ColumnWidthTest, ATextColumnsWidthComesFromTheServer)
         {"HR_Employee.Emp_Name", 100},          // names as the server matches them
         {"tarvelo.userdetails.user_name", 50},
         {"hr_employee.emp_basic", 0},           // not a text column
-        {"hr_employee.no_such_column", 0},
-        {"no_such_table.emp_name", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.column);
         EXPECT_EQ(columnWidth(QString::fromLatin1(c.column)), c.width);
+    }
+    // A name the program got wrong is a fault, never a column of no width.
+    for (const char *column : {"hr_employee.no_such_column", "no_such_table.emp_name"}) {
+        SCOPED_TRACE(column);
+        EXPECT_THROW(columnWidth(QString::fromLatin1(column)), std::logic_error);
     }
 }
 

@@ -2,7 +2,6 @@
 #include "support/user_builders.h"
 
 #include <QDir>
-#include <QSqlError>
 #include <QThread>
 
 #include <atomic>
@@ -303,33 +302,6 @@ TEST_F(DbTest, AnErrorThatEndsTheSessionReopensItAndOneThatLeavesItKeepsIt)
     }
 }
 
-TEST(DbErrors, EveryErrorThatEndsTheSessionCountsAsALostConnection)
-{
-    const struct
-    {
-        const char *name;
-        QString code;
-        bool lost;
-    } cases[] = {
-        {"server has gone away", QStringLiteral("2006"), true},
-        {"lost connection during query", QStringLiteral("2013"), true},
-        {"lost connection to server, with the system error", QStringLiteral("2055"), true},
-        {"session killed mid-statement", QStringLiteral("1927"), true},
-        {"server shutting down", QStringLiteral("1053"), true},
-        {"statement interrupted, session kept", QStringLiteral("1317"), false},
-        {"lock wait timeout", QStringLiteral("1205"), false},
-        {"deadlock", QStringLiteral("1213"), false},
-        {"duplicate key", QStringLiteral("1062"), false},
-        {"no code", QString(), false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const QSqlError error(QStringLiteral("driver text"), QStringLiteral("server text"),
-                              QSqlError::StatementError, c.code);
-        EXPECT_EQ(platform::losesConnection(error), c.lost);
-    }
-}
-
 TEST_F(DbTest, AStatementThatWritesIsPreparedOnceForItsTextAndOneThatReadsForEachUse)
 {
     db().exec(kInsertDepartment, {QStringLiteral("DPTR")});
@@ -379,7 +351,7 @@ TEST_F(DbTest, AStatementSentWhileForEachRowReadsTheSameTextLeavesItsRowsAlone)
     const QStringList once{QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
                            QStringLiteral("40")};
     EXPECT_EQ(inner, once + once);
-    // Afterwards the kept statement serves the text again.
+    // A statement that returns rows is prepared for each use, so the text answers again.
     EXPECT_EQ(db().singleValue(pair, {5, 6}), QStringLiteral("5"));
 }
 

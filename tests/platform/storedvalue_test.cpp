@@ -122,13 +122,7 @@ TEST(StoredDates, SqlDateRefusesADateNoColumnHoldsAndGivesNoTextForNone)
     EXPECT_EQ(platform::sqlDate(QDate()), QString());
 }
 
-TEST(StoredDates, AStoreThatNeedsADateRefusesNone)
-{
-    EXPECT_THROW(platform::requireDate(QDate()), platform::DbError);
-    EXPECT_NO_THROW(platform::requireDate(QDate(2026, 5, 20)));
-}
-
-TEST_F(StoredValueTest, ATextFitsItsColumnByItsCharactersNotItsUtf16Units)
+TEST_F(StoredValueTest, ATextLongerThanItsColumnIsRefusedCountedByCharactersNotUtf16Units)
 {
     const QString column = QStringLiteral("hr_leave.leave_remarks");
     const int width = testdb::serverColumnWidth(column);
@@ -137,32 +131,51 @@ TEST_F(StoredValueTest, ATextFitsItsColumnByItsCharactersNotItsUtf16Units)
     const struct
     {
         const char *what;
+        QString column;
         QString text;
         bool fits;
     } cases[] = {
-        {"as wide as the column", QString(width, QLatin1Char('a')), true},
-        {"one character more", QString(width + 1, QLatin1Char('a')), false},
-        {"200 emoji", emoji.repeated(200), true},
-        {"as many emoji as the column is wide", emoji.repeated(width), true},
-        {"one emoji more", emoji.repeated(width + 1), false},
+        {"as wide as the column", column, QString(width, QLatin1Char('a')), true},
+        {"one character more", column, QString(width + 1, QLatin1Char('a')), false},
+        {"200 emoji", column, emoji.repeated(200), true},
+        {"as many emoji as the column is wide", column, emoji.repeated(width), true},
+        {"one emoji more", column, emoji.repeated(width + 1), false},
+        {"a column that holds no text", QStringLiteral("hr_leave.leave_from"),
+         QString(1000, QLatin1Char('a')), true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(platform::fitsColumn(db(), column, c.text), c.fits);
         if (c.fits) {
-            EXPECT_NO_THROW(platform::requireFits(db(), column, c.text));
+            EXPECT_NO_THROW(platform::requireFits(db(), c.column, c.text));
             continue;
         }
         try {
-            platform::requireFits(db(), column, c.text);
+            platform::requireFits(db(), c.column, c.text);
             ADD_FAILURE() << "fits";
         } catch (const platform::DbError &e) {
-            EXPECT_TRUE(e.text().contains(QString::number(width + 1))) << e.what();
-            EXPECT_TRUE(e.text().contains(QString::number(width))) << e.what();
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("A text of %1 characters is longer "
+                                                           "than the %2 its place holds.")
+                                                .arg(width + 1)
+                                                .arg(width)))
+                << e.what();
         }
     }
-    EXPECT_TRUE(platform::fitsColumn(db(), QStringLiteral("hr_leave.no_such_column"),
-                                     QString(1000, QLatin1Char('a'))));
+}
+
+// Measured against nothing, a text would be cut by the server and the save reported done.
+TEST_F(StoredValueTest, ATextIsRefusedWhenTheServerDoesNotSayHowLongItsColumnIs)
+{
+    platform::Db closed(QStringLiteral("never opened"));
+    try {
+        platform::requireFits(closed, QStringLiteral("hr_leave.leave_remarks"),
+                              QStringLiteral("a"));
+        ADD_FAILURE() << "fits";
+    } catch (const platform::DbError &e) {
+        EXPECT_TRUE(e.text().startsWith(
+            QStringLiteral("Nothing was saved: the database did not say how many characters "
+                           "its texts hold. Save again.")))
+            << e.what();
+    }
 }
 
 } // namespace

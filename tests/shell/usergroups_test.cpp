@@ -125,6 +125,33 @@ TEST_F(UserGroupStoreTest, RenameTestsOtherGroupsOfTheUnitAndStoresTheTrimmedNam
     }
 }
 
+TEST_F(UserGroupStoreTest, ANameLongerThanItsColumnIsStoredNeitherNewNorRenamed)
+{
+    const int width =
+        testdb::serverColumnWidth(QStringLiteral("tarvelo.usergroups.user_group_name"));
+    ASSERT_GT(width, 0);
+    const QString counter = counterValue(kTvmCounter);
+    const QString tooLong(width + 1, QLatin1Char('N'));
+    const auto expectTooLong = [width](const shell::GroupSaveResult &r) {
+        EXPECT_EQ(r.outcome, GroupOutcome::Failed);
+        EXPECT_TRUE(r.error.startsWith(QStringLiteral("A text of %1 characters").arg(width + 1)))
+            << r.error.toStdString();
+    };
+    expectTooLong(store.insert(tooLong));
+    expectTooLong(store.rename(QStringLiteral("GRPTVM090"), tooLong));
+    EXPECT_EQ(testdb::count(QStringLiteral("tarvelo.usergroups")), 3);
+    EXPECT_EQ(groupsNamed(QStringLiteral("Sales"), QStringLiteral("TVM")), 1);
+    EXPECT_EQ(counterValue(kTvmCounter), counter);
+
+    // As many characters as the column holds are stored, an emoji counting as one.
+    const QString emoji = QString::fromUcs4(U"\U0001F600").repeated(width);
+    const QString letters(width, QLatin1Char('R'));
+    EXPECT_EQ(store.insert(emoji).outcome, GroupOutcome::Saved);
+    EXPECT_EQ(store.rename(QStringLiteral("GRPTVM090"), letters).outcome, GroupOutcome::Saved);
+    EXPECT_EQ(groupsNamed(emoji, QStringLiteral("TVM")), 1);
+    EXPECT_EQ(groupsNamed(letters, QStringLiteral("TVM")), 1);
+}
+
 TEST_F(UserGroupStoreTest, TwoWorkstationsCreatingGroupsOfOneUnitGetDifferentCodes)
 {
     db().begin();

@@ -199,6 +199,59 @@ TEST_F(UsersTest, EditRefusals)
     EXPECT_EQ(testdb::count(QStringLiteral("tarvelo.unitaccess"), QStringLiteral("user_id<>7")), 1);
 }
 
+TEST_F(UsersTest, ATextLongerThanItsColumnIsStoredNeitherNewNorEdited)
+{
+    using Set = void (*)(UserRecord &, const QString &);
+    const struct
+    {
+        const char *what;
+        const char *column;
+        Set set;
+        bool edited; // an edit stores it too
+    } texts[] = {
+        {"name", "tarvelo.userdetails.user_name",
+         [](UserRecord &u, const QString &t) { u.name = t; }, true},
+        {"password", "tarvelo.userdetails.user_password",
+         [](UserRecord &u, const QString &t) { u.password = t; }, false},
+        {"employee serial", "tarvelo.userdetails.user_emp_slno",
+         [](UserRecord &u, const QString &t) { u.empSlno = t; }, true},
+    };
+    const auto users = [this] {
+        return db().singleValue(QStringLiteral(
+            "select group_concat(concat_ws('|',user_id,user_name,user_password,user_emp_slno) "
+            "order by user_id) from tarvelo.userdetails"));
+    };
+    int n = 0;
+    for (const auto &t : texts) {
+        SCOPED_TRACE(t.what);
+        const int width = testdb::serverColumnWidth(QString::fromLatin1(t.column));
+        ASSERT_GT(width, 0);
+        const auto expectTooLong = [width](const shell::UserSaveResult &r) {
+            EXPECT_EQ(r.outcome, UserOutcome::Failed);
+            EXPECT_TRUE(
+                r.error.startsWith(QStringLiteral("A text of %1 characters").arg(width + 1)))
+                << r.error.toStdString();
+        };
+        const auto before = users();
+        const QString tooLong(width + 1, QLatin1Char('X'));
+        UserRecord added = newUser(QStringLiteral("NEWBIE%1").arg(++n));
+        t.set(added, tooLong);
+        expectTooLong(store.insert(added));
+        UserRecord edited = *store.load(7);
+        if (t.edited) {
+            t.set(edited, tooLong);
+            expectTooLong(store.update(edited));
+        }
+        EXPECT_EQ(users(), before);
+
+        // As many characters as the column holds are stored.
+        t.set(added, QString(width, QLatin1Char('X')));
+        EXPECT_EQ(store.insert(added).outcome, UserOutcome::Saved);
+        t.set(edited, QString(width, QLatin1Char('Y')));
+        EXPECT_EQ(store.update(edited).outcome, UserOutcome::Saved);
+    }
+}
+
 TEST_F(UsersTest, AnEditedUserMayLoseAllUnits)
 {
     UserRecord u = *store.load(7);

@@ -355,8 +355,6 @@ bool frmLeaveMaster::refuse(LeaveProblem problem)
     switch (problem) {
     case LeaveProblem::ToBeforeFrom:
         return refuse(platform::kPeriodEndsBeforeItStarts, Icon::Critical, DtTo);
-    case LeaveProblem::RemarksTooLong:
-        return refuse(kRemarksTooLong, Icon::Critical, TxRemarks);
     case LeaveProblem::EarnedLength:
         return refuse(kEarnedLength, Icon::Critical, nullptr);
     case LeaveProblem::EarnedBalance:

@@ -45,8 +45,6 @@ public:
     inline static const QString kSelectSaved =
         QStringLiteral("Please Select a Saved Leave Entry.   ");
     inline static const QString kLeaveCancelled = QStringLiteral("Leave Cancelled");
-    inline static const QString kRemarksTooLong =
-        QStringLiteral("The Remarks are too long to be stored. Please shorten them.");
 
     // The entry of that code and employee serial, as the leave list hands it over.
     void ShowLeaveEntry(const QString &leaveCode, const QString &serial);

@@ -164,9 +164,6 @@ bool PayEntryWindow::showSave(const EntrySave &save, const QString &duplicate,
         return refuseAt(kEmployeeNotChosen, TxEmpCode);
     case EntryProblem::HeadNotOfKind:
         return refuseAt(m_setup.headNotOfKind, m_headCode);
-    case EntryProblem::RemarksTooLong:
-        // Only a kind with remarks has them refused, and its box holds what the column does.
-        return refuseAt(kRemarksTooLong.arg(TxRemarks->maxLength()), TxRemarks);
     }
     return false;
 }

@@ -25,9 +25,6 @@ public:
     inline static const QString kSameEntry = QStringLiteral("The Same Entry Already Exists.   ");
     inline static const QString kEditDuplicate =
         QStringLiteral("Entry For this Employee Already Exists.   ");
-    // %1: the most characters the remarks column holds.
-    inline static const QString kRemarksTooLong =
-        QStringLiteral("Please shorten the Remarks to at most %1 characters.   ");
 
 protected:
     struct Setup

@@ -1,6 +1,7 @@
 #include "textlimit.h"
 
 #include "platform/columnwidth.h"
+#include "platform/dberror.h"
 
 #include <QLineEdit>
 #include <QVariant>
@@ -16,8 +17,12 @@ const char *const kStoredIn = "storedIn";
 void limitToColumn(QLineEdit *box, const QString &column)
 {
     box->setProperty(kStoredIn, column);
-    if (const int width = columnWidth(column); width > 0)
-        box->setMaxLength(width);
+    try {
+        if (const int width = columnWidth(column); width > 0)
+            box->setMaxLength(width);
+    } catch (const DbError &) {
+        // The window opens all the same; its store measures the text when it saves.
+    }
 }
 
 QString storedIn(const QLineEdit *box)
