@@ -1,7 +1,12 @@
 #pragma once
 
 #include "inputs/ui/entrylistwindow.h"
-#include "inputs/ui/employeefilter.h"
+
+#include <QString>
+
+namespace employees::ui {
+class EmployeeCodeBox;
+}
 
 // The night-allowance entries of the company on one day ("Night Allowance
 // List"), of every unit or of one chosen employee: the way to a new entry of
@@ -22,8 +27,8 @@ public:
     inline static const QString kEntryWindow = QStringLiteral("frmNightAllowance");
     static constexpr int kSerialColumn = 7;
 
-    // The employee serial the list is narrowed to; empty for every employee.
-    QString employeeFilter() const { return m_filter->serial(); }
+    // The serial of the employee chosen in the code box; empty for none.
+    QString employeeFilter() const;
 
 protected:
     bool takeFilters() override;
@@ -34,5 +39,5 @@ protected:
 private:
     void CmDelete_Click();
 
-    inputs::ui::EmployeeFilter *m_filter = nullptr;
+    employees::ui::EmployeeCodeBox *m_employee = nullptr;
 };
