@@ -47,13 +47,16 @@ QString frmNightAllowanceList::employeeFilter() const
 
 bool frmNightAllowanceList::takeFilters()
 {
-    return m_employee->take();
+    if (!m_employee->take())
+        return false;
+    m_listedEmployee = m_employee->serial();
+    return true;
 }
 
 std::vector<QStringList> frmNightAllowanceList::rows()
 {
     return inputs::nightAllowanceRows(platform::Db::shared(), mdlTarvelo::session().CompCode,
-                                      fromDate(), m_employee->serial());
+                                      fromDate(), m_listedEmployee.value_or(QString()));
 }
 
 void frmNightAllowanceList::newEntry()
@@ -93,5 +96,10 @@ void frmNightAllowanceList::CmDelete_Click()
                 platform::inform(kCancelled);
         }
     }
-    FillList();
+    // The list shows again the employee it showed, whatever the code box holds since: a
+    // text typed there and not yet taken is F5's to read.
+    if (m_listedEmployee)
+        writeRows();
+    else
+        FillList();
 }

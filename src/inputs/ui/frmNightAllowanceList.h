@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace employees::ui {
 class EmployeeCodeBox;
 }
@@ -40,4 +42,7 @@ private:
     void CmDelete_Click();
 
     employees::ui::EmployeeCodeBox *m_employee = nullptr;
+    // The employee whose entries the list shows ("" for every employee), as the last fill
+    // took it from the code box; none before the first fill.
+    std::optional<QString> m_listedEmployee;
 };
