@@ -11,7 +11,7 @@ namespace employees::ui {
 namespace {
 
 // Both kinds of control that show what a choice filled have a text property.
-void show(QWidget *control, const QString &text)
+void showText(QWidget *control, const QString &text)
 {
     if (control)
         control->setProperty("text", text);
@@ -47,8 +47,7 @@ shell::LookupQuery EmployeeCodeBox::query() const
     return lookup.query();
 }
 
-// The code the choice puts there is known before the box shows it, so the change of text
-// keeps what follows it.
+// The choice is known before the box shows its code, so that this change of text keeps it.
 void EmployeeCodeBox::fill(const shell::LookupRow &row)
 {
     m_chosenCode = row.code();
@@ -57,7 +56,7 @@ void EmployeeCodeBox::fill(const shell::LookupRow &row)
     const EmployeeShown &s = m_shown;
     int column = 2;
     for (QWidget *control : {s.name, s.designation, s.department, s.unit, s.company, s.serial})
-        show(control, row.value(column++));
+        showText(control, row.value(column++));
 }
 
 // Read from the text the box shows, not from the Tag alone: a window that follows the box
@@ -80,7 +79,7 @@ void EmployeeCodeBox::edited()
     setTag(box(), QString());
     const EmployeeShown &s = m_shown;
     for (QWidget *control : {s.name, s.designation, s.department, s.unit, s.company, s.serial})
-        show(control, QString());
+        showText(control, QString());
 }
 
 } // namespace employees::ui
