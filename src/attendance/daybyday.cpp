@@ -3,7 +3,6 @@
 #include "attendance/attendancerows.h"
 #include "attendance/codes.h"
 #include "platform/format.h"
-#include "shell/employeelookup.h"
 #include "shell/procedures.h"
 
 #include <QHash>
@@ -67,15 +66,13 @@ platform::CellFormat whiteOn(const platform::Rgb &back)
 
 } // namespace
 
-shell::LookupQuery dayByDayEmployeeLookup(const QString &compCode, const QString &typed)
+shell::EmployeeLookup dayByDayEmployees()
 {
     shell::EmployeeLookup lookup;
     lookup.anyCompany = true;
-    lookup.compCode = compCode;
     lookup.activeOnly = false;
-    lookup.typed = typed;
     lookup.orderBy = QStringLiteral("concat(emp_code_char,emp_code)");
-    return lookup.query();
+    return lookup;
 }
 
 DayByDayStatement dayByDayEmployeesStatement(const DayByDayFilter &filter)

@@ -2,7 +2,7 @@
 
 #include "platform/db.h"
 #include "platform/workbook.h"
-#include "shell/lookup.h"
+#include "shell/employeelookup.h"
 
 #include <QDate>
 #include <QString>
@@ -58,8 +58,8 @@ struct EmployeeDays
 };
 
 // The report's employee lookup: employees of every company, active or not, by displayed
-// code; the designation and department names are those of `compCode`'s masters.
-shell::LookupQuery dayByDayEmployeeLookup(const QString &compCode, const QString &typed);
+// code; the designation and department names are those of the lookup's `compCode`'s masters.
+shell::EmployeeLookup dayByDayEmployees();
 
 // The report's rows, read in a few statements for all employees at once. Throws DbError.
 std::vector<EmployeeDays> dayByDayReport(platform::Db &db, const DayByDayFilter &filter);

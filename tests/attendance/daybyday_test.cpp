@@ -216,8 +216,10 @@ TEST_F(DayByDayTest, TheEmployeeLookupNamesTheMastersOfTheCurrentCompanyOnly)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const shell::LookupQuery q =
-            attendance::dayByDayEmployeeLookup(c.company, lt::codeOf(c.serial));
+        shell::EmployeeLookup lookup = attendance::dayByDayEmployees();
+        lookup.compCode = c.company;
+        lookup.typed = lt::codeOf(c.serial);
+        const shell::LookupQuery q = lookup.query();
         const platform::Reader r = db().query(q.sql, q.params);
         ASSERT_FALSE(r.eof());
         EXPECT_EQ(r.text(6), c.serial);

@@ -469,8 +469,12 @@ TEST_F(EmployeeListWindowTest, TheLookupBoxesAreTakenAsTheyReadOrRefusedByF5AndE
          QStringLiteral("CORAPET"), {}, QStringLiteral("CORAPET"), noUnit, true},
         {"a chosen unit", "TxUnitName", QStringLiteral("CITY"), {}, {"E0001"},
          QStringLiteral("CITY OFFICE"), {}, false},
+        {"a unit's code", "TxUnitName", {}, QStringLiteral("crp"), {"E0001"},
+         QStringLiteral("CITY OFFICE"), {}, false},
         {"a department typed by its name", "TxDeptName", {}, QStringLiteral("advertisement"),
          {"E0001"}, QStringLiteral("ADVERTISEMENT"), {}, false},
+        {"a department's code", "TxDeptName", {}, QStringLiteral("DPTQMTVM0002"), {"E0001"},
+         QStringLiteral("ADVERTISEMENT"), {}, false},
         {"a designation typed over a chosen one", "TxDesigName", QStringLiteral("SUB"),
          QStringLiteral("REPORTER"), {"E0001", "T0001"}, QStringLiteral("REPORTER"), {}, false},
         {"an employee type typed by its name", "TxEmpType", {}, QStringLiteral("contract"),
@@ -506,6 +510,10 @@ TEST_F(EmployeeListWindowTest, AtEveryKeyTheListFollowsWhatTheBoxesShowOrListsNo
          QStringLiteral("CORAPET"), {}, QStringLiteral("CORAPET"), {}, false},
         {"a part of a unit's name", "TxUnitName", {}, QStringLiteral("CITY"), {},
          QStringLiteral("CITY"), {}, false},
+        {"a unit's code", "TxUnitName", {}, QStringLiteral("TVM"), {"E0002", "T0001"},
+         QStringLiteral("TVM"), {}, false},
+        {"a department's code typed over a chosen one", "TxDeptName", QStringLiteral("EDIT"),
+         QStringLiteral("DPTQMTVM0002"), {"E0001"}, QStringLiteral("DPTQMTVM0002"), {}, false},
         {"a department's name in small letters", "TxDeptName", {},
          QStringLiteral("advertisement"), {"E0001"}, QStringLiteral("advertisement"), {}, false},
         {"a designation's name typed over a chosen one", "TxDesigName", QStringLiteral("SUB"),
@@ -514,6 +522,18 @@ TEST_F(EmployeeListWindowTest, AtEveryKeyTheListFollowsWhatTheBoxesShowOrListsNo
     testsupport::runBoxCases(
         m_window, {"TxUnitName", "TxDeptName", "TxDesigName", "TxEmpType"}, cases, prompts,
         [] {}, [this] { return listed(); });
+}
+
+TEST_F(EmployeeListWindowTest, AfterAChoiceEveryEditListsAndExportsWhatTheUnitBoxShows)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    testsupport::runEditCases(
+        m_window, box("TxUnitName"), QStringLiteral("CITY"),
+        testsupport::unitEditCases({"E0001"}, {"E0002", "T0001"},
+                                   [](const QString &code) {
+                                       return QStringLiteral("Employee List - ") + code;
+                                   }),
+        prompts, [this] { return listed(); });
 }
 
 TEST_F(EmployeeListWindowTest, LookupPutsCodeAndNameIntoTheBox)

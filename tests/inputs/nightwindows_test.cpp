@@ -272,6 +272,51 @@ TEST_F(NightListTest, DeleteCancelsTheEntryUnlessTheSalaryOfThePeriodIsGenerated
     }
 }
 
+TEST_F(NightListTest, AfterADeleteTheListShowsTheEmployeeOfItsLastFillWhateverTheBoxHolds)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(NightListTest &)> listThenEdit;
+        int row; // the entry cancelled
+        QString shown;
+        QStringList listed;
+    } cases[] = {
+        {"every employee listed, then a code typed that names nobody",
+         [](auto &t) {
+             t.f5();
+             t.type("TxEmpCode", QStringLiteral("E9"));
+         },
+         3, QStringLiteral("E9"), {"NQMCRP0000001"}},
+        {"one employee listed, then the box emptied",
+         [](auto &t) {
+             t.choose(QStringLiteral("ANIL"));
+             t.f5();
+             t.box("TxEmpCode")->selectAll();
+             QTest::keyClick(t.box("TxEmpCode"), Qt::Key_Delete);
+         },
+         2, QString(), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(QStringLiteral("update hr0910.hr_night_allowance set cancel_flag=0 "
+                                 "where ns_slno='NQMTVM0000002'"));
+        closeAll();
+        openList();
+        c.listThenEdit(*this);
+        ASSERT_EQ(m_sheet->text(c.row, frmNightAllowanceList::kSerialColumn),
+                  QStringLiteral("NQMTVM0000002"));
+        m_sheet->setCurrentCell(c.row, 2);
+        prompts.shown.clear();
+        prompts.answers = {platform::Answer::Yes};
+        click("CmDelete");
+        EXPECT_EQ(prompts.texts(), (QStringList{frmNightAllowanceList::kConfirmCancel,
+                                                frmNightAllowanceList::kCancelled}));
+        EXPECT_EQ(box("TxEmpCode")->text(), c.shown);
+        EXPECT_EQ(serials(), c.listed);
+    }
+}
+
 TEST_F(NightListTest, DeleteOnTheHeadingsCancelsNothing)
 {
     openList();

@@ -217,6 +217,12 @@ TEST_F(OlderListWindowTest, TheLookupBoxesAreTakenAsTheyReadOrRefusedByF5AndEnte
         {"an empty company box: every company", "TxCompName", {}, {}, everyone, {}, {}, false},
         {"a company typed by its name", "TxCompName", {}, QStringLiteral("qn weekly"), {"E0003"},
          QStringLiteral("QN WEEKLY"), {}, false},
+        {"a company's code", "TxCompName", {}, QStringLiteral("QN"), {"E0003"},
+         QStringLiteral("QN WEEKLY"), {}, false},
+        {"a unit's code", "TxUnitName", {}, QStringLiteral("TVM"), {"E0002", "E0003"},
+         QStringLiteral("HEAD OFFICE"), {}, false},
+        {"a department's code typed over a chosen one", "TxDeptName", QStringLiteral("ADV"),
+         QStringLiteral("DPTQMTVM0001"), {"E0002"}, QStringLiteral("EDITORIAL"), {}, false},
         {"another unit typed over a chosen one", "TxUnitName", QStringLiteral("CITY"),
          QStringLiteral("HEAD"), {}, QStringLiteral("HEAD"), noUnit, true},
         {"a chosen unit", "TxUnitName", QStringLiteral("CITY"), {}, {"E0001"},
@@ -259,12 +265,26 @@ TEST_F(OlderListWindowTest, AtEveryKeyTheListFollowsWhatTheBoxesShowOrListsNobod
          QStringLiteral("HEAD"), {}, QStringLiteral("HEAD"), {}, false},
         {"a company's name", "TxCompName", {}, QStringLiteral("QN WEEKLY"), {"E0003"},
          QStringLiteral("QN WEEKLY"), {}, false},
+        {"a unit's code", "TxUnitName", {}, QStringLiteral("crp"), {"E0001"},
+         QStringLiteral("crp"), {}, false},
+        {"a designation's code", "TxDesigName", {}, QStringLiteral("DESQMTVM0002"), {"E0001"},
+         QStringLiteral("DESQMTVM0002"), {}, false},
         {"a search", "TxSearch", {}, QStringLiteral("jo"), {"E0001"}, QStringLiteral("jo"), {},
          false},
     };
     testsupport::runBoxCases(
         m_window, {"TxSearch", "TxCompName", "TxUnitName", "TxDesigName", "TxDeptName"}, cases,
         prompts, [] {}, [this] { return listed(); });
+}
+
+TEST_F(OlderListWindowTest, AfterAChoiceEveryEditListsAndExportsWhatTheUnitBoxShows)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    testsupport::runEditCases(
+        m_window, box("TxUnitName"), QStringLiteral("CITY"),
+        testsupport::unitEditCases({"E0001"}, {"E0002", "E0003"},
+            [](const QString &code) { return code + QStringLiteral(" - Employee List"); }),
+        prompts, [this] { return listed(); });
 }
 
 TEST_F(OlderListWindowTest, ViewAndDoubleClickOpenTheEmployeeForm)

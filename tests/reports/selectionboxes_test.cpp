@@ -55,7 +55,7 @@ public:
         layout->addWidget(CmShow);
 
         period = new reports::ui::PeriodBox(TxPeriod, DtFrom, DtTo);
-        employee = new employees::ui::EmployeeBox(TxEmpCode, TxName);
+        employee = new employees::ui::EmployeeCodeBox(TxEmpCode, {.name = TxName});
         unitCode = new reports::ui::UnitBox(TxUnitCode, reports::UnitBoxKind::UnitCode, CmShow);
         unit = new reports::ui::UnitBox(TxUnit, reports::UnitBoxKind::Unit);
         department = new reports::ui::DepartmentBox(TxDeptCode);
@@ -69,7 +69,7 @@ public:
     platform::DateBox *DtFrom, *DtTo;
     QPushButton *CmShow;
     reports::ui::PeriodBox *period;
-    employees::ui::EmployeeBox *employee;
+    employees::ui::EmployeeCodeBox *employee;
     reports::ui::UnitBox *unitCode, *unit;
     reports::ui::DepartmentBox *department;
     reports::ui::PayHeadBox *payHead;
@@ -403,7 +403,7 @@ TEST_F(SelectionBoxesTest, EnterInAnEmptyUnitCodeBoxRefusesAndKeepsTheFocus)
     EXPECT_TRUE(window.CmShow->hasFocus());
 }
 
-TEST_F(SelectionBoxesTest, EmployeeLabelsBoxFillsTheSixLabelsAndEditsEmptyThem)
+TEST_F(SelectionBoxesTest, AnEmployeeBoxFillsTheSixLabelsAndEditsEmptyThem)
 {
     db().exec(QStringLiteral("insert into tarvelo.acc_companymaster (comp_code,comp_name) "
                              "values ('QM','QM PUBLICATIONS')"));
@@ -416,8 +416,10 @@ TEST_F(SelectionBoxesTest, EmployeeLabelsBoxFillsTheSixLabelsAndEditsEmptyThem)
     QLabel *labels[6];
     for (QLabel *&label : labels)
         label = new QLabel(&host);
-    auto *box = new employees::ui::EmployeeLabelsBox(
-        code, {labels[0], labels[1], labels[2], labels[3], labels[4], labels[5]});
+    auto *box = new employees::ui::EmployeeCodeBox(
+        code, {labels[0], labels[1], labels[2], labels[3], labels[4], labels[5]},
+        employees::ui::listedEmployees(employees::ui::Listed::Active,
+                                       employees::ui::ListedBy::Code));
     host.show();
     QApplication::setActiveWindow(&host);
     ASSERT_TRUE(lookUpWithF1(&host, code, QString()));

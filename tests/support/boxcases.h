@@ -5,6 +5,7 @@
 #include "support/listlookup.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -86,6 +87,105 @@ inline std::vector<BoxCase> unitCases(const char *box, const QString &other,
          true},
         {"a chosen unit", box, QStringLiteral("HEAD"), {}, headOffice,
          QStringLiteral("HEAD OFFICE"), {}, false},
+    };
+}
+
+// One edit of a lookup box after a choice, made as a clerk makes it, key by key: once the box
+// shows `shown`, a list that follows the box at every key lists `listed`, and its Export
+// proposes the file name `proposed`.
+struct EditCase
+{
+    const char *name;
+    std::function<void(QLineEdit *)> edit;
+    QString shown;
+    QStringList listed;
+    QString proposed;
+};
+
+// Runs the cases in turn on `window` (shown and active): before each, `box` is emptied and
+// an entry chosen in it from its list (searched for `chosen`); `listed` reads what the list
+// shows. Export (F11) is answered with Cancel.
+inline void runEditCases(QWidget *window, QLineEdit *box, const QString &chosen,
+                         const std::vector<EditCase> &cases, PromptsDouble &prompts,
+                         const std::function<QStringList()> &listed)
+{
+    for (const EditCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        box->clear();
+        ASSERT_TRUE(lookUpWithF1(window, box, chosen));
+        box->setFocus();
+        c.edit(box);
+        EXPECT_EQ(box->text(), c.shown);
+        EXPECT_EQ(listed(), c.listed);
+        prompts.saveRequests.clear();
+        prompts.savePaths = {std::nullopt};
+        QTest::keyClick(window, Qt::Key_F11);
+        ASSERT_EQ(prompts.saveRequests.size(), 1u);
+        EXPECT_EQ(prompts.saveRequests[0].fileName, c.proposed);
+    }
+}
+
+// Keys of the edits: each acts on the box that has the focus.
+inline void backspaceAtEnd(QLineEdit *box)
+{
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+}
+
+inline void typeAtEnd(QLineEdit *box, const QString &keys)
+{
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, keys);
+}
+
+// Ctrl+V with `text` on the clipboard, at the end of the text or over the whole of it.
+inline void paste(QLineEdit *box, const QString &text, bool over)
+{
+    QApplication::clipboard()->setText(text);
+    if (over)
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    else
+        QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The keys typed over the whole text, selected first.
+inline void typeOver(QLineEdit *box, const QString &keys)
+{
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, keys);
+}
+
+// The edits of a unit box over the units HEAD OFFICE (TVM) and CITY OFFICE (CRP), CITY OFFICE
+// chosen first: what the box shows lists `city`, `head` or nobody, and Export proposes the
+// name made of that unit's code by `fileName` ("" for none).
+inline std::vector<EditCase> unitEditCases(const QStringList &city, const QStringList &head,
+                                           const std::function<QString(QString)> &fileName)
+{
+    const QString none = fileName(QString());
+    const QString tvm = fileName(QStringLiteral("TVM"));
+    const QString crp = fileName(QStringLiteral("CRP"));
+    return {
+        {"one Backspace", backspaceAtEnd, QStringLiteral("CITY OFFIC"), {}, none},
+        {"a Backspace and the key again",
+         [](QLineEdit *b) {
+             backspaceAtEnd(b);
+             typeAtEnd(b, QStringLiteral("E"));
+         },
+         QStringLiteral("CITY OFFICE"), city, crp},
+        {"a paste at the end", [](QLineEdit *b) { paste(b, QStringLiteral(" 2"), false); },
+         QStringLiteral("CITY OFFICE 2"), {}, none},
+        {"another unit's name pasted over it",
+         [](QLineEdit *b) { paste(b, QStringLiteral("HEAD OFFICE"), true); },
+         QStringLiteral("HEAD OFFICE"), head, tvm},
+        {"another unit's code pasted over it",
+         [](QLineEdit *b) { paste(b, QStringLiteral("TVM"), true); }, QStringLiteral("TVM"),
+         head, tvm},
+        {"one key typed over it", [](QLineEdit *b) { typeOver(b, QStringLiteral("H")); },
+         QStringLiteral("H"), {}, none},
+        {"another unit's code typed over it, key by key",
+         [](QLineEdit *b) { typeOver(b, QStringLiteral("tvm")); }, QStringLiteral("tvm"), head,
+         tvm},
     };
 }
 

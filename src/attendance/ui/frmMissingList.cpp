@@ -2,6 +2,7 @@
 
 #include "attendance/daybyday.h"
 #include "attendance/ui/frmMissingUpdate.h"
+#include "employees/ui/employeeboxes.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
@@ -27,43 +28,6 @@ namespace {
 const QString kCaption = QStringLiteral("Missing Entries List");
 const QString kCompleted = QStringLiteral("Report Generation Completed!");
 const QString kExportName = QStringLiteral("Employee List");
-
-// `TxEmpCode`: the employees of every company, active or not, by displayed code. A choice
-// shows the name in `LbName` and the serial in `LbSerialNo`; any edit of the code empties
-// both, so a chosen employee is in force only while the box shows the code put there.
-class EmployeeCodeBox : public shell::ui::LookupBox
-{
-public:
-    EmployeeCodeBox(QLineEdit *code, QLabel *name, QLabel *serial)
-        : LookupBox(code, QStringLiteral("employee"))
-        , m_name(name)
-        , m_serial(serial)
-    {
-        connect(code, &QLineEdit::textChanged, this, [name, serial] {
-            name->clear();
-            serial->clear();
-        });
-        platform::selectAllOnFocus(code);
-    }
-
-protected:
-    shell::LookupQuery query() const override
-    {
-        return attendance::dayByDayEmployeeLookup(mdlTarvelo::session().CompCode, box()->text());
-    }
-    // The code first: its change empties the name and the serial that follow.
-    void fill(const shell::LookupRow &row) override
-    {
-        box()->setText(row.value(1));
-        m_name->setText(row.value(2));
-        m_serial->setText(row.value(7));
-    }
-    bool chosen() const override { return !m_serial->text().isEmpty(); }
-
-private:
-    QLabel *m_name;
-    QLabel *m_serial;
-};
 
 } // namespace
 
@@ -99,7 +63,10 @@ frmMissingList::frmMissingList(QWidget *parent)
     page->addLayout(platform::buttonRow({CmShow, CmExport}, {CmClose}));
     resize(760, 600);
 
-    m_employee = new EmployeeCodeBox(TxEmpCode, LbName, LbSerialNo);
+    // The employees of every company, active or not, by displayed code.
+    m_employee = new employees::ui::EmployeeCodeBox(
+        TxEmpCode, {.name = LbName, .serial = LbSerialNo}, attendance::dayByDayEmployees());
+    platform::selectAllOnFocus(TxEmpCode);
     platform::enterMovesAlong({TxEmpCode, m_filters.DtFrom, m_filters.DtTo, CmShow});
     connect(CmShow, &QPushButton::clicked, this, &frmMissingList::ShowAttendanceReport);
     connect(CmExport, &QPushButton::clicked, this, &frmMissingList::CmExport_Click);

@@ -94,9 +94,11 @@ frmUpdateAttendance::frmUpdateAttendance(QWidget *parent)
     page->addLayout(grid);
     page->addLayout(platform::buttonRow({CmUpdate, CmClose}));
 
-    m_employee = new employees::ui::EmployeeLabelsBox(
+    m_employee = new employees::ui::EmployeeCodeBox(
         TxEmpCode, {LbName, LbDesig, LbDept, LbUnit, LbCompany, LbSerialNo},
-        employees::ui::Listed::NotDisabled);
+        employees::ui::listedEmployees(employees::ui::Listed::NotDisabled,
+                                       employees::ui::ListedBy::Code));
+    platform::selectAllOnFocus(TxEmpCode);
     connect(DtFrom, &QDateEdit::dateChanged, this, &frmUpdateAttendance::showPeriodText);
     connect(DtTo, &QDateEdit::dateChanged, this, &frmUpdateAttendance::showPeriodText);
     connect(CmUpdate, &QPushButton::clicked, this, &frmUpdateAttendance::FillAttendance);

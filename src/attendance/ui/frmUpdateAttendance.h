@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace employees::ui {
-class EmployeeLabelsBox;
+class EmployeeCodeBox;
 }
 namespace platform {
 class DateBox;
@@ -49,5 +49,5 @@ private:
     platform::RunProgress m_progress;
     QPushButton *CmUpdate = nullptr;
     QPushButton *CmClose = nullptr;
-    employees::ui::EmployeeLabelsBox *m_employee = nullptr;
+    employees::ui::EmployeeCodeBox *m_employee = nullptr;
 };

@@ -2,119 +2,84 @@
 
 #include "employees/ui/tag.h"
 
-#include "platform/ui/conventions.h"
 #include "shell/session.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace employees::ui {
 
 namespace {
 
-const QString kByName = QStringLiteral("emp_name");
-const QString kByCode = QStringLiteral("concat(emp_code_char,emp_code)");
-
-// The company's employees that the box's text finds, in the order given.
-shell::LookupQuery
-employeeQuery(const QLineEdit *box, const QString &orderBy, Listed listed,
-              const std::optional<QStringList> &units = {},
-              shell::EmployeeColumns columns = shell::EmployeeColumns::WideDesignation)
+// Both kinds of control that show what a choice filled have a text property.
+void showText(QWidget *control, const QString &text)
 {
-    shell::EmployeeLookup lookup;
-    lookup.compCode = mdlTarvelo::session().CompCode;
-    lookup.typed = box->text();
-    lookup.orderBy = orderBy;
-    lookup.activeOnly = listed != Listed::Everyone;
-    lookup.disabledToo = listed == Listed::InService;
-    lookup.inServiceOnly = listed != Listed::NotDisabled;
-    lookup.units = units;
-    lookup.columns = columns;
-    return lookup.query();
+    if (control)
+        control->setProperty("text", text);
 }
-
-const QString kEmployee = QStringLiteral("employee");
 
 } // namespace
 
-EmployeeBox::EmployeeBox(QLineEdit *code, QLineEdit *name, Listed listed)
-    : LookupBox(code, kEmployee)
-    , m_name(name)
-    , m_listed(listed)
+shell::EmployeeLookup listedEmployees(Listed listed, ListedBy by)
 {
-    connect(code, &QLineEdit::textChanged, this, &EmployeeBox::edited);
+    shell::EmployeeLookup lookup;
+    lookup.orderBy = by == ListedBy::Name ? QStringLiteral("emp_name")
+                                          : QStringLiteral("concat(emp_code_char,emp_code)");
+    lookup.activeOnly = listed != Listed::Everyone;
+    lookup.disabledToo = listed == Listed::InService;
+    lookup.inServiceOnly = listed != Listed::NotDisabled;
+    return lookup;
 }
 
-shell::LookupQuery EmployeeBox::query() const
+EmployeeCodeBox::EmployeeCodeBox(QLineEdit *code, const EmployeeShown &shown,
+                                 shell::EmployeeLookup listed)
+    : LookupBox(code, QStringLiteral("employee"))
+    , m_shown(shown)
+    , m_listed(std::move(listed))
 {
-    return employeeQuery(box(), kByName, m_listed, m_units, m_columns);
+    connect(code, &QLineEdit::textChanged, this, &EmployeeCodeBox::edited);
 }
 
-// The code first: its change empties the name and the serial that follow.
-void EmployeeBox::fill(const shell::LookupRow &row)
+shell::LookupQuery EmployeeCodeBox::query() const
 {
-    box()->setText(row.value(1));
-    m_name->setText(row.value(2));
+    shell::EmployeeLookup lookup = m_listed;
+    lookup.compCode = mdlTarvelo::session().CompCode;
+    lookup.typed = box()->text();
+    return lookup.query();
+}
+
+// The choice is known before the box shows its code, so that this change of text keeps it.
+void EmployeeCodeBox::fill(const shell::LookupRow &row)
+{
+    m_chosenCode = row.code();
+    box()->setText(row.code());
     setTag(box(), row.value(7));
+    const EmployeeShown &s = m_shown;
+    int column = 2;
+    for (QWidget *control : {s.name, s.designation, s.department, s.unit, s.company, s.serial})
+        showText(control, row.value(column++));
 }
 
-bool EmployeeBox::chosen() const
+// Read from the text the box shows, not from the Tag alone: a window that follows the box
+// on QLineEdit::textEdited hears of an edit before the textChanged that empties the Tag.
+bool EmployeeCodeBox::chosen() const
 {
-    return !serial().isEmpty();
+    return !m_chosenCode.isEmpty() && box()->text() == m_chosenCode && !serial().isEmpty();
 }
 
-QString EmployeeBox::serial() const
+QString EmployeeCodeBox::serial() const
 {
     return Tag(box());
 }
 
-void EmployeeBox::edited()
+void EmployeeCodeBox::edited()
 {
-    m_name->clear();
+    if (!m_chosenCode.isEmpty() && box()->text() == m_chosenCode)
+        return;
+    m_chosenCode.clear();
     setTag(box(), QString());
-}
-
-EmployeeLabelsBox::EmployeeLabelsBox(QLineEdit *code, const EmployeeLabels &labels,
-                                     Listed listed)
-    : LookupBox(code, kEmployee)
-    , m_labels(labels)
-    , m_listed(listed)
-{
-    connect(code, &QLineEdit::textChanged, this, &EmployeeLabelsBox::edited);
-    platform::selectAllOnFocus(code);
-}
-
-shell::LookupQuery EmployeeLabelsBox::query() const
-{
-    return employeeQuery(box(), kByCode, m_listed);
-}
-
-void EmployeeLabelsBox::fill(const shell::LookupRow &row)
-{
-    box()->setText(row.value(1));
-    m_labels.name->setText(row.value(2));
-    m_labels.designation->setText(row.value(3));
-    m_labels.department->setText(row.value(4));
-    m_labels.unit->setText(row.value(5));
-    m_labels.company->setText(row.value(6));
-    m_labels.serial->setText(row.value(7));
-}
-
-bool EmployeeLabelsBox::chosen() const
-{
-    return !serial().isEmpty();
-}
-
-QString EmployeeLabelsBox::serial() const
-{
-    return m_labels.serial->text();
-}
-
-void EmployeeLabelsBox::edited()
-{
-    for (QLabel *label : {m_labels.name, m_labels.serial, m_labels.designation, m_labels.unit,
-                          m_labels.department, m_labels.company})
-        label->clear();
+    const EmployeeShown &s = m_shown;
+    for (QWidget *control : {s.name, s.designation, s.department, s.unit, s.company, s.serial})
+        showText(control, QString());
 }
 
 } // namespace employees::ui

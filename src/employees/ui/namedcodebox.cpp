@@ -47,6 +47,13 @@ shell::LookupQuery NamedCodeBox::query() const
     return m_lookup(box()->text());
 }
 
+// The list that F1 shows for a text holds the names that contain it, which leaves out an
+// entry whose code was typed: a typed text is looked for among every entry.
+shell::LookupQuery NamedCodeBox::namingQuery() const
+{
+    return m_lookup(QString());
+}
+
 // The code before the text: whoever follows the text's change finds the choice in force.
 void NamedCodeBox::fill(const shell::LookupRow &row)
 {
@@ -55,9 +62,12 @@ void NamedCodeBox::fill(const shell::LookupRow &row)
     box()->setText(row.name());
 }
 
+// Read from the text the box shows, not from the Tag alone: a list that follows the box
+// reads it on QLineEdit::textEdited, which Qt sends before the textChanged that drops the
+// Tag (edited()), and must not find the old choice then.
 bool NamedCodeBox::chosen() const
 {
-    return !box()->text().isEmpty() && !Tag(box()).isEmpty();
+    return !m_chosenName.isEmpty() && box()->text() == m_chosenName && !Tag(box()).isEmpty();
 }
 
 void NamedCodeBox::edited()

@@ -14,9 +14,11 @@ namespace employees::ui {
 
 // A box that shows an entry's name and keeps its code in the Tag, read as every
 // shell::ui::LookupBox is: F1 lists the entries that `lookup` finds for the box's text, and
-// a choice puts the entry's name into the box and its code into the Tag. An edit that
-// leaves another text in the box drops the code, so a choice is in force only while the box
-// shows the name it put there; what the box shows then decides (take(), shownCode()).
+// a choice puts the entry's name into the box and its code into the Tag. A choice is in
+// force only while the box shows the name it put there: a key, a Backspace or a paste that
+// leaves another text drops it before anyone reading the box hears of the edit, so what the
+// box shows decides (take(), shownCode()). A typed text is looked for among every entry
+// that `lookup` gives for an empty box: as the code or the name of one of them.
 class NamedCodeBox : public shell::ui::LookupBox
 {
 public:
@@ -36,6 +38,7 @@ public:
 
 protected:
     shell::LookupQuery query() const override;
+    shell::LookupQuery namingQuery() const override;
     void fill(const shell::LookupRow &row) override;
     bool chosen() const override;
 

@@ -1,62 +1,33 @@
 #include "employeefilter.h"
 
+#include "employees/ui/employeeboxes.h"
 #include "inputs/ui/entrywindow.h"
-#include "masters/ui/recordbuttons.h"
 #include "platform/ui/conventions.h"
-#include "shell/employeelookup.h"
-#include "shell/session.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace inputs::ui {
 
-EmployeeFilter::EmployeeFilter(QWidget *window, std::function<void()> enter)
-    : LookupBox(typedBox(window, "TxEmpCode"), QStringLiteral("employee"))
+EmployeeFilter employeeFilter(QWidget *window, std::function<void()> enter)
 {
-    QLineEdit *code = box();
-    TxName = lockedBox(window, "TxName");
-    TxName->setMinimumWidth(TxName->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 24);
+    QLineEdit *code = typedBox(window, "TxEmpCode");
+    QLineEdit *name = lockedBox(window, "TxName");
+    name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 24);
     auto *label = new QLabel(QStringLiteral("Employee Code"), window);
     label->setBuddy(code);
-    m_label = label;
 
-    connect(code, &QLineEdit::textChanged, this, [this] {
-        TxName->clear();
-        m_serial.clear();
-    });
-    platform::onEnter(code, [this, enter = std::move(enter)] {
-        if (!TxName->text().isEmpty())
+    using employees::ui::ListedBy;
+    shell::EmployeeLookup listed =
+        employees::ui::listedEmployees(employees::ui::Listed::Active, ListedBy::Name);
+    listed.extraFields = {QStringLiteral("emp_basic")};
+    auto *box = new employees::ui::EmployeeCodeBox(code, {.name = name}, std::move(listed));
+    platform::onEnter(code, [name, enter = std::move(enter)] {
+        if (!name->text().isEmpty())
             enter();
     });
     platform::selectAllOnFocus(code);
-}
-
-QList<QWidget *> EmployeeFilter::widgets() const
-{
-    return {m_label, box(), TxName};
-}
-
-shell::LookupQuery EmployeeFilter::query() const
-{
-    shell::EmployeeLookup lookup;
-    lookup.compCode = mdlTarvelo::session().CompCode;
-    lookup.typed = box()->text();
-    lookup.extraFields = {QStringLiteral("emp_basic")};
-    return lookup.query();
-}
-
-// The code first: its change empties the name and the serial that follow.
-void EmployeeFilter::fill(const shell::LookupRow &row)
-{
-    box()->setText(row.value(1));
-    TxName->setText(row.value(2));
-    m_serial = row.value(7);
-}
-
-bool EmployeeFilter::chosen() const
-{
-    return !m_serial.isEmpty();
+    return {{label, code, name}, box};
 }
 
 } // namespace inputs::ui

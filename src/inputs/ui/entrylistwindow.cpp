@@ -108,8 +108,12 @@ QDate EntryListWindow::fromDate() const
 
 void EntryListWindow::FillList()
 {
-    if (!platform::typedValuesHold(this) || !takeFilters())
-        return;
+    if (platform::typedValuesHold(this) && takeFilters())
+        writeRows();
+}
+
+void EntryListWindow::writeRows()
+{
     std::vector<QStringList> listed;
     if (!platform::showingErrors([&] { listed = rows(); }))
         return;

@@ -89,13 +89,14 @@ protected:
     // The rows of the day or range shown, in the columns' order; column 1 is empty for
     // no entry.
     virtual std::vector<QStringList> rows() = 0;
-    // Whether the member's boxes may be read for a fill; when not, the member has said
-    // why and the list stays as it was.
-    virtual bool boxesTaken() { return true; }
     virtual void newEntry() = 0;
     virtual void openRow(int row) = 0;
     // After FillList wrote the `listed` rows: what a member adds to them (a total's look).
     virtual void listFilled(int listed) { Q_UNUSED(listed) }
+
+    // The rows of `rows()` below the headings, the filters left as they were taken: what
+    // FillList does once the boxes are taken.
+    void writeRows();
 
     platform::Sheet *sheet() const { return m_sheet; }
     platform::DateBox *fromBox() const { return DtFrom; }

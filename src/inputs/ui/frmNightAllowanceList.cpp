@@ -1,6 +1,8 @@
 #include "frmNightAllowanceList.h"
 
+#include "employees/ui/employeeboxes.h"
 #include "inputs/daylists.h"
+#include "inputs/ui/employeefilter.h"
 #include "inputs/ui/entrywindow.h"
 #include "platform/db.h"
 #include "platform/ui/conventions.h"
@@ -28,23 +30,33 @@ frmNightAllowanceList::frmNightAllowanceList(QWidget *parent)
                        .deleteActs = true},
                       parent)
 {
-    m_filter = new inputs::ui::EmployeeFilter(this, [this] { FillList(); });
-    layOut(m_filter->widgets());
+    const inputs::ui::EmployeeFilter filter =
+        inputs::ui::employeeFilter(this, [this] { FillList(); });
+    m_employee = filter.box;
+    layOut(filter.widgets);
 
     connect(deleteButton(), &QPushButton::clicked, this, &frmNightAllowanceList::CmDelete_Click);
 
     FormLoad();
 }
 
+QString frmNightAllowanceList::employeeFilter() const
+{
+    return m_employee->serial();
+}
+
 bool frmNightAllowanceList::takeFilters()
 {
-    return m_filter->take();
+    if (!m_employee->take())
+        return false;
+    m_listedEmployee = m_employee->serial();
+    return true;
 }
 
 std::vector<QStringList> frmNightAllowanceList::rows()
 {
     return inputs::nightAllowanceRows(platform::Db::shared(), mdlTarvelo::session().CompCode,
-                                      fromDate(), m_filter->serial());
+                                      fromDate(), m_listedEmployee.value_or(QString()));
 }
 
 void frmNightAllowanceList::newEntry()
@@ -84,5 +96,10 @@ void frmNightAllowanceList::CmDelete_Click()
                 platform::inform(kCancelled);
         }
     }
-    FillList();
+    // The list shows again the employee it showed, whatever the code box holds since: a
+    // text typed there and not yet taken is F5's to read.
+    if (m_listedEmployee)
+        writeRows();
+    else
+        FillList();
 }

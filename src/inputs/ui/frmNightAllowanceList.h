@@ -1,7 +1,14 @@
 #pragma once
 
 #include "inputs/ui/entrylistwindow.h"
-#include "inputs/ui/employeefilter.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace employees::ui {
+class EmployeeCodeBox;
+}
 
 // The night-allowance entries of the company on one day ("Night Allowance
 // List"), of every unit or of one chosen employee: the way to a new entry of
@@ -22,8 +29,8 @@ public:
     inline static const QString kEntryWindow = QStringLiteral("frmNightAllowance");
     static constexpr int kSerialColumn = 7;
 
-    // The employee serial the list is narrowed to; empty for every employee.
-    QString employeeFilter() const { return m_filter->serial(); }
+    // The serial of the employee chosen in the code box; empty for none.
+    QString employeeFilter() const;
 
 protected:
     bool takeFilters() override;
@@ -34,5 +41,8 @@ protected:
 private:
     void CmDelete_Click();
 
-    inputs::ui::EmployeeFilter *m_filter = nullptr;
+    employees::ui::EmployeeCodeBox *m_employee = nullptr;
+    // The employee whose entries the list shows ("" for every employee), as the last fill
+    // took it from the code box; none before the first fill.
+    std::optional<QString> m_listedEmployee;
 };

@@ -1,6 +1,8 @@
 #include "frmOvertimeList.h"
 
+#include "employees/ui/employeeboxes.h"
 #include "inputs/overtimelist.h"
+#include "inputs/ui/employeefilter.h"
 #include "inputs/ui/entrywindow.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/db.h"
@@ -43,8 +45,10 @@ frmOvertimeList::frmOvertimeList(QWidget *parent)
     DtTo = platform::namedDateBox(this, QStringLiteral("DtTo"), QStringLiteral("dd-MM-yyyy"));
     auto *to = new QLabel(QStringLiteral("To"), this);
     to->setBuddy(DtTo);
-    m_filter = new inputs::ui::EmployeeFilter(this, [this] { FillList(); });
-    layOut(QList<QWidget *>{to, DtTo} + m_filter->widgets());
+    const inputs::ui::EmployeeFilter filter =
+        inputs::ui::employeeFilter(this, [this] { FillList(); });
+    m_employee = filter.box;
+    layOut(QList<QWidget *>{to, DtTo} + filter.widgets);
 
     platform::onEnter(fromBox(), [this] { DtTo->setFocus(); });
 
@@ -53,14 +57,19 @@ frmOvertimeList::frmOvertimeList(QWidget *parent)
 
 bool frmOvertimeList::takeFilters()
 {
-    return platform::periodInOrder(fromBox(), DtTo) && m_filter->take();
+    return platform::periodInOrder(fromBox(), DtTo) && m_employee->take();
+}
+
+QString frmOvertimeList::employeeFilter() const
+{
+    return m_employee->serial();
 }
 
 std::vector<QStringList> frmOvertimeList::rows()
 {
     inputs::OvertimeList list =
         inputs::overtimeListRows(platform::Db::shared(), mdlTarvelo::session().CompCode,
-                                 fromDate(), DtTo->date(), m_filter->serial());
+                                 fromDate(), DtTo->date(), m_employee->serial());
     // One empty row, then the total.
     list.rows.push_back({});
     QStringList total(kHoursColumn);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "inputs/ui/entrylistwindow.h"
-#include "inputs/ui/employeefilter.h"
+
+namespace employees::ui {
+class EmployeeCodeBox;
+}
 
 namespace platform {
 class DateBox;
@@ -24,7 +27,8 @@ public:
     // The rows the sheet shows at once: a longer list scrolls to keep its total in view.
     static constexpr int kRowsInView = 15;
 
-    QString employeeFilter() const { return m_filter->serial(); }
+    // The serial of the employee chosen in the code box; empty for none.
+    QString employeeFilter() const;
 
 protected:
     bool takeFilters() override;
@@ -35,5 +39,5 @@ protected:
 
 private:
     platform::DateBox *DtTo = nullptr;
-    inputs::ui::EmployeeFilter *m_filter = nullptr;
+    employees::ui::EmployeeCodeBox *m_employee = nullptr;
 };

@@ -7,7 +7,6 @@
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace reports::ui {
@@ -25,32 +24,6 @@ void answerDelete(QLineEdit *box, std::function<void()> erase)
     platform::onKey(box, Qt::Key_Delete, std::move(erase));
     platform::selectAllOnFocus(box);
 }
-
-// Enter in one box, answered before the window's own Enter chains.
-class EnterFilter : public QObject
-{
-public:
-    EnterFilter(QWidget *box, std::function<bool()> action)
-        : QObject(box)
-        , m_action(std::move(action))
-    {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (!platform::isEnterKey(key))
-            return false;
-        return m_action();
-    }
-
-private:
-    std::function<bool()> m_action;
-};
 
 } // namespace
 
@@ -93,10 +66,10 @@ UnitBox::UnitBox(QLineEdit *box, UnitBoxKind kind, QWidget *next)
 {
     platform::selectAllOnFocus(box);
     if (kind == UnitBoxKind::UnitCode)
-        new EnterFilter(box, [this] { return enter(); });
+        platform::onEnter(box, [this] { enter(); });
 }
 
-bool UnitBox::enter()
+void UnitBox::enter()
 {
     if (box()->text().isEmpty()) {
         platform::inform(kSelectTheUnit);
@@ -104,7 +77,6 @@ bool UnitBox::enter()
     } else if (m_next) {
         m_next->setFocus(Qt::OtherFocusReason);
     }
-    return true;
 }
 
 DepartmentBox::DepartmentBox(QLineEdit *box)

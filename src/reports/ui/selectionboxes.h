@@ -31,8 +31,8 @@ class DateBox;
 // - The unit, pay-head, employee-type and employee boxes are shell::ui::LookupBox: a
 //   window's Show first asks them to take() what they show (LookupBox::takeAll), so a
 //   text typed by hand is either the one entry it names or refused, never an old code.
-// - The employee boxes are employees::ui::EmployeeBox (code, name and serial in the
-//   Tag) and employees::ui::EmployeeLabelsBox (the pay slip's six labels).
+// - The employee boxes are employees::ui::EmployeeCodeBox (code in the text, serial in the
+//   Tag, name in the name box, or in the six labels of the pay slip).
 // - Enter chains between boxes are the window's (platform::enterMovesAlong); only the
 //   `TxUnitCode` box moves the focus on Enter itself, after its emptiness test. Create
 //   that box after the window's chains: the filter installed last sees the key first.
@@ -67,7 +67,7 @@ public:
     UnitBox(QLineEdit *box, UnitBoxKind kind, QWidget *next = nullptr);
 
 private:
-    bool enter();
+    void enter();
 
     QWidget *m_next;
 };

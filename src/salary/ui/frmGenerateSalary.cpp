@@ -114,8 +114,10 @@ frmGenerateSalary::frmGenerateSalary(QWidget *parent)
     connect(CmDelete, &QPushButton::clicked, this, &frmGenerateSalary::CmDelete_Click);
     connect(CmPost, &QPushButton::clicked, this, &frmGenerateSalary::CmPost_Click);
     platform::enterMovesAlong({DtFrom, DtTo, TxEmpCode});
-    new employees::ui::EmployeeLabelsBox(
-        TxEmpCode, {LbName, LbDesig, LbDept, LbUnit, LbCompany, LbSerialNo});
+    new employees::ui::EmployeeCodeBox(
+        TxEmpCode, {LbName, LbDesig, LbDept, LbUnit, LbCompany, LbSerialNo},
+        employees::ui::listedEmployees(employees::ui::Listed::Active,
+                                       employees::ui::ListedBy::Code));
     platform::selectAllOnFocusIn(this);
 
     proposePeriod();

@@ -86,7 +86,7 @@ LookupBox::Reading LookupBox::read() const
         return {Reading::Kind::Every, {}};
     if (chosen())
         return {Reading::Kind::Choice, {}};
-    std::vector<LookupRow> named = namedEntries(mdlTarvelo::Conn(), query(), text);
+    std::vector<LookupRow> named = namedEntries(mdlTarvelo::Conn(), namingQuery(), text);
     const Reading::Kind kind = named.size() == 1 ? Reading::Kind::Named : Reading::Kind::None;
     return {kind, std::move(named)};
 }

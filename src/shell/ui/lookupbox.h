@@ -68,6 +68,9 @@ protected:
     LookupBox(QLineEdit *box, QString entry);
 
     virtual LookupQuery query() const = 0;
+    // The entries among which a typed text is looked for by its code or name; those the
+    // lookup lists for the text, unless a box's list leaves some of them out.
+    virtual LookupQuery namingQuery() const { return query(); }
     // Copies a row of the lookup into the box and its companions.
     virtual void fill(const LookupRow &row) = 0;
     // Whether the box shows what a choice put there.

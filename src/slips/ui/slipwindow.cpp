@@ -128,9 +128,11 @@ SlipWindow::SlipWindow(const SlipWindowKind &kind, QWidget *parent)
     connect(CmClose, &QPushButton::clicked, this, &SlipWindow::CmClose_Click);
     platform::enterMovesAlong({TxEmpCode, TxPeriod, TxUnitCode});
     // A past period's slip is asked for employees who have left since, too.
-    m_employee = new employees::ui::EmployeeLabelsBox(
+    m_employee = new employees::ui::EmployeeCodeBox(
         TxEmpCode, {LbName, LbDesig, LbDept, LbUnit, LbCompany, LbSerialNo},
-        employees::ui::Listed::Everyone);
+        employees::ui::listedEmployees(employees::ui::Listed::Everyone,
+                                       employees::ui::ListedBy::Code));
+    platform::selectAllOnFocus(TxEmpCode);
     new reports::ui::PeriodBox(TxPeriod, DtFrom, DtTo);
     m_unit = new reports::ui::UnitBox(TxUnitCode, reports::UnitBoxKind::UnitCode, CmShow);
 

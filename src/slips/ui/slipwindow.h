@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace employees::ui {
-class EmployeeLabelsBox;
+class EmployeeCodeBox;
 }
 namespace platform {
 class DateBox;
@@ -76,7 +76,7 @@ private:
     QPushButton *CmExport = nullptr;
     QPushButton *CmClose = nullptr;
 
-    employees::ui::EmployeeLabelsBox *m_employee = nullptr;
+    employees::ui::EmployeeCodeBox *m_employee = nullptr;
     reports::ui::UnitBox *m_unit = nullptr;
 };
 

@@ -91,7 +91,7 @@ void StatementWindow::wire(reports::ReportWindow keys, std::function<void()> bui
         platform::enterMovesAlong({DtFrom, DtTo, TxUnit, TxEmpCode, CmShow});
     }
     m_unit = new reports::ui::UnitBox(TxUnit, reports::UnitBoxKind::Unit);
-    m_employee = new employees::ui::EmployeeBox(TxEmpCode, TxName);
+    m_employee = new employees::ui::EmployeeCodeBox(TxEmpCode, {.name = TxName});
     reports::ui::installReportKeys(this, keys, std::move(build), [this] { CmClose_Click(); });
 }
 

@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace employees::ui {
-class EmployeeBox;
+class EmployeeCodeBox;
 }
 namespace platform {
 class DateBox;
@@ -74,7 +74,7 @@ protected:
     QPushButton *CmClose = nullptr;
 
     reports::ui::UnitBox *m_unit = nullptr;
-    employees::ui::EmployeeBox *m_employee = nullptr;
+    employees::ui::EmployeeCodeBox *m_employee = nullptr;
 
 private:
     platform::Sheet *m_sheet = nullptr;

@@ -103,7 +103,7 @@ frmrptControl::frmrptControl(QWidget *parent)
     platform::enterMovesAlong({TxPeriod, CmShow});
     platform::enterMovesAlong({TxEmpCode, CmShow});
     new reports::ui::PeriodBox(TxPeriod, DtFrom, DtTo);
-    m_employee = new employees::ui::EmployeeBox(TxEmpCode, TxName);
+    m_employee = new employees::ui::EmployeeCodeBox(TxEmpCode, {.name = TxName});
     reports::ui::installReportKeys(
         this, reports::ReportWindow::Control, [this] { CmShow_Click(); },
         [this] { CmClose_Click(); });

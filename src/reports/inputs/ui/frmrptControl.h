@@ -9,7 +9,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace employees::ui {
-class EmployeeBox;
+class EmployeeCodeBox;
 }
 namespace platform {
 class DateBox;
@@ -49,7 +49,7 @@ private:
     platform::Sheet *FbSalary = nullptr;
 
     reports::ui::EmployeeLists m_lists;
-    employees::ui::EmployeeBox *m_employee = nullptr;
+    employees::ui::EmployeeCodeBox *m_employee = nullptr;
 };
 
 inline const QString kControlCompleted = QStringLiteral("Completed");

@@ -87,7 +87,7 @@ InputReportWindow::InputReportWindow(Setup setup, Loader loader, QWidget *parent
     chain << CmShow;
     platform::enterMovesAlong(chain);
     m_type = new reports::ui::EmployeeTypeBox(TxEmpType);
-    m_employee = new employees::ui::EmployeeBox(TxEmpCode, TxName);
+    m_employee = new employees::ui::EmployeeCodeBox(TxEmpCode, {.name = TxName});
     m_employee->setColumns(m_setup.employeeColumns);
     if (m_setup.payHead)
         m_payHead = new reports::ui::PayHeadBox(TxDeductionCode, TxDeduction,

@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace employees::ui {
-class EmployeeBox;
+class EmployeeCodeBox;
 }
 namespace platform {
 class DateBox;
@@ -115,7 +115,7 @@ private:
     platform::Sheet *FbookClient = nullptr;
 
     reports::ui::EmployeeTypeBox *m_type = nullptr;
-    employees::ui::EmployeeBox *m_employee = nullptr;
+    employees::ui::EmployeeCodeBox *m_employee = nullptr;
     reports::ui::PayHeadBox *m_payHead = nullptr;
     reports::ui::UnitBox *m_unit = nullptr;
 };

@@ -122,7 +122,9 @@ SplitupFrame::SplitupFrame(const FramePieces &pieces, QWidget *parent)
     if (pieces.secondPeriod)
         new reports::ui::PeriodBox(TxPeriod2, DtFrom2, DtTo2);
     if (TxEmpCode) {
-        m_employee = new employees::ui::EmployeeBox(TxEmpCode, TxName, pieces.employees);
+        m_employee = new employees::ui::EmployeeCodeBox(
+            TxEmpCode, {.name = TxName},
+            employees::ui::listedEmployees(pieces.employees, employees::ui::ListedBy::Name));
         m_employee->setColumns(pieces.employeeColumns);
     }
     reports::ui::installReportKeys(

@@ -94,7 +94,7 @@ protected:
     // The chosen employee's serial, "" when none is in force.
     QString employeeSerial() const;
     // The employee box of `TxEmpCode`, nullptr in a window without it.
-    ::employees::ui::EmployeeBox *employeeBox() const { return m_employee; }
+    ::employees::ui::EmployeeCodeBox *employeeBox() const { return m_employee; }
     // The employee lookup lists only the employees posted in these units.
     void restrictEmployeesToUnits(const QStringList &units);
 
@@ -141,7 +141,7 @@ private:
     reports::ui::TickGrid *m_types = nullptr;
     reports::ui::TickGrid *m_groups = nullptr;
     reports::ui::TickGrid *m_products = nullptr;
-    ::employees::ui::EmployeeBox *m_employee = nullptr;
+    ::employees::ui::EmployeeCodeBox *m_employee = nullptr;
     bool m_building = false;
 };
 
