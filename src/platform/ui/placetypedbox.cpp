@@ -627,7 +627,9 @@ void PlaceTypedBox<Edit>::focusOutEvent(QFocusEvent *event)
         return;
     }
     // The text is not read (reading would move it to a nearby value); the focus comes back.
+    // The text box inside is told all the same, so that its caret no longer shows.
     QWidget::focusOutEvent(event);
+    QCoreApplication::sendEvent(this->lineEdit(), event);
     if (passing || m_refusing)
         return;
     QTimer::singleShot(0, this, [this] {
@@ -647,8 +649,10 @@ void PlaceTypedBox<Edit>::changeEvent(QEvent *event)
     // its value again.
     const bool outOfUse = (event->type() == QEvent::EnabledChange && !this->isEnabled())
                           || (event->type() == QEvent::ReadOnlyChange && this->isReadOnly());
-    if (outOfUse && !holdsValue())
-        this->setDateTime(this->dateTime());
+    if (outOfUse && !holdsValue()) {
+        const QSignalBlocker quiet(this->lineEdit());
+        this->lineEdit()->setText(this->textFromDateTime(this->dateTime()));
+    }
 }
 
 template <class Edit>
