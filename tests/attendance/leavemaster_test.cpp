@@ -438,7 +438,8 @@ TEST_F(LeaveEditWindowTest, APeriodEndingBeforeItBeginsIsRefusedBeforeAnythingIs
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_EQ(prompts.shown[0].text, platform::kPeriodEndsBeforeItStarts);
         EXPECT_EQ(prompts.shown[0].icon, Icon::Critical);
-        EXPECT_TRUE(picker("DtTo")->hasFocus());
+        // As every window that takes a period answers it: From is the date to mend.
+        EXPECT_TRUE(picker("DtFrom")->hasFocus());
         EXPECT_TRUE(entering());
         EXPECT_EQ(m_window->editFlag(), t.edit);
         EXPECT_EQ(stored(), before);

@@ -6,6 +6,7 @@
 #include "platform/period.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/textlimit.h"
 #include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
@@ -308,7 +309,7 @@ void frmLeaveMaster::save()
         return;
     }
     // Refused before the question: such a period is never what the clerk meant.
-    if (!refuse(attendance::LeaveStore::checkPeriod(shownEntry())))
+    if (!platform::periodInOrder(DtFrom, DtTo))
         return;
     if (m_editFlag) {
         // No question and no message: the saved edit shows in view mode.
@@ -354,7 +355,7 @@ bool frmLeaveMaster::refuse(LeaveProblem problem)
 {
     switch (problem) {
     case LeaveProblem::ToBeforeFrom:
-        return refuse(platform::kPeriodEndsBeforeItStarts, Icon::Critical, DtTo);
+        return refuse(platform::kPeriodEndsBeforeItStarts, Icon::Critical, DtFrom);
     case LeaveProblem::RemarksTooLong:
         return refuse(kRemarksTooLong, Icon::Critical, TxRemarks);
     case LeaveProblem::EarnedLength:
