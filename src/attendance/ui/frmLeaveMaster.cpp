@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using attendance::Balances;
@@ -145,8 +146,12 @@ frmLeaveMaster::frmLeaveMaster(QWidget *parent)
     grid->addWidget(LbStatus, line, 1, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    grid->setColumnMinimumWidth(1, 150);
-    grid->setColumnMinimumWidth(3, 150);
+    // The paired boxes show the names of the unit, the company, the department and the
+    // designation whole: room for some 24 capitals, a unit with its office in brackets.
+    const int nameRoom = TxUnit->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('N')))
+                         + 2 * TxUnit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    grid->setColumnMinimumWidth(1, nameRoom);
+    grid->setColumnMinimumWidth(3, nameRoom);
 
     auto *side = new QVBoxLayout(frame2);
     side->addWidget(CmCancelLeave);
