@@ -110,8 +110,6 @@ public:
     // Throws DbError.
     std::optional<Posting> postingOf(const QString &serial) const;
 
-    // ToBeforeFrom when the period ends before it begins.
-    static LeaveProblem checkPeriod(const LeaveEntry &entry);
     // Earned leave's length and balance (the earned balance as the window shows it, which
     // leaves out what a stored entry took).
     static LeaveProblem checkEarned(const LeaveEntry &entry, double earnedShown);
@@ -145,6 +143,8 @@ public:
     std::optional<Balances> balancesOf(const QString &serial) const;
 
 private:
+    // ToBeforeFrom when the period ends before it begins.
+    static LeaveProblem checkPeriod(const LeaveEntry &entry);
     void writeDays(const LeaveEntry &entry, const QString &code, Balances &balances,
                    const QSet<QDate> &taken);
 

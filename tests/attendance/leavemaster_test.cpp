@@ -226,6 +226,48 @@ TEST_F(LeaveMasterTest, TheEmployeeLookupFillsTheBoxesAndThePostingTags)
     EXPECT_EQ(box("TxEmpCode")->text(), QStringLiteral("X"));
 }
 
+// The columns of a box that hold ink (a dark pixel), inside its frame.
+int inkColumns(QLineEdit *box)
+{
+    const QImage image = box->grab(box->rect().adjusted(3, 3, -3, -3)).toImage();
+    int columns = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 128;
+        columns += ink ? 1 : 0;
+    }
+    return columns;
+}
+
+// The names the lookup puts into the posting boxes read whole, from their first letter, as
+// they would in a box with room to spare.
+TEST_F(LeaveMasterTest, ThePostingBoxesShowTheirNamesWhole)
+{
+    db().exec(QStringLiteral("update tarvelo.unitmaster set unit_name=? where unit_code='TVM'"),
+              {QStringLiteral("TAMVERA (HEAD OFFICE)")});
+    db().exec(QStringLiteral("update tarvelo.acc_companymaster set comp_name=? where "
+                             "comp_code='QM'"),
+              {QStringLiteral("QUILMARK MEDIA LTD")});
+    openNew();
+    box("TxEmpCode")->setFocus();
+    QTest::keyClicks(box("TxEmpCode"), QStringLiteral("anil"));
+    ASSERT_TRUE(testsupport::lookUpWithF1(m_window, box("TxEmpCode"), QString()));
+    ASSERT_EQ(box("TxUnit")->text(), QStringLiteral("TAMVERA (HEAD OFFICE)"));
+    for (const char *name : {"TxUnit", "TxCompany", "TxDept", "TxDesignation"}) {
+        SCOPED_TRACE(name);
+        QLineEdit *shownBox = box(name);
+        ASSERT_FALSE(shownBox->text().isEmpty());
+        QLineEdit roomy(shownBox->text(), shownBox->parentWidget());
+        roomy.setReadOnly(true);
+        roomy.resize(shownBox->fontMetrics().horizontalAdvance(shownBox->text()) + 100,
+                     shownBox->height());
+        roomy.setCursorPosition(0);
+        roomy.show();
+        EXPECT_EQ(inkColumns(shownBox), inkColumns(&roomy));
+    }
+}
+
 TEST_F(LeaveMasterTest, AFailedSaveShowsTheServersTextAndKeepsTheEntry)
 {
     openNew();
@@ -438,7 +480,8 @@ TEST_F(LeaveEditWindowTest, APeriodEndingBeforeItBeginsIsRefusedBeforeAnythingIs
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_EQ(prompts.shown[0].text, platform::kPeriodEndsBeforeItStarts);
         EXPECT_EQ(prompts.shown[0].icon, Icon::Critical);
-        EXPECT_TRUE(picker("DtTo")->hasFocus());
+        // As every window that takes a period answers it: From is the date to mend.
+        EXPECT_TRUE(picker("DtFrom")->hasFocus());
         EXPECT_TRUE(entering());
         EXPECT_EQ(m_window->editFlag(), t.edit);
         EXPECT_EQ(stored(), before);

@@ -241,7 +241,7 @@ TEST_F(AdditionWindowTest, EditOfAnEmptyWindowOrOfACancelledNewEntrySavesNothing
         prompts.shown.clear();
         click("CmNew");
         ASSERT_EQ(prompts.shown.size(), 1u);
-        EXPECT_EQ(prompts.lastText(), inputs::ui::EntryWindow::kNothingSaved);
+        EXPECT_EQ(prompts.lastText(), masters::ui::kNothingSaved);
         // An edit here reaches the entries of every unit: the words name none.
         EXPECT_FALSE(prompts.lastText().contains(QStringLiteral("unit")));
         EXPECT_TRUE(entering());

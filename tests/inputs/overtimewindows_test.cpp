@@ -179,7 +179,7 @@ TEST_F(OvertimeWindowTest, EditAfterACancelledNewSaysNothingWasSaved)
     click("CmEdit");
     ASSERT_TRUE(entering());
     click("CmNew");
-    EXPECT_EQ(prompts.lastText(), frmOvertime::kNothingSaved);
+    EXPECT_EQ(prompts.lastText(), masters::ui::kNothingSaved);
     // An edit here reaches the entries of every unit: the words name none.
     EXPECT_FALSE(prompts.lastText().contains(QStringLiteral("unit")));
     EXPECT_TRUE(entering());

@@ -354,30 +354,45 @@ TEST_F(CodeNameWindowTest, TheAdditionHeadsListTakesNoClicks)
 
 TEST_F(CodeNameWindowTest, AnEditThatMatchesNoRowSaysNothingWasSaved)
 {
+    enum class Shown { AnotherUnitsRow, CancelledNew, Nothing };
     struct Case
     {
-        const char *unit;
+        const char *name;
+        const char *unit; // of the one stored row
         const char *comp;
+        Shown shown;      // what the boxes show when Edit is pressed
+        QString message;
     };
-    const Case cases[] = {{"CRP", "QM"}, {"TVM", "QN"}};
+    const Case cases[] = {
+        {"another unit's row", "CRP", "QM", Shown::AnotherUnitsRow, masters::ui::kRowOfAnotherUnit},
+        {"another company's row", "TVM", "QN", Shown::AnotherUnitsRow,
+         masters::ui::kRowOfAnotherUnit},
+        {"a New cancelled", "TVM", "QM", Shown::CancelledNew, masters::ui::kNothingSaved},
+        {"no row chosen", "TVM", "QM", Shown::Nothing, masters::ui::kNothingSaved},
+    };
     for (const Member &m : kMembers) {
-        if (!m.listTakesClicks)
-            continue;
         for (const Case &c : cases) {
-            SCOPED_TRACE(QStringLiteral("%1 %2/%3")
-                             .arg(text(m.window), text(c.unit), text(c.comp))
-                             .toStdString());
+            if (c.shown == Shown::AnotherUnitsRow && !m.listTakesClicks)
+                continue;
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(text(m.window), text(c.name)).toStdString());
             testdb::reset({QStringLiteral("hr0910.") + m.config().table});
             addRow(m, c.unit, c.comp, "X1", "ALPHA");
             openAs(m, m.keeper);
             key(Qt::Key_F8);
-            clickCell(list(m), 2, 1);
+            if (c.shown == Shown::AnotherUnitsRow) {
+                clickCell(list(m), 2, 1);
+            } else if (c.shown == Shown::CancelledNew) {
+                key(Qt::Key_F2);
+                type("TxName", QStringLiteral("Dropped"));
+                key(Qt::Key_F8);
+            }
             key(Qt::Key_F3);
             type("TxName", QStringLiteral("Omega"));
             key(Qt::Key_F5);
-            expectOnly(masters::ui::kNothingSaved, Icon::Information);
+            expectOnly(c.message, Icon::Information);
             EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
             EXPECT_EQ(storedName(m, QStringLiteral("X1")), QStringLiteral("ALPHA"));
+            EXPECT_EQ(testdb::count(QStringLiteral("hr0910.") + m.config().table), 1);
         }
     }
 }

@@ -112,7 +112,7 @@ TEST_F(HolidayWindowTest, AnEditChangesTheDescriptionOnlyAndNotAnotherCompanysHo
     type("TxRemarks", QStringLiteral("mine"));
     key(Qt::Key_F2);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.lastText(), masters::ui::kNothingSaved);
+    EXPECT_EQ(prompts.lastText(), masters::ui::kRowOfAnotherUnit);
     EXPECT_EQ(stored(QStringLiteral("H2"), "holiday_desc"), QStringLiteral("ONAM 2"));
 }
 

@@ -57,32 +57,46 @@ TEST_F(LeaveTypeWindowTest, RefusalsAndNotices)
 {
     mb::addLeaveType(QStringLiteral("CRP"), QStringLiteral("L0100"), QStringLiteral("MATERNITY"),
                      QStringLiteral("ML"));
+    enum class Start { New, EditListed, EditAfterCancelledNew };
     struct Case
     {
         const char *user;
-        const char *edited; // the listed type to edit, or none for a new one
+        Start start;
+        const char *edited; // the listed type to edit
         const char *typed;
         QString message;
         Icon icon;
     };
     const Case cases[] = {
-        {"16", nullptr, "x", masters::ui::kNotAllowed, Icon::Critical},
-        {"16", "CASUAL LEAVE", "x", masters::ui::kNotAllowed, Icon::Critical},
-        {"1", nullptr, "  ", frmLeaveTypeMaster::kEmptyOnSave, Icon::Information},
-        {"1", nullptr, "maternity", frmLeaveTypeMaster::kDuplicate, Icon::Information},
+        {"16", Start::New, nullptr, "x", masters::ui::kNotAllowed, Icon::Critical},
+        {"16", Start::EditListed, "CASUAL LEAVE", "x", masters::ui::kNotAllowed, Icon::Critical},
+        {"1", Start::New, nullptr, "  ", frmLeaveTypeMaster::kEmptyOnSave, Icon::Information},
+        {"1", Start::New, nullptr, "maternity", frmLeaveTypeMaster::kDuplicate,
+         Icon::Information},
         // created in another unit
-        {"1", "MATERNITY", "Maternity leave", masters::ui::kNothingSaved, Icon::Information},
+        {"1", Start::EditListed, "MATERNITY", "Maternity leave", masters::ui::kRowOfAnotherUnit,
+         Icon::Information},
+        {"1", Start::EditAfterCancelledNew, nullptr, "Study leave", masters::ui::kNothingSaved,
+         Icon::Information},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         mdlTarvelo::session().UserId = QString::fromLatin1(c.user);
         open(QStringLiteral("frmLeaveTypeMaster"));
         prompts.shown.clear();
-        if (c.edited) {
+        switch (c.start) {
+        case Start::New:
+            key(Qt::Key_F2);
+            break;
+        case Start::EditListed:
             clickCell(list(), listRowOf(list(), QString::fromLatin1(c.edited)), 1);
             key(Qt::Key_F3);
-        } else {
+            break;
+        case Start::EditAfterCancelledNew:
             key(Qt::Key_F2);
+            key(Qt::Key_F8);
+            key(Qt::Key_F3);
+            break;
         }
         if (button("CmNew")->text() == masters::ui::kSaveCaption) {
             type("TxName", QString::fromLatin1(c.typed));

@@ -220,7 +220,7 @@ TEST_F(SalaryScaleWindowTest, RefusedSavesKeepTheEntry)
     };
     const Case cases[] = {
         {"the same scale text again", "TVM", false, frmSalaryScale::kScaleExists, "TxBP1"},
-        {"a scale of another unit", "CRP", true, masters::ui::kNothingSaved, nullptr},
+        {"a scale of another unit", "CRP", true, masters::ui::kRowOfAnotherUnit, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

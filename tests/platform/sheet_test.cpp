@@ -379,3 +379,104 @@ TEST_F(SheetWidget, ATextThatRunsOnIsDrawnInOnePiece)
         EXPECT_EQ(differ, 0);
     }
 }
+
+namespace {
+
+// The rows of an image that hold ink (a dark pixel).
+int inkRows(const QImage &image)
+{
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+        rows += ink ? 1 : 0;
+    }
+    return rows;
+}
+
+} // namespace
+
+// The grid keeps out of a text that runs on: no line crosses it where it passes from its
+// cell into the next, while a text beside a filled cell keeps the line between them.
+TEST_F(SheetWidget, NoGridLineCrossesATextThatRunsOn)
+{
+    Worksheet &ws = sheet.worksheet();
+    ws.setColWidthChars(1, 5);
+    ws.setText(2, 1, QString(40, QLatin1Char('W'))); // runs on
+    ws.setText(3, 1, QStringLiteral("WW"));
+    ws.setNumber(3, 2, 1); // right-aligned: the left of its cell stays blank
+    sheet.refresh();
+    ASSERT_TRUE(ws.gridVisible());
+    ASSERT_EQ(sheet.runOnFrom(2, 2), 1);
+
+    // The line between columns 1 and 2, from the top of a row to above its bottom line.
+    const auto lineAt = [&](int row) {
+        const QRect next = sheet.cellRect(row, 2);
+        return sheet.grab(QRect(next.left() - 1, next.top(), 1, next.height() - 1)).toImage();
+    };
+    const QImage drawn = lineAt(3);
+    const QRgb grid = drawn.pixel(0, 0);
+    for (int y = 0; y < drawn.height(); ++y)
+        ASSERT_EQ(drawn.pixel(0, y), grid) << "a line between a text and a filled cell, y " << y;
+    const QImage crossing = lineAt(2);
+    int gridPixels = 0;
+    for (int y = 0; y < crossing.height(); ++y)
+        gridPixels += crossing.pixel(0, y) == grid ? 1 : 0;
+    EXPECT_LT(gridPixels, crossing.height());
+}
+
+// A row is as tall as its largest font needs: a 12-point title shows whole in a row of the
+// default height, as in a row made tall enough by hand, in the frozen heading rows too, and
+// when its font comes after the sheet is on show.
+TEST_F(SheetWidget, ARowIsAsTallAsItsLargestFont)
+{
+    struct Case
+    {
+        const char *name;
+        int frozenRows;
+        bool fontLater;
+    };
+    const Case cases[] = {
+        {"a title row", 0, false},
+        {"a frozen title row", 3, false},
+        {"a font given once the sheet is on show", 0, true},
+    };
+    const QString title = QStringLiteral("Tarvelo");
+    const auto titleInk = [&](const Case &c, int heightTwips) {
+        Workbook book;
+        Worksheet &ws = book.active();
+        ws.setMaxCols(6);
+        ws.setText(1, 1, title);
+        ws.setText(3, 1, QStringLiteral("Sl No"));
+        ws.setText(3, 2, QStringLiteral("Name"));
+        ws.setNumber(4, 1, 1);
+        ws.setNumber(5, 1, 2);
+        ws.setFrozen(c.frozenRows, 0);
+        if (heightTwips > 0)
+            ws.setRowHeightTwips(1, heightTwips);
+        const auto titleFont = [](Worksheet &w) {
+            w.setFont(CellRange{1, 1, 2, 6}, QStringLiteral("Times New Roman"), 12, true);
+        };
+        if (!c.fontLater)
+            titleFont(ws);
+        sheet.setBook(std::move(book));
+        if (c.fontLater) {
+            titleFont(sheet.worksheet());
+            QCoreApplication::processEvents();
+        }
+        const QRect cell = sheet.cellRect(1, 1);
+        return inkRows(sheet.grab(QRect(cell.left(), cell.top(), cell.width() * 2,
+                                        cell.height() - 1))
+                           .toImage());
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int whole = titleInk(c, 800);
+        ASSERT_GT(whole, 0);
+        EXPECT_EQ(titleInk(c, 0), whole);
+        // The rows below keep their height.
+        EXPECT_EQ(sheet.cellRect(5, 1).top() - sheet.cellRect(4, 1).top(),
+                  platform::twipsToPixels(Worksheet::kDefaultRowTwips));
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -34,6 +35,24 @@ public:
     }
 };
 
+// A read-only name box and a box for typing, both narrower than the names they get.
+class frmNames : public QWidget
+{
+public:
+    frmNames()
+    {
+        setObjectName(QStringLiteral("frmNames"));
+        shown = new QLineEdit(this);
+        shown->setReadOnly(true);
+        typed = new QLineEdit(this);
+        typed->move(0, 40);
+        for (QLineEdit *box : {shown, typed})
+            box->setFixedWidth(60);
+    }
+    QLineEdit *shown;
+    QLineEdit *typed;
+};
+
 // A closed window goes first, its frame in the next round.
 void deleteClosed()
 {
@@ -46,7 +65,7 @@ class WindowsTest : public ::testing::Test
 protected:
     void TearDown() override
     {
-        for (const char *name : {"frmSmall", "frmLarge", "frmByName"}) {
+        for (const char *name : {"frmSmall", "frmLarge", "frmByName", "frmNames"}) {
             while (QWidget *w = Windows::find(QString::fromLatin1(name)))
                 platform::unloadWindow(w);
         }
@@ -151,4 +170,18 @@ TEST_F(WindowsTest, WindowsOfLaterSubsystemsAreShownByName)
     EXPECT_NE(Windows::showByName(QStringLiteral("frmByName")), nullptr);
     EXPECT_EQ(made, 2);
     Windows::registerFactory(QStringLiteral("frmByName"), {});
+}
+
+TEST_F(WindowsTest, AReadOnlyBoxShowsTheNameItGetsFromItsStart)
+{
+    frmNames *w = Windows::show<frmNames>();
+    const QString name = QStringLiteral("TAMVERA (HEAD OFFICE)");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "a first name" : "the next name");
+        w->shown->setText(name.left(name.size() - round));
+        EXPECT_EQ(w->shown->cursorPosition(), 0);
+    }
+    // Typing goes on where the text ends.
+    w->typed->setText(name);
+    EXPECT_EQ(w->typed->cursorPosition(), name.size());
 }

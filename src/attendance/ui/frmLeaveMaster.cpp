@@ -6,6 +6,7 @@
 #include "platform/period.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/textlimit.h"
 #include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using attendance::Balances;
@@ -144,8 +146,12 @@ frmLeaveMaster::frmLeaveMaster(QWidget *parent)
     grid->addWidget(LbStatus, line, 1, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    grid->setColumnMinimumWidth(1, 150);
-    grid->setColumnMinimumWidth(3, 150);
+    // The paired boxes show the names of the unit, the company, the department and the
+    // designation whole: room for some 24 capitals, a unit with its office in brackets.
+    const int nameRoom = TxUnit->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('N')))
+                         + 2 * TxUnit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    grid->setColumnMinimumWidth(1, nameRoom);
+    grid->setColumnMinimumWidth(3, nameRoom);
 
     auto *side = new QVBoxLayout(frame2);
     side->addWidget(CmCancelLeave);
@@ -308,7 +314,7 @@ void frmLeaveMaster::save()
         return;
     }
     // Refused before the question: such a period is never what the clerk meant.
-    if (!refuse(attendance::LeaveStore::checkPeriod(shownEntry())))
+    if (!platform::periodInOrder(DtFrom, DtTo))
         return;
     if (m_editFlag) {
         // No question and no message: the saved edit shows in view mode.
@@ -354,7 +360,7 @@ bool frmLeaveMaster::refuse(LeaveProblem problem)
 {
     switch (problem) {
     case LeaveProblem::ToBeforeFrom:
-        return refuse(platform::kPeriodEndsBeforeItStarts, Icon::Critical, DtTo);
+        return refuse(platform::kPeriodEndsBeforeItStarts, Icon::Critical, DtFrom);
     case LeaveProblem::EarnedLength:
         return refuse(kEarnedLength, Icon::Critical, nullptr);
     case LeaveProblem::EarnedBalance:

@@ -261,7 +261,7 @@ bool EntryWindow::report(const masters::SaveResult &result, const QString &dupli
             duplicateFocus->setFocus();
         return false;
     case masters::Outcome::NothingSaved:
-        platform::inform(m_editKeepsToUnit ? kNothingSavedInUnit : kNothingSaved);
+        platform::inform(m_editKeepsToUnit ? kNothingSavedInUnit : masters::ui::kNothingSaved);
         return false;
     case masters::Outcome::CounterMissing:
         platform::inform(mdlTarvelo::kNumberSetupMissing);

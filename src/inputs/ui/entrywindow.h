@@ -54,10 +54,9 @@ public:
     bool editFlag() const { return m_editFlag; }
     bool entering() const { return m_buttons.entering(); }
 
-    // Said when an edit matched no stored entry (an entry never saved, an empty window);
-    // where edits keep to the current unit, also for another unit's entry.
-    inline static const QString kNothingSaved =
-        QStringLiteral("Nothing was saved: the entry shown is not a saved entry.   ");
+    // Said where edits keep to the current unit when an edit matched no stored entry of it
+    // (an entry never saved, an empty window, another unit's entry); the other windows say
+    // masters::ui::kNothingSaved, as the masters do.
     inline static const QString kNothingSavedInUnit = QStringLiteral(
         "Nothing was saved: the entry shown is not a saved entry of this unit.   ");
     inline static const QString kEmployeeMissing =

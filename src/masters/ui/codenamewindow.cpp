@@ -68,10 +68,7 @@ CodeNameWindow::CodeNameWindow(const CodeNameWindowConfig &config, QWidget *pare
     layout->addWidget(buttons().frame);
     setFixedSize(520, 440);
 
-    connectCycle({TxCode, TxName, m_list});
-    if (config.listTakesClicks)
-        connect(m_list, &platform::Sheet::clicked, this,
-                [this](int row, int) { CopyRowToFields(row); });
+    connectCycle({TxCode, TxName, m_list, config.listTakesClicks});
     platform::onEnter(TxName, [this] {
         if (TxName->text().trimmed().isEmpty()) {
             platform::inform(m_config.emptyOnEnter);
@@ -143,9 +140,6 @@ void CodeNameWindow::insertRefused()
 
 void CodeNameWindow::CopyRowToFields(int row)
 {
-    // The heading row and the space below the last row name no record.
-    if (platform::listRow(m_list, row) == 0)
-        return;
     TxCode->setText(m_list->text(row, 2));
     TxName->setText(m_list->text(row, 1));
 }

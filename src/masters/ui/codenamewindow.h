@@ -47,6 +47,7 @@ protected:
     bool mayChange() const override;
     QString counterId() const override;
     void ClearFields() override;
+    void CopyRowToFields(int row) override;
     void setFieldsEnabled(bool enabled) override;
     SaveResult InsertRecord() override;
     SaveResult UpdateRecord() override;
@@ -54,8 +55,6 @@ protected:
     void insertRefused() override;
 
 private:
-    void CopyRowToFields(int row);
-
     CodeNameWindowConfig m_config;
     CodeNameStore m_store;
     QLineEdit *TxCode = nullptr;

@@ -59,15 +59,6 @@ frmHoliday::frmHoliday(QWidget *parent)
     setFixedSize(600, 460);
 
     connectCycle({TxCode, TxRemarks, FbHoliday});
-    connect(FbHoliday, &platform::Sheet::clicked, this, [this](int row, int) {
-        if (platform::listRow(FbHoliday, row) == 0)
-            return;
-        TxCode->setText(FbHoliday->text(row, 3));
-        const QDate date = QDate::fromString(FbHoliday->text(row, 1), kListDate);
-        if (date.isValid())
-            DtHoliday->setDate(date);
-        TxRemarks->setText(FbHoliday->text(row, 2));
-    });
     platform::onEnter(DtHoliday, [this] { TxRemarks->setFocus(); });
     platform::onEnter(TxRemarks, [this] {
         if (TxRemarks->text().trimmed().isEmpty()) {
@@ -92,6 +83,15 @@ void frmHoliday::ClearFields()
     // The date stays: New keeps the date last shown.
     TxCode->clear();
     TxRemarks->clear();
+}
+
+void frmHoliday::CopyRowToFields(int row)
+{
+    TxCode->setText(FbHoliday->text(row, 3));
+    const QDate date = QDate::fromString(FbHoliday->text(row, 1), kListDate);
+    if (date.isValid())
+        DtHoliday->setDate(date);
+    TxRemarks->setText(FbHoliday->text(row, 2));
 }
 
 void frmHoliday::setFieldsEnabled(bool enabled)

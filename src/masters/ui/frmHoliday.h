@@ -27,6 +27,7 @@ public:
 protected:
     QString counterId() const override;
     void ClearFields() override;
+    void CopyRowToFields(int row) override;
     void setFieldsEnabled(bool enabled) override;
     QWidget *newEntryFocus() const override;
     QWidget *duplicateFocus() const override;

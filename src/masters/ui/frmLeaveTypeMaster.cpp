@@ -62,13 +62,6 @@ frmLeaveTypeMaster::frmLeaveTypeMaster(QWidget *parent)
     setFixedSize(560, 460);
 
     connectCycle({TxCode, TxName, FbLeave});
-    connect(FbLeave, &platform::Sheet::clicked, this, [this](int row, int) {
-        if (platform::listRow(FbLeave, row) == 0)
-            return;
-        TxCode->setText(FbLeave->text(row, 2));
-        TxName->setText(FbLeave->text(row, 1));
-        TxShortCode->setText(FbLeave->text(row, 3));
-    });
     platform::onEnter(TxName, [this] {
         if (TxName->text().trimmed().isEmpty()) {
             platform::inform(kEmptyOnEnter);
@@ -98,6 +91,13 @@ void frmLeaveTypeMaster::ClearFields()
     TxCode->clear();
     TxName->clear();
     TxShortCode->clear();
+}
+
+void frmLeaveTypeMaster::CopyRowToFields(int row)
+{
+    TxCode->setText(FbLeave->text(row, 2));
+    TxName->setText(FbLeave->text(row, 1));
+    TxShortCode->setText(FbLeave->text(row, 3));
 }
 
 void frmLeaveTypeMaster::setFieldsEnabled(bool enabled)

@@ -26,6 +26,7 @@ protected:
     bool mayChange() const override;
     QString counterId() const override;
     void ClearFields() override;
+    void CopyRowToFields(int row) override;
     void setFieldsEnabled(bool enabled) override;
     masters::SaveResult InsertRecord() override;
     masters::SaveResult UpdateRecord() override;

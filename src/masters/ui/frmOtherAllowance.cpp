@@ -72,17 +72,6 @@ frmOtherAllowance::frmOtherAllowance(QWidget *parent)
     setFixedSize(600, 480);
 
     connectCycle({TxCode, TxName, FbAllowance});
-    connect(FbAllowance, &platform::Sheet::clicked, this, [this](int row, int) {
-        if (platform::listRow(FbAllowance, row) == 0)
-            return;
-        TxCode->setText(FbAllowance->text(row, 2));
-        TxName->setText(FbAllowance->text(row, 1));
-        const QString flag = FbAllowance->text(row, 3);
-        if (flag == kAddition)
-            OptAdd->setChecked(true);
-        else if (flag == kDeduction)
-            OptSub->setChecked(true);
-    });
     platform::onEnter(TxName, [this] {
         if (TxName->text().trimmed().isEmpty()) {
             platform::inform(kEmptyOnEnter);
@@ -111,6 +100,17 @@ void frmOtherAllowance::ClearFields()
     // The flag chosen before stays chosen.
     TxCode->clear();
     TxName->clear();
+}
+
+void frmOtherAllowance::CopyRowToFields(int row)
+{
+    TxCode->setText(FbAllowance->text(row, 2));
+    TxName->setText(FbAllowance->text(row, 1));
+    const QString flag = FbAllowance->text(row, 3);
+    if (flag == kAddition)
+        OptAdd->setChecked(true);
+    else if (flag == kDeduction)
+        OptSub->setChecked(true);
 }
 
 void frmOtherAllowance::setFieldsEnabled(bool enabled)

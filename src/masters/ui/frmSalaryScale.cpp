@@ -323,7 +323,7 @@ bool frmSalaryScale::UpdateScale()
     case masters::Outcome::Saved:
         return true;
     case masters::Outcome::NothingSaved:
-        platform::inform(masters::ui::kNothingSaved);
+        platform::inform(masters::ui::kRowOfAnotherUnit);
         return false;
     default:
         platform::inform(r.error);

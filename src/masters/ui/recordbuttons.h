@@ -18,8 +18,13 @@ inline const QString kEditCaption = QStringLiteral("Edit - F3");
 inline const QString kCancelCaption = QStringLiteral("Cancel - F8");
 inline const QString kCloseCaption = QStringLiteral("Close - F9");
 inline const QString kNotAllowed = QStringLiteral("You are Not Allowed to do this task.   ");
-// An edit that matched no row of this unit or company (it would otherwise pass for saved).
+// Said when an edit matched no stored row, so that it does not pass for saved:
+// kNothingSaved when the boxes show no saved entry (a New was cancelled, nothing was
+// chosen; the entry windows say it too), kRowOfAnotherUnit when they show a row that the
+// list shows but another unit or company keeps.
 inline const QString kNothingSaved =
+    QStringLiteral("Nothing was saved: the entry shown is not a saved entry.   ");
+inline const QString kRowOfAnotherUnit =
     QStringLiteral("Nothing was saved: this row cannot be changed from the current unit "
                    "and company.   ");
 

@@ -1,6 +1,7 @@
 #include "recordwindow.h"
 
 #include "platform/ui/conventions.h"
+#include "platform/ui/listsheet.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/typedboxes.h"
@@ -27,6 +28,14 @@ void RecordWindow::connectCycle(const Controls &controls)
     connect(m_buttons.cmCancel, &QPushButton::clicked, this, &RecordWindow::CmCancel_Click);
     connect(m_buttons.cmClose, &QPushButton::clicked, this,
             [this] { platform::unloadWindow(this); });
+    if (controls.listTakesClicks)
+        connect(controls.list, &platform::Sheet::clicked, this, [this](int row, int) {
+            // The heading row and the space below the last row name no record.
+            if (platform::listRow(m_controls.list, row) == 0)
+                return;
+            CopyRowToFields(row);
+            m_savedRowShown = true;
+        });
 
     platform::RecordActions keys;
     keys.newSave = [this] { CmNew_Click(); };
@@ -79,6 +88,7 @@ void RecordWindow::CmNew_Click()
     }
     if (!entering()) {
         ClearFields();
+        m_savedRowShown = false;
         platform::showingErrors(
             [this] { m_controls.code->setText(mdlTarvelo::GetNumberSetup(counterId())); });
         m_editFlag = false;
@@ -104,6 +114,7 @@ void RecordWindow::CmNew_Click()
     }
     // The boxes keep the saved row, under the code the counter actually gave it.
     m_controls.code->setText(result.code);
+    m_savedRowShown = true;
     m_editFlag = false;
     SetEditMode(false);
     FillListShowingErrors();
@@ -142,7 +153,7 @@ void RecordWindow::report(const SaveResult &result)
         duplicateFocus()->setFocus();
         return;
     case Outcome::NothingSaved:
-        platform::inform(kNothingSaved);
+        platform::inform(m_savedRowShown ? kRowOfAnotherUnit : kNothingSaved);
         return;
     case Outcome::CounterMissing:
         platform::inform(mdlTarvelo::kNumberSetupMissing);

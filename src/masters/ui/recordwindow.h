@@ -43,6 +43,7 @@ protected:
         QLineEdit *code; // shows the counter's next code, then the code saved
         QLineEdit *name; // the name (or description) that may not be empty
         platform::Sheet *list;
+        bool listTakesClicks = true; // a click shows its row in the boxes
     };
 
     RecordWindow(const Texts &texts, QWidget *parent);
@@ -62,6 +63,8 @@ protected:
     virtual bool mayChange() const { return true; }
     virtual QString counterId() const = 0;
     virtual void ClearFields() = 0;
+    // Shows the list's row `row` (a row below the heading) in the boxes.
+    virtual void CopyRowToFields(int row) = 0;
     virtual void setFieldsEnabled(bool enabled) = 0;
     virtual QWidget *newEntryFocus() const { return nameBox(); }
     // Where a taken name sends the focus: the code box unless a member says otherwise.
@@ -82,6 +85,9 @@ private:
     Controls m_controls{};
     RecordButtons m_buttons;
     bool m_editFlag = false;
+    // The boxes show a stored row (chosen in the list, or just saved), so an edit that
+    // matches none was refused for the unit or company, not for a row never saved.
+    bool m_savedRowShown = false;
 };
 
 } // namespace masters::ui

@@ -1,11 +1,14 @@
 #include "fit.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -254,6 +257,21 @@ void fitTexts(QWidget *window)
         window->setFixedSize(size);
     else
         window->resize(size);
+}
+
+void showNamesFromStart(QWidget *window)
+{
+    const auto boxes = window->findChildren<QLineEdit *>();
+    for (QLineEdit *box : boxes) {
+        // The text boxes of date pickers and drop-downs are theirs to manage.
+        QWidget *owner = box->parentWidget();
+        if (qobject_cast<QAbstractSpinBox *>(owner) || qobject_cast<QComboBox *>(owner))
+            continue;
+        QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+            if (box->isReadOnly())
+                box->setCursorPosition(0);
+        });
+    }
 }
 
 } // namespace platform

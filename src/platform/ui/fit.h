@@ -20,4 +20,10 @@ QStringList clippedTexts(QWidget *window);
 // the window has. Windows::show and showByName do it for every window they load.
 void fitTexts(QWidget *window);
 
+// Every read-only box of the window shows a text put into it from its start, as a name is
+// read: the caret would otherwise go after the text, and a name longer than the box would
+// show its end. Boxes the clerk types into keep the caret where the typing left it.
+// Windows::show and showByName do it for every window they load.
+void showNamesFromStart(QWidget *window);
+
 } // namespace platform

@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTableView>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -249,6 +250,32 @@ private:
 
 namespace {
 
+// The pixels a row needs to show a line of text in the font whole, placed up and down as
+// `v` says, over the grid line below it. Whole is judged by the ink of capitals, ascenders,
+// descenders, digits and brackets, not by the font's ascent, which keeps room above the
+// capitals for accents: so a line of Arial 10 keeps to a row of the default height.
+int lineHeight(const QFont &font, VAlign v)
+{
+    const QFontMetrics fm(font);
+    const QRect ink = fm.tightBoundingRect(QStringLiteral("ABCHbdfhklgjpqy0189([])"));
+    const int up = -ink.top();         // ink above the baseline
+    const int down = ink.bottom() + 1; // ink on and below it
+    const int ascent = fm.ascent();
+    const int descent = fm.descent();
+    int text = 0;
+    switch (v) {
+    case VAlign::Top: text = ascent + down; break;
+    case VAlign::Center:
+        text = std::max({up + down, ascent - descent + 2 * down, descent - ascent + 2 * up});
+        break;
+    case VAlign::Bottom:
+        // A pixel clear above the ink, which would otherwise meet the row above.
+        text = descent + up + 1;
+        break;
+    }
+    return text + 1;
+}
+
 // The row holds no value but the one at `col`.
 bool aloneInRow(const Worksheet &ws, int row, int col)
 {
@@ -281,8 +308,19 @@ int runOnSource(const Worksheet &ws, int row, int col)
     return 0;
 }
 
-// Draws a cell with its borders, and the part of a text that runs on from the left into
-// an empty cell; each cell draws only inside itself, so any repaint comes out whole.
+// The text of the cell `source` of a row that runs on: its pixels from `left` to before
+// `right`, in the coordinates of the view that draws the cell.
+struct RunOn
+{
+    int source = 0;
+    int left = 0;
+    int right = 0;
+};
+
+// Draws a cell with the grid and its borders, and the part of a text that runs on from the
+// left into an empty cell; each cell draws only inside itself, so any repaint comes out
+// whole. The delegate draws the grid, not the view: a text that runs on crosses the line
+// between its cells, which the view would draw through it.
 class SheetDelegate : public QStyledItemDelegate
 {
 public:
@@ -306,53 +344,64 @@ public:
             opt.features &= ~QStyleOptionViewItem::WrapText;
         const QWidget *widget = opt.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
+        // The fill takes the whole cell; the text and the borders keep off the grid's lines
+        // at its right and bottom.
+        if (opt.backgroundBrush.style() != Qt::NoBrush)
+            painter->fillRect(option.rect, opt.backgroundBrush);
+        const bool grid = ws.gridVisible();
+        if (grid)
+            opt.rect.adjust(0, 0, -1, -1);
+        const std::optional<RunOn> runOn = runOnIn(option, *model, ws, r, c);
         // A text that runs on is drawn by the same hand in its own cell as in the cells it
         // runs into, so that it lines up where it crosses from one to the next.
-        const bool runsOn = ws.hasData(r, c) && runsOnFrom(option, *model, ws, r, c);
-        if (runsOn)
+        if (runOn && runOn->source == c)
             opt.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-        if (runsOn)
-            paintRunOnText(painter, option, option.rect.left(), model->fontFor(ws.styleAt(r, c)),
-                           f, ws.text(r, c));
-        else if (!ws.hasData(r, c))
-            paintRunOn(painter, option, index, *model, ws, r);
-        paintBorders(painter, option.rect, f.borders);
+        bool crossed = false;
+        if (runOn) {
+            paintRunOnText(painter, option.rect, opt.rect, *runOn,
+                           model->fontFor(ws.styleAt(r, runOn->source)),
+                           ws.format(r, runOn->source), ws.text(r, runOn->source),
+                           option.palette.color(QPalette::Text));
+            crossed = runOn->right > option.rect.right() && c < ws.maxCols()
+                      && runOnSource(ws, r, c + 1) == runOn->source;
+        }
+        if (grid)
+            paintGrid(painter, option, !crossed);
+        paintBorders(painter, opt.rect, f.borders);
     }
 
 private:
-    // Looks left along the row, into the frozen columns too, for a text that runs on.
-    static void paintRunOn(QPainter *painter, const QStyleOptionViewItem &option,
-                           const QModelIndex &index, const SheetModel &model, const Worksheet &ws,
-                           int r)
+    // What the cell (r, c) shows of a text that runs on: its own text, wider than itself,
+    // running on into the next cell, or the part of a text from the left (looked for into
+    // the frozen columns too) that reaches into this empty cell.
+    static std::optional<RunOn> runOnIn(const QStyleOptionViewItem &option,
+                                        const SheetModel &model, const Worksheet &ws, int r,
+                                        int c)
     {
         const auto *view = qobject_cast<const QTableView *>(option.widget);
         if (!view)
-            return;
-        const int col = model.sheetCol(index.column());
-        const int sc = runOnSource(ws, r, col);
-        if (sc == 0)
-            return;
-        const Sheet *sheet = model.owner();
-        const QRect inSheet = sheet->cellRect(r, sc);
-        if (inSheet.isEmpty())
-            return;
-        const QPoint origin = view->viewport()->mapFrom(sheet, inSheet.topLeft());
-        paintRunOnText(painter, option, origin.x(), model.fontFor(ws.styleAt(r, sc)),
-                       ws.format(r, sc), ws.text(r, sc));
-    }
-
-    // The cell (r, c) holds a text wider than itself that runs on into the next cell.
-    static bool runsOnFrom(const QStyleOptionViewItem &option, const SheetModel &model,
-                           const Worksheet &ws, int r, int c)
-    {
-        if (!qobject_cast<const QTableView *>(option.widget) || runOnSource(ws, r, c + 1) != c)
-            return false;
-        const QFont font = model.fontFor(ws.styleAt(r, c));
-        return textLeft(option.widget, option.rect.left())
-                   + QFontMetrics(font).horizontalAdvance(ws.text(r, c))
-               > option.rect.right();
+            return {};
+        const bool own = ws.hasData(r, c);
+        const int source = own ? (runOnSource(ws, r, c + 1) == c ? c : 0) : runOnSource(ws, r, c);
+        if (source == 0)
+            return {};
+        int sourceLeft = option.rect.left();
+        if (!own) {
+            const Sheet *sheet = model.owner();
+            const QRect inSheet = sheet->cellRect(r, source);
+            if (inSheet.isEmpty())
+                return {};
+            sourceLeft = view->viewport()->mapFrom(sheet, inSheet.topLeft()).x();
+        }
+        const int left = textLeft(view, sourceLeft);
+        const int right = left
+                          + QFontMetrics(model.fontFor(ws.styleAt(r, source)))
+                                .horizontalAdvance(ws.text(r, source));
+        if (right <= (own ? option.rect.right() : option.rect.left()))
+            return {};
+        return RunOn{source, left, right};
     }
 
     static int textLeft(const QWidget *view, int cellLeft)
@@ -361,23 +410,36 @@ private:
                + 1;
     }
 
-    // Draws the part inside the cell of `option` of a text that starts in the cell whose left
-    // edge is at `sourceLeft` (in the same view's coordinates).
-    static void paintRunOnText(QPainter *painter, const QStyleOptionViewItem &option,
-                               int sourceLeft, const QFont &font, const CellFormat &sf,
-                               const QString &text)
+    // Draws the part inside `cell` of a text that runs on, placed up and down in `textArea`
+    // as the cell's own text would be.
+    static void paintRunOnText(QPainter *painter, const QRect &cell, const QRect &textArea,
+                               const RunOn &runOn, const QFont &font, const CellFormat &sf,
+                               const QString &text, const QColor &defaultColor)
     {
-        const int left = textLeft(option.widget, sourceLeft);
-        const int right = left + QFontMetrics(font).horizontalAdvance(text);
-        if (right <= option.rect.left())
-            return;
         painter->save();
-        painter->setClipRect(option.rect);
+        painter->setClipRect(cell);
         painter->setFont(font);
-        painter->setPen(sf.textColor == Rgb{} ? option.palette.color(QPalette::Text)
-                                              : toColor(sf.textColor));
-        const QRect textRect(left, option.rect.top(), right - left + 1, option.rect.height());
+        painter->setPen(sf.textColor == Rgb{} ? defaultColor : toColor(sf.textColor));
+        const QRect textRect(runOn.left, textArea.top(), runOn.right - runOn.left + 1,
+                             textArea.height());
         painter->drawText(textRect, int(Qt::AlignLeft | verticalOf(sf)), text);
+        painter->restore();
+    }
+
+    // The grid as the table view draws it: a line along the bottom and the right edge of
+    // each cell, the right one left out where a text runs on across it.
+    static void paintGrid(QPainter *painter, const QStyleOptionViewItem &option, bool right)
+    {
+        const QWidget *widget = option.widget;
+        const QStyle *style = widget ? widget->style() : QApplication::style();
+        const QColor color = QColor::fromRgba(
+            QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &option, widget)));
+        painter->save();
+        painter->setPen(QPen(color, 1));
+        const QRect &rect = option.rect;
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        if (right)
+            painter->drawLine(rect.topRight(), rect.bottomRight());
         painter->restore();
     }
 
@@ -413,6 +475,8 @@ public:
         setSelectionBehavior(QAbstractItemView::SelectItems);
         setWordWrap(false);
         setTextElideMode(Qt::ElideNone);
+        // The delegate draws the grid (as the sheet says), around texts that run on.
+        setShowGrid(false);
         for (QHeaderView *h : {horizontalHeader(), verticalHeader()}) {
             h->setMinimumSectionSize(1);
             h->setHighlightSections(false);
@@ -566,6 +630,9 @@ void Sheet::refresh()
     } else if (pending & Cells) {
         for (SheetModel *m : m_models)
             m->sync();
+        // A font given to cells already laid out can want a taller row.
+        if (fitRows())
+            layOut();
     }
     for (SheetPane *view : m_panes)
         view->viewport()->update();
@@ -650,10 +717,51 @@ void Sheet::fitColumns()
     }
 }
 
+int Sheet::shownHeight(int row) const
+{
+    const Worksheet &ws = m_book.active();
+    const int twips = ws.rowHeightTwips(row);
+    if (twips == 0)
+        return 0;
+    return std::max(twipsToPixels(twips), m_tallRows.value(row));
+}
+
+bool Sheet::fitRows()
+{
+    const Worksheet &ws = m_book.active();
+    const int rows = ws.lastRow();
+    const int cols = std::min(ws.lastCol(), ws.maxCols());
+    std::vector<bool> shownCols(size_t(std::max(cols, 0) + 1));
+    for (int c = 1; c <= cols; ++c)
+        shownCols[size_t(c)] = !ws.colHidden(c);
+    // By style, 0 until worked out.
+    std::vector<int> needs(size_t(m_book.styleCount()), 0);
+    QHash<int, int> tall;
+    for (int r = 1; r <= rows; ++r) {
+        int height = 0;
+        for (int c = 1; c <= cols; ++c) {
+            if (!shownCols[size_t(c)])
+                continue;
+            const int style = ws.styleAt(r, c);
+            int &need = needs[size_t(style)];
+            if (need == 0)
+                need = lineHeight(fontFor(style), m_book.style(style).vAlign);
+            height = std::max(height, need);
+        }
+        if (height > twipsToPixels(ws.rowHeightTwips(r)))
+            tall.insert(r, height);
+    }
+    if (tall == m_tallRows)
+        return false;
+    m_tallRows = std::move(tall);
+    return true;
+}
+
 void Sheet::layOut()
 {
     m_applying = true;
     fitColumns();
+    fitRows();
     const Worksheet &ws = m_book.active();
     const int fr = ws.frozenRows();
     const int fc = ws.frozenCols();
@@ -680,10 +788,8 @@ void Sheet::layOut()
     }
     if (fr > 0) {
         int height = m_headers ? m_panes[Top]->horizontalHeader()->sizeHint().height() : 0;
-        for (int r = 1; r <= fr; ++r) {
-            const int twips = ws.rowHeightTwips(r);
-            height += twips == 0 ? 0 : twipsToPixels(twips);
-        }
+        for (int r = 1; r <= fr; ++r)
+            height += shownHeight(r);
         m_panes[Top]->setFixedHeight(height + 1);
         m_panes[Corner]->setFixedHeight(height + 1);
     }
@@ -705,7 +811,6 @@ void Sheet::layOutPane(Pane pane)
     const SheetModel *model = m_models[size_t(pane)];
     const SheetModel::Window &w = model->window();
     const Worksheet &ws = *w.sheet;
-    view->setShowGrid(ws.gridVisible());
     for (int i = 0; i < model->columnCount(); ++i) {
         const int col = w.firstCol + i;
         const bool hidden = ws.colHidden(col);
@@ -722,17 +827,21 @@ void Sheet::layOutPane(Pane pane)
         }
     }
     view->customRows.clear();
-    const QHash<int, int> &heights = ws.customRowHeights();
-    for (auto it = heights.cbegin(); it != heights.cend(); ++it) {
-        const int i = it.key() - w.firstRow;
-        if (i < 0 || i >= rows)
-            continue;
-        if (it.value() == 0)
+    const auto layOutRow = [&](int row) {
+        const int i = row - w.firstRow;
+        if (i < 0 || i >= rows || view->customRows.contains(i))
+            return;
+        if (const int height = shownHeight(row); height == 0)
             view->setRowHidden(i, true);
         else
-            view->setRowHeight(i, twipsToPixels(it.value()));
+            view->setRowHeight(i, height);
         view->customRows.insert(i);
-    }
+    };
+    const QHash<int, int> &heights = ws.customRowHeights();
+    for (auto it = heights.cbegin(); it != heights.cend(); ++it)
+        layOutRow(it.key());
+    for (auto it = m_tallRows.cbegin(); it != m_tallRows.cend(); ++it)
+        layOutRow(it.key());
     view->clearSpans();
     const int lastRow = w.firstRow + rows - 1;
     const int lastCol = w.firstCol + model->columnCount() - 1;

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QHash>
 #include <QStringList>
 
 #include <array>
@@ -102,6 +103,11 @@ private:
     // row of values needs it in the sheet's fonts (the book keeps the designed width).
     void fitColumns();
     int shownWidth(int col) const;
+    // A row shows at least its designed height, and more where the font of one of its cells
+    // needs it (the book keeps the designed height); a hidden row 0.
+    int shownHeight(int row) const;
+    // Works out the rows that a font makes taller than designed; whether they changed.
+    bool fitRows();
     void layOutPane(Pane pane);
     void syncTabs();
     void paneCurrentChanged(Pane pane, const QModelIndex &index);
@@ -124,6 +130,7 @@ private:
     int m_col = 0;
     mutable std::vector<std::optional<QFont>> m_fonts;
     std::vector<int> m_fitted; // pixels by column, 0 when the designed width does
+    QHash<int, int> m_tallRows; // pixels by row, for the rows a font makes taller
 };
 
 } // namespace platform

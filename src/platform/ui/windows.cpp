@@ -200,6 +200,7 @@ void Windows::load(QWidget *window, const std::type_info &type)
 {
     Registry &r = registry();
     fitTexts(window);
+    showNamesFromStart(window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     Entry e;
     e.window = window;
