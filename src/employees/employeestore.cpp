@@ -114,6 +114,27 @@ private:
     Params m_values;
 };
 
+// The family, the person to tell in an emergency and the account numbers, which a new row
+// and an edit write alike, in this order.
+void setFamilyAndAccounts(EmployeeColumns &row, const EmployeeRecord &r)
+{
+    row.set("emp_father_name", r.fatherName.trimmed());
+    row.set("emp_mother_name", r.motherName.trimmed());
+    row.set("emp_spouse_name", r.spouse.trimmed());
+    row.set("emp_child1", r.child1.trimmed());
+    row.set("emp_child2", r.child2.trimmed());
+    row.set("emp_child3", r.child3.trimmed());
+    row.set("emp_e_name", r.eName.trimmed());
+    row.set("emp_e_relation", r.eRelation.trimmed());
+    row.set("emp_e_address", r.eAddress.trimmed());
+    row.set("emp_e_phone", r.ePhone.trimmed());
+    row.set("emp_e_mobile", r.eMobile.trimmed());
+    row.set("emp_pan", r.pan.trimmed());
+    row.set("emp_pf", r.pfAccount.trimmed());
+    row.set("emp_esi", r.esiNo.trimmed());
+    row.set("emp_bank", r.bankAccount.trimmed());
+}
+
 } // namespace
 
 Problem weeklyOffConflict(const QDate &day, int offDay)
@@ -214,21 +235,7 @@ void EmployeeStore::insertEmployeeRow(const EmployeeRecord &r, const QString &se
     row.set("emp_flag", 0);
     row.set("emp_disable", 0);
     row.set("emp_product_code", r.productCode.trimmed());
-    row.set("emp_father_name", r.fatherName.trimmed());
-    row.set("emp_mother_name", r.motherName.trimmed());
-    row.set("emp_spouse_name", r.spouse.trimmed());
-    row.set("emp_child1", r.child1.trimmed());
-    row.set("emp_child2", r.child2.trimmed());
-    row.set("emp_child3", r.child3.trimmed());
-    row.set("emp_e_name", r.eName.trimmed());
-    row.set("emp_e_relation", r.eRelation.trimmed());
-    row.set("emp_e_address", r.eAddress.trimmed());
-    row.set("emp_e_phone", r.ePhone.trimmed());
-    row.set("emp_e_mobile", r.eMobile.trimmed());
-    row.set("emp_pan", r.pan.trimmed());
-    row.set("emp_pf", r.pfAccount.trimmed());
-    row.set("emp_esi", r.esiNo.trimmed());
-    row.set("emp_bank", r.bankAccount.trimmed());
+    setFamilyAndAccounts(row, r);
     row.set("emp_add_pf_flag", tick(r.additionalPf));
     row.set("emp_add_pf_rate", platform::Val(r.additionalPfRate));
     row.set("emp_pension", tick(r.pension));
@@ -471,21 +478,7 @@ void EmployeeStore::updateEmployeeRow(const EmployeeRecord &r, const QString &se
     row.set("emp_scale_date", dateValue(r.scaleDate));
     row.set("emp_doj", dateValue(r.doj));
     row.set("emp_dob", dateValue(r.dob));
-    row.set("emp_father_name", r.fatherName.trimmed());
-    row.set("emp_mother_name", r.motherName.trimmed());
-    row.set("emp_spouse_name", r.spouse.trimmed());
-    row.set("emp_child1", r.child1.trimmed());
-    row.set("emp_child2", r.child2.trimmed());
-    row.set("emp_child3", r.child3.trimmed());
-    row.set("emp_e_name", r.eName.trimmed());
-    row.set("emp_e_relation", r.eRelation.trimmed());
-    row.set("emp_e_address", r.eAddress.trimmed());
-    row.set("emp_e_phone", r.ePhone.trimmed());
-    row.set("emp_e_mobile", r.eMobile.trimmed());
-    row.set("emp_pan", r.pan.trimmed());
-    row.set("emp_pf", r.pfAccount.trimmed());
-    row.set("emp_esi", r.esiNo.trimmed());
-    row.set("emp_bank", r.bankAccount.trimmed());
+    setFamilyAndAccounts(row, r);
     row.set("emp_member_no", r.membershipNo.trimmed());
     row.set("emp_add_pf_flag", tick(r.additionalPf));
     row.set("emp_pension", tick(r.pension));

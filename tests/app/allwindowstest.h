@@ -12,8 +12,13 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
+
+#include <utility>
+#include <vector>
 
 // Every window of the program, opened by name as the menus open them, its messages,
 // dialogs and started programs caught, and all of them closed after each test.
@@ -37,6 +42,21 @@ protected:
     testsupport::PromptsDouble prompts;
     testsupport::DesktopDouble desktop;
 };
+
+// The function keys that the captions of the window's enabled buttons name ("Close - F9"),
+// each with its button's name.
+inline std::vector<std::pair<Qt::Key, QString>> captionKeys(QWidget *window)
+{
+    static const QRegularExpression named(QStringLiteral("-\\s*F([0-9]+)\\s*$"));
+    std::vector<std::pair<Qt::Key, QString>> keys;
+    const auto buttons = window->findChildren<QPushButton *>();
+    for (const QPushButton *b : buttons) {
+        const QRegularExpressionMatch m = named.match(b->text());
+        if (m.hasMatch() && b->isEnabled() && b->isVisibleTo(window))
+            keys.push_back({Qt::Key(Qt::Key_F1 + m.captured(1).toInt() - 1), b->objectName()});
+    }
+    return keys;
+}
 
 // The same, with the windows in the program's work area and the keys going where the window
 // system sends them: to the control with the focus, else to the main window.

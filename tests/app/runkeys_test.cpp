@@ -12,7 +12,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -47,20 +46,6 @@ protected:
         insertEmployee(e);
     }
 };
-
-// The keys that the window's enabled buttons name in their captions, with their buttons.
-std::vector<std::pair<Qt::Key, QString>> captionKeys(QWidget *window)
-{
-    static const QRegularExpression named(QStringLiteral("-\\s*F([0-9]+)\\s*$"));
-    std::vector<std::pair<Qt::Key, QString>> keys;
-    const auto buttons = window->findChildren<QPushButton *>();
-    for (const QPushButton *b : buttons) {
-        const QRegularExpressionMatch m = named.match(b->text());
-        if (m.hasMatch() && b->isEnabled() && b->isVisibleTo(window))
-            keys.push_back({Qt::Key(Qt::Key_F1 + m.captured(1).toInt() - 1), b->objectName()});
-    }
-    return keys;
-}
 
 } // namespace
 

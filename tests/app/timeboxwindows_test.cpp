@@ -21,7 +21,7 @@ using TimeBoxWindowsTest = AllWindowsTest;
 
 // The overtime times ("HH:mm", on the overtime day) and the shift times ("hh:mm:ss AP"), each
 // at 00:00 after New: what is typed after a click into a part or after a select-all replaces
-// the time place by place, "A" and "P" set the half of the day, and a time that does not
+// the time part by part, "A" and "P" set the half of the day, and a time that does not
 // exist is refused with the focus kept.
 TEST_F(TimeBoxWindowsTest, TheTimeBoxesTakeWhatIsTypedAndRefuseATimeThatDoesNotExist)
 {

@@ -5,10 +5,7 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -189,7 +186,9 @@ TEST_F(WindowKeysTest, TheReportWindowsAnswerF2F9AndEscFromTheirBoxes)
 // In the program's work area, with the keys going where the window system sends them: New, a
 // click into a box, then Cancel - F8, which disables that box. Every key that an enabled
 // button's caption then names does what a click on that button does.
-TEST_F(WindowKeysTest, AfterCancelDisablesTheBoxWithTheFocusTheCaptionsKeysStillAnswer)
+using WindowKeysInWorkAreaTest = WorkAreaTest;
+
+TEST_F(WindowKeysInWorkAreaTest, AfterCancelDisablesTheBoxWithTheFocusTheCaptionsKeysStillAnswer)
 {
     struct Case
     {
@@ -205,17 +204,8 @@ TEST_F(WindowKeysTest, AfterCancelDisablesTheBoxWithTheFocusTheCaptionsKeysStill
         {"frmLeaveMaster", "DtFrom"},        {"frmDepartmentMaster", "TxName"},
         {"frmHoliday", "DtHoliday"},         {"frmEmployee", "DtDob"},
     };
-    QMainWindow main;
-    auto *area = new QMdiArea(&main);
-    main.setCentralWidget(area);
-    main.resize(1400, 1000);
-    platform::Windows::setArea(area);
-    main.show();
-    QApplication::setActiveWindow(&main);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    const auto press = [&main](Qt::Key key) { QTest::keyClick(main.windowHandle(), key); };
     // The window after New, a click into the box and Cancel.
-    const auto cancelled = [&press](const Case &c) -> QWidget * {
+    const auto cancelled = [this](const Case &c) -> QWidget * {
         QWidget *window = platform::Windows::showByName(QString::fromLatin1(c.window));
         EXPECT_NE(window, nullptr);
         if (!window)
@@ -245,19 +235,10 @@ TEST_F(WindowKeysTest, AfterCancelDisablesTheBoxWithTheFocusTheCaptionsKeysStill
         }
         return shown;
     };
-    static const QRegularExpression captionKey(QStringLiteral("-\\s*F([0-9]+)\\s*$"));
     for (const Case &c : cases) {
-        std::vector<std::pair<Qt::Key, QString>> presses; // a key and the button it names
         QWidget *window = cancelled(c);
         ASSERT_NE(window, nullptr) << c.window;
-        const auto buttons = window->findChildren<QPushButton *>();
-        for (const QPushButton *b : buttons) {
-            const QRegularExpressionMatch named = captionKey.match(b->text());
-            if (named.hasMatch() && b->isEnabled() && b->isVisibleTo(window)) {
-                const int n = named.captured(1).toInt();
-                presses.push_back({Qt::Key(Qt::Key_F1 + n - 1), b->objectName()});
-            }
-        }
+        const auto presses = captionKeys(window); // a key and the button it names
         closeAll();
         ASSERT_FALSE(presses.empty()) << c.window;
         for (const auto &[key, button] : presses) {
@@ -277,5 +258,4 @@ TEST_F(WindowKeysTest, AfterCancelDisablesTheBoxWithTheFocusTheCaptionsKeysStill
             closeAll();
         }
     }
-    platform::Windows::setArea(nullptr);
 }

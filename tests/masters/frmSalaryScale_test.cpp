@@ -210,26 +210,37 @@ TEST_F(SalaryScaleWindowTest, RefusedSavesKeepTheEntry)
 {
     pb::addScale(QStringLiteral("TVM"), QStringLiteral("QM"), QStringLiteral("SQMTVM0900"),
                  QStringLiteral("1000 - 50 - 1500 - 75 - 2250 - 100 - 3250 -  -"));
+    enum Entry { New, EditListed, EditAfterCancelledNew };
     struct Case
     {
         const char *name;
         const char *unit;
-        bool edit;
+        Entry entry;
         QString message;
         const char *focus;
     };
     const Case cases[] = {
-        {"the same scale text again", "TVM", false, frmSalaryScale::kScaleExists, "TxBP1"},
-        {"a scale of another unit", "CRP", true, masters::ui::kRowOfAnotherUnit, nullptr},
+        {"the same scale text again", "TVM", New, frmSalaryScale::kScaleExists, "TxBP1"},
+        {"a scale of another unit", "CRP", EditListed, masters::ui::kRowOfAnotherUnit, nullptr},
+        {"an edit after a New was cancelled", "TVM", EditAfterCancelledNew,
+         masters::ui::kNothingSaved, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         mdlTarvelo::session().UnitCode = QString::fromLatin1(c.unit);
         openScales();
-        if (c.edit) {
+        if (c.entry == EditListed) {
             clickCell(grid("GrScale"), 1, 2);
             click("CmEdit");
             type("TxBP1", QStringLiteral("1200"));
+        } else if (c.entry == EditAfterCancelledNew) {
+            clickCell(grid("GrScale"), 1, 2);
+            click("CmNew");
+            click("CmCancel");
+            click("CmEdit");
+            setFigures({QStringLiteral("1200"), QStringLiteral("50"), QStringLiteral("1700"),
+                        QStringLiteral("75"), QStringLiteral("2450"), QStringLiteral("100"),
+                        QStringLiteral("3450")});
         } else {
             click("CmNew");
             setFigures({QStringLiteral("1000"), QStringLiteral("50"), QStringLiteral("1500"),

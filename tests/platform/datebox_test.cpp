@@ -150,18 +150,41 @@ TEST_F(DateBoxTest, BothFormsTakeARealDateAndRefuseOneThatDoesNotExistOrLiesOuts
     }
 }
 
-TEST_F(DateBoxTest, AMonthTypedAsItsNumberIsTakenInBothForms)
+// Each number holds the digits typed into it and nothing of what it showed before: one digit
+// is that digit alone, whatever follows it (a separator, Tab, a press that reads the box). A
+// month shown by name takes its number too.
+TEST_F(DateBoxTest, EachNumberIsTheDigitsTypedIntoItAndAMonthMayBeTypedAsItsNumber)
 {
     enum Leave { Enter, Tab, ClickOnSave, F5 };
     struct Case
     {
         const char *form;
-        const char *typed; // over 14-12-2026 or 14-Dec-2026, from the day on
+        const char *typed; // from the day on
         Leave leave;
         const char *shown;
-        QDate date; // none: refused
+        QDate date;                      // none: refused
+        QDate before = {2026, 12, 14};   // what the box showed
     };
     const Case cases[] = {
+        {"dd-MM-yyyy", "1-1-2026", Tab, "01-01-2026", {2026, 1, 1}},
+        {"dd-MMM-yyyy", "1-1-2026", Tab, "01-Jan-2026", {2026, 1, 1}},
+        {"dd-MMM-yyyy", "1-1-2027", F5, "01-Jan-2027", {2027, 1, 1}},
+        {"dd-MM-yyyy", "5-6-2026", Tab, "05-06-2026", {2026, 6, 5}},
+        {"dd-MMM-yyyy", "5-6-2026", ClickOnSave, "05-Jun-2026", {2026, 6, 5}},
+        {"dd-MM-yyyy", "1-11-2026", F5, "01-11-2026", {2026, 11, 1}},
+        {"dd-MMM-yyyy", "1-11-2026", Tab, "01-Nov-2026", {2026, 11, 1}},
+        {"dd-MM-yyyy", "9-9-2026", Tab, "09-09-2026", {2026, 9, 9}, {2026, 12, 30}},
+        {"dd-MMM-yyyy", "9-9-2026", ClickOnSave, "09-Sep-2026", {2026, 9, 9}, {2026, 12, 30}},
+        {"dd-MM-yyyy", "30112026", Tab, "30-11-2026", {2026, 11, 30}},
+        {"dd-MM-yyyy", "01012026", Enter, "01-01-2026", {2026, 1, 1}},
+        {"dd-MM-yyyy", "1", Tab, "01-12-2026", {2026, 12, 1}},
+        {"dd-MM-yyyy", "1", ClickOnSave, "01-12-2026", {2026, 12, 1}},
+        {"dd-MMM-yyyy", "1", F5, "01-Dec-2026", {2026, 12, 1}},
+        {"dd-MM-yyyy", "3-", Tab, "03-12-2026", {2026, 12, 3}},
+        {"dd-MM-yyyy", "15-3", F5, "15-03-2026", {2026, 3, 15}},
+        {"dd-MM-yyyy", "3-2", F5, "03-02-2026", {2026, 2, 3}},
+        {"dd-MM-yyyy", "1-1-27", Tab, "01-01-0027", {}}, // the year typed: 27
+        {"dd-MM-yyyy", "31", Tab, "31-02-2026", {}, {2026, 2, 14}},
         {"dd-MMM-yyyy", "30-11-2026", Tab, "30-Nov-2026", QDate(2026, 11, 30)},
         {"dd-MMM-yyyy", "30-11-2025", Enter, "30-Nov-2025", QDate(2025, 11, 30)},
         {"dd-MMM-yyyy", "30112025", ClickOnSave, "30-Nov-2025", QDate(2025, 11, 30)},
@@ -195,7 +218,7 @@ TEST_F(DateBoxTest, AMonthTypedAsItsNumberIsTakenInBothForms)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.typed + " then " + leaves[c.leave].first);
         box->setDisplayFormat(QString::fromLatin1(c.form));
-        box->setDate(QDate(2026, 12, 14));
+        box->setDate(c.before);
         prompts.shown.clear();
         saved.clear();
         type(QString::fromLatin1(c.typed));
@@ -342,73 +365,6 @@ TEST(DateBoxInGrid, TheGridsDateEditorRefusesADateThatDoesNotExist)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(grid->textMatrix(1, 1).isEmpty());
     EXPECT_TRUE(box->hasFocus());
-}
-
-// Each number holds the digits typed into it and nothing of what it showed before: one digit
-// is that digit alone, whatever follows it (a separator, Tab, a press that reads the box).
-TEST_F(DateBoxTest, ANumberHoldsTheDigitsTypedIntoItAndNothingOfWhatItShowedBefore)
-{
-    enum Then { Tab, ClickOnSave, F5 };
-    struct Case
-    {
-        const char *form;
-        QDate before;
-        const char *typed; // from the day on
-        Then then;
-        const char *shown;
-        QDate date; // none: refused
-    };
-    const QDate dec14(2026, 12, 14);
-    const Case cases[] = {
-        {"dd-MM-yyyy", dec14, "1-1-2026", Tab, "01-01-2026", {2026, 1, 1}},
-        {"dd-MMM-yyyy", dec14, "1-1-2026", Tab, "01-Jan-2026", {2026, 1, 1}},
-        {"dd-MMM-yyyy", dec14, "1-1-2027", F5, "01-Jan-2027", {2027, 1, 1}},
-        {"dd-MM-yyyy", dec14, "5-6-2026", Tab, "05-06-2026", {2026, 6, 5}},
-        {"dd-MMM-yyyy", dec14, "5-6-2026", ClickOnSave, "05-Jun-2026", {2026, 6, 5}},
-        {"dd-MM-yyyy", dec14, "1-11-2026", F5, "01-11-2026", {2026, 11, 1}},
-        {"dd-MMM-yyyy", dec14, "1-11-2026", Tab, "01-Nov-2026", {2026, 11, 1}},
-        {"dd-MM-yyyy", {2026, 12, 30}, "9-9-2026", Tab, "09-09-2026", {2026, 9, 9}},
-        {"dd-MMM-yyyy", {2026, 12, 30}, "9-9-2026", ClickOnSave, "09-Sep-2026", {2026, 9, 9}},
-        {"dd-MM-yyyy", dec14, "30112026", Tab, "30-11-2026", {2026, 11, 30}},
-        {"dd-MMM-yyyy", dec14, "30112026", F5, "30-Nov-2026", {2026, 11, 30}},
-        {"dd-MM-yyyy", dec14, "01012026", Tab, "01-01-2026", {2026, 1, 1}},
-        {"dd-MM-yyyy", dec14, "1", Tab, "01-12-2026", {2026, 12, 1}},
-        {"dd-MM-yyyy", dec14, "1", ClickOnSave, "01-12-2026", {2026, 12, 1}},
-        {"dd-MMM-yyyy", dec14, "1", F5, "01-Dec-2026", {2026, 12, 1}},
-        {"dd-MM-yyyy", dec14, "3-", Tab, "03-12-2026", {2026, 12, 3}},
-        {"dd-MM-yyyy", dec14, "15-3", F5, "15-03-2026", {2026, 3, 15}},
-        {"dd-MM-yyyy", dec14, "1-1-27", Tab, "01-01-0027", {}}, // the year typed: 27
-        {"dd-MM-yyyy", dec14, "3-2", F5, "03-02-2026", {2026, 2, 3}},
-        {"dd-MM-yyyy", {2026, 2, 14}, "31", Tab, "31-02-2026", {}},
-    };
-    const std::pair<const char *, std::function<void()>> thens[] = {
-        {"Tab", [this] { QTest::keyClick(box, Qt::Key_Tab); }},
-        {"a click on Save", [this] { QTest::mouseClick(save, Qt::LeftButton); }},
-        {"F5", [this] { QTest::keyClick(box, Qt::Key_F5); }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.form) + " " + c.typed + " then " + thens[c.then].first);
-        box->setDisplayFormat(QString::fromLatin1(c.form));
-        box->setDate(c.before);
-        prompts.shown.clear();
-        saved.clear();
-        type(QString::fromLatin1(c.typed));
-        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
-        thens[c.then].second();
-        settle();
-        if (!c.date.isValid()) {
-            expectRefused(QString::fromLatin1(c.shown));
-            EXPECT_TRUE(saved.empty());
-            continue;
-        }
-        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
-        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
-        EXPECT_EQ(box->date(), c.date);
-        if (c.then == Tab)
-            EXPECT_TRUE(after->hasFocus());
-        else
-            EXPECT_EQ(saved, std::vector<QDateTime>{c.date.startOfDay()});
-    }
 }
 
 // Backspace goes back to the start of the number, which is then typed anew; a pasted text is

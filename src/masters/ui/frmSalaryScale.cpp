@@ -146,6 +146,7 @@ frmSalaryScale::frmSalaryScale(QWidget *parent)
     SSTab1->setCurrentIndex(0);
     FillUnitGrids();
     BuildScaleText();
+    m_savedScaleShown = true;
     FillScaleList();
     SetScaleEditMode(false);
 }
@@ -268,6 +269,7 @@ void frmSalaryScale::newOrSave()
             TxSlNo->clear();
         }
         m_editFlag = false;
+        m_savedScaleShown = false;
         SetScaleEditMode(true);
         m_figures[0]->setFocus(Qt::OtherFocusReason);
         return;
@@ -285,6 +287,7 @@ void frmSalaryScale::newOrSave()
     } else if (!InsertScale()) {
         return;
     }
+    m_savedScaleShown = true;
     FillScaleList();
     SetScaleEditMode(false);
 }
@@ -323,7 +326,8 @@ bool frmSalaryScale::UpdateScale()
     case masters::Outcome::Saved:
         return true;
     case masters::Outcome::NothingSaved:
-        platform::inform(masters::ui::kRowOfAnotherUnit);
+        platform::inform(m_savedScaleShown ? masters::ui::kRowOfAnotherUnit
+                                           : masters::ui::kNothingSaved);
         return false;
     default:
         platform::inform(r.error);
@@ -345,6 +349,7 @@ void frmSalaryScale::showScale(int row)
         fillRates(GrHRA, m_store.hraRates(code));
         fillRates(GrCCA, m_store.ccaRates(code));
     });
+    m_savedScaleShown = true;
 }
 
 void frmSalaryScale::placeRateEditor(CellEditor *editor, int row)

@@ -7,7 +7,7 @@
 namespace platform {
 
 // The one date box of the program: every date a clerk types goes through it, in either
-// display form ("dd-MM-yyyy" and "dd-MMM-yyyy"), typed over place by place (PlaceTypedBox).
+// display form ("dd-MM-yyyy" and "dd-MMM-yyyy"), typed over part by part (PlaceTypedBox).
 //
 // A typed date that does not exist (31-02-2026, 31-Feb-2026, 29-02 outside a leap year,
 // 00-00-2026, 30-13-2026, a half-typed day) or that lies outside the box's range (a year such

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// The one time box of the program, typed over place by place as the date box is
+// The one time box of the program, typed over part by part as the date box is
 // (PlaceTypedBox): in the 24-hour form ("HH:mm") or the 12-hour form ("hh:mm:ss AP"), where
 // "A" or "P" sets the half of the day. A time that does not exist (hour 24 or more, hour 00
 // or 13 to 23 in the 12-hour form, minute or second 60 or more) is refused and the focus
