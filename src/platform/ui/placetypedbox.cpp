@@ -646,13 +646,15 @@ void PlaceTypedBox<Edit>::changeEvent(QEvent *event)
 {
     Edit::changeEvent(event);
     // Cancel throws the entry away with the text the box refused: the box, out of use, shows
-    // its value again.
+    // its value again, and nothing of it selected.
     const bool outOfUse = (event->type() == QEvent::EnabledChange && !this->isEnabled())
                           || (event->type() == QEvent::ReadOnlyChange && this->isReadOnly());
-    if (outOfUse && !holdsValue()) {
-        const QSignalBlocker quiet(this->lineEdit());
+    if (!outOfUse)
+        return;
+    const QSignalBlocker quiet(this->lineEdit());
+    if (!holdsValue())
         this->lineEdit()->setText(this->textFromDateTime(this->dateTime()));
-    }
+    this->lineEdit()->deselect();
 }
 
 template <class Edit>
