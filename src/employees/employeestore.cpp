@@ -114,6 +114,24 @@ private:
     Params m_values;
 };
 
+// The present and the permanent address with their phones, which a new row and an edit write
+// alike, in this order.
+void setAddresses(EmployeeColumns &row, const EmployeeRecord &r)
+{
+    row.set("emp_address", trimmedUpper(r.address1));
+    row.set("emp_address2", trimmedUpper(r.address2));
+    row.set("emp_address3", trimmedUpper(r.address3));
+    row.set("emp_pin", r.pin.trimmed());
+    row.set("emp_phone", r.phone.trimmed());
+    row.set("emp_mobile", r.mobile.trimmed());
+    row.set("emp_p_address", trimmedUpper(r.pAddress1));
+    row.set("emp_p_address2", trimmedUpper(r.pAddress2));
+    row.set("emp_p_address3", trimmedUpper(r.pAddress3));
+    row.set("emp_p_pin", r.pPin.trimmed());
+    row.set("emp_p_phone", r.pPhone.trimmed());
+    row.set("emp_p_mobile", r.pMobile.trimmed());
+}
+
 // The family, the person to tell in an emergency and the account numbers, which a new row
 // and an edit write alike, in this order.
 void setFamilyAndAccounts(EmployeeColumns &row, const EmployeeRecord &r)
@@ -215,18 +233,7 @@ void EmployeeStore::insertEmployeeRow(const EmployeeRecord &r, const QString &se
     row.set("emp_group_code", r.groupCode.trimmed());
     row.set("emp_doj", dateValue(r.doj));
     row.set("emp_dob", dateValue(r.dob));
-    row.set("emp_address", trimmedUpper(r.address1));
-    row.set("emp_address2", trimmedUpper(r.address2));
-    row.set("emp_address3", trimmedUpper(r.address3));
-    row.set("emp_pin", r.pin.trimmed());
-    row.set("emp_phone", r.phone.trimmed());
-    row.set("emp_mobile", r.mobile.trimmed());
-    row.set("emp_p_address", trimmedUpper(r.pAddress1));
-    row.set("emp_p_address2", trimmedUpper(r.pAddress2));
-    row.set("emp_p_address3", trimmedUpper(r.pAddress3));
-    row.set("emp_p_pin", r.pPin.trimmed());
-    row.set("emp_p_phone", r.pPhone.trimmed());
-    row.set("emp_p_mobile", r.pMobile.trimmed());
+    setAddresses(row, r);
     row.set("emp_type", r.typeCode.trimmed());
     row.set("emp_mail", r.email.trimmed());
     row.set("emp_alt_mail", r.altEmail.trimmed());
@@ -447,18 +454,7 @@ void EmployeeStore::updateEmployeeRow(const EmployeeRecord &r, const QString &se
         row.set("emp_name", r.name);
     row.set("emp_code_char", r.codeChar);
     row.set("emp_code", r.code);
-    row.set("emp_address", trimmedUpper(r.address1));
-    row.set("emp_address2", trimmedUpper(r.address2));
-    row.set("emp_address3", trimmedUpper(r.address3));
-    row.set("emp_pin", r.pin.trimmed());
-    row.set("emp_phone", r.phone.trimmed());
-    row.set("emp_mobile", r.mobile.trimmed());
-    row.set("emp_p_address", trimmedUpper(r.pAddress1));
-    row.set("emp_p_address2", trimmedUpper(r.pAddress2));
-    row.set("emp_p_address3", trimmedUpper(r.pAddress3));
-    row.set("emp_p_pin", r.pPin.trimmed());
-    row.set("emp_p_phone", r.pPhone.trimmed());
-    row.set("emp_p_mobile", r.pMobile.trimmed());
+    setAddresses(row, r);
     row.set("emp_dept_code", r.deptCode.trimmed());
     row.set("emp_desig_code", r.desigCode.trimmed());
     row.set("emp_unit_code", r.unitCode.trimmed());
