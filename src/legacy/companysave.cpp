@@ -4,7 +4,7 @@
 #include "platform/columnwidth.h"
 #include "platform/db.h"
 
-#include <utility>
+#include <vector>
 
 namespace legacy {
 
@@ -30,7 +30,7 @@ masters::SaveResult InsertCompany(platform::Db &db, const CompanyEntry &entry, i
 {
     const QString code = entry.code.trimmed();
     // The texts of the row in the statement's order, each with its column.
-    const std::pair<const char *, QString> texts[] = {
+    const std::vector<platform::ColumnText> texts = {
         {"comp_code", code},
         {"comp_name", entry.name},
         {"comp_address", masters::nonNull(entry.address.trimmed())},
@@ -48,13 +48,11 @@ masters::SaveResult InsertCompany(platform::Db &db, const CompanyEntry &entry, i
         {entry.name, code}};
     masters::SaveResult result =
         masters::insertRow(db, duplicate, [&](const masters::AuditStamp &stamp) {
+            // Never cut to the column without a word.
+            platform::requireRowFits(db, QStringLiteral("acc_companymaster"), texts);
             platform::Params row;
-            for (const auto &[column, text] : texts) {
-                // Never cut to the column without a word.
-                platform::requireFits(
-                    db, QStringLiteral("acc_companymaster.") + QLatin1String(column), text);
+            for (const auto &[column, text] : texts)
                 row << text;
-            }
             db.exec(kInsertCompanySql, row << userId << stamp.date << stamp.time);
         });
     result.code = code;

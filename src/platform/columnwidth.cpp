@@ -93,4 +93,10 @@ void requireFits(Db &db, const QString &column, const QString &text)
         throw DbError(kTooLong.arg(storedLength(text)).arg(width));
 }
 
+void requireRowFits(Db &db, const QString &table, const std::vector<ColumnText> &texts)
+{
+    for (const auto &[column, text] : texts)
+        requireFits(db, table + QLatin1Char('.') + QLatin1String(column), text);
+}
+
 } // namespace platform

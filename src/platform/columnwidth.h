@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace platform {
 
 class Db;
@@ -23,5 +26,10 @@ int columnWidth(Db &db, const QString &column);
 // QString, is one. A column that holds no text takes any. Every store measures each text
 // it writes with it, as the store's last line against a text cut on the way in.
 void requireFits(Db &db, const QString &column, const QString &text);
+
+// A text of a row, with the column of the row it is stored in.
+using ColumnText = std::pair<const char *, QString>;
+// requireFits for each text of one row of `table` ("table" or "schema.table").
+void requireRowFits(Db &db, const QString &table, const std::vector<ColumnText> &texts);
 
 } // namespace platform

@@ -6,8 +6,6 @@
 #include <QDateTime>
 
 #include <algorithm>
-#include <initializer_list>
-#include <utility>
 
 namespace shell {
 
@@ -48,17 +46,11 @@ QString stored(const QString &typed)
     return t.isNull() ? QString::fromLatin1("") : t;
 }
 
-// Throws DbError when a text is longer than its column of the user row holds: the server
-// would cut it without a word.
-void requireUserTextsFit(platform::Db &db,
-                         std::initializer_list<std::pair<const char *, QString>> texts)
-{
-    for (const auto &[column, text] : texts)
-        platform::requireFits(db, QStringLiteral("tarvelo.userdetails.") + QLatin1String(column),
-                              text);
-}
-
 } // namespace
+
+// Every text of the user row is measured against its column: the server would cut a longer
+// one without a word.
+static const QString kUserRow = QStringLiteral("tarvelo.userdetails");
 
 static const QString kListSql = QStringLiteral(
     "Select userdetails.*,user_group_name,fieldstaff_name From tarvelo.userdetails   Inner Join "
@@ -198,11 +190,12 @@ UserSaveResult UserStore::insert(const UserRecord &user)
         return {UserOutcome::NoModule, 0, {}};
     const QString name = stored(user.name);
     try {
-        requireUserTextsFit(m_db, {{"user_name", name},
-                                   {"user_group_code", stored(user.groupCode)},
-                                   {"user_password", stored(user.password)},
-                                   {"user_emp_slno", stored(user.empSlno)},
-                                   {"user_fieldstaff_code", stored(user.fieldstaffCode)}});
+        platform::requireRowFits(m_db, kUserRow,
+                                 {{"user_name", name},
+                                  {"user_group_code", stored(user.groupCode)},
+                                  {"user_password", stored(user.password)},
+                                  {"user_emp_slno", stored(user.empSlno)},
+                                  {"user_fieldstaff_code", stored(user.fieldstaffCode)}});
         platform::Transaction t(m_db);
         const int id = allocateId(m_db);
         if (!m_db.query(kNameTakenSql, {name, 0}).eof())
@@ -236,10 +229,11 @@ UserSaveResult UserStore::update(const UserRecord &user)
         return {UserOutcome::NoUser, 0, {}};
     const QString name = stored(user.name);
     try {
-        requireUserTextsFit(m_db, {{"user_name", name},
-                                   {"user_group_code", stored(user.groupCode)},
-                                   {"user_emp_slno", stored(user.empSlno)},
-                                   {"user_fieldstaff_code", stored(user.fieldstaffCode)}});
+        platform::requireRowFits(m_db, kUserRow,
+                                 {{"user_name", name},
+                                  {"user_group_code", stored(user.groupCode)},
+                                  {"user_emp_slno", stored(user.empSlno)},
+                                  {"user_fieldstaff_code", stored(user.fieldstaffCode)}});
         platform::Transaction t(m_db);
         if (m_db.query(kExistsSql, {user.id}).eof())
             return {UserOutcome::NoUser, user.id, {}};

@@ -36,7 +36,6 @@ EmployeeCodeBox::EmployeeCodeBox(QLineEdit *code, const EmployeeShown &shown,
     , m_shown(shown)
     , m_listed(std::move(listed))
 {
-    connect(code, &QLineEdit::textChanged, this, &EmployeeCodeBox::edited);
 }
 
 shell::LookupQuery EmployeeCodeBox::query() const
@@ -50,7 +49,7 @@ shell::LookupQuery EmployeeCodeBox::query() const
 // The choice is known before the box shows its code, so that this change of text keeps it.
 void EmployeeCodeBox::fill(const shell::LookupRow &row)
 {
-    m_chosenCode = row.code();
+    holdChoice(row.code());
     box()->setText(row.code());
     setTag(box(), row.value(7));
     const EmployeeShown &s = m_shown;
@@ -59,11 +58,9 @@ void EmployeeCodeBox::fill(const shell::LookupRow &row)
         showText(control, row.value(column++));
 }
 
-// Read from the text the box shows, not from the Tag alone: a window that follows the box
-// on QLineEdit::textEdited hears of an edit before the textChanged that empties the Tag.
 bool EmployeeCodeBox::chosen() const
 {
-    return !m_chosenCode.isEmpty() && box()->text() == m_chosenCode && !serial().isEmpty();
+    return showsChoice() && !serial().isEmpty();
 }
 
 QString EmployeeCodeBox::serial() const
@@ -71,11 +68,8 @@ QString EmployeeCodeBox::serial() const
     return Tag(box());
 }
 
-void EmployeeCodeBox::edited()
+void EmployeeCodeBox::choiceDropped()
 {
-    if (!m_chosenCode.isEmpty() && box()->text() == m_chosenCode)
-        return;
-    m_chosenCode.clear();
     setTag(box(), QString());
     const EmployeeShown &s = m_shown;
     for (QWidget *control : {s.name, s.designation, s.department, s.unit, s.company, s.serial})

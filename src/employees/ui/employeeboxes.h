@@ -65,13 +65,11 @@ protected:
     shell::LookupQuery query() const override;
     void fill(const shell::LookupRow &row) override;
     bool chosen() const override;
+    void choiceDropped() override;
 
 private:
-    void edited();
-
     EmployeeShown m_shown;
     shell::EmployeeLookup m_listed;
-    QString m_chosenCode; // the text the choice in force put into the box
 };
 
 } // namespace employees::ui

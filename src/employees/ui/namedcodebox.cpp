@@ -18,7 +18,6 @@ NamedCodeBox::NamedCodeBox(QLineEdit *box, QString entry, Lookup lookup, DeleteK
             changed();
         });
     }
-    connect(box, &QLineEdit::textChanged, this, &NamedCodeBox::edited);
 }
 
 QString NamedCodeBox::code() const
@@ -57,24 +56,18 @@ shell::LookupQuery NamedCodeBox::namingQuery() const
 // The code before the text: whoever follows the text's change finds the choice in force.
 void NamedCodeBox::fill(const shell::LookupRow &row)
 {
-    m_chosenName = row.name();
+    holdChoice(row.name());
     setTag(box(), row.code());
     box()->setText(row.name());
 }
 
-// Read from the text the box shows, not from the Tag alone: a list that follows the box
-// reads it on QLineEdit::textEdited, which Qt sends before the textChanged that drops the
-// Tag (edited()), and must not find the old choice then.
 bool NamedCodeBox::chosen() const
 {
-    return !m_chosenName.isEmpty() && box()->text() == m_chosenName && !Tag(box()).isEmpty();
+    return showsChoice() && !Tag(box()).isEmpty();
 }
 
-void NamedCodeBox::edited()
+void NamedCodeBox::choiceDropped()
 {
-    if (box()->text() == m_chosenName && !m_chosenName.isEmpty())
-        return;
-    m_chosenName.clear();
     setTag(box(), QString());
 }
 

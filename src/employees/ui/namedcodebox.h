@@ -41,12 +41,10 @@ protected:
     shell::LookupQuery namingQuery() const override;
     void fill(const shell::LookupRow &row) override;
     bool chosen() const override;
+    void choiceDropped() override;
 
 private:
-    void edited();
-
     Lookup m_lookup;
-    QString m_chosenName; // the text the choice in force put into the box
 };
 
 } // namespace employees::ui

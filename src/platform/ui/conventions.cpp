@@ -1,10 +1,9 @@
 #include "conventions.h"
 
+#include "platform/ui/fit.h"
 #include "platform/ui/windows.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -179,13 +178,6 @@ private:
     }
 };
 
-// Whether Tab could bring the focus to `w`.
-bool takesTabFocus(const QWidget *w)
-{
-    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible()
-           && w->isEnabled();
-}
-
 // The control that held the focus was disabled and the focus left its window, as it does
 // from a date or time picker in a child window of the work area: the keys typed next would
 // reach another window. The focus goes on to the next control of the same window that can
@@ -197,18 +189,8 @@ void keepFocusInWindow(QWidget *lost, QWidget *now)
     QWidget *window = windowOf(lost);
     if (!window || (now && windowOf(now) == window))
         return;
-    for (QWidget *w = lost->nextInFocusChain(); w && w != lost; w = w->nextInFocusChain()) {
-        if (windowOf(w) == window && takesTabFocus(w)) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-}
-
-bool ownedByControl(QLineEdit *box)
-{
-    QWidget *parent = box->parentWidget();
-    return qobject_cast<QAbstractSpinBox *>(parent) || qobject_cast<QComboBox *>(parent);
+    if (QWidget *next = nextControlInWindow(lost))
+        next->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
@@ -246,6 +228,22 @@ QWidget *windowOf(QWidget *control)
     while (w && !w->isWindow() && !qobject_cast<QMdiSubWindow *>(w->parentWidget()))
         w = w->parentWidget();
     return w;
+}
+
+bool takesTabFocus(const QWidget *control)
+{
+    return (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy()
+           && control->isVisible() && control->isEnabled();
+}
+
+QWidget *nextControlInWindow(QWidget *from)
+{
+    QWidget *window = windowOf(from);
+    for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (windowOf(w) == window && takesTabFocus(w))
+            return w;
+    }
+    return nullptr;
 }
 
 QPushButton *buttonNamingKey(QWidget *window, int key)

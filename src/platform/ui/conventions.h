@@ -40,6 +40,11 @@ bool isEnterKey(int key);
 // The window `control` belongs to: its top-level window, or the child window of the main
 // window's work area that holds it.
 QWidget *windowOf(QWidget *control);
+// Whether Tab could bring the focus to `control`.
+bool takesTabFocus(const QWidget *control);
+// The first control after `from` in the focus chain that belongs to the same window and can
+// take the focus by Tab; none when no other can.
+QWidget *nextControlInWindow(QWidget *from);
 // The enabled button of `window` whose caption names the function key `key` ("Close - F9"),
 // which the key presses; none when no caption names it.
 QPushButton *buttonNamingKey(QWidget *window, int key);

@@ -259,13 +259,19 @@ void fitTexts(QWidget *window)
         window->resize(size);
 }
 
+bool ownedByControl(const QLineEdit *box)
+{
+    const QWidget *parent = box->parentWidget();
+    return qobject_cast<const QAbstractSpinBox *>(parent)
+           || qobject_cast<const QComboBox *>(parent);
+}
+
 void showNamesFromStart(QWidget *window)
 {
     const auto boxes = window->findChildren<QLineEdit *>();
     for (QLineEdit *box : boxes) {
         // The text boxes of date pickers and drop-downs are theirs to manage.
-        QWidget *owner = box->parentWidget();
-        if (qobject_cast<QAbstractSpinBox *>(owner) || qobject_cast<QComboBox *>(owner))
+        if (ownedByControl(box))
             continue;
         QObject::connect(box, &QLineEdit::textChanged, box, [box] {
             if (box->isReadOnly())

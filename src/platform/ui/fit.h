@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 namespace platform {
@@ -19,6 +20,10 @@ QStringList clippedTexts(QWidget *window);
 // text to the room the text needs, then the window when its layout needs more room than
 // the window has. Windows::show and showByName do it for every window they load.
 void fitTexts(QWidget *window);
+
+// Whether `box` is the text box of a date picker, a spin box or a drop-down, which that
+// control manages.
+bool ownedByControl(const QLineEdit *box);
 
 // Every read-only box of the window shows a text put into it from its start, as a name is
 // read: the caret would otherwise go after the text, and a name longer than the box would

@@ -374,13 +374,19 @@ void PlaceTypedBox<Edit>::settleMonth()
 }
 
 template <class Edit>
+bool PlaceTypedBox<Edit>::waitsForDigit(qsizetype at) const
+{
+    const QLineEdit *edit = this->lineEdit();
+    return !edit->hasSelectedText() && m_number.caret == at && m_number.shown == edit->text();
+}
+
+template <class Edit>
 const Segment *PlaceTypedBox<Edit>::partTypedAt(const Segments &parts, qsizetype at) const
 {
     const QLineEdit *edit = this->lineEdit();
     if (edit->hasSelectedText())
         return segmentFrom(parts, at);
-    // The number being typed, the caret waiting after its digits for the next.
-    if (m_number.caret == at && m_number.shown == edit->text()) {
+    if (waitsForDigit(at)) {
         for (const Segment &p : parts) {
             if (p.kind == Segment::Number && p.start == m_number.start)
                 return &p;
@@ -515,8 +521,7 @@ void PlaceTypedBox<Edit>::typeDigit(const Segments &parts, const Segment &number
     // takes, the number typed so far. Once the number has all its places, typing goes on to
     // the next part.
     const QLineEdit *edit = this->lineEdit();
-    const bool goesOn = m_number.start == number.start && m_number.caret == edit->cursorPosition()
-                        && m_number.shown == edit->text() && !edit->hasSelectedText();
+    const bool goesOn = m_number.start == number.start && waitsForDigit(edit->cursorPosition());
     const QString digits = (goesOn ? m_number.digits : QString()) + digit;
     QString shown = edit->text();
     shown.replace(number.start, number.length, digits.rightJustified(number.length, u'0'));

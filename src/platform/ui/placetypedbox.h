@@ -89,6 +89,9 @@ private:
 
     // Typing over the text, part by part; false for a key the base class answers.
     bool typeOver(QKeyEvent *event);
+    // Whether the caret at `at` waits, after the digits typed so far, for the next digit of
+    // the number being typed (m_number).
+    bool waitsForDigit(qsizetype at) const;
     // The part a key typed with the caret at `at` goes into.
     const Segment *partTypedAt(const Segments &parts, qsizetype at) const;
     void typeDigit(const Segments &parts, const Segment &number, QChar digit);

@@ -1,5 +1,7 @@
 #include "runguard.h"
 
+#include "conventions.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -37,12 +39,6 @@ protected:
         return true;
     }
 };
-
-bool takesFocus(const QWidget *control, const QWidget *window)
-{
-    return control && control->isEnabled() && control->isVisibleTo(window)
-           && (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy();
-}
 
 } // namespace
 
@@ -85,12 +81,8 @@ void RunGuard::giveFocusBack()
     const QWidget *focus = QApplication::focusWidget();
     if (!m_focusParked || (focus && focus != m_window && !focus->isAncestorOf(m_window)))
         return;
-    QWidget *to = takesFocus(m_focus, m_window) ? m_focus.data() : nullptr;
-    for (QWidget *w = m_window->nextInFocusChain(); !to && w != m_window;
-         w = w->nextInFocusChain()) {
-        if (m_window->isAncestorOf(w) && takesFocus(w, m_window))
-            to = w;
-    }
+    QWidget *to = m_focus && takesTabFocus(m_focus) ? m_focus.data()
+                                                    : nextControlInWindow(m_window);
     if (to)
         to->setFocus(Qt::OtherFocusReason);
 }

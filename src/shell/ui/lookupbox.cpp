@@ -25,6 +25,17 @@ LookupBox::LookupBox(QLineEdit *box, QString entry)
     , m_entry(std::move(entry))
 {
     platform::onKey(box, Qt::Key_F1, [this] { lookUp(); });
+    connect(box, &QLineEdit::textChanged, this, [this] {
+        if (showsChoice())
+            return;
+        m_choice.clear();
+        choiceDropped();
+    });
+}
+
+bool LookupBox::showsChoice() const
+{
+    return !m_choice.isEmpty() && m_box->text() == m_choice;
 }
 
 void LookupBox::lookUp()

@@ -80,10 +80,20 @@ protected:
     // Runs what afterChange() asked for.
     void changed();
 
+    // A choice puts `shown` into the box (fill() says so before it sets the text), and is in
+    // force while the box shows exactly that text: a key, a Backspace or a paste that leaves
+    // another text drops it, and choiceDropped() empties what it filled. showsChoice() reads
+    // the text itself, so a window that follows the box on QLineEdit::textEdited, which Qt
+    // sends before the textChanged that drops the choice, already finds it gone.
+    void holdChoice(const QString &shown) { m_choice = shown; }
+    bool showsChoice() const;
+    virtual void choiceDropped() {}
+
 private:
     bool refuse(const QString &text);
 
     QLineEdit *m_box;
+    QString m_choice; // the text the choice in force put into the box
     QString m_entry;
     QString m_required; // "" while an empty box stands for every entry
     std::function<void()> m_afterChange;
