@@ -48,35 +48,43 @@ protected:
 
 // A date or time box shows a text it refused. What saves nothing acts at once, without a
 // word: Cancel (by a click or F8) throws the entry away with the text, Close (by a click or
-// F9) and the frame's close box close the window. What reads the box is still turned back:
-// its Save or Show refuses the text and the box keeps the focus.
+// F9) and the frame's close box close the window; F9 closes a window whose keys answer during
+// an entry, though its Close is out of use then. A key that runs nothing does nothing. What
+// reads the box is still turned back: its Save or Show refuses the text and the box keeps the
+// focus.
 TEST_F(RefusedTextTest, CancelAndCloseActWhileSaveIsTurnedBack)
 {
     struct Window
     {
         const char *name;
         bool record; // New starts an entry, Cancel ends it
+        bool keysAnswer; // its keys act during an entry, whatever the state of the buttons
         const char *box;
         const char *refused;
         const char *reads; // the button that reads the box
         const char *table; // where a save would write
     };
     const Window windows[] = {
-        {"frmHoliday", true, "DtHoliday", "31022026", "CmNew", "hr0910.hr_holiday_master"},
-        {"frmShiftSettings", true, "DtStartTime", "13", "CmNew", "hr0910.hr_shift"},
-        {"frmLeaveMaster", true, "DtFrom", "31022026", "CmNew", "hr0910.hr_leave"},
-        {"frmOvertime", true, "DTTimeFrom", "2500", "CmNew", "hr0910.hr_emp_overtime"},
-        {"frmEmployee", true, "DtDob", "31022026", "CmNew", "hr0910.hr_employee"},
-        {"frmGenerateSalary", false, "DtFrom", "15132026", "CmGenerate", "hr0910.hr_emp_salary"},
-        {"frmrptPTaxStatement", false, "DtFrom", "31042026", "CmShow", "hr0910.hr_employee"},
+        {"frmHoliday", true, true, "DtHoliday", "31022026", "CmNew", "hr0910.hr_holiday_master"},
+        {"frmShiftSettings", true, false, "DtStartTime", "13", "CmNew", "hr0910.hr_shift"},
+        {"frmLeaveMaster", true, false, "DtFrom", "31022026", "CmNew", "hr0910.hr_leave"},
+        {"frmOvertime", true, false, "DTTimeFrom", "2500", "CmNew", "hr0910.hr_emp_overtime"},
+        {"frmEmployee", true, true, "DtDob", "31022026", "CmNew", "hr0910.hr_employee"},
+        {"frmGenerateSalary", false, false, "DtFrom", "15132026", "CmGenerate",
+         "hr0910.hr_emp_salary"},
+        {"frmrptPTaxStatement", false, false, "DtFrom", "31042026", "CmShow",
+         "hr0910.hr_employee"},
     };
-    enum Outcome { EntryGone, WindowGone, Refused };
+    enum Outcome { EntryGone, WindowGone, Refused, Nothing };
     struct Act
     {
         const char *how;
         const char *button; // that must be enabled for the act, or none
         Outcome outcome;
         std::function<void(QWidget *window)> act;
+        // A key pressed during an entry: it does what `outcome` says where the window's keys
+        // answer then, and nothing elsewhere.
+        bool duringEntry = false;
     };
     const Act acts[] = {
         {"a click on Cancel", "CmCancel", EntryGone,
@@ -93,17 +101,24 @@ TEST_F(RefusedTextTest, CancelAndCloseActWhileSaveIsTurnedBack)
         {"F9", "CmClose", WindowGone, [this](QWidget *) { press(Qt::Key_F9); }},
         {"the close box", nullptr, WindowGone, [](QWidget *w) { clickCloseBox(w); }},
         {"a click on the button that reads the box", "", Refused, {}},
+        {"F9 during an entry", nullptr, WindowGone, [this](QWidget *) { press(Qt::Key_F9); },
+         true},
+        {"F3 during an entry", nullptr, Refused, [this](QWidget *) { press(Qt::Key_F3); },
+         true},
     };
     for (const Window &w : windows) {
         for (const Act &a : acts) {
             SCOPED_TRACE(std::string(w.name) + " then " + a.how);
+            if (a.duringEntry && !w.record)
+                continue;
+            const Outcome outcome = !a.duringEntry || w.keysAnswer ? a.outcome : Nothing;
             const QString name = QString::fromLatin1(w.name);
             QWidget *window = platform::Windows::showByName(name);
             ASSERT_NE(window, nullptr);
             if (w.record)
                 QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("CmNew")),
                                   Qt::LeftButton);
-            const char *buttonName = a.outcome == Refused ? w.reads : a.button;
+            const char *buttonName = a.outcome == Refused && !a.duringEntry ? w.reads : a.button;
             QPushButton *button =
                 buttonName ? window->findChild<QPushButton *>(QString::fromLatin1(buttonName))
                            : nullptr;
@@ -119,13 +134,13 @@ TEST_F(RefusedTextTest, CancelAndCloseActWhileSaveIsTurnedBack)
             ASSERT_FALSE(refusal.isEmpty()) << box->text().toStdString();
             const int rows = testdb::count(QString::fromLatin1(w.table));
             prompts.shown.clear();
-            if (a.outcome == Refused)
+            if (!a.act)
                 QTest::mouseClick(button, Qt::LeftButton);
             else
                 a.act(window);
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            switch (a.outcome) {
+            switch (outcome) {
             case EntryGone:
                 EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
                 EXPECT_TRUE(testsupport::refusalOf(box).isEmpty()) << box->text().toStdString();
@@ -137,6 +152,12 @@ TEST_F(RefusedTextTest, CancelAndCloseActWhileSaveIsTurnedBack)
                 break;
             case Refused:
                 EXPECT_EQ(prompts.texts(), QStringList{refusal});
+                EXPECT_TRUE(box->hasFocus());
+                EXPECT_EQ(testsupport::refusalOf(box), refusal);
+                break;
+            case Nothing:
+                EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+                EXPECT_NE(platform::Windows::find(name), nullptr);
                 EXPECT_TRUE(box->hasFocus());
                 EXPECT_EQ(testsupport::refusalOf(box), refusal);
                 break;

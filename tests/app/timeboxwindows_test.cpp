@@ -20,9 +20,9 @@ using TimeBoxWindowsTest = AllWindowsTest;
 } // namespace
 
 // The overtime times ("HH:mm", on the overtime day) and the shift times ("hh:mm:ss AP"), each
-// at 00:00 after New: what is typed after a click into a part or after a select-all replaces
-// the time part by part, "A" and "P" set the half of the day, and a time that does not
-// exist is refused with the focus kept.
+// at 00:00 after New: what is typed after a click into the box or after a select-all replaces
+// the whole time, "A" and "P" after it set the half of the day, and a time that does not
+// exist is refused with the focus kept and the time before.
 TEST_F(TimeBoxWindowsTest, TheTimeBoxesTakeWhatIsTypedAndRefuseATimeThatDoesNotExist)
 {
     const int selectAll = -1;
@@ -32,22 +32,22 @@ TEST_F(TimeBoxWindowsTest, TheTimeBoxesTakeWhatIsTypedAndRefuseATimeThatDoesNotE
         const char *box;
         int clickedAt; // a caret position inside a part of the text, or select-all
         const char *typed;
-        const char *shown;
-        QTime time; // none: refused
+        const char *shown; // the time taken, or the time the refusal names
+        QTime time;        // none: refused
     };
     const Case cases[] = {
         {"frmOvertime", "DTTimeFrom", 1, "22", "22:00", {22, 0}},
-        {"frmOvertime", "DTTimeTo", 4, "45", "00:45", {0, 45}},
+        {"frmOvertime", "DTTimeTo", 4, "0:45", "00:45", {0, 45}},
         {"frmOvertime", "DTTimeTo", selectAll, "0130", "01:30", {1, 30}},
         {"frmOvertime", "DTTimeFrom", 1, "2400", "24:00", {}},
-        {"frmOvertime", "DTTimeTo", 3, "60", "00:60", {}},
+        {"frmOvertime", "DTTimeTo", 3, "0:60", "00:60", {}},
         {"frmShiftSettings", "DtStartTime", 1, "10P", "10:00:00 PM", {22, 0}},
         {"frmShiftSettings", "DtStartTime", selectAll, "063000", "06:30:00 AM", {6, 30}},
-        {"frmShiftSettings", "DtEndTime", 10, "P", "12:00:00 PM", {12, 0}},
-        {"frmShiftSettings", "DtEndTime", selectAll, "0745pa", "07:45:00 AM", {7, 45}},
+        {"frmShiftSettings", "DtEndTime", 10, "12P", "12:00:00 PM", {12, 0}},
+        {"frmShiftSettings", "DtEndTime", selectAll, "0745a", "07:45:00 AM", {7, 45}},
         {"frmShiftSettings", "DtEndTime", 1, "13", "13:00:00 AM", {}},
         {"frmShiftSettings", "DtStartTime", 0, "00", "00:00:00 AM", {}},
-        {"frmShiftSettings", "DtStartTime", 7, "60", "12:00:60 AM", {}},
+        {"frmShiftSettings", "DtStartTime", 7, "12:00:60", "12:00:60 AM", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.box + " at " + std::to_string(c.clickedAt)
@@ -71,12 +71,13 @@ TEST_F(TimeBoxWindowsTest, TheTimeBoxesTakeWhatIsTypedAndRefuseATimeThatDoesNotE
         ASSERT_TRUE(box->hasFocus());
         prompts.shown.clear();
         QTest::keyClicks(box, QString::fromLatin1(c.typed));
-        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
         QTest::keyClick(box, Qt::Key_Tab);
         QCoreApplication::processEvents();
         if (c.time.isValid()) {
             EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
             EXPECT_FALSE(box->hasFocus());
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
             EXPECT_EQ(box->dateTime(), QDateTime(day, c.time));
         } else {
             EXPECT_EQ(prompts.texts(),
@@ -84,7 +85,8 @@ TEST_F(TimeBoxWindowsTest, TheTimeBoxesTakeWhatIsTypedAndRefuseATimeThatDoesNotE
                                   + QStringLiteral(" is not a valid time. Please type a time "
                                                    "that exists.")});
             EXPECT_TRUE(box->hasFocus());
-            EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(box->dateTime(), QDateTime(day, QTime(0, 0)));
         }
         closeAll();
     }

@@ -98,3 +98,28 @@ TEST_F(RefusedDateTest, ASaveWhileADateBoxShowsARefusedTextWritesNothing)
         closeWindow();
     }
 }
+
+// A date of birth refused by the save, then Cancel: the box shows the date stored before,
+// never a date made of what was typed, and an edit saved after it stores that date again.
+TEST_F(RefusedDateTest, CancelAfterARefusedDateOfBirthShowsTheStoredDateAgain)
+{
+    resetEmployees();
+    employees::EmployeeRecord employee = sampleEmployee();
+    employee.dob = QDate(1993, 2, 17);
+    const QString serial = storeEmployee(employee);
+    open(serial);
+    press(Qt::Key_F3);
+    auto *dob = control<QDateTimeEdit>("DtDob");
+    testsupport::typeOver(dob, QStringLiteral("31-02-1993"));
+    press(Qt::Key_F5);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
+                                   "31-02-1993 is not a valid date. Please type a date that "
+                                   "exists.")});
+    prompts.shown.clear();
+    press(Qt::Key_F8);
+    EXPECT_EQ(dob->text(), QDate(1993, 2, 17).toString(dob->displayFormat()));
+    press(Qt::Key_F3);
+    press(Qt::Key_F5);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(employeeRow(serial)["emp_dob"], "1993-02-17");
+}

@@ -60,6 +60,24 @@ TEST_F(HolidayWindowTest, ADateTypedWithOneDigitDayAndMonthIsStoredAsTyped)
     EXPECT_EQ(stored(QStringLiteral("HOL00001"), "holiday_date"), QStringLiteral("2026-01-01"));
 }
 
+// Come into by Shift+Tab from the description, the date box is read whole when it is left:
+// the day, month and year typed, never a year made of the day and the month.
+TEST_F(HolidayWindowTest, ADateTypedAfterShiftTabIsStoredAsTyped)
+{
+    open(QStringLiteral("frmHoliday"));
+    key(Qt::Key_F2);
+    picker()->setDate(QDate(2026, 12, 14));
+    box("TxRemarks")->setFocus();
+    type("TxRemarks", QStringLiteral("WORLD ENVIRONMENT DAY"));
+    QTest::keyClick(box("TxRemarks"), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(picker()->hasFocus());
+    QTest::keyClicks(picker(), QStringLiteral("5-6-2026"));
+    QTest::keyClick(picker(), Qt::Key_Tab);
+    key(Qt::Key_F5);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(stored(QStringLiteral("HOL00001"), "holiday_date"), QStringLiteral("2026-06-05"));
+}
+
 TEST_F(HolidayWindowTest, ADateIsTakenOncePerCompanyAndListedForEach)
 {
     mb::addHoliday(QStringLiteral("QN"), QStringLiteral("H1"), onam, QStringLiteral("ONAM"));

@@ -34,42 +34,17 @@ protected:
         box->setDate(kStart);
     }
 
-    void expectRefused(const QString &shown) { TypedBoxTest::expectRefused(shown, "date"); }
+    static QString notValid(const QString &named) { return TypedBoxTest::notValid(named, "date"); }
 };
 
 } // namespace
-
-TEST_F(DateBoxTest, ADateThatExistsIsTakenAsTyped)
-{
-    struct Case
-    {
-        const char *typed;
-        QDate date;
-    };
-    const Case cases[] = {
-        {"29022024", QDate(2024, 2, 29)}, // a leap year
-        {"29022000", QDate(2000, 2, 29)}, // a century divisible by 400
-        {"31122026", QDate(2026, 12, 31)},
-        {"01032026", QDate(2026, 3, 1)},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.typed);
-        box->setDate(kStart);
-        type(QString::fromLatin1(c.typed));
-        QTest::keyClick(box, Qt::Key_Return);
-        settle();
-        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
-        EXPECT_EQ(box->date(), c.date);
-        EXPECT_TRUE(after->hasFocus());
-    }
-}
 
 TEST_F(DateBoxTest, ADateThatDoesNotExistIsRefusedAndKeepsTheFocus)
 {
     struct Case
     {
         const char *typed;
-        const char *shown;
+        const char *named;
     };
     const Case cases[] = {
         {"31022026", "31-02-2026"},
@@ -97,38 +72,47 @@ TEST_F(DateBoxTest, ADateThatDoesNotExistIsRefusedAndKeepsTheFocus)
             prompts.shown.clear();
             saved.clear();
             type(QString::fromLatin1(c.typed));
-            ASSERT_EQ(box->text(), QString::fromLatin1(c.shown));
             EXPECT_FALSE(box->holdsValue());
             l.leave();
             settle();
-            expectRefused(QString::fromLatin1(c.shown));
+            expectRefused(QString::fromLatin1(c.typed), notValid(QString::fromLatin1(c.named)),
+                          kStart.startOfDay());
             EXPECT_TRUE(saved.empty());
         }
     }
 }
 
-TEST_F(DateBoxTest, BothFormsTakeARealDateAndRefuseOneThatDoesNotExistOrLiesOutsideTheRange)
+TEST_F(DateBoxTest, BothFormsTakeARealDateAndRefuseOneThatDoesNotExistOrAYearOutOfRange)
 {
     struct Case
     {
         const char *form;
         const char *typed;
-        const char *shown;
-        QDate date; // none: refused
+        const char *shown; // the date taken, or the refusal
+        QDate date;        // none: refused
     };
     const Case cases[] = {
         {"dd-MM-yyyy", "29022024", "29-02-2024", QDate(2024, 2, 29)},
+        {"dd-MM-yyyy", "29022000", "29-02-2000", QDate(2000, 2, 29)}, // divisible by 400
         {"dd-MMM-yyyy", "29Feb2024", "29-Feb-2024", QDate(2024, 2, 29)},
-        {"dd-MMM-yyyy", "05jul2026", "05-Jul-2026", QDate(2026, 7, 5)}, // J, Ju, then Jul
-        {"dd-MMM-yyyy", "31Dec9999", "31-Dec-9999", QDate(9999, 12, 31)},
-        {"dd-MM-yyyy", "31022026", "31-02-2026", QDate()},
-        {"dd-MMM-yyyy", "31Feb2026", "31-Feb-2026", QDate()}, // not 28-Feb-2026
-        {"dd-MMM-yyyy", "31Apr2026", "31-Apr-2026", QDate()},
-        {"dd-MMM-yyyy", "29Feb2025", "29-Feb-2025", QDate()},
-        {"dd-MM-yyyy", "15010026", "15-01-0026", QDate()}, // not 14-09-1752
-        {"dd-MMM-yyyy", "15Jan0026", "15-Jan-0026", QDate()},
-        {"dd-MM-yyyy", "15011202", "15-01-1202", QDate()},
-        {"dd-MMM-yyyy", "15Jan1202", "15-Jan-1202", QDate()},
+        {"dd-MMM-yyyy", "05jul2026", "05-Jul-2026", QDate(2026, 7, 5)},
+        {"dd-MMM-yyyy", "5 July 2026", "05-Jul-2026", QDate(2026, 7, 5)},
+        {"dd-MMM-yyyy", "31Dec2099", "31-Dec-2099", QDate(2099, 12, 31)},
+        {"dd-MMM-yyyy", "01.01.1900", "01-Jan-1900", QDate(1900, 1, 1)},
+        {"dd-MM-yyyy", "31022026", "31-02-2026 is not a valid date. Please type a date that exists.", {}},
+        {"dd-MMM-yyyy", "31Feb2026", "31-Feb-2026 is not a valid date. Please type a date that "
+                                     "exists.", {}}, // not 28-Feb-2026
+        {"dd-MMM-yyyy", "31Apr2026", "31-Apr-2026 is not a valid date. Please type a date that "
+                                     "exists.", {}},
+        {"dd-MMM-yyyy", "5 Ju 2026", "5 Ju 2026 is not a valid date. Please type a date that "
+                                     "exists.", {}}, // June or July
+        {"dd-MM-yyyy", "15010026", "The year 0026 is out of range. Please type a year from 1900 "
+                                   "to 2099.", {}}, // not 14-09-1752
+        {"dd-MMM-yyyy", "15Jan1202", "The year 1202 is out of range. Please type a year from "
+                                     "1900 to 2099.", {}},
+        {"dd-MMM-yyyy", "31Dec9999", "The year 9999 is out of range. Please type a year from "
+                                     "1900 to 2099.", {}},
+        {"dd-MM-yyyy", " ", "Please type a date.", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.typed);
@@ -136,34 +120,35 @@ TEST_F(DateBoxTest, BothFormsTakeARealDateAndRefuseOneThatDoesNotExistOrLiesOuts
         box->setDate(kStart);
         prompts.shown.clear();
         type(QString::fromLatin1(c.typed));
-        ASSERT_EQ(box->text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(box->holdsValue(), c.date.isValid());
         QTest::keyClick(box, Qt::Key_Return);
         settle();
         if (c.date.isValid()) {
             EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
             EXPECT_EQ(box->date(), c.date);
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
             EXPECT_TRUE(after->hasFocus());
             continue;
         }
-        expectRefused(QString::fromLatin1(c.shown));
+        expectRefused(QString::fromLatin1(c.typed), QString::fromLatin1(c.shown),
+                      kStart.startOfDay());
     }
 }
 
-// Each number holds the digits typed into it and nothing of what it showed before: one digit
-// is that digit alone, whatever follows it (a separator, Tab, a press that reads the box). A
-// month shown by name takes its number too.
-TEST_F(DateBoxTest, EachNumberIsTheDigitsTypedIntoItAndAMonthMayBeTypedAsItsNumber)
+// The parts a text leaves out are those the box showed: a day alone is that day of the month
+// and year shown, a day and a month that month of the year shown. A month shown by name may
+// be typed as its number. What leaves the box, or a press that reads it, reads the text.
+TEST_F(DateBoxTest, ADayOrAMonthAloneKeepsWhatTheBoxShowedAndAMonthMayBeTypedAsItsNumber)
 {
     enum Leave { Enter, Tab, ClickOnSave, F5 };
     struct Case
     {
         const char *form;
-        const char *typed; // from the day on
+        const char *typed;
         Leave leave;
-        const char *shown;
-        QDate date;                      // none: refused
-        QDate before = {2026, 12, 14};   // what the box showed
+        const char *shown;             // the date taken, or the date the refusal names
+        QDate date;                    // none: refused
+        QDate before = {2026, 12, 14}; // what the box showed
     };
     const Case cases[] = {
         {"dd-MM-yyyy", "1-1-2026", Tab, "01-01-2026", {2026, 1, 1}},
@@ -183,31 +168,30 @@ TEST_F(DateBoxTest, EachNumberIsTheDigitsTypedIntoItAndAMonthMayBeTypedAsItsNumb
         {"dd-MM-yyyy", "3-", Tab, "03-12-2026", {2026, 12, 3}},
         {"dd-MM-yyyy", "15-3", F5, "15-03-2026", {2026, 3, 15}},
         {"dd-MM-yyyy", "3-2", F5, "03-02-2026", {2026, 2, 3}},
-        {"dd-MM-yyyy", "1-1-27", Tab, "01-01-0027", {}}, // the year typed: 27
         {"dd-MM-yyyy", "31", Tab, "31-02-2026", {}, {2026, 2, 14}},
-        {"dd-MMM-yyyy", "30-11-2026", Tab, "30-Nov-2026", QDate(2026, 11, 30)},
-        {"dd-MMM-yyyy", "30-11-2025", Enter, "30-Nov-2025", QDate(2025, 11, 30)},
-        {"dd-MMM-yyyy", "30112025", ClickOnSave, "30-Nov-2025", QDate(2025, 11, 30)},
-        {"dd-MMM-yyyy", "05-10-2026", F5, "05-Oct-2026", QDate(2026, 10, 5)},
-        {"dd-MMM-yyyy", "15-12-2027", Tab, "15-Dec-2027", QDate(2027, 12, 15)},
-        {"dd-MMM-yyyy", "15-1-2026", Enter, "15-Jan-2026", QDate(2026, 1, 15)},
-        {"dd-MMM-yyyy", "151", Tab, "15-Jan-2026", QDate(2026, 1, 15)},
-        {"dd-MMM-yyyy", "151", Enter, "15-Jan-2026", QDate(2026, 1, 15)},
-        {"dd-MMM-yyyy", "151", ClickOnSave, "15-Jan-2026", QDate(2026, 1, 15)},
-        {"dd-MMM-yyyy", "151", F5, "15-Jan-2026", QDate(2026, 1, 15)},
-        {"dd-MMM-yyyy", "1532025", Tab, "15-Mar-2025", QDate(2025, 3, 15)},
-        {"dd-MMM-yyyy", "15-9-2025", Tab, "15-Sep-2025", QDate(2025, 9, 15)},
-        {"dd-MMM-yyyy", "15-09-2025", Tab, "15-Sep-2025", QDate(2025, 9, 15)},
-        {"dd-MMM-yyyy", "15-1jun2025", Tab, "15-Jun-2025", QDate(2025, 6, 15)},
-        {"dd-MMM-yyyy", "30-13-2026", Tab, "30-13-2026", QDate()},
-        {"dd-MMM-yyyy", "30-13-2025", Enter, "30-13-2025", QDate()},
-        {"dd-MMM-yyyy", "15-00-2026", ClickOnSave, "15-00-2026", QDate()},
-        {"dd-MMM-yyyy", "15-0-2026", F5, "15-0-2026", QDate()},
-        {"dd-MMM-yyyy", "30-02-2026", Tab, "30-Feb-2026", QDate()},
-        {"dd-MM-yyyy", "30-11-2026", Tab, "30-11-2026", QDate(2026, 11, 30)},
-        {"dd-MM-yyyy", "30-11-2025", Enter, "30-11-2025", QDate(2025, 11, 30)},
-        {"dd-MM-yyyy", "30-13-2025", Tab, "30-13-2025", QDate()},
-        {"dd-MM-yyyy", "15-00-2026", F5, "15-00-2026", QDate()},
+        {"dd-MMM-yyyy", "30-11-2026", Tab, "30-Nov-2026", {2026, 11, 30}},
+        {"dd-MMM-yyyy", "30-11-2025", Enter, "30-Nov-2025", {2025, 11, 30}},
+        {"dd-MMM-yyyy", "30112025", ClickOnSave, "30-Nov-2025", {2025, 11, 30}},
+        {"dd-MMM-yyyy", "05-10-2026", F5, "05-Oct-2026", {2026, 10, 5}},
+        {"dd-MMM-yyyy", "15-12-2027", Tab, "15-Dec-2027", {2027, 12, 15}},
+        {"dd-MMM-yyyy", "15-1-2026", Enter, "15-Jan-2026", {2026, 1, 15}},
+        {"dd-MMM-yyyy", "151", Tab, "15-Jan-2026", {2026, 1, 15}},
+        {"dd-MMM-yyyy", "151", Enter, "15-Jan-2026", {2026, 1, 15}},
+        {"dd-MMM-yyyy", "151", ClickOnSave, "15-Jan-2026", {2026, 1, 15}},
+        {"dd-MMM-yyyy", "151", F5, "15-Jan-2026", {2026, 1, 15}},
+        {"dd-MMM-yyyy", "1532025", Tab, "15-Mar-2025", {2025, 3, 15}},
+        {"dd-MMM-yyyy", "15-9-2025", Tab, "15-Sep-2025", {2025, 9, 15}},
+        {"dd-MMM-yyyy", "15-09-2025", Tab, "15-Sep-2025", {2025, 9, 15}},
+        {"dd-MMM-yyyy", "15-jun-2025", Tab, "15-Jun-2025", {2025, 6, 15}},
+        {"dd-MMM-yyyy", "30-13-2026", Tab, "30-13-2026", {}},
+        {"dd-MMM-yyyy", "30-13-2025", Enter, "30-13-2025", {}},
+        {"dd-MMM-yyyy", "15-00-2026", ClickOnSave, "15-00-2026", {}},
+        {"dd-MMM-yyyy", "15-0-2026", F5, "15-00-2026", {}},
+        {"dd-MMM-yyyy", "30-02-2026", Tab, "30-Feb-2026", {}},
+        {"dd-MM-yyyy", "30-11-2026", Tab, "30-11-2026", {2026, 11, 30}},
+        {"dd-MM-yyyy", "30-11-2025", Enter, "30-11-2025", {2025, 11, 30}},
+        {"dd-MM-yyyy", "30-13-2025", Tab, "30-13-2025", {}},
+        {"dd-MM-yyyy", "15-00-2026", F5, "15-00-2026", {}},
     };
     const std::pair<const char *, std::function<void()>> leaves[] = {
         {"Enter", [this] { QTest::keyClick(box, Qt::Key_Return); }},
@@ -225,7 +209,8 @@ TEST_F(DateBoxTest, EachNumberIsTheDigitsTypedIntoItAndAMonthMayBeTypedAsItsNumb
         leaves[c.leave].second();
         settle();
         if (!c.date.isValid()) {
-            expectRefused(QString::fromLatin1(c.shown));
+            expectRefused(QString::fromLatin1(c.typed), notValid(QString::fromLatin1(c.shown)),
+                          c.before.startOfDay());
             EXPECT_TRUE(saved.empty());
             continue;
         }
@@ -239,33 +224,100 @@ TEST_F(DateBoxTest, EachNumberIsTheDigitsTypedIntoItAndAMonthMayBeTypedAsItsNumb
     }
 }
 
-TEST_F(DateBoxTest, AClickStartsTheTypingAtTheStartOfThePartClicked)
+// Half-typed text is never a value: the box's date, and what follows it, change only once the
+// text is read.
+TEST_F(DateBoxTest, NothingIsReadBeforeTheClerkLeavesTheBox)
+{
+    std::vector<QDate> changes;
+    QObject::connect(box, &DateBox::dateChanged, [&changes](QDate d) { changes.push_back(d); });
+    type(QStringLiteral("05-06-20"));
+    EXPECT_EQ(box->date(), kStart);
+    QTest::keyClicks(box, QStringLiteral("26"));
+    EXPECT_TRUE(changes.empty());
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(changes, std::vector<QDate>{QDate(2026, 6, 5)});
+    EXPECT_EQ(box->text(), QStringLiteral("05-06-2026"));
+}
+
+// Once in the box the text is edited as any text: the caret moves by one character, Backspace
+// takes one out, a double click selects a number and a paste goes in at the caret.
+TEST_F(DateBoxTest, OnceInTheBoxTheTextIsEditedAsAnyText)
 {
     struct Case
     {
-        const char *form;
-        int clickedAt; // inside a part of "15-01-2026" or "15-Jan-2026"
-        const char *typed;
-        const char *shown;
+        const char *how;
+        std::function<void()> edit;
+        QDate date;
     };
+    QLineEdit *text = box->findChild<QLineEdit *>();
     const Case cases[] = {
-        {"dd-MM-yyyy", 1, "28", "28-01-2026"},     {"dd-MM-yyyy", 4, "03", "15-03-2026"},
-        {"dd-MM-yyyy", 8, "2027", "15-01-2027"},   {"dd-MM-yyyy", 2, "28", "28-01-2026"},
-        {"dd-MMM-yyyy", 1, "28", "28-Jan-2026"},   {"dd-MMM-yyyy", 5, "Mar", "15-Mar-2026"},
-        {"dd-MMM-yyyy", 9, "2027", "15-Jan-2027"},
+        {"End, four Backspaces and a year",
+         [&] {
+             QTest::keyClick(box, Qt::Key_End);
+             for (int i = 0; i < 4; ++i)
+                 QTest::keyClick(box, Qt::Key_Backspace);
+             QTest::keyClicks(box, QStringLiteral("2027"));
+         },
+         {2027, 1, 15}},
+        {"Home, Right, Delete and a digit",
+         [&] {
+             QTest::keyClick(box, Qt::Key_Home);
+             QTest::keyClick(box, Qt::Key_Right);
+             QTest::keyClick(box, Qt::Key_Delete);
+             QTest::keyClicks(box, QStringLiteral("8"));
+         },
+         {2026, 1, 18}},
+        {"a click before the month, the month selected by Shift+Right and typed over",
+         [&] {
+             testsupport::clickAtCaret(text, 3);
+             QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+             QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+             QTest::keyClicks(box, QStringLiteral("03"));
+         },
+         {2026, 3, 15}},
+        {"a paste at the caret",
+         [&] {
+             QTest::keyClick(box, Qt::Key_End);
+             for (int i = 0; i < 8; ++i)
+                 QTest::keyClick(box, Qt::Key_Backspace);
+             QGuiApplication::clipboard()->setText(QStringLiteral("-11-2026"));
+             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+         },
+         {2026, 11, 15}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.form) + " at " + std::to_string(c.clickedAt));
-        box->setDisplayFormat(QString::fromLatin1(c.form));
+        SCOPED_TRACE(c.how);
         box->setDate(kStart);
-        clickAt(c.clickedAt);
-        EXPECT_TRUE(box->hasFocus());
-        QTest::keyClicks(box, QString::fromLatin1(c.typed));
-        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
-        EXPECT_TRUE(box->holdsValue());
-        EXPECT_EQ(box->date().toString(QString::fromLatin1(c.form)), box->text());
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(box->hasFocus());
+        c.edit();
+        QTest::keyClick(box, Qt::Key_Tab);
+        settle();
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(box->date(), c.date);
     }
-    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+}
+
+// The up and down keys step the part under the caret while the text shows the date, and
+// nothing while it shows a text typed and not read yet.
+TEST_F(DateBoxTest, TheArrowKeysStepThePartUnderTheCaret)
+{
+    box->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    box->setDate(kStart);
+    box->setFocus();
+    QLineEdit *text = box->findChild<QLineEdit *>();
+    text->setCursorPosition(4);
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(box->date(), QDate(2026, 2, 15));
+    EXPECT_EQ(text->selectedText(), QStringLiteral("Feb"));
+    text->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->date(), QDate(2026, 2, 14));
+    type(QStringLiteral("3-3"));
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(box->text(), QStringLiteral("3-3"));
+    EXPECT_EQ(box->date(), QDate(2026, 2, 14));
 }
 
 TEST_F(DateBoxTest, AClickOnTheTextOrOnADayOfTheCalendarIsReportedWhenTheDateStays)
@@ -296,16 +348,6 @@ TEST_F(DateBoxTest, AClickOnTheTextOrOnADayOfTheCalendarIsReportedWhenTheDateSta
     settle();
     EXPECT_EQ(clickedOn, (std::vector<QDate>{kStart, kStart}));
     EXPECT_EQ(box->date(), kStart);
-}
-
-TEST_F(DateBoxTest, LettersAreNotTaken)
-{
-    type(QStringLiteral("ab"));
-    EXPECT_EQ(box->date(), kStart);
-    EXPECT_TRUE(box->holdsValue());
-    QTest::keyClick(box, Qt::Key_Return);
-    settle();
-    EXPECT_TRUE(prompts.shown.empty());
 }
 
 TEST_F(DateBoxTest, ACorrectedDateLeavesAsUsual)
@@ -357,38 +399,11 @@ TEST(DateBoxInGrid, TheGridsDateEditorRefusesADateThatDoesNotExist)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     editor.place(1, 1);
     DateBox *box = editor.dateBox();
-    box->setCurrentSection(QDateTimeEdit::DaySection);
-    box->setSelectedSection(QDateTimeEdit::DaySection);
+    box->selectAll();
     QTest::keyClicks(box, QStringLiteral("30022026"));
     QTest::keyClick(box, Qt::Key_Return);
     QCoreApplication::processEvents();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(grid->textMatrix(1, 1).isEmpty());
     EXPECT_TRUE(box->hasFocus());
-}
-
-// Backspace goes back to the start of the number, which is then typed anew; a pasted text is
-// typed from the caret on, key by key.
-TEST_F(DateBoxTest, BackspaceTypesANumberAnewAndAPasteIsTypedKeyByKey)
-{
-    box->setDate(QDate(2026, 12, 14));
-    type(QStringLiteral("15"));
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, QStringLiteral("7"));
-    EXPECT_EQ(box->text(), QStringLiteral("07-12-2026"));
-    QTest::keyClicks(box, QStringLiteral("-3"));
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, QStringLiteral("11"));
-    EXPECT_EQ(box->text(), QStringLiteral("07-11-2026"));
-    EXPECT_EQ(box->date(), QDate(2026, 11, 7));
-
-    for (const char *pasted : {"1-1-2026", " 01-01-2026 "}) {
-        SCOPED_TRACE(pasted);
-        box->setDate(QDate(2026, 12, 14));
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
-        type(QString());
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(box->text(), QStringLiteral("01-01-2026"));
-        EXPECT_EQ(box->date(), QDate(2026, 1, 1));
-    }
 }

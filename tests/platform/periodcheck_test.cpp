@@ -105,14 +105,14 @@ TEST_F(PeriodCheckTest, ABoxThatShowsNoDateIsRefusedAsTheBoxRefusesIt)
     from->setDate(kLast);
     to->setDate(kFirst);
     to->setFocus(Qt::OtherFocusReason);
-    to->setCurrentSection(QDateTimeEdit::DaySection);
-    to->setSelectedSection(QDateTimeEdit::DaySection);
+    to->selectAll();
     QTest::keyClicks(to, QStringLiteral("31022026"));
-    ASSERT_EQ(to->text(), QStringLiteral("31-02-2026"));
+    ASSERT_EQ(to->text(), QStringLiteral("31022026"));
     ASSERT_FALSE(to->holdsValue());
     prompts.shown.clear();
     EXPECT_FALSE(platform::periodInOrder(from, to));
     EXPECT_EQ(prompts.texts(), QStringList{to->refusal()});
     EXPECT_TRUE(to->hasFocus());
-    EXPECT_EQ(to->text(), QStringLiteral("31-02-2026"));
+    EXPECT_EQ(to->text(), QStringLiteral("31022026"));
+    EXPECT_EQ(to->date(), kFirst);
 }

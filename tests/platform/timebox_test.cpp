@@ -31,7 +31,9 @@ protected:
 
 } // namespace
 
-TEST_F(TimeBoxTest, DigitsAfterAClickOrASelectAllAndTheHalfOfTheDayAreTakenAsTyped)
+// Entering the box by a click or selecting all of it, the time typed replaces the text; A or
+// P after it sets the half of the day, on a 24-hour clock as well.
+TEST_F(TimeBoxTest, ATimeTypedAfterAClickOrASelectAllIsTakenWithItsHalfOfTheDay)
 {
     const int selectAll = -1;
     struct Case
@@ -40,22 +42,24 @@ TEST_F(TimeBoxTest, DigitsAfterAClickOrASelectAllAndTheHalfOfTheDayAreTakenAsTyp
         QTime before;
         int clickedAt; // a caret position inside a part, or select-all
         const char *typed;
-        const char *shown;
-        QTime time;
+        QTime time;        // none: refused
+        const char *named; // the time the refusal names
     };
     const Case cases[] = {
-        {"HH:mm", {0, 0}, 1, "22", "22:00", {22, 0}},
-        {"HH:mm", {0, 0}, 0, "2230", "22:30", {22, 30}},
-        {"HH:mm", {18, 50}, 4, "05", "18:05", {18, 5}},
-        {"HH:mm", {18, 50}, selectAll, "0915", "09:15", {9, 15}},
-        {"HH:mm", {18, 50}, 1, "7p", "07:50", {7, 50}}, // no half of the day to set
-        {"hh:mm:ss AP", {0, 0}, 1, "0930", "09:30:00 AM", {9, 30}},
-        {"hh:mm:ss AP", {0, 0}, 2, "103000P", "10:30:00 PM", {22, 30}},
-        {"hh:mm:ss AP", {22, 30}, 10, "a", "10:30:00 AM", {10, 30}},
-        {"hh:mm:ss AP", {10, 30}, 9, "P", "10:30:00 PM", {22, 30}},
-        {"hh:mm:ss AP", {9, 0}, 4, "45P", "09:45:00 PM", {21, 45}},
-        {"hh:mm:ss AP", {10, 30}, selectAll, "063015p", "06:30:15 PM", {18, 30, 15}},
-        {"hh:mm:ss AP", {15, 0}, selectAll, "12A", "12:00:00 AM", {0, 0}},
+        {"HH:mm", {0, 0}, 1, "22", {22, 0}, ""},
+        {"HH:mm", {0, 0}, 0, "2230", {22, 30}, ""},
+        {"HH:mm", {18, 50}, 4, "05", {5, 50}, ""},
+        {"HH:mm", {18, 50}, selectAll, "0915", {9, 15}, ""},
+        {"HH:mm", {18, 50}, 1, "7p", {19, 50}, ""},
+        {"HH:mm", {18, 50}, 1, "12 am", {0, 50}, ""},
+        {"hh:mm:ss AP", {0, 0}, 1, "0930", {9, 30}, ""},
+        {"hh:mm:ss AP", {0, 0}, 2, "103000P", {22, 30}, ""},
+        {"hh:mm:ss AP", {9, 0}, 4, "9:45 pm", {21, 45}, ""},
+        {"hh:mm:ss AP", {10, 30}, selectAll, "063015p", {18, 30, 15}, ""},
+        {"hh:mm:ss AP", {15, 0}, selectAll, "12A", {0, 0}, ""},
+        {"hh:mm:ss AP", {22, 30}, 10, "a", {}, "a"},
+        {"hh:mm:ss AP", {9, 0}, 4, "45P", {}, "45:00:00 PM"},
+        {"HH:mm", {18, 50}, 1, "7x", {}, "7x"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.form) + " at " + std::to_string(c.clickedAt) + " " + c.typed);
@@ -64,18 +68,20 @@ TEST_F(TimeBoxTest, DigitsAfterAClickOrASelectAllAndTheHalfOfTheDayAreTakenAsTyp
             before->setFocus();
             QTest::keyClick(before, Qt::Key_Tab);
             ASSERT_TRUE(box->hasFocus());
+            QTest::keyClick(box, Qt::Key_End);
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         } else {
             clickAt(c.clickedAt);
         }
         QTest::keyClicks(box, QString::fromLatin1(c.typed));
-        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
-        if (!c.time.isValid()) {
-            EXPECT_FALSE(box->holdsValue());
-            continue;
-        }
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
         QTest::keyClick(box, Qt::Key_Tab);
         settle();
+        if (!c.time.isValid()) {
+            expectRefused(QString::fromLatin1(c.typed), notValid(QString::fromLatin1(c.named), "time"),
+                          QDateTime(kDay, c.before));
+            continue;
+        }
         EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
         EXPECT_TRUE(after->hasFocus());
         EXPECT_EQ(box->dateTime(), QDateTime(kDay, c.time));
@@ -94,67 +100,64 @@ TEST_F(TimeBoxTest, ATimeThatDoesNotExistIsRefusedAndKeepsTheFocus)
     {
         const char *form;
         const char *typed;
-        const char *shown;
+        const char *named;
     };
     const Case cases[] = {
         {"HH:mm", "2400", "24:00"},
         {"HH:mm", "2500", "25:00"},
         {"HH:mm", "1260", "12:60"},
+        {"HH:mm", "13P", "13:00"},
+        {"HH:mm", "7:30:15", "7:30:15"}, // no seconds shown
         {"hh:mm:ss AP", "130000", "13:00:00 AM"},
         {"hh:mm:ss AP", "233000P", "23:30:00 PM"},
         {"hh:mm:ss AP", "000000", "00:00:00 AM"},
         {"hh:mm:ss AP", "116000", "11:60:00 AM"},
         {"hh:mm:ss AP", "115960", "11:59:60 AM"},
+        {"hh:mm:ss AP", "1234567", "1234567"},
     };
     for (const Case &c : cases) {
         for (const auto &[how, leave] : leaves) {
             SCOPED_TRACE(std::string(c.form) + " " + c.typed + " then " + how);
             show(c.form, QTime(8, 0));
             type(QString::fromLatin1(c.typed));
-            ASSERT_EQ(box->text(), QString::fromLatin1(c.shown));
             leave();
             settle();
-            expectRefused(QString::fromLatin1(c.shown), "time");
+            expectRefused(QString::fromLatin1(c.typed), notValid(QString::fromLatin1(c.named), "time"),
+                          QDateTime(kDay, QTime(8, 0)));
             EXPECT_TRUE(saved.empty());
         }
     }
 }
 
-// Each number holds the digits typed into it and nothing of what it showed before.
-TEST_F(TimeBoxTest, ANumberHoldsTheDigitsTypedIntoItAndNothingOfWhatItShowedBefore)
+// The parts a time leaves out are those the box showed: an hour alone keeps the minutes, and
+// a time without A or P keeps the half of the day.
+TEST_F(TimeBoxTest, AnHourAloneKeepsTheMinutesAndATimeWithoutAOrPTheHalfOfTheDayShown)
 {
-    const int minutes = 3; // a caret position in the minutes of either form
     struct Case
     {
         const char *form;
         QTime before;
-        const char *typed; // from the hours on
-        int clickedAt;     // a click after the first key, or none
-        const char *then;  // typed after the click
+        const char *typed;
         const char *shown;
         QTime time;
     };
     const Case cases[] = {
-        {"hh:mm:ss AP", {5, 0}, "6:30P", -1, "", "06:30:00 PM", {18, 30}},
-        {"hh:mm:ss AP", {17, 45}, "9", -1, "", "09:45:00 PM", {21, 45}},
-        {"HH:mm", {18, 50}, "7", minutes, "30", "07:30", {7, 30}},
-        {"hh:mm:ss AP", {18, 50}, "7", minutes, "5", "07:05:00 PM", {19, 5}},
-        {"HH:mm", {18, 50}, "7", -1, "", "07:50", {7, 50}},
-        {"HH:mm", {18, 50}, "9:5", -1, "", "09:05", {9, 5}},
-        {"HH:mm", {0, 0}, "2230", -1, "", "22:30", {22, 30}},
+        {"hh:mm:ss AP", {5, 0}, "6:30P", "06:30:00 PM", {18, 30}},
+        {"hh:mm:ss AP", {17, 45}, "9", "09:45:00 PM", {21, 45}},
+        {"HH:mm", {18, 50}, "7:30", "07:30", {7, 30}},
+        {"hh:mm:ss AP", {18, 50}, "7:5", "07:05:00 PM", {19, 5}},
+        {"HH:mm", {18, 50}, "7", "07:50", {7, 50}},
+        {"HH:mm", {18, 50}, "9.5", "09:05", {9, 5}},
+        {"HH:mm", {0, 0}, "2230", "22:30", {22, 30}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.form) + " " + c.typed + " " + c.then);
+        SCOPED_TRACE(std::string(c.form) + " " + c.typed);
         show(c.form, c.before);
         type(QString::fromLatin1(c.typed));
-        if (c.clickedAt >= 0) {
-            testsupport::clickAtCaret(box->findChild<QLineEdit *>(), c.clickedAt);
-            QTest::keyClicks(box, QString::fromLatin1(c.then));
-        }
-        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
         QTest::keyClick(box, Qt::Key_Tab);
         settle();
         EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(box->dateTime(), QDateTime(kDay, c.time));
     }
 }

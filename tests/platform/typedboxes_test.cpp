@@ -119,8 +119,7 @@ TEST(SaveGate, ABoxOnAPageNotInFrontIsAskedAndItsPageComesForward)
 
     tabs->setCurrentWidget(page);
     box->setFocus();
-    box->setCurrentSectionIndex(0);
-    box->setSelectedSection(box->sectionAt(0));
+    box->selectAll();
     QTest::keyClicks(box, QStringLiteral("31022026"));
     tabs->setCurrentWidget(first);
     QCoreApplication::processEvents();
@@ -128,6 +127,7 @@ TEST(SaveGate, ABoxOnAPageNotInFrontIsAskedAndItsPageComesForward)
     EXPECT_FALSE(platform::typedValuesHold(&window));
     EXPECT_EQ(tabs->currentWidget(), page);
     EXPECT_TRUE(box->hasFocus());
-    EXPECT_EQ(box->text(), QStringLiteral("31-02-2026"));
+    EXPECT_EQ(box->text(), QStringLiteral("31022026"));
+    EXPECT_EQ(box->date(), QDate(2026, 1, 15));
     EXPECT_EQ(prompts.shown.size(), 1u);
 }

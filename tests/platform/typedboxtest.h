@@ -42,27 +42,32 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    // Types over the box's text from its first part on, as a clerk does.
+    // Types over the box's whole text, as a clerk does once in the box.
     void type(const QString &keys)
     {
         box->setFocus(Qt::OtherFocusReason);
-        box->setCurrentSectionIndex(0);
-        box->setSelectedSection(box->sectionAt(0));
+        box->selectAll();
         QTest::keyClicks(box, keys);
     }
 
     void settle() { QCoreApplication::processEvents(); }
 
-    // The one refusal of `shown` as no `what` ("date", "time"): the focus kept and the text
-    // as typed, not moved to a near value.
-    void expectRefused(const QString &shown, const char *what)
+    // The one refusal of the text typed, `typed`, with `message`: the focus kept, the text as
+    // typed and the box's value the one it held.
+    void expectRefused(const QString &typed, const QString &message, const QDateTime &held)
     {
         ASSERT_EQ(prompts.shown.size(), 1u);
-        EXPECT_EQ(prompts.lastText(), QStringLiteral("%1 is not a valid %2. Please type a %2 "
-                                                     "that exists.")
-                                          .arg(shown, QString::fromLatin1(what)));
+        EXPECT_EQ(prompts.lastText(), message);
         EXPECT_TRUE(box->hasFocus());
-        EXPECT_EQ(box->text(), shown);
+        EXPECT_EQ(box->text(), typed);
+        EXPECT_EQ(box->dateTime(), held);
+    }
+
+    // The refusal of a text that names no `what` ("date", "time"), written `named`.
+    static QString notValid(const QString &named, const char *what)
+    {
+        return QStringLiteral("%1 is not a valid %2. Please type a %2 that exists.")
+            .arg(named, QString::fromLatin1(what));
     }
 
     // A click on the box's text at caret position `at`, the focus elsewhere before.

@@ -168,17 +168,26 @@ TEST_F(GenerateSalaryWindowTest, PickersKeepThePeriodTextInStep)
 }
 
 // "1-11-2026" typed into From is the first of November, whatever day From showed: the run
-// covers November.
-TEST_F(GenerateSalaryWindowTest, AFromTypedWithAOneDigitDayRunsTheMonthTyped)
+// covers November. To and the period text follow From once the clerk leaves it, never a
+// half-typed From.
+TEST_F(GenerateSalaryWindowTest, AFromTypedWithAOneDigitDayRunsTheMonthTypedAndToFollowsItOnceLeft)
 {
     frmGenerateSalary w;
     w.show();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     auto *from = control<platform::DateBox>(w, "DtFrom");
+    auto *period = control<QLineEdit>(w, "TxPeriod");
     from->setDate(QDate(2026, 12, 14));
-    testsupport::typeOver(from, QStringLiteral("1-11-2026"));
+    const QString before = period->text();
+    testsupport::typeOver(from, QStringLiteral("1-11-2"));
+    EXPECT_EQ(period->text(), before);
+    QTest::keyClicks(from, QStringLiteral("026"));
+    EXPECT_EQ(period->text(), before);
+    EXPECT_EQ(control<QDateEdit>(w, "DtTo")->date(), QDate(2027, 1, 13));
+    QTest::keyClick(from, Qt::Key_Tab);
     EXPECT_EQ(control<QDateEdit>(w, "DtTo")->date(), QDate(2026, 11, 30));
+    EXPECT_EQ(period->text(), QStringLiteral("01-Nov-2026 To 30-Nov-2026"));
     generate(w);
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize"), QStringLiteral("entry_period=?"),

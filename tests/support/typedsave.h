@@ -25,13 +25,12 @@ inline QString refusalOf(const QDateTimeEdit *box)
     return QString();
 }
 
-// Types `keys` over a date or time box from its first part on, as a clerk does; the box's
-// tab page comes forward first.
+// Types `keys` over the whole text of a date or time box, as a clerk does once in it; the
+// box's tab page comes forward first.
 inline void typeOver(QDateTimeEdit *box, const QString &keys)
 {
     platform::focusOn(box);
-    box->setCurrentSectionIndex(0);
-    box->setSelectedSection(box->sectionAt(0));
+    box->selectAll();
     QTest::keyClicks(box, keys);
 }
 
@@ -69,21 +68,22 @@ inline QStringList sheetTexts(QWidget *window)
 }
 
 // Types `refused` (a text the box refuses) into `box`, then clicks `go` without focus: the
-// box's refusal is shown once, the box keeps the focus and its text, and `written` (what `go`
-// writes: table rows, the sheet) reads as it did. Where `shows` is given, the box shows it
-// once typed.
+// box's refusal is shown once, the box keeps the focus, its text and its value, and `written`
+// (what `go` writes: table rows, the sheet) reads as it did. Where `names` is given, the
+// refusal names it (the date or time as the box's form writes it).
 template <class Read>
 void expectRefusedPress(QDateTimeEdit *box, QAbstractButton *go, const QString &refused,
-                        PromptsDouble &prompts, Read written, const QString &shows = QString())
+                        PromptsDouble &prompts, Read written, const QString &names = QString())
 {
     ASSERT_TRUE(box->isEnabled());
+    const QDateTime held = box->dateTime();
     typeOver(box, refused);
     const QString shown = box->text();
-    if (!shows.isNull()) {
-        ASSERT_EQ(shown.toStdString(), shows.toStdString());
-    }
     const QString refusal = refusalOf(box);
     ASSERT_FALSE(refusal.isEmpty()) << shown.toStdString();
+    if (!names.isNull()) {
+        ASSERT_TRUE(refusal.startsWith(names + QLatin1Char(' '))) << refusal.toStdString();
+    }
     ASSERT_TRUE(box->hasFocus());
     const auto before = written();
     prompts.shown.clear();
@@ -91,6 +91,7 @@ void expectRefusedPress(QDateTimeEdit *box, QAbstractButton *go, const QString &
     EXPECT_EQ(prompts.texts(), QStringList{refusal});
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->text(), shown);
+    EXPECT_EQ(box->dateTime(), held);
     EXPECT_EQ(written(), before);
 }
 

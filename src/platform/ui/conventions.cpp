@@ -34,38 +34,19 @@ protected:
         switch (event->type()) {
         case QEvent::FocusIn:
             m_box->setSelection(0, int(m_box->text().size()));
-            // The press that brought the focus comes next and would put the caret
-            // where the mouse is, so typing would no longer replace the text.
-            m_pressBroughtFocus =
-                static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+            m_press.focusGained(static_cast<QFocusEvent *>(event)->reason());
             return false;
         case QEvent::FocusOut:
-            m_pressBroughtFocus = false;
+            m_press.focusLost();
             return false;
-        case QEvent::MouseButtonPress:
-            if (!m_pressBroughtFocus)
-                return false;
-            m_pressBroughtFocus = false;
-            m_box->setSelection(0, int(m_box->text().size()));
-            m_swallowRelease = true;
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (!m_swallowRelease)
-                return false;
-            m_swallowRelease = false;
-            return true;
-        case QEvent::MouseMove:
-            // No drag selection out of the swallowed press.
-            return m_swallowRelease;
         default:
-            return false;
+            return m_press.swallows(event, m_box);
         }
     }
 
 private:
     QLineEdit *m_box;
-    bool m_pressBroughtFocus = false;
-    bool m_swallowRelease = false;
+    FocusPress m_press;
 };
 
 class EnterChain : public QObject
@@ -209,6 +190,39 @@ void selectAllOnFocusIn(QWidget *window)
     }
 }
 
+void FocusPress::focusGained(Qt::FocusReason reason)
+{
+    m_pressBroughtFocus = reason == Qt::MouseFocusReason;
+}
+
+void FocusPress::focusLost()
+{
+    m_pressBroughtFocus = false;
+}
+
+bool FocusPress::swallows(QEvent *event, QLineEdit *text)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (!m_pressBroughtFocus)
+            return false;
+        m_pressBroughtFocus = false;
+        text->selectAll();
+        m_swallowRelease = true;
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (!m_swallowRelease)
+            return false;
+        m_swallowRelease = false;
+        return true;
+    case QEvent::MouseMove:
+        // No drag selection out of the swallowed press.
+        return m_swallowRelease;
+    default:
+        return false;
+    }
+}
+
 void enterMovesAlong(const QList<QWidget *> &chain)
 {
     if (chain.isEmpty())
@@ -246,16 +260,54 @@ QWidget *nextControlInWindow(QWidget *from)
     return nullptr;
 }
 
-QPushButton *buttonNamingKey(QWidget *window, int key)
+namespace {
+
+// The button of `window` shown with a caption that names `key`, enabled or not.
+QPushButton *buttonCaptioned(QWidget *window, int key, bool enabledOnly)
 {
     const auto buttons = window->findChildren<QPushButton *>();
     for (QPushButton *button : buttons) {
-        if (captionKey(button->text()) == key && button->isEnabled()
+        if (captionKey(button->text()) == key && (button->isEnabled() || !enabledOnly)
             && button->isVisibleTo(window) && windowOf(button) == window) {
             return button;
         }
     }
     return nullptr;
+}
+
+// Whether a key map over `control` (of its window or of a frame holding it) runs an action
+// for `key` now.
+bool keyMapped(QWidget *control, int key)
+{
+    QWidget *window = windowOf(control);
+    for (QWidget *w = control; w; w = w->parentWidget()) {
+        for (const QObject *child : w->children()) {
+            const auto *map = dynamic_cast<const FormKeys *>(child);
+            if (map && map->answers(key))
+                return true;
+        }
+        if (w == window)
+            break;
+    }
+    return false;
+}
+
+} // namespace
+
+QPushButton *buttonNamingKey(QWidget *window, int key)
+{
+    return buttonCaptioned(window, key, true);
+}
+
+bool keyReadsBoxes(QWidget *control, int key)
+{
+    QWidget *window = windowOf(control);
+    if (!window)
+        return false;
+    QPushButton *named = buttonCaptioned(window, key, false);
+    if (named && readsNoBox(named))
+        return false;
+    return keyMapped(control, key) || (named && named->isEnabled());
 }
 
 bool readsNoBox(const QWidget *control)

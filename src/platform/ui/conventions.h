@@ -15,6 +15,23 @@ namespace platform {
 
 // A text box selects its whole text when it gains the focus, so typing replaces it.
 void selectAllOnFocus(QLineEdit *box);
+
+// The press that brings the focus to a text box, with its release and drag, would put the
+// caret where the mouse is, so typing would no longer replace the whole text: each is
+// swallowed and the text selected instead.
+class FocusPress
+{
+public:
+    // The focus came to the box; `reason` says whether by a press.
+    void focusGained(Qt::FocusReason reason);
+    void focusLost();
+    // Whether `event`, of the box's text `text`, is to be swallowed.
+    bool swallows(QEvent *event, QLineEdit *text);
+
+private:
+    bool m_pressBroughtFocus = false;
+    bool m_swallowRelease = false;
+};
 // The same for every text box of a window (the boxes inside date pickers, spin boxes
 // and combo boxes belong to those controls and are left alone).
 void selectAllOnFocusIn(QWidget *window);
@@ -48,6 +65,11 @@ QWidget *nextControlInWindow(QWidget *from);
 // The enabled button of `window` whose caption names the function key `key` ("Close - F9"),
 // which the key presses; none when no caption names it.
 QPushButton *buttonNamingKey(QWidget *window, int key);
+// Whether the function key `key` pressed in `control` acts by reading what the window's boxes
+// show: a key map over the control answers it (FormKeys), or it presses an enabled button
+// its caption names, and that is not the window's Cancel or Close (readsNoBox), which a map
+// runs whatever the button's state. A key that runs nothing reads nothing.
+bool keyReadsBoxes(QWidget *control, int key);
 // Whether pressing `control` acts on its window without reading what the window's boxes show:
 // the Cancel and Close buttons of every window (`CmCancel`, `CmClose`), which save nothing, and
 // the frame of a child window of the work area (its title bar and its close box). A date or
@@ -73,6 +95,8 @@ public:
     FormKeys &onWhen(int key, std::function<bool()> when, std::function<void()> action);
     // Esc unloads the window.
     FormKeys &unloadOnEsc();
+    // Whether the map runs an action for `key` now.
+    bool answers(int key) const { return bindingFor(key) != nullptr; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,7 +5,7 @@
 namespace platform {
 
 DateBox::DateBox(QWidget *parent)
-    : PlaceTypedBox(parent)
+    : WholeTextBox(parent)
 {
     setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
 }
@@ -20,7 +20,7 @@ void DateBox::focusInEvent(QFocusEvent *event)
 {
     // Before the calendar can drop down: a day clicked in it is a click on the box.
     watchCalendar();
-    PlaceTypedBox::focusInEvent(event);
+    WholeTextBox::focusInEvent(event);
 }
 
 void DateBox::textClicked()

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "placetypedbox.h"
+#include "wholetextbox.h"
 
 #include <QDateEdit>
 
 namespace platform {
 
 // The one date box of the program: every date a clerk types goes through it, in either
-// display form ("dd-MM-yyyy" and "dd-MMM-yyyy"), typed over part by part (PlaceTypedBox).
+// display form ("dd-MM-yyyy" and "dd-MMM-yyyy"), read whole when the clerk leaves it
+// (WholeTextBox, readTypedDate), with the calendar to drop down.
 //
-// A typed date that does not exist (31-02-2026, 31-Feb-2026, 29-02 outside a leap year,
-// 00-00-2026, 30-13-2026, a half-typed day) or that lies outside the box's range (a year such
-// as 0026 or 1202) is never moved to a nearby date: the box refuses it and keeps the focus.
-// While it shows such a text its date is the last one it took, so a save asks the window's
-// boxes first (typedValuesHold) and only ever reads a date the clerk typed. A day that the
-// month shown cannot hold is kept while the clerk goes on to the month and year (the base
-// class would move it at once).
-class DateBox : public PlaceTypedBox<QDateEdit>
+// A typed date that does not exist (31-02-2026, 29-02 outside a leap year, 30-13-2026), a year
+// typed outside 1900 to 2099 (27, 3112) or a text that names no date is never moved to a
+// nearby date: the box refuses it and keeps the focus, its date the one it held before. A
+// save asks the window's boxes first (typedValuesHold), so it only ever reads a date the
+// clerk typed.
+class DateBox : public WholeTextBox<QDateEdit>
 {
     Q_OBJECT
 

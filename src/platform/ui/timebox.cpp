@@ -3,7 +3,7 @@
 namespace platform {
 
 TimeBox::TimeBox(QWidget *parent)
-    : PlaceTypedBox(parent)
+    : WholeTextBox(parent)
 {
 }
 

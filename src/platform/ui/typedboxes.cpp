@@ -2,7 +2,6 @@
 
 #include "datebox.h"
 #include "timebox.h"
-#include "windows.h"
 
 #include <QAbstractSpinBox>
 #include <QStackedWidget>
@@ -10,16 +9,6 @@
 namespace platform {
 
 namespace {
-
-template <class Box>
-bool holds(Box *box)
-{
-    if (box->holdsValue())
-        return true;
-    // The refusal gives the box the focus; its tab page comes forward first.
-    focusOn(box);
-    return box->checkTyped();
-}
 
 // Whether `box` is in use in `window`: enabled, writable and not put out of sight by the
 // window. A tab page that is not the current one hides its boxes only for now (a save reads
@@ -46,9 +35,9 @@ bool typedValuesHold(QWidget *scope)
     for (QAbstractSpinBox *box : boxes) {
         if (!inUse(box, scope))
             continue;
-        if (auto *date = qobject_cast<DateBox *>(box); date && !holds(date))
+        if (auto *date = qobject_cast<DateBox *>(box); date && !date->checkTyped())
             return false;
-        if (auto *time = qobject_cast<TimeBox *>(box); time && !holds(time))
+        if (auto *time = qobject_cast<TimeBox *>(box); time && !time->checkTyped())
             return false;
     }
     return true;

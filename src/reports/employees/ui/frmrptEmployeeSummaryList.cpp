@@ -252,9 +252,11 @@ frmrptEmployeeSummaryList::drillDownValues(int row, int col) const
 
 void frmrptEmployeeSummaryList::drillDown(int row, int col)
 {
-    const auto values = drillDownValues(row, col);
-    // The salary period's dates go over with the cell's choice: each box must show a date.
-    if (!values || !platform::typedValuesHold(DTSalFrom) || !platform::typedValuesHold(DtSalTo))
+    // The salary period's dates go over with the cell's choice: where the cell opens the
+    // split-up, each box's text is read before the values are taken.
+    if (!drillDownValues(row, col) || !platform::typedValuesHold(DTSalFrom)
+        || !platform::typedValuesHold(DtSalTo))
         return;
+    const auto values = drillDownValues(row, col);
     platform::showingErrors([&] { reports::employees::ui::handOverToSplitUp(*values); });
 }
