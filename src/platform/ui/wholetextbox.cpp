@@ -437,8 +437,9 @@ bool WholeTextBox<Edit>::eventFilter(QObject *watched, QEvent *event)
         // Enter, or a key that reads the window's boxes: the text is read first.
         if (takeTyped())
             return false;
-    } else if (!pressLeaves(watched, event) || holdsValue()) {
-        // A text that is a value is read as the focus leaves the box.
+    } else if (!pressLeaves(watched, event) || takeTyped()) {
+        // A press elsewhere in the window reads the box, though the focus may have left it
+        // for another window in the meantime.
         return false;
     }
     refuse();
