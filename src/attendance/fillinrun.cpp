@@ -3,6 +3,7 @@
 #include "attendance/attendancerows.h"
 #include "attendance/codes.h"
 #include "platform/format.h"
+#include "platform/servertoday.h"
 #include "shell/markers.h"
 
 #include <QHash>
@@ -26,8 +27,6 @@ const QString kEmployeeOrder = QStringLiteral(" order by emp_slno");
 const QString kLiveRows = QStringLiteral(
     "Select emp_slno,emp_date,emp_att_type from hr_attendance where emp_slno in (%1) and "
     "emp_date>=? and emp_date<=? and emp_cancel_flag=0 order by att_row");
-
-const QString kServerToday = QStringLiteral("Select CurDate()");
 
 const QString kUpdated = QStringLiteral("Attendance Updated!   ");
 
@@ -110,7 +109,7 @@ FillInPeriod defaultFillInPeriod(platform::Db &db, const QString &compCode)
 {
     const QDate latest = shell::latestMarker(db, QStringLiteral("SAL"), compCode);
     const QDate from =
-        latest.isValid() ? latest.addDays(1) : db.query(kServerToday).value(0).toDate();
+        latest.isValid() ? latest.addDays(1) : platform::serverToday(db);
     return {from, platform::monthPeriodEnd(from)};
 }
 
@@ -124,7 +123,7 @@ FillInOutcome FillInRun::run(const FillInRequest &request, const FillInObserver 
     FillInOutcome outcome;
     try {
         // A row on a day to come would refuse the leave later planned for that day.
-        outcome.today = m_db.query(kServerToday).value(0).toDate();
+        outcome.today = platform::serverToday(m_db);
         if (request.from > outcome.today) {
             outcome.completed = true;
             return outcome;

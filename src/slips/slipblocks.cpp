@@ -120,6 +120,8 @@ private:
         mark(r + 3, kDetail);
         setText(r + 4, 1, identity(QStringLiteral("Unit. "), line.unit));
         mark(r + 4, kNote);
+        for (int identityRow = r; identityRow <= r + 4; ++identityRow)
+            row(identityRow).style = RowStyle::Identity;
         mark(r + 5, kNote);
         m_current = r + 5;
         m_firstEarningPending = true;

@@ -85,7 +85,8 @@ struct SlipCell
     bool empty() const { return text.isEmpty() && !amount; }
 };
 
-enum class RowStyle { Plain, Totals, NetPay };
+// Identity: a row of the identity texts, whose labels are padded so that their colons line up.
+enum class RowStyle { Plain, Identity, Totals, NetPay };
 
 struct SlipRow
 {

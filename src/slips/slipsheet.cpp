@@ -13,6 +13,9 @@ const platform::Rgb kWhite{255, 255, 255};
 const platform::Rgb kLightBlue{192, 192, 255};
 const platform::Rgb kBlack{0, 0, 0};
 const QString kTitleFont = QStringLiteral("Times New Roman");
+// The identity labels line up only when every letter is as wide as a blank.
+const QString kIdentityFont = QStringLiteral("Courier New");
+constexpr double kBodySize = 10;
 const QString kAmountFormat = QStringLiteral("0.00");
 
 void colour(platform::Worksheet &sheet, const platform::CellRange &range,
@@ -81,7 +84,9 @@ void writeSlipTable(platform::Worksheet &sheet, const SlipTable &table)
         }
         if (!row.marker.isEmpty())
             sheet.setText(r, kMarkerCol, row.marker);
-        if (row.style == RowStyle::Totals)
+        if (row.style == RowStyle::Identity)
+            sheet.setFont(CellRange{r, 1, r, 4}, kIdentityFont, kBodySize, false);
+        else if (row.style == RowStyle::Totals)
             colour(sheet, CellRange{r, 1, r, kSlipCols}, kTeal, kWhite);
         else if (row.style == RowStyle::NetPay)
             colour(sheet, CellRange{r, 3, r, 4}, kLightBlue, kBlack);

@@ -272,8 +272,11 @@ TEST_F(NightListTest, DeleteCancelsTheEntryUnlessTheSalaryOfThePeriodIsGenerated
     }
 }
 
-TEST_F(NightListTest, AfterADeleteTheListShowsTheEmployeeOfItsLastFillWhateverTheBoxHolds)
+TEST_F(NightListTest, AfterADeleteTheListShowsTheDayAndEmployeeOfItsLastFillWhateverTheBoxesHold)
 {
+    // The day the From box shows after the fill has an entry of the employee of each case.
+    const QDate nextDay = kDay.addDays(1);
+    nt::addNightEntry(QStringLiteral("NQMTVM0000003"), it::kAnil, nextDay, 3);
     const struct
     {
         const char *name;
@@ -304,6 +307,7 @@ TEST_F(NightListTest, AfterADeleteTheListShowsTheEmployeeOfItsLastFillWhateverTh
         closeAll();
         openList();
         c.listThenEdit(*this);
+        control<QDateEdit>("DtFrom")->setDate(nextDay);
         ASSERT_EQ(m_sheet->text(c.row, frmNightAllowanceList::kSerialColumn),
                   QStringLiteral("NQMTVM0000002"));
         m_sheet->setCurrentCell(c.row, 2);
@@ -313,6 +317,7 @@ TEST_F(NightListTest, AfterADeleteTheListShowsTheEmployeeOfItsLastFillWhateverTh
         EXPECT_EQ(prompts.texts(), (QStringList{frmNightAllowanceList::kConfirmCancel,
                                                 frmNightAllowanceList::kCancelled}));
         EXPECT_EQ(box("TxEmpCode")->text(), c.shown);
+        EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), nextDay);
         EXPECT_EQ(serials(), c.listed);
     }
 }

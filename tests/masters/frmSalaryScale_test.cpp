@@ -210,7 +210,7 @@ TEST_F(SalaryScaleWindowTest, RefusedSavesKeepTheEntry)
 {
     pb::addScale(QStringLiteral("TVM"), QStringLiteral("QM"), QStringLiteral("SQMTVM0900"),
                  QStringLiteral("1000 - 50 - 1500 - 75 - 2250 - 100 - 3250 -  -"));
-    enum Entry { New, EditListed, EditAfterCancelledNew };
+    enum Entry { New, EditListed, EditAfterCancelledNew, EditOnOpening };
     struct Case
     {
         const char *name;
@@ -224,6 +224,8 @@ TEST_F(SalaryScaleWindowTest, RefusedSavesKeepTheEntry)
         {"a scale of another unit", "CRP", EditListed, masters::ui::kRowOfAnotherUnit, nullptr},
         {"an edit after a New was cancelled", "TVM", EditAfterCancelledNew,
          masters::ui::kNothingSaved, nullptr},
+        {"an edit of the window as it opens, no scale shown", "TVM", EditOnOpening,
+         masters::ui::kNothingSaved, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,10 +235,12 @@ TEST_F(SalaryScaleWindowTest, RefusedSavesKeepTheEntry)
             clickCell(grid("GrScale"), 1, 2);
             click("CmEdit");
             type("TxBP1", QStringLiteral("1200"));
-        } else if (c.entry == EditAfterCancelledNew) {
-            clickCell(grid("GrScale"), 1, 2);
-            click("CmNew");
-            click("CmCancel");
+        } else if (c.entry == EditAfterCancelledNew || c.entry == EditOnOpening) {
+            if (c.entry == EditAfterCancelledNew) {
+                clickCell(grid("GrScale"), 1, 2);
+                click("CmNew");
+                click("CmCancel");
+            }
             click("CmEdit");
             setFigures({QStringLiteral("1200"), QStringLiteral("50"), QStringLiteral("1700"),
                         QStringLiteral("75"), QStringLiteral("2450"), QStringLiteral("100"),

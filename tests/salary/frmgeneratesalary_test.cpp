@@ -1,8 +1,11 @@
 #include "salary/ui/frmGenerateSalary.h"
 
+#include "salary/runperiod.h"
 #include "salary/salaryrun.h"
 
+#include "platform/format.h"
 #include "platform/period.h"
+#include "platform/servertoday.h"
 #include "platform/ui/prompts.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
@@ -25,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 using namespace salarytest;
@@ -365,6 +369,82 @@ TEST_F(GenerateSalaryWindowTest, APeriodThatEndsBeforeItStartsIsRefusedWithAMess
     EXPECT_EQ(snapshots(), 0);
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_emp_salary")), 0);
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize")), 0);
+}
+
+// A period longer than a month, or reaching past next month, is refused for the company and
+// for one employee before anything is read or written, the box to type again in focus. The
+// lines a run wrote for such a period without the window stay as they are.
+TEST_F(GenerateSalaryWindowTest, APeriodThatCannotBeMeantIsRefusedAndNothingIsWritten)
+{
+    const QDate today = platform::serverToday(db());
+    const QDate thisMonth(today.year(), today.month(), 1);
+    const salary::Period twoMonths{thisMonth.addMonths(-1), thisMonth.addMonths(1).addDays(-1),
+                                   QString()};
+    const salary::Period twoMonthsAhead{thisMonth.addMonths(2),
+                                        thisMonth.addMonths(3).addDays(-1), QString()};
+    ASSERT_EQ(runSalary(runRequest(kComp, {twoMonths.from, twoMonths.to,
+                                           platform::periodText(twoMonths.from, twoMonths.to)}))
+                  .status,
+              salary::RunOutcome::Status::Completed);
+    // A column no run writes so: a line written again would lose it.
+    db().exec(QStringLiteral("update hr0910.hr_emp_salary set emp_cpi_cur=99"));
+    const auto written = [] {
+        QStringList counts;
+        for (const char *table : {"hr0910.hr_emp_salary", "hr0910.hr_emp_sal_det",
+                                  "hr0910.hr_emp_sal_basic", "hr0910.hr_finalize"})
+            counts << QString::number(testdb::count(QString::fromLatin1(table)));
+        counts << QString::number(testdb::count(QStringLiteral("hr0910.hr_emp_salary"),
+                                                QStringLiteral("emp_cpi_cur=99")))
+               << QString::number(storedBasic(kE1));
+        return counts;
+    };
+    const QStringList before = written();
+    ASSERT_GT(testdb::count(QStringLiteral("hr0910.hr_emp_salary"),
+                            QStringLiteral("emp_slno=?"), {kE1}),
+              0);
+
+    struct Case
+    {
+        const char *name;
+        salary::Period period;
+        bool oneEmployee;
+        const char *retyped;
+    };
+    const Case cases[] = {
+        {"two months, the company", twoMonths, false, "DtTo"},
+        {"two months, one employee", twoMonths, true, "DtTo"},
+        {"a month two months ahead, the company", twoMonthsAhead, false, "DtFrom"},
+        {"a month two months ahead, one employee", twoMonthsAhead, true, "DtFrom"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frmGenerateSalary w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        if (c.oneEmployee) {
+            lookup(w);
+            ASSERT_EQ(text(w, "LbSerialNo"), kE1);
+            QApplication::setActiveWindow(&w);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        }
+        control<QDateEdit>(w, "DtFrom")->setDate(c.period.from);
+        control<QDateEdit>(w, "DtTo")->setDate(c.period.to);
+        control<QLineEdit>(w, "TxEmpCode")->setFocus();
+        prompts.shown.clear();
+        generate(w);
+        const std::optional<salary::PeriodRefusal> refusal =
+            salary::runPeriodRefusal(c.period.from, c.period.to, today);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(prompts.texts(), QStringList{refusal->message});
+        EXPECT_TRUE(prompts.lastText().startsWith(
+            QStringLiteral("The period ") + control<QLineEdit>(w, "TxPeriod")->text() + ' '));
+        for (const testsupport::ShownMessage &m : prompts.shown)
+            EXPECT_EQ(m.icon, platform::Icon::Critical);
+        EXPECT_TRUE(control<QWidget>(w, c.retyped)->hasFocus());
+        EXPECT_EQ(written(), before);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(GenerateSalaryWindowTest, ACloseQueuedDuringARunWaitsForItsEnd)

@@ -10,15 +10,19 @@
 #include "support/slip_builders.h"
 #include "support/xlsreadback.h"
 
+#include <QAbstractItemModel>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 using platform::Answer;
 
@@ -172,6 +176,40 @@ TYPED_TEST(EitherSlipWindowTest, PrintHandsTheBuiltSlipsToTheSpoolerAsTheGoldenF
               QStringList{platform::printFilePath(QStringLiteral("slip.prn"))});
     slipgolden::expectGoldenBytes(this->printedSlips(),
                                   QString::fromLatin1(TestFixture::Traits::unitPrint));
+}
+
+// Every identity label is padded to 8 characters before its " : ", and the screen draws the
+// identity lines so that the padding lines the colons up: in each description column, the colon
+// of every identity line stands as far from the start of its text as the others.
+TYPED_TEST(EitherSlipWindowTest, TheColonsOfTheIdentityLinesLineUpOnScreen)
+{
+    this->choosePeriod();
+    this->show();
+    platform::Sheet *sheet = this->template control<platform::Sheet>("FbSalary");
+    sheet->refresh();
+    auto *pane = sheet->findChild<QTableView *>(QStringLiteral("paneMain"));
+    ASSERT_NE(pane, nullptr);
+    const QAbstractItemModel *model = pane->model();
+    const qsizetype labelWidth = 8;
+    for (const int col : {1, 3}) {
+        SCOPED_TRACE(col);
+        QStringList texts;
+        std::vector<double> colons; // from the start of the text, in the cell's font
+        for (int i = 0; i < model->rowCount(); ++i) {
+            const QModelIndex cell = model->index(i, col - 1);
+            const QString text = cell.data(Qt::DisplayRole).toString();
+            if (text.mid(labelWidth, 3) != QStringLiteral(" : "))
+                continue;
+            texts << text;
+            colons.push_back(QFontMetricsF(cell.data(Qt::FontRole).value<QFont>())
+                                 .horizontalAdvance(text.left(labelWidth + 1)));
+        }
+        ASSERT_FALSE(colons.empty());
+        for (size_t i = 0; i < colons.size(); ++i)
+            EXPECT_DOUBLE_EQ(colons[i], colons.front())
+                << texts[qsizetype(i)].toStdString() << " against "
+                << texts.front().toStdString();
+    }
 }
 
 TYPED_TEST(EitherSlipWindowTest, CloseUnloadsTheWindow)

@@ -49,14 +49,15 @@ bool frmNightAllowanceList::takeFilters()
 {
     if (!m_employee->take())
         return false;
-    m_listedEmployee = m_employee->serial();
+    m_listed = Listed{fromDate(), m_employee->serial()};
     return true;
 }
 
 std::vector<QStringList> frmNightAllowanceList::rows()
 {
+    const Listed listed = m_listed.value_or(Listed{fromDate(), QString()});
     return inputs::nightAllowanceRows(platform::Db::shared(), mdlTarvelo::session().CompCode,
-                                      fromDate(), m_listedEmployee.value_or(QString()));
+                                      listed.day, listed.employee);
 }
 
 void frmNightAllowanceList::newEntry()
@@ -96,9 +97,9 @@ void frmNightAllowanceList::CmDelete_Click()
                 platform::inform(kCancelled);
         }
     }
-    // The list shows again the employee it showed, whatever the code box holds since: a
-    // text typed there and not yet taken is F5's to read.
-    if (m_listedEmployee)
+    // The list shows again the day and the employee it showed, whatever the boxes hold
+    // since: a text typed there and not yet taken is F5's to read.
+    if (m_listed)
         writeRows();
     else
         FillList();

@@ -2,6 +2,7 @@
 
 #include "inputs/ui/entrylistwindow.h"
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -41,8 +42,15 @@ protected:
 private:
     void CmDelete_Click();
 
+    // What the list shows, as the last fill took it from the boxes: the day, and the
+    // employee ("" for every employee).
+    struct Listed
+    {
+        QDate day;
+        QString employee;
+    };
+
     employees::ui::EmployeeCodeBox *m_employee = nullptr;
-    // The employee whose entries the list shows ("" for every employee), as the last fill
-    // took it from the code box; none before the first fill.
-    std::optional<QString> m_listedEmployee;
+    // None before the first fill.
+    std::optional<Listed> m_listed;
 };

@@ -146,7 +146,6 @@ frmSalaryScale::frmSalaryScale(QWidget *parent)
     SSTab1->setCurrentIndex(0);
     FillUnitGrids();
     BuildScaleText();
-    m_savedScaleShown = true;
     FillScaleList();
     SetScaleEditMode(false);
 }

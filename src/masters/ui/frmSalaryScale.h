@@ -68,7 +68,7 @@ private:
     platform::CellEditor *m_hraEditor = nullptr;
     platform::CellEditor *m_ccaEditor = nullptr;
     bool m_editFlag = false; // the entry changes the shown scale rather than adding one
-    // The boxes show a stored scale (chosen from the list, or just saved); after a New they
-    // show none, and an edit saved from them changes nothing.
+    // The boxes show a stored scale (chosen from the list, or just saved); as the window opens
+    // and after a New they show none, and an edit saved from them changes nothing.
     bool m_savedScaleShown = false;
 };

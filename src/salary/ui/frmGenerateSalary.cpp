@@ -3,6 +3,7 @@
 #include "platform/ui/datebox.h"
 #include "salary/rulesets.h"
 #include "salary/rundeletion.h"
+#include "salary/runperiod.h"
 #include "salary/runposting.h"
 #include "salary/salaryrun.h"
 #include "shell/markers.h"
@@ -11,6 +12,7 @@
 #include "employees/ui/employeeboxes.h"
 
 #include "platform/format.h"
+#include "platform/servertoday.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/periodcheck.h"
@@ -153,7 +155,7 @@ void frmGenerateSalary::CmGenerate_Click()
 {
     if (platform::Hourglass::showing())
         return; // a run is under way
-    if (!platform::periodInOrder(DtFrom, DtTo))
+    if (!platform::periodInOrder(DtFrom, DtTo) || !periodMeant())
         return;
     platform::Hourglass hourglass;
     if (!TxEmpCode->text().isEmpty() && LbName->text().isEmpty()) {
@@ -166,6 +168,22 @@ void frmGenerateSalary::CmGenerate_Click()
     if (const std::unique_ptr<salary::RuleSet> rules =
             salary::ruleSetFor(mdlTarvelo::session().CompCode))
         runGeneration(*rules);
+}
+
+// The run's markers are never taken back, so a period longer than a month or reaching past
+// next month is refused before anything is written, the box to type again in focus.
+bool frmGenerateSalary::periodMeant()
+{
+    QDate today;
+    if (!platform::showingErrors([&] { today = platform::serverToday(mdlTarvelo::Conn()); }))
+        return false;
+    const std::optional<salary::PeriodRefusal> refusal =
+        salary::runPeriodRefusal(DtFrom->date(), DtTo->date(), today);
+    if (!refusal)
+        return true;
+    platform::refuse(refusal->message);
+    platform::focusOn(refusal->retype == salary::PeriodBox::From ? DtFrom : DtTo);
+    return false;
 }
 
 void frmGenerateSalary::CmClose_Click()

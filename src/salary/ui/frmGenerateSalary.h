@@ -38,6 +38,7 @@ private:
     void proposePeriod();
     void DtFrom_Change();
     void showPeriodText();
+    bool periodMeant();
     void runGeneration(salary::RuleSet &rules);
     void nameUnpaidEmployees(const salary::RunRequest &run);
     QList<QWidget *> restingWhileRunning() const;

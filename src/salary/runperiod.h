@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace salary {
+
+// The date box a clerk types again to put a refused period right.
+enum class PeriodBox { From, To };
+
+struct PeriodRefusal
+{
+    QString message; // names the period and says what to type
+    PeriodBox retype;
+};
+
+// The last day a salary run's period may reach: the last day of the month after `today`.
+QDate lastRunDay(const QDate &today);
+
+// Why the run window does not take the period `from` to `to` (From on or before To), given
+// the server's today; nothing when it takes it. A period is at most one month (To no later
+// than platform::monthPeriodEnd of From) and ends no later than lastRunDay(today). The run's
+// markers are never taken back, so a period typed wrong would close the company's months
+// for good.
+std::optional<PeriodRefusal> runPeriodRefusal(const QDate &from, const QDate &to,
+                                              const QDate &today);
+
+} // namespace salary
