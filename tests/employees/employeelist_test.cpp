@@ -2,11 +2,11 @@
 #include "employees/ui/registration.h"
 #include "employees/ui/frmEmployeeList2.h"
 #include "shell/rights.h"
-#include "employees/ui/tag.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "sheetclicks.h"
 #include "shell/session.h"
+#include "shell/ui/tag.h"
 #include "support/boxcases.h"
 #include "support/doubles.h"
 #include "support/employee_builders.h"
@@ -575,7 +575,7 @@ TEST_F(EmployeeListWindowTest, LookupPutsCodeAndNameIntoTheBox)
     QLineEdit *unit = box("TxUnitName");
     lookUp(unit, QStringLiteral("CITY"));
     EXPECT_EQ(unit->text(), "CITY OFFICE");
-    EXPECT_EQ(employees::ui::Tag(unit), "CRP");
+    EXPECT_EQ(shell::ui::Tag(unit), "CRP");
     EXPECT_EQ(listed(), QStringList({"E0001"}));
     EXPECT_TRUE(mdlTarvelo::session().HelpValue[1].isEmpty());
     EXPECT_TRUE(mdlTarvelo::session().HelpValue[2].isEmpty());
@@ -682,7 +682,7 @@ TEST_F(EmployeeListWindowTest, ExportWritesTheListWithItsTwentyHeadings)
         open();
         prompts.shown.clear();
         prompts.saveRequests.clear();
-        employees::ui::setTag(box("TxUnitName"), c.unitCode);
+        shell::ui::setTag(box("TxUnitName"), c.unitCode);
         box("TxUnitName")->setText(c.unitName);
         key(Qt::Key_F5);
         const QString path = dir.filePath(QString::fromLatin1(c.name) + ".xls");

@@ -1,9 +1,12 @@
 #include "employees/ui/namedcodebox.h"
 
-#include "employees/ui/tag.h"
 #include "platform/ui/conventions.h"
+#include "shell/ui/tag.h"
 
 #include <QLineEdit>
+
+using shell::ui::setTag;
+using shell::ui::Tag;
 
 namespace employees::ui {
 

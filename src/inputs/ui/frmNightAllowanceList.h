@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace employees::ui {
+namespace shell::ui {
 class EmployeeCodeBox;
 }
 
@@ -41,7 +41,7 @@ protected:
 private:
     void CmDelete_Click();
 
-    employees::ui::EmployeeCodeBox *m_employee = nullptr;
+    shell::ui::EmployeeCodeBox *m_employee = nullptr;
     // The employee whose entries the list shows ("" for every employee), as the last fill
     // took it from the code box; none before the first fill.
     std::optional<QString> m_listedEmployee;
