@@ -82,6 +82,11 @@ const QString kDesignationsSql = QStringLiteral(
 const QString kDesignationsLikeSql = QStringLiteral(
     "Select desig_code,desig_name  from hr0910.hr_designation  Where  desig_name like ? "
     "Order by desig_name");
+const QString kCompanyDepartmentsSql = QStringLiteral(
+    "Select dept_code,dept_name from hr0910.hr_department where comp_code=? Order by dept_name");
+const QString kCompanyDesignationsSql = QStringLiteral(
+    "Select desig_code,desig_name from hr0910.hr_designation where comp_code=? "
+    "Order by desig_name");
 const QString kEmployeeTypesSql =
     QStringLiteral("Select emp_type_code,emp_type_name from hr_emptype order by emp_type_name");
 const QString kBloodGroupsSql =
@@ -227,6 +232,20 @@ shell::LookupQuery EmployeeList::designationLookup(const QString &typed)
     return likeLookup(typed, kDesignationsSql, kDesignationsLikeSql,
                       QStringLiteral("Designation"), 6000,
                       {{0, QStringLiteral("Code")}, {6000, QStringLiteral("Designation")}});
+}
+
+shell::LookupQuery EmployeeList::companyDepartments(const QString &company)
+{
+    return shell::LookupQuery(kCompanyDepartmentsSql, {company}, QStringLiteral("Department"),
+                              6000,
+                              {{0, QStringLiteral("Code")}, {6000, QStringLiteral("Department")}});
+}
+
+shell::LookupQuery EmployeeList::companyDesignations(const QString &company)
+{
+    return shell::LookupQuery(kCompanyDesignationsSql, {company}, QStringLiteral("Designation"),
+                              6000,
+                              {{0, QStringLiteral("Code")}, {6000, QStringLiteral("Designation")}});
 }
 
 shell::LookupQuery EmployeeList::employeeTypeLookup()

@@ -94,6 +94,10 @@ public:
     static shell::LookupQuery unitLookup(const QString &typed);
     static shell::LookupQuery departmentLookup(const QString &typed);
     static shell::LookupQuery designationLookup(const QString &typed);
+    // The departments and the designations of one company, among which a name that several
+    // companies share is looked for in a list of that company's employees.
+    static shell::LookupQuery companyDepartments(const QString &company);
+    static shell::LookupQuery companyDesignations(const QString &company);
     static shell::LookupQuery employeeTypeLookup();
     static shell::LookupQuery bloodGroupLookup();
 

@@ -72,4 +72,15 @@ LookupQuery EmployeeLookup::query() const
     return q;
 }
 
+EmployeeLookup listedEmployees(Listed listed, ListedBy by)
+{
+    EmployeeLookup lookup;
+    lookup.orderBy = by == ListedBy::Name ? QStringLiteral("emp_name")
+                                          : QStringLiteral("concat(emp_code_char,emp_code)");
+    lookup.activeOnly = listed != Listed::Everyone;
+    lookup.disabledToo = listed == Listed::InService;
+    lookup.inServiceOnly = listed != Listed::NotDisabled;
+    return lookup;
+}
+
 } // namespace shell

@@ -44,4 +44,17 @@ struct EmployeeLookup
     LookupQuery query() const;
 };
 
+// Which employees a list holds: the active ones, those in service whether disabled or not,
+// those not disabled whatever their service state (the fill-in run covers them), or
+// everyone of the company (the pay slip of a past period is asked for employees who have
+// left since).
+enum class Listed { Active, InService, NotDisabled, Everyone };
+// The order of the list: the report windows and the lists of entries by name, the runs and
+// the slips by displayed code.
+enum class ListedBy { Name, Code };
+
+// The employees of a company that a code box lists, in every unit; the box gives the
+// company and its text.
+EmployeeLookup listedEmployees(Listed listed, ListedBy by);
+
 } // namespace shell

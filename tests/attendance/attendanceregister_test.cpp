@@ -367,6 +367,11 @@ TEST_F(RegisterWindowTest, TheNameBoxesAreTakenAsTheyReadOrRefused)
                                     QStringLiteral("ADVERTISEMENT"));
     employeebuilders::setEmployeeColumn(lt::kBindu, QStringLiteral("emp_dept_code"),
                                         QStringLiteral("DPTQMTVM0002"));
+    // The register lists every company's employees: a name two companies give their
+    // departments names neither.
+    employeebuilders::addDepartment(QStringLiteral("DPTQMTVM0003"), QStringLiteral("PRESS"));
+    employeebuilders::addDepartment(QStringLiteral("DPTQNTVM0003"), QStringLiteral("PRESS"),
+                                    QStringLiteral("QN"));
     period(1, 8);
     const QStringList everyone{lt::kBindu, lt::kAnil, lt::kGone, lt::kNeena};
     const QStringList headOffice{lt::kAnil, lt::kGone, lt::kNeena};
@@ -391,6 +396,10 @@ TEST_F(RegisterWindowTest, TheNameBoxesAreTakenAsTheyReadOrRefused)
          headOffice, editorial, {}, false},
         {"a chosen department", "TxDeptName", QStringLiteral("ADV"), {}, cityOffice,
          QStringLiteral("ADVERTISEMENT"), {}, false},
+        {"a department's name two companies share", "TxDeptName", {}, QStringLiteral("press"),
+         cityOffice, QStringLiteral("press"),
+         QStringLiteral("There is more than one department \"press\". Choose one with F1."),
+         true},
         {"a designation typed by its name", "TxDesigName", {}, QStringLiteral("sub editor"),
          everyone, QStringLiteral("SUB EDITOR"), {}, false},
         {"a part of a designation's name", "TxDesigName", {}, QStringLiteral("EDITOR"), everyone,

@@ -1,6 +1,6 @@
 #include "attendance/ui/filterboxes.h"
-#include "employees/ui/tag.h"
 #include "platform/ui/datebox.h"
+#include "shell/ui/tag.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -78,10 +78,10 @@ TEST(RegisterFiltersTest, DeleteForgetsTheUnitOnlyAndTheOtherBoxesKeepTheirs)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         c.box->setText(QStringLiteral("HEAD OFFICE"));
-        employees::ui::setTag(c.box, QStringLiteral("TVM"));
+        shell::ui::setTag(c.box, QStringLiteral("TVM"));
         QTest::keyClick(c.box, Qt::Key_Delete);
         EXPECT_EQ(c.box->text().isEmpty(), c.forgets);
-        EXPECT_EQ(employees::ui::Tag(c.box).isEmpty(), c.forgets);
+        EXPECT_EQ(shell::ui::Tag(c.box).isEmpty(), c.forgets);
     }
 }
 

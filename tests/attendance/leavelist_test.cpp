@@ -9,6 +9,7 @@
 #include "platform/ui/windows.h"
 #include "shell/session.h"
 #include "support/doubles.h"
+#include "support/listlookup.h"
 #include "support/pinnedlocale.h"
 #include "support/xlsreadback.h"
 
@@ -17,6 +18,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -160,6 +162,27 @@ TEST_F(LeaveListTest, TheListShowsTheEntriesOfThePeriodOfEveryCompany)
         EXPECT_EQ(listed(), c.codes);
         EXPECT_EQ(prompts.texts(), c.messages);
     }
+}
+
+TEST_F(LeaveListTest, F1ChoosesAnEmployeeWhoseLabelsGoWhenTheCodeChanges)
+{
+    const auto label = [this](const char *name) {
+        return m_list->findChild<QLabel *>(QString::fromLatin1(name))->text();
+    };
+    codeBox()->setFocus();
+    QTest::keyClicks(codeBox(), QStringLiteral("anil"));
+    ASSERT_TRUE(testsupport::lookUpWithF1(m_list, codeBox(), QString()));
+    EXPECT_EQ(codeBox()->text(), QStringLiteral("E0001"));
+    EXPECT_EQ(label("LbName"), QStringLiteral("ANIL KUMAR"));
+    EXPECT_EQ(label("LbSerialNo"), lt::kAnil);
+    QTest::mouseClick(button("CmSearch"), Qt::LeftButton);
+    EXPECT_EQ(listed(), QStringList{"LVQM000001"});
+
+    QTest::keyClick(codeBox(), Qt::Key_End);
+    QTest::keyClick(codeBox(), Qt::Key_Backspace);
+    EXPECT_EQ(codeBox()->text(), QStringLiteral("E000"));
+    for (const char *name : {"LbName", "LbDept", "LbDesig", "LbUnit", "LbCompany", "LbSerialNo"})
+        EXPECT_TRUE(label(name).isEmpty()) << name;
 }
 
 TEST_F(LeaveListTest, ARowShowsTheEntryAndItsStatusWithTheDatesInTheWorkstationsShortDate)

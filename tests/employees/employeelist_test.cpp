@@ -2,11 +2,11 @@
 #include "employees/ui/registration.h"
 #include "employees/ui/frmEmployeeList2.h"
 #include "shell/rights.h"
-#include "employees/ui/tag.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "sheetclicks.h"
 #include "shell/session.h"
+#include "shell/ui/tag.h"
 #include "support/boxcases.h"
 #include "support/doubles.h"
 #include "support/employee_builders.h"
@@ -331,6 +331,22 @@ public:
         return codes;
     }
 
+    // Names that several entries share: EDITORIAL and SUB EDITOR are also QN's, PRESS is QN's
+    // and QVR's only, and CLERK names two designations of QM.
+    static void addSharedNames()
+    {
+        addDepartment(QStringLiteral("DPTQNTVM0001"), QStringLiteral("EDITORIAL"),
+                      QStringLiteral("QN"));
+        addDesignation(QStringLiteral("DESQNTVM0001"), QStringLiteral("SUB EDITOR"),
+                       QStringLiteral("QN"));
+        addDepartment(QStringLiteral("DPTQNTVM0002"), QStringLiteral("PRESS"),
+                      QStringLiteral("QN"));
+        addDepartment(QStringLiteral("DPTQVRTVM0001"), QStringLiteral("PRESS"),
+                      QStringLiteral("QVR"));
+        addDesignation(QStringLiteral("DESQMTVM0003"), QStringLiteral("CLERK"));
+        addDesignation(QStringLiteral("DESQMTVM0004"), QStringLiteral("CLERK"));
+    }
+
     // F1 in a box with the lookup list answered: the row starting with `name` is chosen.
     void lookUp(QLineEdit *box, const QString &name)
     {
@@ -455,6 +471,7 @@ TEST_F(EmployeeListWindowTest, FiltersRefreshAsTheirTriggersSay)
 
 TEST_F(EmployeeListWindowTest, TheLookupBoxesAreTakenAsTheyReadOrRefusedByF5AndEnter)
 {
+    addSharedNames();
     const QStringList lookupBoxes{"TxUnitName", "TxDeptName", "TxDesigName", "TxEmpType"};
     const QString noUnit = QStringLiteral(
         "There is no unit \"CORAPET\". Choose one with F1, or empty the box for every unit.");
@@ -481,6 +498,18 @@ TEST_F(EmployeeListWindowTest, TheLookupBoxesAreTakenAsTheyReadOrRefusedByF5AndE
          {"E0001"}, QStringLiteral("CONTRACT"), {}, false},
         {"another employee type text", "TxEmpType", {}, QStringLiteral("CONTRACTS"), {},
          QStringLiteral("CONTRACTS"), noType, true},
+        {"a department's name another company shares: this company's", "TxDeptName", {},
+         QStringLiteral("editorial"), {"E0002", "T0001"}, QStringLiteral("EDITORIAL"), {}, false},
+        {"a designation's name another company shares: this company's", "TxDesigName", {},
+         QStringLiteral("Sub Editor "), {"E0002"}, QStringLiteral("SUB EDITOR"), {}, false},
+        {"a name only other companies share", "TxDeptName", {}, QStringLiteral("PRESS"), {},
+         QStringLiteral("PRESS"),
+         QStringLiteral("There is more than one department \"PRESS\". Choose one with F1."),
+         true},
+        {"a name two of this company's entries share", "TxDesigName", {}, QStringLiteral("clerk"),
+         {}, QStringLiteral("clerk"),
+         QStringLiteral("There is more than one designation \"clerk\". Choose one with F1."),
+         true},
     };
     for (const int key : {int(Qt::Key_F5), int(Qt::Key_Return)}) {
         SCOPED_TRACE(key == Qt::Key_F5 ? "F5" : "Enter in the box");
@@ -500,6 +529,7 @@ TEST_F(EmployeeListWindowTest, TheLookupBoxesAreTakenAsTheyReadOrRefusedByF5AndE
 
 TEST_F(EmployeeListWindowTest, AtEveryKeyTheListFollowsWhatTheBoxesShowOrListsNobody)
 {
+    addSharedNames();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
     const std::vector<testsupport::BoxCase> cases = {
         {"a chosen unit", "TxUnitName", QStringLiteral("CITY"), {}, {"E0001"},
@@ -518,6 +548,10 @@ TEST_F(EmployeeListWindowTest, AtEveryKeyTheListFollowsWhatTheBoxesShowOrListsNo
          QStringLiteral("advertisement"), {"E0001"}, QStringLiteral("advertisement"), {}, false},
         {"a designation's name typed over a chosen one", "TxDesigName", QStringLiteral("SUB"),
          QStringLiteral("REPORTER"), {"E0001", "T0001"}, QStringLiteral("REPORTER"), {}, false},
+        {"a department's name another company shares", "TxDeptName", {},
+         QStringLiteral("EDITORIAL"), {"E0002", "T0001"}, QStringLiteral("EDITORIAL"), {}, false},
+        {"a name two of this company's entries share", "TxDesigName", {}, QStringLiteral("CLERK"),
+         {}, QStringLiteral("CLERK"), {}, false},
     };
     testsupport::runBoxCases(
         m_window, {"TxUnitName", "TxDeptName", "TxDesigName", "TxEmpType"}, cases, prompts,
@@ -541,7 +575,7 @@ TEST_F(EmployeeListWindowTest, LookupPutsCodeAndNameIntoTheBox)
     QLineEdit *unit = box("TxUnitName");
     lookUp(unit, QStringLiteral("CITY"));
     EXPECT_EQ(unit->text(), "CITY OFFICE");
-    EXPECT_EQ(employees::ui::Tag(unit), "CRP");
+    EXPECT_EQ(shell::ui::Tag(unit), "CRP");
     EXPECT_EQ(listed(), QStringList({"E0001"}));
     EXPECT_TRUE(mdlTarvelo::session().HelpValue[1].isEmpty());
     EXPECT_TRUE(mdlTarvelo::session().HelpValue[2].isEmpty());
@@ -648,7 +682,7 @@ TEST_F(EmployeeListWindowTest, ExportWritesTheListWithItsTwentyHeadings)
         open();
         prompts.shown.clear();
         prompts.saveRequests.clear();
-        employees::ui::setTag(box("TxUnitName"), c.unitCode);
+        shell::ui::setTag(box("TxUnitName"), c.unitCode);
         box("TxUnitName")->setText(c.unitName);
         key(Qt::Key_F5);
         const QString path = dir.filePath(QString::fromLatin1(c.name) + ".xls");

@@ -277,6 +277,59 @@ TEST_F(OlderListWindowTest, AtEveryKeyTheListFollowsWhatTheBoxesShowOrListsNobod
         prompts, [] {}, [this] { return listed(); });
 }
 
+TEST_F(OlderListWindowTest, ANameSeveralCompaniesShareIsTheEntryOfTheCompanyTheBoxNames)
+{
+    // EDITORIAL is QM's and QN's department, DEVI in QN's; QM has two PRESS departments.
+    addDepartment(QStringLiteral("DPTQNTVM0001"), QStringLiteral("EDITORIAL"),
+                  QStringLiteral("QN"));
+    addDepartment(QStringLiteral("DPTQMTVM0003"), QStringLiteral("PRESS"));
+    addDepartment(QStringLiteral("DPTQMTVM0004"), QStringLiteral("PRESS"));
+    setEmployeeColumn(kDevi, QStringLiteral("emp_dept_code"), QStringLiteral("DPTQNTVM0001"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    const QString several =
+        QStringLiteral("There is more than one department \"%1\". Choose one with F1.");
+    struct Case
+    {
+        const char *name;
+        QString company; // typed into the company box
+        QString department; // typed into the department box
+        bool f5; // F5 after typing, else the list as it follows the keys
+        QString message;
+        QStringList listed;
+        QString shown; // the department box's text at the end
+    };
+    const Case cases[] = {
+        {"every company: refused by F5", {}, QStringLiteral("editorial"), true,
+         several.arg(QStringLiteral("editorial")), {}, QStringLiteral("editorial")},
+        {"every company: nobody listed at the keys", {}, QStringLiteral("EDITORIAL"), false, {},
+         {}, QStringLiteral("EDITORIAL")},
+        {"a company named: its entry", QStringLiteral("qm daily"), QStringLiteral("editorial"),
+         true, {}, {"E0002"}, QStringLiteral("EDITORIAL")},
+        {"a company's code: its entry", QStringLiteral("QN"), QStringLiteral("EDITORIAL"), true,
+         {}, {"E0003"}, QStringLiteral("EDITORIAL")},
+        {"a company named: its entry at the keys", QStringLiteral("QN"),
+         QStringLiteral("EDITORIAL"), false, {}, {"E0003"}, QStringLiteral("EDITORIAL")},
+        {"a company's two entries: refused", QStringLiteral("QM"), QStringLiteral("PRESS"), true,
+         several.arg(QStringLiteral("PRESS")), {}, QStringLiteral("PRESS")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *name : {"TxCompName", "TxDeptName"})
+            box(name)->clear();
+        for (const auto &[name, text] : {std::pair{"TxCompName", c.company},
+                                        std::pair{"TxDeptName", c.department}}) {
+            box(name)->setFocus();
+            QTest::keyClicks(box(name), text);
+        }
+        prompts.shown.clear();
+        if (c.f5)
+            key(Qt::Key_F5);
+        EXPECT_EQ(prompts.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(listed(), c.listed);
+        EXPECT_EQ(box("TxDeptName")->text(), c.shown);
+    }
+}
+
 TEST_F(OlderListWindowTest, AfterAChoiceEveryEditListsAndExportsWhatTheUnitBoxShows)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));

@@ -1,9 +1,9 @@
 #include "reports/ui/selectionboxes.h"
 
-#include "employees/ui/employeeboxes.h"
-#include "employees/ui/tag.h"
 #include "platform/ui/datebox.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
+#include "shell/ui/tag.h"
 #include "support/doubles.h"
 #include "support/listlookup.h"
 #include "support/salary_builders.h"
@@ -19,8 +19,8 @@
 
 #include <gtest/gtest.h>
 
-using employees::ui::setTag;
-using employees::ui::Tag;
+using shell::ui::setTag;
+using shell::ui::Tag;
 using testsupport::lookUpWithF1;
 
 namespace {
@@ -55,7 +55,7 @@ public:
         layout->addWidget(CmShow);
 
         period = new reports::ui::PeriodBox(TxPeriod, DtFrom, DtTo);
-        employee = new employees::ui::EmployeeCodeBox(TxEmpCode, {.name = TxName});
+        employee = new shell::ui::EmployeeCodeBox(TxEmpCode, {.name = TxName});
         unitCode = new reports::ui::UnitBox(TxUnitCode, reports::UnitBoxKind::UnitCode, CmShow);
         unit = new reports::ui::UnitBox(TxUnit, reports::UnitBoxKind::Unit);
         department = new reports::ui::DepartmentBox(TxDeptCode);
@@ -69,7 +69,7 @@ public:
     platform::DateBox *DtFrom, *DtTo;
     QPushButton *CmShow;
     reports::ui::PeriodBox *period;
-    employees::ui::EmployeeCodeBox *employee;
+    shell::ui::EmployeeCodeBox *employee;
     reports::ui::UnitBox *unitCode, *unit;
     reports::ui::DepartmentBox *department;
     reports::ui::PayHeadBox *payHead;
@@ -416,10 +416,9 @@ TEST_F(SelectionBoxesTest, AnEmployeeBoxFillsTheSixLabelsAndEditsEmptyThem)
     QLabel *labels[6];
     for (QLabel *&label : labels)
         label = new QLabel(&host);
-    auto *box = new employees::ui::EmployeeCodeBox(
+    auto *box = new shell::ui::EmployeeCodeBox(
         code, {labels[0], labels[1], labels[2], labels[3], labels[4], labels[5]},
-        employees::ui::listedEmployees(employees::ui::Listed::Active,
-                                       employees::ui::ListedBy::Code));
+        shell::listedEmployees(shell::Listed::Active, shell::ListedBy::Code));
     host.show();
     QApplication::setActiveWindow(&host);
     ASSERT_TRUE(lookUpWithF1(&host, code, QString()));

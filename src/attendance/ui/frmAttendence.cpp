@@ -1,7 +1,6 @@
 #include "frmAttendence.h"
 
 #include "employees/ui/employeewindow.h"
-#include "employees/ui/tag.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/gridform.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/windows.h"
 #include "shell/session.h"
 #include "shell/ui/procedures_ui.h"
+#include "shell/ui/tag.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -20,8 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using employees::ui::Tag;
-using employees::ui::setTag;
+using shell::ui::Tag;
+using shell::ui::setTag;
 
 namespace {
 

@@ -12,9 +12,8 @@
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
 #include "platform/ui/windows.h"
-#include "shell/employeelookup.h"
 #include "shell/session.h"
-#include "shell/ui/frmListView.h"
+#include "shell/ui/employeecodebox.h"
 #include "shell/ui/procedures_ui.h"
 
 #include <QGridLayout>
@@ -97,11 +96,9 @@ frmLeaveList::frmLeaveList(QWidget *parent)
     resize(1000, 560);
 
     // The employee labels belong to the code the lookup chose.
-    connect(TxEmpCode, &QLineEdit::textChanged, this, [this] {
-        for (QLabel *label : {LbName, LbSerialNo, LbCompany, LbDept, LbDesig, LbUnit})
-            label->clear();
-    });
-    platform::onKey(TxEmpCode, Qt::Key_F1, [this] { lookUpEmployee(); });
+    new shell::ui::EmployeeCodeBox(
+        TxEmpCode, {LbName, LbDesig, LbDept, LbUnit, LbCompany, LbSerialNo},
+        shell::listedEmployees(shell::Listed::Active, shell::ListedBy::Code));
     connect(CmSearch, &QPushButton::clicked, this,
             [this] { FillLeaveList(TxEmpCode->text()); });
     connect(CmNew, &QPushButton::clicked, this, &frmLeaveList::CmNew_Click);
@@ -134,24 +131,6 @@ void frmLeaveList::FillLeaveList(const QString &given)
     for (const attendance::LeaveListRow &row : rows)
         texts.push_back(attendance::leaveListTexts(row, ++number));
     platform::fillList(FbLeave, listColumns(), texts);
-}
-
-void frmLeaveList::lookUpEmployee()
-{
-    shell::EmployeeLookup lookup;
-    lookup.compCode = mdlTarvelo::session().CompCode;
-    lookup.typed = TxEmpCode->text();
-    lookup.orderBy = QStringLiteral("concat(emp_code_char,emp_code)");
-    const std::optional<shell::LookupRow> row = frmListView::ShowForm(lookup.query(), this);
-    if (!row)
-        return;
-    TxEmpCode->setText(row->value(1));
-    LbName->setText(row->value(2));
-    LbDesig->setText(row->value(3));
-    LbDept->setText(row->value(4));
-    LbUnit->setText(row->value(5));
-    LbCompany->setText(row->value(6));
-    LbSerialNo->setText(row->value(7));
 }
 
 void frmLeaveList::openEntry(int row)

@@ -26,7 +26,6 @@ public:
     void FillLeaveList(const QString &given);
 
 private:
-    void lookUpEmployee();
     void openEntry(int row);
     void CmNew_Click();
     void CmExport_Click();

@@ -1,6 +1,5 @@
 #include "frmLeaveMaster.h"
 
-#include "employees/ui/tag.h"
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/period.h"
@@ -13,8 +12,10 @@
 #include "shell/choice.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 #include "shell/ui/frmListView.h"
 #include "shell/ui/procedures_ui.h"
+#include "shell/ui/tag.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -28,9 +29,9 @@
 using attendance::Balances;
 using attendance::LeaveEntry;
 using attendance::LeaveProblem;
-using employees::ui::setTag;
-using employees::ui::Tag;
 using platform::Icon;
+using shell::ui::setTag;
+using shell::ui::Tag;
 
 namespace {
 
@@ -171,12 +172,11 @@ frmLeaveMaster::frmLeaveMaster(QWidget *parent)
     connect(m_buttons.cmClose, &QPushButton::clicked, this,
             [this] { platform::unloadWindow(this); });
     // A changed code no longer names the employee the other boxes show; the balances stay.
-    connect(TxEmpCode, &QLineEdit::textChanged, this, [this] {
-        for (QLineEdit *b : {TxName, TxDesignation, TxDept, TxUnit, LbSerialNo, TxCompany})
-            b->clear();
-    });
+    auto *employee = new shell::ui::EmployeeCodeBox(
+        TxEmpCode, {TxName, TxDesignation, TxDept, TxUnit, TxCompany, LbSerialNo},
+        [this](const QString &typed) { return m_store.employeeLookup(typed); });
+    employee->fillAlso([this](const shell::LookupRow &row) { takeEmployee(row); });
     connect(TxLeaveType, &QLineEdit::textChanged, TxLeaveTypeName, &QLineEdit::clear);
-    platform::onKey(TxEmpCode, Qt::Key_F1, [this] { lookUpEmployee(); });
     platform::onKey(TxLeaveType, Qt::Key_F1, [this] { lookUpType(); });
     platform::onEnter(TxEmpCode, [this] {
         if (!TxName->text().isEmpty())
@@ -495,22 +495,10 @@ Balances frmLeaveMaster::shownBalances() const
     return {TxCasual->text().toDouble(), TxEarned->text().toDouble()};
 }
 
-void frmLeaveMaster::lookUpEmployee()
+void frmLeaveMaster::takeEmployee(const shell::LookupRow &row)
 {
-    // No row found, or no choice made: every box stays as it was.
-    const std::optional<shell::LookupRow> row =
-        frmListView::ShowForm(m_store.employeeLookup(TxEmpCode->text()), this);
-    if (!row)
-        return;
-    TxEmpCode->setText(row->value(1));
-    TxName->setText(row->value(2));
-    TxDesignation->setText(row->value(3));
-    TxDept->setText(row->value(4));
-    TxUnit->setText(row->value(5));
-    TxCompany->setText(row->value(6));
-    LbSerialNo->setText(row->value(7));
-    TxCasual->setText(number(row->value(8).toDouble()));
-    TxEarned->setText(number(row->value(9).toDouble()));
+    TxCasual->setText(number(row.value(8).toDouble()));
+    TxEarned->setText(number(row.value(9).toDouble()));
     platform::showingErrors([this] {
         if (const std::optional<attendance::Posting> posting =
                 m_store.postingOf(LbSerialNo->text())) {

@@ -73,7 +73,8 @@ private:
     bool refuse(const QString &text, platform::Icon icon, QWidget *focus);
     // The message of the rule that refused the entry; false when one did.
     bool refuse(attendance::LeaveProblem problem);
-    void lookUpEmployee();
+    // After the employee boxes, a choice fills the balances and the employee's posting.
+    void takeEmployee(const shell::LookupRow &row);
     void lookUpType();
     void showBalances(const attendance::Balances &balances);
     attendance::Balances shownBalances() const;

@@ -2,7 +2,6 @@
 
 #include "attendance/daybyday.h"
 #include "attendance/ui/frmMissingUpdate.h"
-#include "employees/ui/employeeboxes.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/windows.h"
 #include "shell/choice.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 #include "shell/ui/lookupbox.h"
 #include "shell/ui/procedures_ui.h"
 
@@ -64,7 +64,7 @@ frmMissingList::frmMissingList(QWidget *parent)
     resize(760, 600);
 
     // The employees of every company, active or not, by displayed code.
-    m_employee = new employees::ui::EmployeeCodeBox(
+    m_employee = new shell::ui::EmployeeCodeBox(
         TxEmpCode, {.name = LbName, .serial = LbSerialNo}, attendance::dayByDayEmployees());
     platform::selectAllOnFocus(TxEmpCode);
     platform::enterMovesAlong({TxEmpCode, m_filters.DtFrom, m_filters.DtTo, CmShow});

@@ -1,7 +1,6 @@
 #include "frmUpdateAttendance.h"
 
 #include "attendance/fillinrun.h"
-#include "employees/ui/employeeboxes.h"
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/windows.h"
 #include "shell/rights.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 #include "shell/ui/procedures_ui.h"
 
 #include <QApplication>
@@ -94,10 +94,9 @@ frmUpdateAttendance::frmUpdateAttendance(QWidget *parent)
     page->addLayout(grid);
     page->addLayout(platform::buttonRow({CmUpdate, CmClose}));
 
-    m_employee = new employees::ui::EmployeeCodeBox(
+    m_employee = new shell::ui::EmployeeCodeBox(
         TxEmpCode, {LbName, LbDesig, LbDept, LbUnit, LbCompany, LbSerialNo},
-        employees::ui::listedEmployees(employees::ui::Listed::NotDisabled,
-                                       employees::ui::ListedBy::Code));
+        shell::listedEmployees(shell::Listed::NotDisabled, shell::ListedBy::Code));
     platform::selectAllOnFocus(TxEmpCode);
     connect(DtFrom, &QDateEdit::dateChanged, this, &frmUpdateAttendance::showPeriodText);
     connect(DtTo, &QDateEdit::dateChanged, this, &frmUpdateAttendance::showPeriodText);

@@ -8,11 +8,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace employees::ui {
-class EmployeeCodeBox;
-}
 namespace platform {
 class DateBox;
+}
+namespace shell::ui {
+class EmployeeCodeBox;
 }
 
 // The fill-in run over a period, for one employee chosen with the lookup or for the whole
@@ -49,5 +49,5 @@ private:
     platform::RunProgress m_progress;
     QPushButton *CmUpdate = nullptr;
     QPushButton *CmClose = nullptr;
-    employees::ui::EmployeeCodeBox *m_employee = nullptr;
+    shell::ui::EmployeeCodeBox *m_employee = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "employees/ui/detailgrids.h"
 #include "employees/ui/employeelookups.h"
 #include "employees/ui/recordcontrols.h"
-#include "employees/ui/tag.h"
 #include "platform/format.h"
 #include "platform/ui/celleditor.h"
 #include "platform/ui/conventions.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/prompts.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
+#include "shell/ui/tag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,10 +21,10 @@
 
 #include <stdexcept>
 
-using employees::ui::setTag;
-using employees::ui::Tag;
 using platform::CellEditor;
 using platform::Icon;
+using shell::ui::setTag;
+using shell::ui::Tag;
 
 namespace employees::ui {
 

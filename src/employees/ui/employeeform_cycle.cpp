@@ -6,7 +6,6 @@
 #include "employees/ui/detailgrids.h"
 #include "employees/ui/employeewindow.h"
 #include "employees/ui/recordcontrols.h"
-#include "employees/ui/tag.h"
 #include "platform/db.h"
 #include "platform/ui/celleditor.h"
 #include "platform/ui/datebox.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
+#include "shell/ui/tag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +30,7 @@ namespace employees::ui {
 
 using platform::Icon;
 using shell::rights::Right;
+using shell::ui::Tag;
 
 void EmployeeForm::FormLoad()
 {

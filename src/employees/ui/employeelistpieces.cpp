@@ -1,7 +1,6 @@
 #include "employeelistpieces.h"
 
 #include "employees/ui/controls.h"
-#include "employees/ui/tag.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/windows.h"
@@ -9,12 +8,15 @@
 #include "shell/rights.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
+#include "shell/ui/tag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+
+using shell::ui::setTag;
 
 namespace employees::ui {
 

@@ -1,7 +1,6 @@
 #include "frmEmpServiceHistory.h"
 
 #include "employees/ui/controls.h"
-#include "employees/ui/tag.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
@@ -15,6 +14,7 @@
 #include "shell/procedures.h"
 #include "shell/session.h"
 #include "shell/ui/procedures_ui.h"
+#include "shell/ui/tag.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,8 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using employees::ui::setTag;
-using employees::ui::Tag;
+using shell::ui::setTag;
+using shell::ui::Tag;
 
 using employees::ui::buddyLabel;
 using employees::ui::button;

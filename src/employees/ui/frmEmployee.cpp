@@ -2,13 +2,13 @@
 
 #include "employees/employeecheck.h"
 #include "employees/employeestore.h"
-#include "employees/ui/tag.h"
 #include "platform/format.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/typedboxes.h"
 #include "shell/rights.h"
 #include "shell/session.h"
+#include "shell/ui/tag.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +17,12 @@
 using employees::EmployeeRecord;
 using employees::EmployeeStore;
 using employees::Problem;
-using employees::ui::setTag;
-using employees::ui::Tag;
 using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 using shell::rights::Right;
+using shell::ui::setTag;
+using shell::ui::Tag;
 
 namespace {
 

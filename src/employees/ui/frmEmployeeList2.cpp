@@ -156,14 +156,21 @@ void frmEmployeeList2::connectControls()
                               &employees::EmployeeList::unitLookup,
                               NamedCodeBox::DeleteKey::Empties);
     m_dept = new NamedCodeBox(TxDeptName, QStringLiteral("department"),
-                              &employees::EmployeeList::departmentLookup);
+                              &employees::EmployeeList::departmentLookup,
+                              NamedCodeBox::DeleteKey::Deletes,
+                              &employees::EmployeeList::companyDepartments);
     m_desig = new NamedCodeBox(TxDesigName, QStringLiteral("designation"),
-                               &employees::EmployeeList::designationLookup);
+                               &employees::EmployeeList::designationLookup,
+                               NamedCodeBox::DeleteKey::Deletes,
+                               &employees::EmployeeList::companyDesignations);
     // The type filter waits for the next refresh.
     m_type = new NamedCodeBox(
         TxEmpType, QStringLiteral("employee type"),
         [](const QString &) { return employees::EmployeeList::employeeTypeLookup(); },
         NamedCodeBox::DeleteKey::Empties);
+    // The list shows the current company's employees only.
+    for (NamedCodeBox *box : {m_unit, m_dept, m_desig, m_type})
+        box->listsCompany([] { return mdlTarvelo::session().CompCode; });
     // The unit, department and designation filters act at every key and choice.
     for (NamedCodeBox *box : {m_unit, m_dept, m_desig})
         box->afterChange([this] { FillEmployeeList(); });

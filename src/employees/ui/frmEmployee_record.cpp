@@ -5,9 +5,9 @@
 
 #include "employees/employeeloader.h"
 #include "employees/ui/recordcontrols.h"
-#include "employees/ui/tag.h"
 #include "platform/ui/datebox.h"
 #include "shell/session.h"
+#include "shell/ui/tag.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +15,7 @@
 #include <QRadioButton>
 
 using employees::EmployeeRecord;
-using employees::ui::setTag;
+using shell::ui::setTag;
 
 namespace {
 

@@ -1,15 +1,20 @@
 #include "employees/ui/namedcodebox.h"
 
-#include "employees/ui/tag.h"
 #include "platform/ui/conventions.h"
+#include "shell/ui/tag.h"
 
 #include <QLineEdit>
 
+using shell::ui::setTag;
+using shell::ui::Tag;
+
 namespace employees::ui {
 
-NamedCodeBox::NamedCodeBox(QLineEdit *box, QString entry, Lookup lookup, DeleteKey deleteKey)
+NamedCodeBox::NamedCodeBox(QLineEdit *box, QString entry, Lookup lookup, DeleteKey deleteKey,
+                           CompanyLookup companyEntries)
     : LookupBox(box, std::move(entry))
     , m_lookup(std::move(lookup))
+    , m_companyEntries(std::move(companyEntries))
 {
     if (deleteKey == DeleteKey::Empties) {
         platform::onKey(box, Qt::Key_Delete, [this, box] {
@@ -51,6 +56,13 @@ shell::LookupQuery NamedCodeBox::query() const
 shell::LookupQuery NamedCodeBox::namingQuery() const
 {
     return m_lookup(QString());
+}
+
+std::optional<shell::LookupQuery> NamedCodeBox::companyNamingQuery(const QString &company) const
+{
+    if (!m_companyEntries)
+        return std::nullopt;
+    return m_companyEntries(company);
 }
 
 // The code before the text: whoever follows the text's change finds the choice in force.

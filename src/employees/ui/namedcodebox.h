@@ -18,16 +18,19 @@ namespace employees::ui {
 // force only while the box shows the name it put there: a key, a Backspace or a paste that
 // leaves another text drops it before anyone reading the box hears of the edit, so what the
 // box shows decides (take(), shownCode()). A typed text is looked for among every entry
-// that `lookup` gives for an empty box: as the code or the name of one of them.
+// that `lookup` gives for an empty box: as the code or the name of one of them; where the
+// entries belong to companies, `companyEntries` gives those of one company, for a list of
+// that company's rows (shell::ui::LookupBox::listsCompany).
 class NamedCodeBox : public shell::ui::LookupBox
 {
 public:
     using Lookup = std::function<shell::LookupQuery(const QString &typed)>;
+    using CompanyLookup = std::function<shell::LookupQuery(const QString &company)>;
     // Whether Delete empties code and text, or deletes as in any box.
     enum class DeleteKey { Empties, Deletes };
 
     NamedCodeBox(QLineEdit *box, QString entry, Lookup lookup,
-                 DeleteKey deleteKey = DeleteKey::Deletes);
+                 DeleteKey deleteKey = DeleteKey::Deletes, CompanyLookup companyEntries = {});
 
     // The code of the choice in force, "" when there is none.
     QString code() const;
@@ -39,12 +42,14 @@ public:
 protected:
     shell::LookupQuery query() const override;
     shell::LookupQuery namingQuery() const override;
+    std::optional<shell::LookupQuery> companyNamingQuery(const QString &company) const override;
     void fill(const shell::LookupRow &row) override;
     bool chosen() const override;
     void choiceDropped() override;
 
 private:
     Lookup m_lookup;
+    CompanyLookup m_companyEntries;
 };
 
 } // namespace employees::ui

@@ -3,15 +3,18 @@
 #include "employees/problem.h"
 #include "employees/ui/controls.h"
 #include "employees/ui/detailgrids.h"
-#include "employees/ui/tag.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/textlimit.h"
+#include "shell/ui/tag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+using shell::ui::setTag;
+using shell::ui::Tag;
 
 namespace employees::ui {
 

@@ -1,8 +1,8 @@
 #include "employeefilter.h"
 
-#include "employees/ui/employeeboxes.h"
 #include "inputs/ui/entrywindow.h"
 #include "platform/ui/conventions.h"
+#include "shell/ui/employeecodebox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +17,10 @@ EmployeeFilter employeeFilter(QWidget *window, std::function<void()> enter)
     auto *label = new QLabel(QStringLiteral("Employee Code"), window);
     label->setBuddy(code);
 
-    using employees::ui::ListedBy;
     shell::EmployeeLookup listed =
-        employees::ui::listedEmployees(employees::ui::Listed::Active, ListedBy::Name);
+        shell::listedEmployees(shell::Listed::Active, shell::ListedBy::Name);
     listed.extraFields = {QStringLiteral("emp_basic")};
-    auto *box = new employees::ui::EmployeeCodeBox(code, {.name = name}, std::move(listed));
+    auto *box = new shell::ui::EmployeeCodeBox(code, {.name = name}, std::move(listed));
     platform::onEnter(code, [name, enter = std::move(enter)] {
         if (!name->text().isEmpty())
             enter();

@@ -6,14 +6,14 @@
 
 class QWidget;
 
-namespace employees::ui {
+namespace shell::ui {
 class EmployeeCodeBox;
 }
 
 namespace inputs::ui {
 
 // The employee filter of a list: the code box `TxEmpCode` ("Employee Code"), an
-// employees::ui::EmployeeCodeBox over the active employees of the current company by name
+// shell::ui::EmployeeCodeBox over the active employees of the current company by name
 // (their basic pay a hidden eighth column), and the read-only name box `TxName`. The chosen
 // employee's serial is the filter; the box is read as every shell::ui::LookupBox is: an
 // empty box lists every employee, the code of a choice that employee, a typed code or name
@@ -23,7 +23,7 @@ namespace inputs::ui {
 struct EmployeeFilter
 {
     QList<QWidget *> widgets; // the label and the two boxes, in the order they stand
-    employees::ui::EmployeeCodeBox *box = nullptr;
+    shell::ui::EmployeeCodeBox *box = nullptr;
 };
 
 EmployeeFilter employeeFilter(QWidget *window, std::function<void()> enter);

@@ -7,7 +7,7 @@
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
-#include "shell/ui/frmListView.h"
+#include "shell/ui/employeecodebox.h"
 #include "shell/ui/procedures_ui.h"
 
 #include <QFrame>
@@ -73,9 +73,13 @@ EntryWindow::EntryWindow(const QString &objectName, const QString &caption, QWid
     connect(m_buttons.cmCancel, &QPushButton::clicked, this, &EntryWindow::CmCancel_Click);
     connect(m_buttons.cmClose, &QPushButton::clicked, this,
             [this] { platform::unloadWindow(this); });
-    // A code changed by hand no longer names the employee the other boxes show.
-    connect(TxEmpCode, &QLineEdit::textChanged, this, [this] { clearEmployee(false); });
-    platform::onKey(TxEmpCode, Qt::Key_F1, [this] { lookUpEmployee(); });
+    m_employee = new shell::ui::EmployeeCodeBox(
+        TxEmpCode, {TxName, TxDesignation, TxDept, TxUnit, TxCompany, TxSlNo});
+    // A chosen row without a code names nobody: the entry starts over.
+    m_employee->afterChange([this] {
+        if (TxEmpCode->text().isEmpty())
+            ClearFields();
+    });
     platform::onEnter(TxEmpCode, [this] {
         if (!TxName->text().isEmpty() && m_afterEmployee)
             m_afterEmployee->setFocus();
@@ -207,44 +211,12 @@ void EntryWindow::loadShowingErrors(const QString &serial)
     platform::showingErrors([&] { LoadRecord(serial); });
 }
 
-void EntryWindow::clearEmployee(bool withCode)
+void EntryWindow::clearEmployee()
 {
-    if (withCode)
-        TxEmpCode->clear();
+    TxEmpCode->clear();
+    // A code box that was empty already leaves the others as they are.
     for (QLineEdit *box : {TxName, TxDesignation, TxDept, TxUnit, TxSlNo, TxCompany})
         box->clear();
-}
-
-shell::EmployeeLookup EntryWindow::employeeLookup() const
-{
-    shell::EmployeeLookup lookup;
-    lookup.compCode = mdlTarvelo::session().CompCode;
-    lookup.typed = TxEmpCode->text();
-    return lookup;
-}
-
-void EntryWindow::takeEmployee(const shell::LookupRow &row)
-{
-    // The code first: setting it empties the other boxes.
-    TxEmpCode->setText(row.value(1));
-    TxName->setText(row.value(2));
-    TxDesignation->setText(row.value(3));
-    TxDept->setText(row.value(4));
-    TxUnit->setText(row.value(5));
-    TxCompany->setText(row.value(6));
-    TxSlNo->setText(row.value(7));
-}
-
-void EntryWindow::lookUpEmployee()
-{
-    // No row found, or no choice made: the boxes stay as they are.
-    const std::optional<shell::LookupRow> row =
-        frmListView::ShowForm(employeeLookup().query(), this);
-    if (!row)
-        return;
-    takeEmployee(*row);
-    if (TxEmpCode->text().isEmpty())
-        ClearFields();
 }
 
 bool EntryWindow::report(const masters::SaveResult &result, const QString &duplicate,

@@ -2,7 +2,6 @@
 
 #include "masters/savestatus.h"
 #include "masters/ui/recordbuttons.h"
-#include "shell/employeelookup.h"
 
 #include <QDate>
 #include <QList>
@@ -13,6 +12,9 @@ class QLineEdit;
 
 namespace platform {
 class DateBox;
+}
+namespace shell::ui {
+class EmployeeCodeBox;
 }
 
 namespace inputs::ui {
@@ -38,9 +40,10 @@ namespace inputs::ui {
 //   `CmCancel_Click`, and `ShowEntry(serial)` for an entry chosen while the window is open;
 // - Load (`FormLoad`, which members call last in their constructor): view mode, the boxes
 //   reset, and the entry whose serial is in PassCode loaded; PassCode is then cleared;
-// - the employee lookup on F1 in the code box (active employees of the current company)
-//   and the clearing of the other employee boxes whenever the code changes, so that an
-//   employee is only ever taken whole from the lookup;
+// - the employee code box (shell::ui::EmployeeCodeBox, `employeeBox()`): F1 lists the
+//   active employees of the current company, a choice fills the employee boxes, and a
+//   change of the code empties them, so that an employee is only ever taken whole from
+//   the lookup;
 // - `report`, which turns a save's outcome into the window's message.
 //
 // A member creates its own boxes, lays out the rows with `layOut`, names its boxes for
@@ -119,8 +122,8 @@ protected:
 
     void SetEditMode(bool editing);
     masters::ui::RecordButtons &buttons() { return m_buttons; }
-    // Empties the employee boxes (the code too when `withCode`).
-    void clearEmployee(bool withCode);
+    // Empties the employee boxes, the code with them.
+    void clearEmployee();
     // Shows the outcome of a save: true when saved, and the serial box then shows the
     // serial the entry was stored under. `duplicate` is said for a taken entry, with the
     // focus on `duplicateFocus` when one is given.
@@ -143,10 +146,8 @@ protected:
     virtual bool UpdateRecord() = 0;
     // Shows the stored entry; false (boxes untouched) when there is none.
     virtual bool LoadRecord(const QString &serial) = 0;
-    // The lookup F1 opens and what the chosen row fills; members that need more of the
-    // employee extend both.
-    virtual shell::EmployeeLookup employeeLookup() const;
-    virtual void takeEmployee(const shell::LookupRow &row);
+    // Members that need more of the chosen employee select it and fill it from here.
+    shell::ui::EmployeeCodeBox *employeeBox() const { return m_employee; }
 
     QLineEdit *LbSerialNo = nullptr;
     platform::DateBox *DtDate = nullptr;
@@ -160,10 +161,10 @@ protected:
 
 private:
     void CmEdit_Click();
-    void lookUpEmployee();
     void loadShowingErrors(const QString &serial);
 
     masters::ui::RecordButtons m_buttons;
+    shell::ui::EmployeeCodeBox *m_employee = nullptr;
     QString m_heading;
     QList<QWidget *> m_entryBoxes;
     QList<QWidget *> m_newEntryOnlyBoxes;

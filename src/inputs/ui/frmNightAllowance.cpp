@@ -9,6 +9,7 @@
 #include "platform/ui/prompts.h"
 #include "shell/rights.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,11 @@ frmNightAllowance::frmNightAllowance(QWidget *parent)
     setAfterEmployee(TxDays);
     setEditChangesDate(true);
 
+    employeeBox()->selectAlso({QStringLiteral("emp_class_code"),
+                               QStringLiteral("(select class_name from hr0910.hr_class where "
+                                              "class_code=emp_class_code)"),
+                               QStringLiteral("emp_type")});
+    employeeBox()->fillAlso([this](const shell::LookupRow &row) { takeEmployee(row); });
     // The class belongs to the employee the code named; the type box keeps its
     // text.
     connect(TxEmpCode, &QLineEdit::textChanged, this, [this] { clearClass(); });
@@ -60,26 +66,15 @@ void frmNightAllowance::clearClass()
 
 void frmNightAllowance::ClearFields()
 {
-    clearEmployee(true);
+    clearEmployee();
     clearClass();
     TxEmpType->clear();
     m_typeCode.clear();
     TxDays->setText(QStringLiteral("0"));
 }
 
-shell::EmployeeLookup frmNightAllowance::employeeLookup() const
-{
-    shell::EmployeeLookup lookup = EntryWindow::employeeLookup();
-    lookup.extraFields = {QStringLiteral("emp_class_code"),
-                          QStringLiteral("(select class_name from hr0910.hr_class where "
-                                         "class_code=emp_class_code)"),
-                          QStringLiteral("emp_type")};
-    return lookup;
-}
-
 void frmNightAllowance::takeEmployee(const shell::LookupRow &row)
 {
-    EntryWindow::takeEmployee(row);
     m_classCode = row.value(8);
     TxClass->setText(row.value(9));
     // The night-allowance rate of a scale-paid employee goes by the class.

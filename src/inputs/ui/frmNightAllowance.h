@@ -2,6 +2,7 @@
 
 #include "inputs/nightallowance.h"
 #include "inputs/ui/entrywindow.h"
+#include "shell/lookup.h"
 
 // Night allowance ("Night Allowance"): the nights of night duty one employee is
 // paid with the next salary run, with the present days counted over the salary
@@ -35,10 +36,10 @@ protected:
     bool UpdateRecord() override;
     bool LoadRecord(const QString &serial) override;
     bool editAllowed() override;
-    shell::EmployeeLookup employeeLookup() const override;
-    void takeEmployee(const shell::LookupRow &row) override;
 
 private:
+    // After the employee boxes, a choice fills the class, the type and the present days.
+    void takeEmployee(const shell::LookupRow &row);
     inputs::NightAllowance entry() const;
     bool showSave(const inputs::NightSave &save);
     void daysEntered();

@@ -1,6 +1,5 @@
 #include "frmNightAllowanceList.h"
 
-#include "employees/ui/employeeboxes.h"
 #include "inputs/daylists.h"
 #include "inputs/ui/employeefilter.h"
 #include "inputs/ui/entrywindow.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/typedboxes.h"
 #include "shell/rights.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 
 #include <QPushButton>
 

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace employees::ui {
+namespace shell::ui {
 class EmployeeCodeBox;
 }
 
@@ -50,7 +50,7 @@ private:
         QString employee;
     };
 
-    employees::ui::EmployeeCodeBox *m_employee = nullptr;
+    shell::ui::EmployeeCodeBox *m_employee = nullptr;
     // None before the first fill.
     std::optional<Listed> m_listed;
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/prompts.h"
 #include "platform/ui/timebox.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +49,8 @@ frmOvertime::frmOvertime(QWidget *parent)
     setNewEntryOnlyBoxes({DtDate});
     setEditChangesDate(true);
     setAfterEmployee(DtOt);
+    employeeBox()->selectAlso({QStringLiteral("emp_basic")});
+    employeeBox()->fillAlso([this](const shell::LookupRow &) { showCeiling(); });
 
     // A click on the day sets the times back to its midnight even when the day stays.
     connect(DtOt, &QDateEdit::dateChanged, this, &frmOvertime::overtimeDayChanged);
@@ -68,7 +71,7 @@ QString frmOvertime::counterId() const
 
 void frmOvertime::ClearFields()
 {
-    clearEmployee(true);
+    clearEmployee();
     TxHours->clear();
     TxMaxHours->clear();
     DtDate->setDate(QDate::currentDate());
@@ -89,16 +92,8 @@ void frmOvertime::timesChanged()
     TxHours->setText(inputs::overtimeHoursText(DTTimeFrom->dateTime(), DTTimeTo->dateTime()));
 }
 
-shell::EmployeeLookup frmOvertime::employeeLookup() const
+void frmOvertime::showCeiling()
 {
-    shell::EmployeeLookup lookup = EntryWindow::employeeLookup();
-    lookup.extraFields = {QStringLiteral("emp_basic")};
-    return lookup;
-}
-
-void frmOvertime::takeEmployee(const shell::LookupRow &row)
-{
-    EntryWindow::takeEmployee(row);
     // The ceiling is the chosen employee's department's: none there empties the box
     // rather than keep the ceiling of an employee chosen before.
     TxMaxHours->clear();

@@ -30,10 +30,10 @@ protected:
     bool InsertRecord() override;
     bool UpdateRecord() override;
     bool LoadRecord(const QString &serial) override;
-    shell::EmployeeLookup employeeLookup() const override;
-    void takeEmployee(const shell::LookupRow &row) override;
 
 private:
+    // After the employee boxes, a choice shows the ceiling of the employee's department.
+    void showCeiling();
     inputs::Overtime entry() const;
     bool showSave(const inputs::OvertimeSave &save);
     void overtimeDayChanged();

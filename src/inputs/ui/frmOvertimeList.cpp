@@ -1,6 +1,5 @@
 #include "frmOvertimeList.h"
 
-#include "employees/ui/employeeboxes.h"
 #include "inputs/overtimelist.h"
 #include "inputs/ui/employeefilter.h"
 #include "inputs/ui/entrywindow.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 
 #include <QLabel>
 #include <QMetaObject>

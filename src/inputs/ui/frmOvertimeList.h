@@ -2,7 +2,7 @@
 
 #include "inputs/ui/entrylistwindow.h"
 
-namespace employees::ui {
+namespace shell::ui {
 class EmployeeCodeBox;
 }
 
@@ -39,5 +39,5 @@ protected:
 
 private:
     platform::DateBox *DtTo = nullptr;
-    employees::ui::EmployeeCodeBox *m_employee = nullptr;
+    shell::ui::EmployeeCodeBox *m_employee = nullptr;
 };

@@ -110,7 +110,7 @@ QString PayEntryWindow::counterId() const
 
 void PayEntryWindow::ResetFields()
 {
-    clearEmployee(true);
+    clearEmployee();
     m_headCode->clear();
     m_headName->clear();
     TxAmount->setText(kZeroAmount);

@@ -107,15 +107,20 @@ void frmEmployeeList::connectControls()
     m_unit = new NamedCodeBox(TxUnitName, QStringLiteral("unit"), &EmployeeList::unitLookup,
                               NamedCodeBox::DeleteKey::Empties);
     m_desig = new NamedCodeBox(TxDesigName, QStringLiteral("designation"),
-                               &EmployeeList::designationLookup);
+                               &EmployeeList::designationLookup, NamedCodeBox::DeleteKey::Deletes,
+                               &EmployeeList::companyDesignations);
     m_dept = new NamedCodeBox(TxDeptName, QStringLiteral("department"),
-                              &EmployeeList::departmentLookup);
+                              &EmployeeList::departmentLookup, NamedCodeBox::DeleteKey::Deletes,
+                              &EmployeeList::companyDepartments);
     // The type box waits for the next refresh; the other boxes refresh at every key and
     // choice.
     m_type = new NamedCodeBox(
         TxEmpType, QStringLiteral("employee type"),
         [](const QString &) { return EmployeeList::employeeTypeLookup(); },
         NamedCodeBox::DeleteKey::Empties);
+    // Every company's employees are listed until the company box names one.
+    for (NamedCodeBox *box : {m_unit, m_desig, m_dept, m_type})
+        box->listsCompany([this] { return m_comp->shownCode().value_or(QString()); });
     for (NamedCodeBox *box : {m_comp, m_unit, m_desig, m_dept})
         box->afterChange([this] { FillEmployeeList(); });
     for (QLineEdit *box : {TxSearch, TxCompName, TxUnitName, TxDesigName, TxDeptName}) {

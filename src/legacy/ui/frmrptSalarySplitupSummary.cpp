@@ -23,7 +23,7 @@ reports::salary::ui::FramePieces summaryPieces()
     pieces.name = QStringLiteral("frmrptSalarySplitupSummary");
     pieces.keys = reports::ReportWindow::SalarySplitupSummary;
     pieces.designations = reports::DesignationOrder::ByCode;
-    pieces.employees = employees::ui::Listed::Active;
+    pieces.employees = shell::Listed::Active;
     pieces.productsForGroups = true;
     pieces.employeeCaption = QStringLiteral("Employee Code");
     pieces.employeeColumns = shell::EmployeeColumns::WideUnit;

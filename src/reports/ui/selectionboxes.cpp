@@ -1,18 +1,18 @@
 #include "reports/ui/selectionboxes.h"
 
-#include "employees/ui/tag.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
+#include "shell/ui/tag.h"
 
 #include <QLineEdit>
 
 namespace reports::ui {
 
-using employees::ui::setTag;
-using employees::ui::Tag;
+using shell::ui::setTag;
+using shell::ui::Tag;
 
 namespace {
 

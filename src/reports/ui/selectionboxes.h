@@ -2,8 +2,8 @@
 
 #include "reports/selectionlookups.h"
 
-#include "employees/ui/employeeboxes.h"
 #include "employees/ui/namedcodebox.h"
+#include "shell/ui/employeecodebox.h"
 #include "shell/ui/lookupbox.h"
 
 #include <QObject>
@@ -17,7 +17,7 @@ class DateBox;
 // The selection boxes of the report windows. A window creates its own controls (with
 // their object names) and lays them out; a box object attaches to them, answers their
 // keys and keeps the choice in them: the visible text, the hidden Tag (a code, read
-// with employees::ui::Tag) and the companions it fills. The box objects are children of
+// with shell::ui::Tag) and the companions it fills. The box objects are children of
 // their text box and live as long as it does.
 //
 // Common rules:
@@ -31,7 +31,7 @@ class DateBox;
 // - The unit, pay-head, employee-type and employee boxes are shell::ui::LookupBox: a
 //   window's Show first asks them to take() what they show (LookupBox::takeAll), so a
 //   text typed by hand is either the one entry it names or refused, never an old code.
-// - The employee boxes are employees::ui::EmployeeCodeBox (code in the text, serial in the
+// - The employee boxes are shell::ui::EmployeeCodeBox (code in the text, serial in the
 //   Tag, name in the name box, or in the six labels of the pay slip).
 // - Enter chains between boxes are the window's (platform::enterMovesAlong); only the
 //   `TxUnitCode` box moves the focus on Enter itself, after its emptiness test. Create

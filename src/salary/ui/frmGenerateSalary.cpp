@@ -9,7 +9,7 @@
 #include "shell/markers.h"
 #include "slips/bankstatement.h"
 
-#include "employees/ui/employeeboxes.h"
+#include "shell/ui/employeecodebox.h"
 
 #include "platform/format.h"
 #include "platform/servertoday.h"
@@ -116,10 +116,9 @@ frmGenerateSalary::frmGenerateSalary(QWidget *parent)
     connect(CmDelete, &QPushButton::clicked, this, &frmGenerateSalary::CmDelete_Click);
     connect(CmPost, &QPushButton::clicked, this, &frmGenerateSalary::CmPost_Click);
     platform::enterMovesAlong({DtFrom, DtTo, TxEmpCode});
-    new employees::ui::EmployeeCodeBox(
+    new shell::ui::EmployeeCodeBox(
         TxEmpCode, {LbName, LbDesig, LbDept, LbUnit, LbCompany, LbSerialNo},
-        employees::ui::listedEmployees(employees::ui::Listed::Active,
-                                       employees::ui::ListedBy::Code));
+        shell::listedEmployees(shell::Listed::Active, shell::ListedBy::Code));
     platform::selectAllOnFocusIn(this);
 
     proposePeriod();

@@ -10,6 +10,7 @@
 #include "platform/ui/windows.h"
 #include "shell/rights.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 #include "shell/ui/frmListView.h"
 #include "shell/ui/procedures_ui.h"
 
@@ -186,15 +187,13 @@ void frmUserDetails::connectControls()
     });
     connect(m_units, &shell::ui::UnitLists::deletePressed, this, &frmUserDetails::deleteAssignedUnits);
 
-    // Typing in the code box unlinks the employee until the look-up links one again.
-    connect(TxEmpCode, &QLineEdit::textEdited, this, [this] {
-        for (QLineEdit *b : {TxEmpName, TxDesignation, TxDepartment, TxUnit, TxSlNo})
-            b->clear();
-    });
+    // A change of the code unlinks the employee until the look-up links one again.
+    new shell::ui::EmployeeCodeBox(
+        TxEmpCode, {TxEmpName, TxDesignation, TxDepartment, TxUnit, nullptr, TxSlNo},
+        [this](const QString &typed) { return m_store.employeeLookup(typed); });
 
     platform::onKey(TxUserGroup, Qt::Key_F1, [this] { lookupGroup(); });
     platform::onKey(TxFieldstaff, Qt::Key_F1, [this] { lookupFieldstaff(); });
-    platform::onKey(TxEmpCode, Qt::Key_F1, [this] { lookupEmployee(); });
     platform::onEnter(TxUserGroup, [this] {
         if (!TxUserGroup->text().isEmpty())
             TxUserName->setFocus();
@@ -531,19 +530,6 @@ void frmUserDetails::lookupFieldstaff()
         return;
     m_fieldstaffCode = row->value(1);
     TxFieldstaff->setText(row->value(2));
-}
-
-void frmUserDetails::lookupEmployee()
-{
-    const auto row = frmListView::ShowForm(m_store.employeeLookup(TxEmpCode->text()), this);
-    if (!row)
-        return;
-    TxEmpCode->setText(row->value(1));
-    TxEmpName->setText(row->value(2));
-    TxDesignation->setText(row->value(3));
-    TxDepartment->setText(row->value(4));
-    TxUnit->setText(row->value(5));
-    TxSlNo->setText(row->value(7));
 }
 
 void frmUserDetails::deleteAssignedUnits()

@@ -76,7 +76,6 @@ private:
 
     void lookupGroup();
     void lookupFieldstaff();
-    void lookupEmployee();
     void deleteAssignedUnits();
 
     shell::UserStore m_store;

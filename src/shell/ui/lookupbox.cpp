@@ -97,9 +97,25 @@ LookupBox::Reading LookupBox::read() const
         return {Reading::Kind::Every, {}};
     if (chosen())
         return {Reading::Kind::Choice, {}};
-    std::vector<LookupRow> named = namedEntries(mdlTarvelo::Conn(), namingQuery(), text);
+    std::vector<LookupRow> named =
+        companysEntry(text, namedEntries(mdlTarvelo::Conn(), namingQuery(), text));
     const Reading::Kind kind = named.size() == 1 ? Reading::Kind::Named : Reading::Kind::None;
     return {kind, std::move(named)};
+}
+
+std::vector<LookupRow> LookupBox::companysEntry(const QString &text,
+                                                std::vector<LookupRow> named) const
+{
+    if (named.size() < 2 || !m_company)
+        return named;
+    const QString company = m_company();
+    if (company.isEmpty())
+        return named;
+    const std::optional<LookupQuery> own = companyNamingQuery(company);
+    if (!own)
+        return named;
+    std::vector<LookupRow> owned = namedEntries(mdlTarvelo::Conn(), *own, text);
+    return owned.size() == 1 ? owned : named;
 }
 
 bool LookupBox::takeAll(std::initializer_list<LookupBox *> boxes)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -26,6 +27,10 @@ namespace shell::ui {
 //
 // A list that follows the box at every key reads it with read(), which says the same
 // without a word to the clerk and leaves the box as it is.
+//
+// A name that several entries share names none, unless the box filters a list of one
+// company's rows (listsCompany()) and exactly one of those entries is that company's: the
+// name then stands for that entry.
 class LookupBox : public QObject
 {
 public:
@@ -59,6 +64,10 @@ public:
     // the empty box.
     void require(const QString &message) { m_required = message; }
 
+    // The list the box filters shows the rows of the company that `company` gives when it is
+    // asked ("" while the list shows several companies' rows).
+    void listsCompany(std::function<QString()> company) { m_company = std::move(company); }
+
     // Asks the boxes in turn, skipping null ones (a box the window lacks): false at the
     // first that refuses.
     static bool takeAll(std::initializer_list<LookupBox *> boxes);
@@ -71,6 +80,12 @@ protected:
     // The entries among which a typed text is looked for by its code or name; those the
     // lookup lists for the text, unless a box's list leaves some of them out.
     virtual LookupQuery namingQuery() const { return query(); }
+    // The entries of `company` among namingQuery()'s; none where the box's entries belong to
+    // no company.
+    virtual std::optional<LookupQuery> companyNamingQuery(const QString & /*company*/) const
+    {
+        return std::nullopt;
+    }
     // Copies a row of the lookup into the box and its companions.
     virtual void fill(const LookupRow &row) = 0;
     // Whether the box shows what a choice put there.
@@ -91,12 +106,16 @@ protected:
 
 private:
     bool refuse(const QString &text);
+    // Of the entries that `text` names, the one that is the listed company's, when there is
+    // exactly one; else all of them.
+    std::vector<LookupRow> companysEntry(const QString &text, std::vector<LookupRow> named) const;
 
     QLineEdit *m_box;
     QString m_choice; // the text the choice in force put into the box
     QString m_entry;
     QString m_required; // "" while an empty box stands for every entry
     std::function<void()> m_afterChange;
+    std::function<QString()> m_company;
 };
 
 } // namespace shell::ui

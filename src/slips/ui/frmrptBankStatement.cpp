@@ -4,7 +4,6 @@
 #include "slips/bankstatement.h"
 #include "slips/ui/frmrptPFContribution.h"
 
-#include "employees/ui/employeeboxes.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
@@ -14,6 +13,7 @@
 #include "reports/ui/reportcontrols.h"
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

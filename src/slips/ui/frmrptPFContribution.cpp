@@ -3,13 +3,13 @@
 #include "slips/pfsheet.h"
 #include "slips/pfstatement.h"
 
-#include "employees/ui/employeeboxes.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 
 #include <QLineEdit>
 

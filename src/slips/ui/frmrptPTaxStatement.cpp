@@ -2,13 +2,13 @@
 
 #include "slips/ptaxstatement.h"
 
-#include "employees/ui/employeeboxes.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/runguard.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -3,7 +3,6 @@
 #include "slips/slipprint.h"
 #include "slips/slipsheet.h"
 
-#include "employees/ui/employeeboxes.h"
 #include "platform/format.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
@@ -17,6 +16,7 @@
 #include "reports/ui/reportcontrols.h"
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -128,10 +128,9 @@ SlipWindow::SlipWindow(const SlipWindowKind &kind, QWidget *parent)
     connect(CmClose, &QPushButton::clicked, this, &SlipWindow::CmClose_Click);
     platform::enterMovesAlong({TxEmpCode, TxPeriod, TxUnitCode});
     // A past period's slip is asked for employees who have left since, too.
-    m_employee = new employees::ui::EmployeeCodeBox(
+    m_employee = new shell::ui::EmployeeCodeBox(
         TxEmpCode, {LbName, LbDesig, LbDept, LbUnit, LbCompany, LbSerialNo},
-        employees::ui::listedEmployees(employees::ui::Listed::Everyone,
-                                       employees::ui::ListedBy::Code));
+        shell::listedEmployees(shell::Listed::Everyone, shell::ListedBy::Code));
     platform::selectAllOnFocus(TxEmpCode);
     new reports::ui::PeriodBox(TxPeriod, DtFrom, DtTo);
     m_unit = new reports::ui::UnitBox(TxUnitCode, reports::UnitBoxKind::UnitCode, CmShow);

@@ -9,15 +9,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace employees::ui {
-class EmployeeCodeBox;
-}
 namespace platform {
 class DateBox;
 class Sheet;
 }
 namespace reports::ui {
 class UnitBox;
+}
+namespace shell::ui {
+class EmployeeCodeBox;
 }
 
 namespace slips::ui {
@@ -76,7 +76,7 @@ private:
     QPushButton *CmExport = nullptr;
     QPushButton *CmClose = nullptr;
 
-    employees::ui::EmployeeCodeBox *m_employee = nullptr;
+    shell::ui::EmployeeCodeBox *m_employee = nullptr;
     reports::ui::UnitBox *m_unit = nullptr;
 };
 

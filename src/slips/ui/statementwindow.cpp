@@ -1,6 +1,5 @@
 #include "slips/ui/statementwindow.h"
 
-#include "employees/ui/employeeboxes.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/gridform.h"
@@ -11,6 +10,7 @@
 #include "reports/ui/reportwindowkeys.h"
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -91,7 +91,7 @@ void StatementWindow::wire(reports::ReportWindow keys, std::function<void()> bui
         platform::enterMovesAlong({DtFrom, DtTo, TxUnit, TxEmpCode, CmShow});
     }
     m_unit = new reports::ui::UnitBox(TxUnit, reports::UnitBoxKind::Unit);
-    m_employee = new employees::ui::EmployeeCodeBox(TxEmpCode, {.name = TxName});
+    m_employee = new shell::ui::EmployeeCodeBox(TxEmpCode, {.name = TxName});
     reports::ui::installReportKeys(this, keys, std::move(build), [this] { CmClose_Click(); });
 }
 

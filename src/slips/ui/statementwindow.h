@@ -13,15 +13,15 @@ class QLayout;
 class QLineEdit;
 class QPushButton;
 
-namespace employees::ui {
-class EmployeeCodeBox;
-}
 namespace platform {
 class DateBox;
 class Sheet;
 }
 namespace reports::ui {
 class UnitBox;
+}
+namespace shell::ui {
+class EmployeeCodeBox;
 }
 
 namespace slips::ui {
@@ -74,7 +74,7 @@ protected:
     QPushButton *CmClose = nullptr;
 
     reports::ui::UnitBox *m_unit = nullptr;
-    employees::ui::EmployeeCodeBox *m_employee = nullptr;
+    shell::ui::EmployeeCodeBox *m_employee = nullptr;
 
 private:
     platform::Sheet *m_sheet = nullptr;

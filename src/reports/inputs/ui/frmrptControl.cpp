@@ -2,7 +2,6 @@
 
 #include "reports/inputs/controltotals.h"
 
-#include "employees/ui/employeeboxes.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/periodcheck.h"
@@ -14,6 +13,7 @@
 #include "reports/ui/reportwindowkeys.h"
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -103,7 +103,7 @@ frmrptControl::frmrptControl(QWidget *parent)
     platform::enterMovesAlong({TxPeriod, CmShow});
     platform::enterMovesAlong({TxEmpCode, CmShow});
     new reports::ui::PeriodBox(TxPeriod, DtFrom, DtTo);
-    m_employee = new employees::ui::EmployeeCodeBox(TxEmpCode, {.name = TxName});
+    m_employee = new shell::ui::EmployeeCodeBox(TxEmpCode, {.name = TxName});
     reports::ui::installReportKeys(
         this, reports::ReportWindow::Control, [this] { CmShow_Click(); },
         [this] { CmClose_Click(); });

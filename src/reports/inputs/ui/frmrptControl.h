@@ -8,12 +8,12 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-namespace employees::ui {
-class EmployeeCodeBox;
-}
 namespace platform {
 class DateBox;
 class Sheet;
+}
+namespace shell::ui {
+class EmployeeCodeBox;
 }
 
 // The control statement: the salary lines of a range of dates added up per pay head for
@@ -49,7 +49,7 @@ private:
     platform::Sheet *FbSalary = nullptr;
 
     reports::ui::EmployeeLists m_lists;
-    employees::ui::EmployeeCodeBox *m_employee = nullptr;
+    shell::ui::EmployeeCodeBox *m_employee = nullptr;
 };
 
 inline const QString kControlCompleted = QStringLiteral("Completed");

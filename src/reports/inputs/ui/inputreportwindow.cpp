@@ -1,6 +1,5 @@
 #include "reports/inputs/ui/inputreportwindow.h"
 
-#include "employees/ui/employeeboxes.h"
 #include "inputs/ui/entrywindow.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
@@ -14,6 +13,7 @@
 #include "reports/ui/reportwindowkeys.h"
 #include "reports/ui/selectionboxes.h"
 #include "shell/session.h"
+#include "shell/ui/employeecodebox.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -87,7 +87,7 @@ InputReportWindow::InputReportWindow(Setup setup, Loader loader, QWidget *parent
     chain << CmShow;
     platform::enterMovesAlong(chain);
     m_type = new reports::ui::EmployeeTypeBox(TxEmpType);
-    m_employee = new employees::ui::EmployeeCodeBox(TxEmpCode, {.name = TxName});
+    m_employee = new shell::ui::EmployeeCodeBox(TxEmpCode, {.name = TxName});
     m_employee->setColumns(m_setup.employeeColumns);
     if (m_setup.payHead)
         m_payHead = new reports::ui::PayHeadBox(TxDeductionCode, TxDeduction,

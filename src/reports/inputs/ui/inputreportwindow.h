@@ -14,9 +14,6 @@
 class QLineEdit;
 class QPushButton;
 
-namespace employees::ui {
-class EmployeeCodeBox;
-}
 namespace platform {
 class DateBox;
 class Sheet;
@@ -25,6 +22,9 @@ namespace reports::ui {
 class EmployeeTypeBox;
 class PayHeadBox;
 class UnitBox;
+}
+namespace shell::ui {
+class EmployeeCodeBox;
 }
 
 namespace reports::inputs::ui {
@@ -115,7 +115,7 @@ private:
     platform::Sheet *FbookClient = nullptr;
 
     reports::ui::EmployeeTypeBox *m_type = nullptr;
-    employees::ui::EmployeeCodeBox *m_employee = nullptr;
+    shell::ui::EmployeeCodeBox *m_employee = nullptr;
     reports::ui::PayHeadBox *m_payHead = nullptr;
     reports::ui::UnitBox *m_unit = nullptr;
 };

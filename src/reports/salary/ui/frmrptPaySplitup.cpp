@@ -18,7 +18,7 @@ reports::salary::ui::FramePieces paySplitupPieces()
     pieces.name = QStringLiteral("frmrptPaySplitup");
     pieces.keys = reports::ReportWindow::PaySplitup;
     pieces.designations = reports::DesignationOrder::ByCode;
-    pieces.employees = employees::ui::Listed::Active;
+    pieces.employees = shell::Listed::Active;
     pieces.lossOfPay = true;
     return pieces;
 }

@@ -21,7 +21,7 @@ reports::salary::ui::FramePieces paySplitupEmpPieces()
     pieces.keys = reports::ReportWindow::PaySplitupEmp;
     pieces.tickLists = false;
     pieces.designations = reports::DesignationOrder::ByCode;
-    pieces.employees = employees::ui::Listed::InService;
+    pieces.employees = shell::Listed::InService;
     pieces.secondPeriod = true;
     return pieces;
 }

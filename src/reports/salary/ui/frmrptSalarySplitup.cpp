@@ -25,7 +25,7 @@ reports::salary::ui::FramePieces salarySplitupPieces()
     pieces.tickLists = false;
     pieces.designations = reports::DesignationOrder::ByCode;
     pieces.employeeBox = false;
-    pieces.employees = employees::ui::Listed::Active;
+    pieces.employees = shell::Listed::Active;
     pieces.details = true;
     return pieces;
 }

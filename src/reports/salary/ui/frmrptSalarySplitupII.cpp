@@ -16,7 +16,7 @@ reports::salary::ui::FramePieces salarySplitupIIPieces()
     pieces.name = QStringLiteral("frmrptSalarySplitupII");
     pieces.keys = reports::ReportWindow::SalarySplitupII;
     pieces.designations = reports::DesignationOrder::ByName;
-    pieces.employees = employees::ui::Listed::Active;
+    pieces.employees = shell::Listed::Active;
     return pieces;
 }
 

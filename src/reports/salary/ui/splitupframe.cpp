@@ -122,9 +122,9 @@ SplitupFrame::SplitupFrame(const FramePieces &pieces, QWidget *parent)
     if (pieces.secondPeriod)
         new reports::ui::PeriodBox(TxPeriod2, DtFrom2, DtTo2);
     if (TxEmpCode) {
-        m_employee = new employees::ui::EmployeeCodeBox(
+        m_employee = new shell::ui::EmployeeCodeBox(
             TxEmpCode, {.name = TxName},
-            employees::ui::listedEmployees(pieces.employees, employees::ui::ListedBy::Name));
+            shell::listedEmployees(pieces.employees, shell::ListedBy::Name));
         m_employee->setColumns(pieces.employeeColumns);
     }
     reports::ui::installReportKeys(

@@ -2,9 +2,9 @@
 
 #include "reports/salary/splitupselection.h"
 
-#include "employees/ui/employeeboxes.h"
 #include "reports/reportkeys.h"
 #include "reports/ui/tickgrid.h"
+#include "shell/ui/employeecodebox.h"
 
 #include <QWidget>
 
@@ -30,7 +30,7 @@ struct FramePieces
     bool tickLists = true;
     reports::DesignationOrder designations = reports::DesignationOrder::ByCode;
     bool employeeBox = true;
-    ::employees::ui::Listed employees = ::employees::ui::Listed::Active;
+    ::shell::Listed employees = ::shell::Listed::Active;
     bool secondPeriod = false;
     bool lossOfPay = false;
     bool details = false; // the "Detailed Report" box `ChDetails`
@@ -94,7 +94,7 @@ protected:
     // The chosen employee's serial, "" when none is in force.
     QString employeeSerial() const;
     // The employee box of `TxEmpCode`, nullptr in a window without it.
-    ::employees::ui::EmployeeCodeBox *employeeBox() const { return m_employee; }
+    ::shell::ui::EmployeeCodeBox *employeeBox() const { return m_employee; }
     // The employee lookup lists only the employees posted in these units.
     void restrictEmployeesToUnits(const QStringList &units);
 
@@ -141,7 +141,7 @@ private:
     reports::ui::TickGrid *m_types = nullptr;
     reports::ui::TickGrid *m_groups = nullptr;
     reports::ui::TickGrid *m_products = nullptr;
-    ::employees::ui::EmployeeCodeBox *m_employee = nullptr;
+    ::shell::ui::EmployeeCodeBox *m_employee = nullptr;
     bool m_building = false;
 };
 

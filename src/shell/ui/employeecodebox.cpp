@@ -1,12 +1,11 @@
-#include "employees/ui/employeeboxes.h"
-
-#include "employees/ui/tag.h"
+#include "shell/ui/employeecodebox.h"
 
 #include "shell/session.h"
+#include "shell/ui/tag.h"
 
 #include <QLineEdit>
 
-namespace employees::ui {
+namespace shell::ui {
 
 namespace {
 
@@ -19,35 +18,33 @@ void showText(QWidget *control, const QString &text)
 
 } // namespace
 
-shell::EmployeeLookup listedEmployees(Listed listed, ListedBy by)
-{
-    shell::EmployeeLookup lookup;
-    lookup.orderBy = by == ListedBy::Name ? QStringLiteral("emp_name")
-                                          : QStringLiteral("concat(emp_code_char,emp_code)");
-    lookup.activeOnly = listed != Listed::Everyone;
-    lookup.disabledToo = listed == Listed::InService;
-    lookup.inServiceOnly = listed != Listed::NotDisabled;
-    return lookup;
-}
-
 EmployeeCodeBox::EmployeeCodeBox(QLineEdit *code, const EmployeeShown &shown,
-                                 shell::EmployeeLookup listed)
+                                 EmployeeLookup listed)
     : LookupBox(code, QStringLiteral("employee"))
     , m_shown(shown)
     , m_listed(std::move(listed))
 {
 }
 
-shell::LookupQuery EmployeeCodeBox::query() const
+EmployeeCodeBox::EmployeeCodeBox(QLineEdit *code, const EmployeeShown &shown, Lookup lookup)
+    : LookupBox(code, QStringLiteral("employee"))
+    , m_shown(shown)
+    , m_lookup(std::move(lookup))
 {
-    shell::EmployeeLookup lookup = m_listed;
+}
+
+LookupQuery EmployeeCodeBox::query() const
+{
+    if (m_lookup)
+        return m_lookup(box()->text());
+    EmployeeLookup lookup = m_listed;
     lookup.compCode = mdlTarvelo::session().CompCode;
     lookup.typed = box()->text();
     return lookup.query();
 }
 
 // The choice is known before the box shows its code, so that this change of text keeps it.
-void EmployeeCodeBox::fill(const shell::LookupRow &row)
+void EmployeeCodeBox::fill(const LookupRow &row)
 {
     holdChoice(row.code());
     box()->setText(row.code());
@@ -56,6 +53,8 @@ void EmployeeCodeBox::fill(const shell::LookupRow &row)
     int column = 2;
     for (QWidget *control : {s.name, s.designation, s.department, s.unit, s.company, s.serial})
         showText(control, row.value(column++));
+    if (m_fillAlso)
+        m_fillAlso(row);
 }
 
 bool EmployeeCodeBox::chosen() const
@@ -76,4 +75,4 @@ void EmployeeCodeBox::choiceDropped()
         showText(control, QString());
 }
 
-} // namespace employees::ui
+} // namespace shell::ui

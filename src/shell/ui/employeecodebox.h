@@ -6,22 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 
-namespace employees::ui {
-
-// Which employees a box lists: the active ones, those in service whether disabled or not,
-// those not disabled whatever their service state (the fill-in run covers them), or
-// everyone of the company (the pay slip of a past period is asked for employees who have
-// left since).
-enum class Listed { Active, InService, NotDisabled, Everyone };
-// The order of the list: the report windows and the lists of entries by name, the runs and
-// the slips by displayed code.
-enum class ListedBy { Name, Code };
-
-// The employees of the current company that a box lists, in every unit.
-shell::EmployeeLookup listedEmployees(Listed listed, ListedBy by);
+namespace shell::ui {
 
 // The controls beside the code box that a choice fills, each a QLineEdit or a QLabel (left
 // out where null): the chosen employee's name, designation, department, unit, company and
@@ -46,30 +36,40 @@ struct EmployeeShown
 // A choice is in force only while the box shows the code it put there: a key, a Backspace
 // or a paste that leaves another text drops it before anyone reading the box hears of the
 // edit, and empties the Tag and `shown`. What the box shows then decides, as in every
-// shell::ui::LookupBox: a displayed code or a name typed by hand is taken when it is one
-// listed employee's, and fills the box as choosing that employee would.
-class EmployeeCodeBox : public shell::ui::LookupBox
+// LookupBox: a displayed code or a name typed by hand is taken when it is one listed
+// employee's, and fills the box as choosing that employee would.
+class EmployeeCodeBox : public LookupBox
 {
 public:
+    // A window's own list for the box's text, in the columns of EmployeeLookup.
+    using Lookup = std::function<LookupQuery(const QString &typed)>;
+
     EmployeeCodeBox(QLineEdit *code, const EmployeeShown &shown,
-                    shell::EmployeeLookup listed = listedEmployees(Listed::Active, ListedBy::Name));
+                    EmployeeLookup listed = listedEmployees(Listed::Active, ListedBy::Name));
+    EmployeeCodeBox(QLineEdit *code, const EmployeeShown &shown, Lookup lookup);
 
     // The chosen employee's serial, "" when none is in force.
     QString serial() const;
     // From now on only employees posted in these units are listed.
     void restrictToUnits(const QStringList &units) { m_listed.units = units; }
     // How the list shares its width (the designation's column the wider by default).
-    void setColumns(shell::EmployeeColumns columns) { m_listed.columns = columns; }
+    void setColumns(EmployeeColumns columns) { m_listed.columns = columns; }
+    // The list selects these fields after the serial, as hidden columns 8 onward.
+    void selectAlso(const QStringList &fields) { m_listed.extraFields = fields; }
+    // What else a choice fills from the chosen row, once `shown` holds it.
+    void fillAlso(std::function<void(const LookupRow &row)> fill) { m_fillAlso = std::move(fill); }
 
 protected:
-    shell::LookupQuery query() const override;
-    void fill(const shell::LookupRow &row) override;
+    LookupQuery query() const override;
+    void fill(const LookupRow &row) override;
     bool chosen() const override;
     void choiceDropped() override;
 
 private:
     EmployeeShown m_shown;
-    shell::EmployeeLookup m_listed;
+    EmployeeLookup m_listed;
+    Lookup m_lookup; // the window's own list, instead of m_listed's
+    std::function<void(const LookupRow &)> m_fillAlso;
 };
 
-} // namespace employees::ui
+} // namespace shell::ui

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-namespace employees::ui {
+namespace shell::ui {
 
 // The code a box keeps behind the name it shows (a lookup puts both).
 inline QString Tag(const QObject *control)
@@ -17,4 +17,4 @@ inline void setTag(QObject *control, const QString &tag)
     control->setProperty("Tag", tag);
 }
 
-} // namespace employees::ui
+} // namespace shell::ui
