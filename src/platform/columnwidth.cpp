@@ -1,6 +1,7 @@
 #include "columnwidth.h"
 
 #include "db.h"
+#include "storedvalue.h"
 
 #include <QHash>
 
@@ -51,12 +52,6 @@ Widths readWidths(Db &db)
     return widths;
 }
 
-// The characters a utf8mb4 column counts: code points.
-qsizetype storedLength(const QString &text)
-{
-    return text.toUcs4().size();
-}
-
 } // namespace
 
 int columnWidth(Db &db, const QString &column)
@@ -81,6 +76,12 @@ int columnWidth(Db &db, const QString &column)
     return *width;
 }
 
+qsizetype storedLength(QStringView text)
+{
+    // A utf8mb4 column counts code points.
+    return text.toUcs4().size();
+}
+
 int columnWidth(const QString &column)
 {
     return columnWidth(Db::shared(), column);
@@ -88,6 +89,7 @@ int columnWidth(const QString &column)
 
 void requireFits(Db &db, const QString &column, const QString &text)
 {
+    requireWholeCharacters(text);
     const int width = columnWidth(db, column);
     if (width > 0 && storedLength(text) > width)
         throw DbError(kTooLong.arg(storedLength(text)).arg(width));

@@ -23,9 +23,14 @@ int columnWidth(Db &db, const QString &column);
 
 // Throws DbError, with a message of its own, when the text is longer than its column
 // holds, counted as the column counts: by characters, so that an emoji, two halves in a
-// QString, is one. A column that holds no text takes any. Every store measures each text
-// it writes with it, as the store's last line against a text cut on the way in.
+// QString, is one; and when it holds half of a character (see requireWholeCharacters). A
+// column that holds no text takes any. Every store measures each text it writes with it, as
+// the store's last line against a text cut on the way in.
 void requireFits(Db &db, const QString &column, const QString &text);
+
+// The characters a text column counts in the text: code points, so that an emoji, two halves
+// in a QString, is one.
+qsizetype storedLength(QStringView text);
 
 // A text of a row, with the column of the row it is stored in.
 using ColumnText = std::pair<const char *, QString>;

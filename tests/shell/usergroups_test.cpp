@@ -1,4 +1,5 @@
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/textlimit.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
@@ -392,7 +393,7 @@ TEST_F(UserGroupsWindowTest, ANameFilledToItsColumnsWidthIsStoredWhole)
 {
     const int width = testdb::serverColumnWidth(QStringLiteral("tarvelo.usergroups.user_group_name"));
     ASSERT_GT(width, 0);
-    EXPECT_EQ(name->maxLength(), width);
+    EXPECT_EQ(platform::characterLimit(name), width);
     key(Qt::Key_F2);
     QString text;
     for (int i = 0; i < width + 10; ++i)

@@ -1,4 +1,5 @@
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/textlimit.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 #include "shell/ui/frmUserDetails.h"
@@ -503,7 +504,7 @@ TEST_F(UserDetailsWindowTest, OpensWithTheUnitsUsersAndEveryUnitAvailable)
         SCOPED_TRACE(name);
         const int width = testdb::serverColumnWidth(QString::fromLatin1(column));
         ASSERT_GT(width, 0);
-        EXPECT_EQ(box(name)->maxLength(), width);
+        EXPECT_EQ(platform::characterLimit(box(name)), width);
     }
 }
 
