@@ -397,6 +397,20 @@ TEST_F(LeaveMasterTest, TheRemarksBoxCountsEmojiAsTheColumnDoesAndTheSaveStoresT
               emoji.repeated(128));
 }
 
+// A server lists a column only to an account with rights on it: the window opens all the
+// same, its boxes taking any length; the store refuses the save.
+TEST_F(LeaveMasterTest, TheWindowOpensForAnAccountThatMayNotSeeItsColumns)
+{
+    testdb::OneTableAccount clerk(QStringLiteral("hr0910.hr_sal_deductions"));
+    const testdb::SharedConnectionAs shared(clerk.params());
+    testsupport::PromptsDouble prompts;
+    m_window = platform::Windows::show<frmLeaveMaster>();
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(platform::characterLimit(box("TxRemarks")), 0);
+    EXPECT_EQ(platform::storedIn(box("TxRemarks")), QStringLiteral("hr_leave.leave_remarks"));
+    closeWindow();
+}
+
 // Edit and Cancel Leave on entries stored through the store, as a new leave leaves them.
 class LeaveEditWindowTest : public LeaveMasterTest
 {

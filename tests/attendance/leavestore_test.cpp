@@ -594,6 +594,30 @@ TEST_F(LeaveEditTest, ARemarkHoldingHalfOfACharacterIsStoredNeitherNewNorEdited)
     EXPECT_EQ(employeebuilders::rowsOf(QStringLiteral("select * from hr_leave")), rowsBefore);
 }
 
+// A server lists a column only to an account with rights on it.
+TEST_F(LeaveEditTest, ARemarksColumnTheAccountMayNotSeeSavesNoLeaveAndTheMessageNamesIt)
+{
+    const auto stored = enter(attendance::kCasualLeave, lt::day(2), lt::day(3));
+    const auto rowsBefore = employeebuilders::rowsOf(QStringLiteral("select * from hr_leave"));
+    testdb::OneTableAccount clerk(QStringLiteral("hr0910.hr_sal_deductions"));
+    platform::Db clerkDb(QStringLiteral("clerk"));
+    clerkDb.open(clerk.params());
+    LeaveStore clerkStore(clerkDb, mdlTarvelo::session());
+
+    auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(9), lt::day(9));
+    e.remarks = QStringLiteral("WEDDING");
+    Balances shown = ab::balancesOf(lt::kAnil);
+    auto edited = stored;
+    edited.remarks = e.remarks;
+    for (const attendance::LeaveSave &save :
+         {clerkStore.insert(e, shown), clerkStore.update(stored, edited, shown)}) {
+        EXPECT_EQ(save.result.outcome, Outcome::Failed);
+        EXPECT_EQ(save.result.error,
+                  testdb::unlistedColumn(QStringLiteral("hr0910.hr_leave.leave_remarks")));
+    }
+    EXPECT_EQ(employeebuilders::rowsOf(QStringLiteral("select * from hr_leave")), rowsBefore);
+}
+
 TEST_F(LeaveEditTest, ACancellationGivesEveryBalanceBackToItsStart)
 {
     mastersbuilders::addHoliday(QStringLiteral("QN"), QStringLiteral("HOL00001"), lt::day(3),

@@ -1,4 +1,5 @@
 #include "platform/columnwidth.h"
+#include "platform/db.h"
 #include "platform/ui/textlimit.h"
 #include "support/testdb.h"
 
@@ -116,4 +117,43 @@ TEST_F(ColumnWidthTest, ABoxCountsCharactersAsItsColumnDoesAndNeverKeepsHalfOfOn
         EXPECT_TRUE(box.text().isValidUtf16());
         EXPECT_NO_THROW(platform::requireFits(db(), column, box.text()));
     }
+}
+
+// A server lists a column only to an account with rights on it.
+TEST_F(ColumnWidthTest, AColumnTheServerDoesNotListToTheAccountFailsTheSaveNamingIt)
+{
+    testdb::OneTableAccount clerk(QStringLiteral("hr0910.hr_sal_deductions"));
+    platform::Db db(QStringLiteral("clerk"));
+    db.open(clerk.params());
+    const QString remarks(255, QLatin1Char('r'));
+    EXPECT_EQ(columnWidth(db, QStringLiteral("hr_sal_deductions.sal_ded_remarks")), 255);
+    EXPECT_NO_THROW(
+        platform::requireFits(db, QStringLiteral("hr_sal_deductions.sal_ded_remarks"), remarks));
+    const struct
+    {
+        const char *column;
+        const char *named;
+    } cases[] = {
+        {"hr_leave.leave_remarks", "hr0910.hr_leave.leave_remarks"},
+        {"tarvelo.userdetails.user_name", "tarvelo.userdetails.user_name"},
+        {"hr_employee.no_such_column", "hr0910.hr_employee.no_such_column"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.column);
+        try {
+            platform::requireFits(db, QString::fromLatin1(c.column), QStringLiteral("a"));
+            ADD_FAILURE() << "fits";
+        } catch (const platform::DbError &e) {
+            EXPECT_EQ(e.text(), testdb::unlistedColumn(QString::fromLatin1(c.named)));
+        }
+    }
+
+    // A box of such a column opens all the same, and takes any length.
+    const testdb::SharedConnectionAs shared(clerk.params());
+    QLineEdit box;
+    platform::limitToColumn(&box, QStringLiteral("hr_leave.leave_remarks"));
+    EXPECT_EQ(platform::characterLimit(&box), 0);
+    EXPECT_EQ(platform::storedIn(&box), QStringLiteral("hr_leave.leave_remarks"));
+    box.setText(QString(300, QLatin1Char('A')));
+    EXPECT_EQ(box.text().size(), 300);
 }

@@ -253,6 +253,25 @@ TEST_F(UsersTest, ATextLongerThanItsColumnIsStoredNeitherNewNorEdited)
     }
 }
 
+// A server lists a column only to an account with rights on it.
+TEST_F(UsersTest, AColumnTheAccountMayNotSeeSavesNoUserAndTheMessageNamesIt)
+{
+    testdb::OneTableAccount clerk(QStringLiteral("hr0910.hr_sal_deductions"));
+    platform::Db clerkDb(QStringLiteral("clerk"));
+    clerkDb.open(clerk.params());
+    UserStore clerkStore(clerkDb, mdlTarvelo::session());
+    UserRecord edited = *store.load(7);
+    edited.name = QStringLiteral("CLERK TWO");
+    for (const shell::UserSaveResult &r :
+         {clerkStore.insert(newUser(QStringLiteral("NEWBIE"))), clerkStore.update(edited)}) {
+        EXPECT_EQ(r.outcome, UserOutcome::Failed);
+        EXPECT_EQ(r.error, testdb::unlistedColumn(QStringLiteral("tarvelo.userdetails.user_name")));
+    }
+    EXPECT_EQ(usersNamed(QStringLiteral("NEWBIE")), 0);
+    EXPECT_EQ(store.load(7)->name, QStringLiteral("CLERK"));
+    EXPECT_EQ(testdb::count(QStringLiteral("tarvelo.userdetails")), 3);
+}
+
 TEST_F(UsersTest, AnEditedUserMayLoseAllUnits)
 {
     UserRecord u = *store.load(7);

@@ -11,10 +11,9 @@ namespace platform {
 // them, so what the box shows is what the save stores: an emoji is one character, and a
 // typed or pasted text is stopped before the first whole character beyond the limit, never
 // between the halves of one. The column is kept on the box (property "storedIn"); "" takes
-// the limit away. While the server does not describe its columns the box takes any length,
-// and its store refuses a text too long when it saves; a column no table has throws
-// std::logic_error, as columnWidth does. The limit is a validator of the box: a limited box
-// has no other.
+// the limit away. While the server does not describe the column to the account the box
+// takes any length, and its store refuses a text too long when it saves. The limit is a
+// validator of the box: a limited box has no other.
 void limitToColumn(QLineEdit *box, const QString &column);
 
 // The column a box was limited to, or "" when none.
