@@ -1,8 +1,11 @@
 #include "columnwidth.h"
 
 #include "db.h"
+#include "storedvalue.h"
 
 #include <QHash>
+#include <QMutex>
+#include <QSet>
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,6 +23,10 @@ const QString kColumns = QStringLiteral(
 const QString kWidthsUnread = QStringLiteral(
     "Nothing was saved: the database did not say how many characters its texts hold. "
     "Save again. (%1)");
+
+const QString kUnlisted = QStringLiteral(
+    "Nothing was saved: the database does not show this account the column %1. Ask for "
+    "rights on it and save again.");
 
 const QString kTooLong = QStringLiteral("A text of %1 characters is longer than the %2 its place "
                                         "holds. Shorten it and save again.");
@@ -51,34 +58,57 @@ Widths readWidths(Db &db)
     return widths;
 }
 
-// The characters a utf8mb4 column counts: code points.
-qsizetype storedLength(const QString &text)
+// What is known of the connections, by opening: stores of two workstations may measure
+// their texts at the same moment, each on a connection of its own.
+struct Openings
 {
-    return text.toUcs4().size();
+    QMutex mutex;
+    QHash<quint64, Widths> widths;
+    QSet<quint64> everyColumnListed;
+};
+
+Openings &openings()
+{
+    static Openings known;
+    return known;
 }
 
 } // namespace
 
 int columnWidth(Db &db, const QString &column)
 {
-    // One description per connection; a test server reloaded with a changed schema comes
-    // with a new process.
-    static QHash<const Db *, Widths> cache;
-    auto it = cache.find(&db);
-    if (it == cache.end()) {
+    Openings &known = openings();
+    const QMutexLocker lock(&known.mutex);
+    auto it = known.widths.find(db.openingId());
+    if (it == known.widths.end()) {
         try {
-            it = cache.insert(&db, readWidths(db));
+            it = known.widths.insert(db.openingId(), readWidths(db));
         } catch (const DbError &e) {
             throw DbError(kWidthsUnread.arg(e.text())); // asked again next time
         }
     }
-    QString key = column.toLower();
-    if (key.count(QLatin1Char('.')) == 1)
-        key = it->defaultSchema + QLatin1Char('.') + key;
-    const auto width = it->byColumn.constFind(key);
-    if (width == it->byColumn.cend())
+    QString qualified = column;
+    if (column.count(QLatin1Char('.')) == 1)
+        qualified = it->defaultSchema + QLatin1Char('.') + column;
+    const auto width = it->byColumn.constFind(qualified.toLower());
+    if (width != it->byColumn.cend())
+        return *width;
+    if (known.everyColumnListed.contains(db.openingId()))
         throw std::logic_error("no column " + column.toStdString() + " in the database");
-    return *width;
+    throw DbError(kUnlisted.arg(qualified));
+}
+
+void expectEveryColumnListed(const Db &db)
+{
+    Openings &known = openings();
+    const QMutexLocker lock(&known.mutex);
+    known.everyColumnListed.insert(db.openingId());
+}
+
+qsizetype storedLength(QStringView text)
+{
+    // A utf8mb4 column counts code points.
+    return text.toUcs4().size();
 }
 
 int columnWidth(const QString &column)
@@ -88,6 +118,7 @@ int columnWidth(const QString &column)
 
 void requireFits(Db &db, const QString &column, const QString &text)
 {
+    requireWholeCharacters(text);
     const int width = columnWidth(db, column);
     if (width > 0 && storedLength(text) > width)
         throw DbError(kTooLong.arg(storedLength(text)).arg(width));

@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <atomic>
+
 namespace platform {
 
 namespace {
@@ -132,6 +134,8 @@ void Db::open(const ConnectionParams &params)
         close();
         throw DbError(text);
     }
+    static std::atomic<quint64> openings = 0;
+    m_openingId = ++openings;
     setUpSession();
 }
 
@@ -186,6 +190,7 @@ void Db::close()
     }
     m_depth = 0;
     m_lost = false;
+    m_openingId = 0;
 }
 
 std::shared_ptr<QSqlQuery> Db::prepared(const QString &sql)

@@ -95,6 +95,10 @@ public:
     void open(const ConnectionParams &params);
     bool isOpen() const;
     void close();
+    // No two openings of the process's connections share this number (0 while closed), so
+    // what is learned of one server and account is kept under it. Reopening a lost
+    // connection keeps it: the server and the account are the same.
+    quint64 openingId() const { return m_openingId; }
 
     Reader query(const QString &sql, const Params &params = {});
     // Hands each row of the statement to `row` as it is read, keeping none: for statements
@@ -131,6 +135,7 @@ private:
     int m_depth = 0;
     bool m_aborted = false;
     bool m_lost = false;
+    quint64 m_openingId = 0;
 };
 
 // Begins a transaction; rolls it back when it leaves scope without commit().

@@ -18,6 +18,8 @@ const QString kNotANumber =
     QStringLiteral("The number %1 cannot be stored. Enter the figure again and save.");
 const QString kDateOutOfRange = QStringLiteral("The date %1 cannot be stored: enter a date from "
                                                "01-Jan-1000 to 31-Dec-9999.");
+const QString kHalfCharacter = QStringLiteral(
+    "A text holds half of a character, which cannot be stored. Type the text again and save.");
 const QString kNoDate = QStringLiteral("A date is missing. Enter the date and save again.");
 
 void requireStoredDay(const QDate &date)
@@ -43,9 +45,18 @@ void requireStorable(const QVariant &value)
     case QMetaType::QDateTime:
         requireStoredDay(value.toDateTime().date());
         return;
+    case QMetaType::QString:
+        requireWholeCharacters(value.toString());
+        return;
     default:
         return;
     }
+}
+
+void requireWholeCharacters(const QString &text)
+{
+    if (!text.isValidUtf16())
+        throw DbError(kHalfCharacter);
 }
 
 void requireDate(const QDate &date)

@@ -13,8 +13,13 @@ namespace platform {
 // is measured against its column by requireFits (columnwidth.h).
 
 // A value no column holds as given: a number that is NaN or infinite, a date (or the date of
-// a date and time) outside 1000-01-01..9999-12-31. Db checks every value it binds.
+// a date and time) outside 1000-01-01..9999-12-31, a text holding half of a character. Db
+// checks every value it binds.
 void requireStorable(const QVariant &value);
+
+// A text whole in its characters: the half of a character that a text cut between the two
+// halves of an emoji keeps would be stored as "?".
+void requireWholeCharacters(const QString &text);
 
 // A date, where the store's column needs one: the server would store a missing date as Null
 // or as 0000-00-00, or refuse it with its own text.

@@ -160,6 +160,24 @@ int UserStore::allocateId(platform::Db &db)
 
 namespace {
 
+// The texts of the user row that a new user and an edit write, each with its column: one
+// list is both measured and written, so no text is written unmeasured.
+std::vector<platform::ColumnText> userTexts(const UserRecord &user)
+{
+    return {{"user_name", stored(user.name)},
+            {"user_group_code", stored(user.groupCode)},
+            {"user_emp_slno", stored(user.empSlno)},
+            {"user_fieldstaff_code", stored(user.fieldstaffCode)}};
+}
+
+platform::Params valuesOf(const std::vector<platform::ColumnText> &texts)
+{
+    platform::Params values;
+    for (const auto &[column, text] : texts)
+        values << text;
+    return values;
+}
+
 UserOutcome missing(const UserRecord &user)
 {
     if (user.groupCode.trimmed().isEmpty())
@@ -175,10 +193,11 @@ UserOutcome missing(const UserRecord &user)
 // letter case). A locking read, so it sees a user another workstation just committed.
 static const QString kNameTakenSql = QStringLiteral(
     "Select user_id from tarvelo.userdetails Where user_name=? and user_id<>? for update");
+// The typed texts come first, in the order of userTexts.
 static const QString kInsertSql = QStringLiteral(
-    "Insert into tarvelo.userdetails(unit_code,user_id,user_name,user_group_code,user_password,"
-    "user_emp_slno,user_login_advt,user_login_acc,user_login_hr,user_fieldstaff_code,"
-    "created_by,created_date,created_time) Values(?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    "Insert into tarvelo.userdetails(user_name,user_group_code,user_emp_slno,"
+    "user_fieldstaff_code,user_password,unit_code,user_id,user_login_advt,user_login_acc,"
+    "user_login_hr,created_by,created_date,created_time) Values(?,?,?,?,?,?,?,?,?,?,?,?,?)");
 
 UserSaveResult UserStore::insert(const UserRecord &user)
 {
@@ -189,23 +208,19 @@ UserSaveResult UserStore::insert(const UserRecord &user)
     if (!user.loginHr && !user.loginAcc && !user.loginAdvt)
         return {UserOutcome::NoModule, 0, {}};
     const QString name = stored(user.name);
+    std::vector<platform::ColumnText> texts = userTexts(user);
+    texts.emplace_back("user_password", stored(user.password));
     try {
-        platform::requireRowFits(m_db, kUserRow,
-                                 {{"user_name", name},
-                                  {"user_group_code", stored(user.groupCode)},
-                                  {"user_password", stored(user.password)},
-                                  {"user_emp_slno", stored(user.empSlno)},
-                                  {"user_fieldstaff_code", stored(user.fieldstaffCode)}});
+        platform::requireRowFits(m_db, kUserRow, texts);
         platform::Transaction t(m_db);
         const int id = allocateId(m_db);
         if (!m_db.query(kNameTakenSql, {name, 0}).eof())
             return {UserOutcome::Duplicate, 0, {}};
         const Stamp stamp = now();
-        m_db.exec(kInsertSql,
-                  {stored(m_session.UnitCode), id, name, stored(user.groupCode),
-                   stored(user.password), stored(user.empSlno), int(user.loginAdvt),
-                   int(user.loginAcc), int(user.loginHr), stored(user.fieldstaffCode),
-                   m_session.userIdNumber(), stamp.date, stamp.time});
+        m_db.exec(kInsertSql, valuesOf(texts) << stored(m_session.UnitCode) << id
+                                              << int(user.loginAdvt) << int(user.loginAcc)
+                                              << int(user.loginHr) << m_session.userIdNumber()
+                                              << stamp.date << stamp.time);
         UnitAccess(m_db).rewrite(id, user.units);
         t.commit();
         return {UserOutcome::Saved, id, {}};
@@ -216,9 +231,10 @@ UserSaveResult UserStore::insert(const UserRecord &user)
 
 static const QString kExistsSql =
     QStringLiteral("Select user_id from tarvelo.userdetails where user_id=? for update");
+// The typed texts come first, in the order of userTexts; the password is kept.
 static const QString kUpdateSql = QStringLiteral(
     "Update tarvelo.userdetails set user_name=?,user_group_code=?,user_emp_slno=?,"
-    "user_login_acc=?,user_login_advt=?,user_login_hr=?,user_fieldstaff_code=?,modified_by=?,"
+    "user_fieldstaff_code=?,user_login_acc=?,user_login_advt=?,user_login_hr=?,modified_by=?,"
     "modified_date=?,modified_time=? where user_id=?");
 
 UserSaveResult UserStore::update(const UserRecord &user)
@@ -228,22 +244,18 @@ UserSaveResult UserStore::update(const UserRecord &user)
     if (user.id <= 0)
         return {UserOutcome::NoUser, 0, {}};
     const QString name = stored(user.name);
+    const std::vector<platform::ColumnText> texts = userTexts(user);
     try {
-        platform::requireRowFits(m_db, kUserRow,
-                                 {{"user_name", name},
-                                  {"user_group_code", stored(user.groupCode)},
-                                  {"user_emp_slno", stored(user.empSlno)},
-                                  {"user_fieldstaff_code", stored(user.fieldstaffCode)}});
+        platform::requireRowFits(m_db, kUserRow, texts);
         platform::Transaction t(m_db);
         if (m_db.query(kExistsSql, {user.id}).eof())
             return {UserOutcome::NoUser, user.id, {}};
         if (!m_db.query(kNameTakenSql, {name, user.id}).eof())
             return {UserOutcome::Duplicate, user.id, {}};
         const Stamp stamp = now();
-        m_db.exec(kUpdateSql, {name, stored(user.groupCode), stored(user.empSlno),
-                               int(user.loginAcc), int(user.loginAdvt), int(user.loginHr),
-                               stored(user.fieldstaffCode), m_session.userIdNumber(), stamp.date,
-                               stamp.time, user.id});
+        m_db.exec(kUpdateSql, valuesOf(texts) << int(user.loginAcc) << int(user.loginAdvt)
+                                              << int(user.loginHr) << m_session.userIdNumber()
+                                              << stamp.date << stamp.time << user.id);
         UnitAccess(m_db).rewrite(user.id, user.units);
         t.commit();
         return {UserOutcome::Saved, user.id, {}};

@@ -3,6 +3,7 @@
 #include "leavetest.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/period.h"
+#include "platform/ui/textlimit.h"
 #include "platform/ui/windows.h"
 #include "shell/choice.h"
 #include "shell/procedures.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -377,6 +379,36 @@ TEST_F(LeaveMasterTest, TheRemarksTypedAreStoredAndShownWhenTheEntryIsOpenedAgai
     // A new entry starts with its own remarks, not those of the entry viewed before.
     m_window->CmNew_Click();
     EXPECT_TRUE(box("TxRemarks")->text().isEmpty());
+}
+
+TEST_F(LeaveMasterTest, TheRemarksBoxCountsEmojiAsTheColumnDoesAndTheSaveStoresThemWhole)
+{
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    openNew();
+    fillAnil(lt::day(2), lt::day(3));
+    box("TxRemarks")->setFocus();
+    QApplication::clipboard()->setText(emoji.repeated(128));
+    QTest::keyClick(box("TxRemarks"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box("TxRemarks")->text(), emoji.repeated(128));
+    testsupport::PromptsDouble prompts;
+    clickSave();
+    ASSERT_EQ(prompts.lastText(), frmLeaveMaster::kLeaveUpdated);
+    EXPECT_EQ(db().singleValue(QStringLiteral("select leave_remarks from hr_leave")),
+              emoji.repeated(128));
+}
+
+// A server lists a column only to an account with rights on it: the window opens all the
+// same, its boxes taking any length; the store refuses the save.
+TEST_F(LeaveMasterTest, TheWindowOpensForAnAccountThatMayNotSeeItsColumns)
+{
+    testdb::OneTableAccount clerk(QStringLiteral("hr0910.hr_sal_deductions"));
+    const testdb::SharedConnectionAs shared(clerk.params());
+    testsupport::PromptsDouble prompts;
+    m_window = platform::Windows::show<frmLeaveMaster>();
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(platform::characterLimit(box("TxRemarks")), 0);
+    EXPECT_EQ(platform::storedIn(box("TxRemarks")), QStringLiteral("hr_leave.leave_remarks"));
+    closeWindow();
 }
 
 // Edit and Cancel Leave on entries stored through the store, as a new leave leaves them.

@@ -570,6 +570,54 @@ TEST_F(LeaveEditTest, ARemarkLongerThanItsColumnIsRefusedRatherThanCut)
     }
 }
 
+// The server would store "?" for the half and the save would be reported done.
+TEST_F(LeaveEditTest, ARemarkHoldingHalfOfACharacterIsStoredNeitherNewNorEdited)
+{
+    const auto stored = enter(attendance::kCasualLeave, lt::day(2), lt::day(3));
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QString cut = emoji.repeated(128).left(255); // 127 emoji and the first half of one
+    const QString refused = QStringLiteral(
+        "A text holds half of a character, which cannot be stored. Type the text again and save.");
+    const auto rowsBefore = employeebuilders::rowsOf(QStringLiteral("select * from hr_leave"));
+
+    auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(9), lt::day(9));
+    e.remarks = cut;
+    Balances shown = ab::balancesOf(lt::kAnil);
+    const auto added = store.insert(e, shown);
+    EXPECT_EQ(added.result.outcome, Outcome::Failed);
+    EXPECT_EQ(added.result.error, refused);
+    auto edited = stored;
+    edited.remarks = cut;
+    const auto changed = store.update(stored, edited, shown);
+    EXPECT_EQ(changed.result.outcome, Outcome::Failed);
+    EXPECT_EQ(changed.result.error, refused);
+    EXPECT_EQ(employeebuilders::rowsOf(QStringLiteral("select * from hr_leave")), rowsBefore);
+}
+
+// A server lists a column only to an account with rights on it.
+TEST_F(LeaveEditTest, ARemarksColumnTheAccountMayNotSeeSavesNoLeaveAndTheMessageNamesIt)
+{
+    const auto stored = enter(attendance::kCasualLeave, lt::day(2), lt::day(3));
+    const auto rowsBefore = employeebuilders::rowsOf(QStringLiteral("select * from hr_leave"));
+    testdb::OneTableAccount clerk(QStringLiteral("hr0910.hr_sal_deductions"));
+    platform::Db clerkDb(QStringLiteral("clerk"));
+    clerkDb.open(clerk.params());
+    LeaveStore clerkStore(clerkDb, mdlTarvelo::session());
+
+    auto e = lt::entry(lt::kAnil, attendance::kCasualLeave, lt::day(9), lt::day(9));
+    e.remarks = QStringLiteral("WEDDING");
+    Balances shown = ab::balancesOf(lt::kAnil);
+    auto edited = stored;
+    edited.remarks = e.remarks;
+    for (const attendance::LeaveSave &save :
+         {clerkStore.insert(e, shown), clerkStore.update(stored, edited, shown)}) {
+        EXPECT_EQ(save.result.outcome, Outcome::Failed);
+        EXPECT_EQ(save.result.error,
+                  testdb::unlistedColumn(QStringLiteral("hr0910.hr_leave.leave_remarks")));
+    }
+    EXPECT_EQ(employeebuilders::rowsOf(QStringLiteral("select * from hr_leave")), rowsBefore);
+}
+
 TEST_F(LeaveEditTest, ACancellationGivesEveryBalanceBackToItsStart)
 {
     mastersbuilders::addHoliday(QStringLiteral("QN"), QStringLiteral("HOL00001"), lt::day(3),

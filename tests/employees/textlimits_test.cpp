@@ -2,6 +2,7 @@
 
 #include "platform/ui/celleditor.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/textlimit.h"
 
 using namespace employeebuilders;
 
@@ -76,7 +77,7 @@ TEST_F(EmployeeWindowTest, EveryTextBoxTakesAsManyCharactersAsItsColumnHolds)
         SCOPED_TRACE(b.box);
         const int width = testdb::serverColumnWidth(QString::fromLatin1(b.column));
         ASSERT_GT(width, 0);
-        EXPECT_EQ(box(b.box)->maxLength(), width);
+        EXPECT_EQ(platform::characterLimit(box(b.box)), width);
         box(b.box)->setText(QString(width + 20, QLatin1Char('X')));
         EXPECT_EQ(box(b.box)->text().size(), width);
     }
@@ -89,7 +90,7 @@ TEST_F(EmployeeWindowTest, EveryTextBoxTakesAsManyCharactersAsItsColumnHolds)
         const int width = testdb::serverColumnWidth(QString::fromLatin1(b.column));
         ASSERT_GT(width, 0);
         editor->place(1, col);
-        EXPECT_EQ(editor->textBox()->maxLength(), width);
+        EXPECT_EQ(platform::characterLimit(editor->textBox()), width);
     }
 }
 
@@ -105,7 +106,7 @@ TEST_F(EmployeeWindowTest, BoxesFilledToTheirLimitAreStoredWhole)
         // The code stays the sample's, so the save finds no other employee under it.
         if (column == QStringLiteral("emp_code_char") || column == QStringLiteral("emp_code"))
             continue;
-        const QString text = fullText(box(b.box)->maxLength(), seed++);
+        const QString text = fullText(platform::characterLimit(box(b.box)), seed++);
         box(b.box)->setText(text);
         typed.emplace_back(column.toStdString(), text);
     }

@@ -2,6 +2,7 @@
 #include "inputs/ui/entrywindow.h"
 #include "inputs/ui/frmDeductions.h"
 #include "inputs/ui/frmVoucherPayment.h"
+#include "platform/ui/textlimit.h"
 #include "shell/procedures.h"
 #include "shell/ui/procedures_ui.h"
 
@@ -95,7 +96,7 @@ TEST_F(EntryWindowTest, RemarksTakeAsManyCharactersAsTheirColumnHoldsAndAreStore
         const int width = testdb::serverColumnWidth(m.kind.table + QLatin1Char('.') + m.kind.prefix
                                                     + QStringLiteral("remarks"));
         ASSERT_GT(width, 0);
-        EXPECT_EQ(box("TxRemarks")->maxLength(), width);
+        EXPECT_EQ(platform::characterLimit(box("TxRemarks")), width);
         startAnilEntry(m);
         QString text;
         for (int i = 0; i < width + 20; ++i)

@@ -531,8 +531,8 @@ TEST_F(OlderEmployeeWindowTest, TypedBoxesHoldNoMoreThanTheirColumns)
     for (const char *name : {"TxName", "TxAddress1", "TxPanNo", "TxMembershipNo"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(platform::storedIn(box(name)).isEmpty());
-        EXPECT_GT(box(name)->maxLength(), 0);
-        EXPECT_LT(box(name)->maxLength(), 1000);
+        EXPECT_GT(platform::characterLimit(box(name)), 0);
+        EXPECT_LT(platform::characterLimit(box(name)), 1000);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/ui/textlimit.h"
 #include "support/masters_builders.h"
 #include "windowfixture.h"
 
@@ -44,7 +45,7 @@ TEST_F(TextLimitsTest, EveryTextBoxTakesAsManyCharactersAsItsColumnHolds)
         open(QString::fromLatin1(b.window));
         const int width = testdb::serverColumnWidth(QString::fromLatin1(b.column));
         ASSERT_GT(width, 0);
-        EXPECT_EQ(box(b.box)->maxLength(), width);
+        EXPECT_EQ(platform::characterLimit(box(b.box)), width);
     }
 }
 
@@ -58,7 +59,7 @@ TEST_F(TextLimitsTest, ANameFilledToItsLimitIsStoredWhole)
         prompts.shown.clear();
         key(Qt::Key_F2);
         const QString code = box("TxCode")->text();
-        const int width = box(b.box)->maxLength();
+        const int width = platform::characterLimit(box(b.box));
         QString text;
         for (int i = 0; i < width; ++i)
             text += QLatin1Char(char('A' + i % 26));

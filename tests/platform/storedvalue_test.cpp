@@ -162,6 +162,43 @@ TEST_F(StoredValueTest, ATextLongerThanItsColumnIsRefusedCountedByCharactersNotU
     }
 }
 
+// The server would store the half as "?" and the save would be reported done.
+TEST_F(StoredValueTest, ATextHoldingHalfOfACharacterIsRefusedBeforeItIsMeasuredOrSent)
+{
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QString column = QStringLiteral("hr_leave.leave_remarks");
+    const struct
+    {
+        const char *what;
+        QString text;
+    } cases[] = {
+        {"an emoji cut after its first half", emoji.repeated(127) + emoji.left(1)},
+        {"the second half alone", emoji.right(1) + QStringLiteral("abc")},
+        {"a first half in the middle", QStringLiteral("ab") + emoji.left(1) + QStringLiteral("c")},
+        // Too long as well: the half is what the clerk must mend first.
+        {"a half in a text too long", QString(300, QLatin1Char('a')) + emoji.left(1)},
+    };
+    const QString refused = QStringLiteral(
+        "A text holds half of a character, which cannot be stored. Type the text again and save.");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            platform::requireFits(db(), column, c.text);
+            ADD_FAILURE() << "fits";
+        } catch (const platform::DbError &e) {
+            EXPECT_EQ(e.text(), refused);
+        }
+        // Nor does it reach the server in any statement.
+        try {
+            db().query(QStringLiteral("select * from no_such_table where x=?"), {c.text});
+            ADD_FAILURE() << "sent";
+        } catch (const platform::DbError &e) {
+            EXPECT_EQ(e.text(), refused);
+        }
+    }
+    EXPECT_NO_THROW(platform::requireFits(db(), column, emoji.repeated(255)));
+}
+
 // Measured against nothing, a text would be cut by the server and the save reported done.
 TEST_F(StoredValueTest, ATextIsRefusedWhenTheServerDoesNotSayHowLongItsColumnIs)
 {

@@ -1,4 +1,5 @@
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/textlimit.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
 #include "shell/session.h"
@@ -152,6 +153,26 @@ TEST_F(UserGroupStoreTest, ANameLongerThanItsColumnIsStoredNeitherNewNorRenamed)
     EXPECT_EQ(groupsNamed(letters, QStringLiteral("TVM")), 1);
 }
 
+// A server lists a column only to an account with rights on it.
+TEST_F(UserGroupStoreTest, ANameColumnTheAccountMayNotSeeSavesNoGroupAndTheMessageNamesIt)
+{
+    testdb::OneTableAccount clerk(QStringLiteral("hr0910.hr_sal_deductions"));
+    platform::Db clerkDb(QStringLiteral("clerk"));
+    clerkDb.open(clerk.params());
+    UserGroupStore clerkStore(clerkDb, mdlTarvelo::session());
+    const QString counter = counterValue(kTvmCounter);
+    for (const shell::GroupSaveResult &r :
+         {clerkStore.insert(QStringLiteral("Press Room")),
+          clerkStore.rename(QStringLiteral("GRPTVM090"), QStringLiteral("Press Room"))}) {
+        EXPECT_EQ(r.outcome, GroupOutcome::Failed);
+        EXPECT_EQ(r.error, testdb::unlistedColumn(
+                               QStringLiteral("tarvelo.usergroups.user_group_name")));
+    }
+    EXPECT_EQ(testdb::count(QStringLiteral("tarvelo.usergroups")), 3);
+    EXPECT_EQ(groupsNamed(QStringLiteral("Sales"), QStringLiteral("TVM")), 1);
+    EXPECT_EQ(counterValue(kTvmCounter), counter);
+}
+
 TEST_F(UserGroupStoreTest, TwoWorkstationsCreatingGroupsOfOneUnitGetDifferentCodes)
 {
     db().begin();
@@ -183,6 +204,11 @@ protected:
     void SetUp() override
     {
         UserGroupStoreTest::SetUp();
+        openWindow();
+    }
+
+    void openWindow()
+    {
         window = std::make_unique<frmUserGroups>();
         window->show();
         grid = window->findChild<platform::FlexGrid *>(QStringLiteral("GrUser"));
@@ -268,6 +294,27 @@ TEST_F(UserGroupsWindowTest, NewGroupRefusalsKeepTheEntryWithTheirMessages)
         EXPECT_EQ(prompts.shown.back().icon, platform::Icon::Information);
         EXPECT_EQ(cmNew->text(), QStringLiteral("Save - F5"));
     }
+    EXPECT_EQ(counterValue(kTvmCounter), QStringLiteral("GRPTVM001"));
+}
+
+TEST_F(UserGroupsWindowTest, ANewGroupRefusedForTheAccountShowsWhyAndKeepsTheEntry)
+{
+    testdb::OneTableAccount clerk(QStringLiteral("tarvelo.numbersetup"));
+    {
+        const testdb::SharedConnectionAs shared(clerk.params());
+        openWindow(); // its list is not shown to the account
+        EXPECT_EQ(platform::characterLimit(name), 0);
+        prompts.shown.clear();
+        key(Qt::Key_F2);
+        EXPECT_EQ(code->text(), QStringLiteral("GRPTVM001"));
+        typeName(QStringLiteral("Press Room"));
+        key(Qt::Key_F5);
+        EXPECT_EQ(prompts.lastText(),
+                  testdb::unlistedColumn(QStringLiteral("tarvelo.usergroups.user_group_name")));
+        EXPECT_EQ(cmNew->text(), QStringLiteral("Save - F5"));
+        EXPECT_EQ(name->text(), QStringLiteral("Press Room"));
+    }
+    EXPECT_EQ(groupsNamed(QStringLiteral("Press Room"), QStringLiteral("TVM")), 0);
     EXPECT_EQ(counterValue(kTvmCounter), QStringLiteral("GRPTVM001"));
 }
 
@@ -392,7 +439,7 @@ TEST_F(UserGroupsWindowTest, ANameFilledToItsColumnsWidthIsStoredWhole)
 {
     const int width = testdb::serverColumnWidth(QStringLiteral("tarvelo.usergroups.user_group_name"));
     ASSERT_GT(width, 0);
-    EXPECT_EQ(name->maxLength(), width);
+    EXPECT_EQ(platform::characterLimit(name), width);
     key(Qt::Key_F2);
     QString text;
     for (int i = 0; i < width + 10; ++i)

@@ -1,4 +1,5 @@
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/textlimit.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 #include "shell/ui/frmUserDetails.h"
@@ -252,6 +253,25 @@ TEST_F(UsersTest, ATextLongerThanItsColumnIsStoredNeitherNewNorEdited)
     }
 }
 
+// A server lists a column only to an account with rights on it.
+TEST_F(UsersTest, AColumnTheAccountMayNotSeeSavesNoUserAndTheMessageNamesIt)
+{
+    testdb::OneTableAccount clerk(QStringLiteral("hr0910.hr_sal_deductions"));
+    platform::Db clerkDb(QStringLiteral("clerk"));
+    clerkDb.open(clerk.params());
+    UserStore clerkStore(clerkDb, mdlTarvelo::session());
+    UserRecord edited = *store.load(7);
+    edited.name = QStringLiteral("CLERK TWO");
+    for (const shell::UserSaveResult &r :
+         {clerkStore.insert(newUser(QStringLiteral("NEWBIE"))), clerkStore.update(edited)}) {
+        EXPECT_EQ(r.outcome, UserOutcome::Failed);
+        EXPECT_EQ(r.error, testdb::unlistedColumn(QStringLiteral("tarvelo.userdetails.user_name")));
+    }
+    EXPECT_EQ(usersNamed(QStringLiteral("NEWBIE")), 0);
+    EXPECT_EQ(store.load(7)->name, QStringLiteral("CLERK"));
+    EXPECT_EQ(testdb::count(QStringLiteral("tarvelo.userdetails")), 3);
+}
+
 TEST_F(UsersTest, AnEditedUserMayLoseAllUnits)
 {
     UserRecord u = *store.load(7);
@@ -503,7 +523,7 @@ TEST_F(UserDetailsWindowTest, OpensWithTheUnitsUsersAndEveryUnitAvailable)
         SCOPED_TRACE(name);
         const int width = testdb::serverColumnWidth(QString::fromLatin1(column));
         ASSERT_GT(width, 0);
-        EXPECT_EQ(box(name)->maxLength(), width);
+        EXPECT_EQ(platform::characterLimit(box(name)), width);
     }
 }
 

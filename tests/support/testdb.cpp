@@ -1,5 +1,6 @@
 #include "testdb.h"
 
+#include "platform/columnwidth.h"
 #include "shell/session.h"
 
 #include <QSettings>
@@ -24,8 +25,10 @@ platform::ConnectionParams params()
 Db &connect()
 {
     Db &db = Db::shared();
-    if (!db.isOpen())
+    if (!db.isOpen()) {
         db.open(params());
+        platform::expectEveryColumnListed(db);
+    }
     return db;
 }
 
@@ -97,6 +100,55 @@ FailingStatements::FailingStatements(const QString &table, const QString &event)
 FailingStatements::~FailingStatements()
 {
     connect().exec(kDropFailing);
+}
+
+namespace {
+
+const QString kClerk = QStringLiteral("'tarvelo_clerk'@'127.0.0.1'");
+const QString kClerkPassword = QStringLiteral("clerk");
+
+} // namespace
+
+OneTableAccount::OneTableAccount(const QString &table)
+    : m_schema(table.section(QLatin1Char('.'), 0, 0))
+{
+    Db &db = connect();
+    db.exec(QStringLiteral("drop user if exists ") + kClerk);
+    // The names come from the test's own text, never from data.
+    db.exec(QStringLiteral("create user %1 identified by '%2'").arg(kClerk, kClerkPassword));
+    db.exec(QStringLiteral("grant select, insert, update on %1 to %2").arg(table, kClerk));
+}
+
+OneTableAccount::~OneTableAccount()
+{
+    connect().exec(QStringLiteral("drop user if exists ") + kClerk);
+}
+
+platform::ConnectionParams OneTableAccount::params() const
+{
+    platform::ConnectionParams p = testdb::params();
+    p.user = QStringLiteral("tarvelo_clerk");
+    p.password = kClerkPassword;
+    p.database = m_schema;
+    return p;
+}
+
+SharedConnectionAs::SharedConnectionAs(const platform::ConnectionParams &params)
+{
+    Db::shared().open(params);
+}
+
+SharedConnectionAs::~SharedConnectionAs()
+{
+    Db::shared().close();
+    connect();
+}
+
+QString unlistedColumn(const QString &column)
+{
+    return QStringLiteral("Nothing was saved: the database does not show this account the "
+                          "column %1. Ask for rights on it and save again.")
+        .arg(column);
 }
 
 int serverColumnWidth(const QString &column)

@@ -11,7 +11,8 @@ namespace testdb {
 // The private test server that scripts/test starts (TARVELO_TEST_PORT, root account).
 platform::ConnectionParams params();
 
-// Opens the shared connection on the test server (once per process).
+// Opens the shared connection on the test server (once per process), for an account shown
+// every column: a column name the program got wrong fails the test that measures it.
 platform::Db &connect();
 
 // Puts the named tables ("hr0910.hr_employee", "tarvelo.unitmaster", ...) back to their
@@ -36,6 +37,37 @@ public:
     FailingStatements(const FailingStatements &) = delete;
     FailingStatements &operator=(const FailingStatements &) = delete;
 };
+
+// An account of the test server with rights on one table only ("schema.table"), as a
+// clerk's account may be: the server lists it the columns of that table alone. It connects
+// to the table's schema, the only one it may use. Dropped when it goes.
+class OneTableAccount
+{
+public:
+    explicit OneTableAccount(const QString &table);
+    ~OneTableAccount();
+    OneTableAccount(const OneTableAccount &) = delete;
+    OneTableAccount &operator=(const OneTableAccount &) = delete;
+    platform::ConnectionParams params() const;
+
+private:
+    QString m_schema;
+};
+
+// The shared connection, which the windows use, opened for another account while it lives,
+// then for the test account again.
+class SharedConnectionAs
+{
+public:
+    explicit SharedConnectionAs(const platform::ConnectionParams &params);
+    ~SharedConnectionAs();
+    SharedConnectionAs(const SharedConnectionAs &) = delete;
+    SharedConnectionAs &operator=(const SharedConnectionAs &) = delete;
+};
+
+// What a save answers when it measures a column ("schema.table.column") that the server
+// does not list to the account.
+QString unlistedColumn(const QString &column);
 
 // The width of a text column as the server describes it ("table.column" in hr0910, or
 // "schema.table.column"), read apart from the program's own lookup; 0 when unknown.

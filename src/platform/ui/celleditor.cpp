@@ -122,9 +122,7 @@ void CellEditor::place(int row, int col)
         m_date->setFocus(Qt::OtherFocusReason);
     } else {
         m_date->hide();
-        m_text->setMaxLength(32767);
-        if (!c.storedIn.isEmpty())
-            limitToColumn(m_text, c.storedIn);
+        limitToColumn(m_text, c.storedIn);
         m_text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_text->setText(m_grid->textMatrix(row, col));
         m_text->show();
