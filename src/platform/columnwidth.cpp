@@ -4,7 +4,6 @@
 #include "storedvalue.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QSet>
 
 #include <algorithm>
@@ -58,11 +57,10 @@ Widths readWidths(Db &db)
     return widths;
 }
 
-// What is known of the connections, by opening: stores of two workstations may measure
-// their texts at the same moment, each on a connection of its own.
+// What is known of the connections, by opening: a connection opened anew, as another
+// account, may see other columns.
 struct Openings
 {
-    QMutex mutex;
     QHash<quint64, Widths> widths;
     QSet<quint64> everyColumnListed;
 };
@@ -78,7 +76,6 @@ Openings &openings()
 int columnWidth(Db &db, const QString &column)
 {
     Openings &known = openings();
-    const QMutexLocker lock(&known.mutex);
     auto it = known.widths.find(db.openingId());
     if (it == known.widths.end()) {
         try {
@@ -100,9 +97,7 @@ int columnWidth(Db &db, const QString &column)
 
 void expectEveryColumnListed(const Db &db)
 {
-    Openings &known = openings();
-    const QMutexLocker lock(&known.mutex);
-    known.everyColumnListed.insert(db.openingId());
+    openings().everyColumnListed.insert(db.openingId());
 }
 
 qsizetype storedLength(QStringView text)
