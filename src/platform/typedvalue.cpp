@@ -54,18 +54,6 @@ std::optional<std::vector<Token>> tokensOf(const QString &text, bool (*separator
     return tokens;
 }
 
-// The format's field that starts at `f`: "AP" or "ap" whole, else the run of one letter.
-QString fieldAt(const QString &format, qsizetype f)
-{
-    const QString two = format.mid(f, 2);
-    if (two == QLatin1String("AP") || two == QLatin1String("ap"))
-        return two;
-    qsizetype run = 0;
-    while (f + run < format.size() && format.at(f + run) == format.at(f))
-        ++run;
-    return format.mid(f, run);
-}
-
 // `format` with each of its fields ("dd", "MMM", "AP") written by `write`.
 QString writtenIn(const QString &format, const std::function<QString(const QString &)> &write)
 {
@@ -75,7 +63,7 @@ QString writtenIn(const QString &format, const std::function<QString(const QStri
             out += format.at(f++);
             continue;
         }
-        const QString field = fieldAt(format, f);
+        const QString field = formatFieldAt(format, f);
         out += write(field);
         f += field.size();
     }
@@ -300,6 +288,17 @@ TypedReading readTypedTime(const QString &text, const QString &format, const QTi
     reading.time = QTime(hourOfDay, minute, second);
     reading.outcome = reading.time.isValid() ? TypedReading::Value : TypedReading::NoValue;
     return reading;
+}
+
+QString formatFieldAt(const QString &format, qsizetype at)
+{
+    const QString two = format.mid(at, 2);
+    if (two == QLatin1String("AP") || two == QLatin1String("ap"))
+        return two;
+    qsizetype run = 0;
+    while (at + run < format.size() && format.at(at + run) == format.at(at))
+        ++run;
+    return format.mid(at, run);
 }
 
 QString typedRefusal(const QString &text, const TypedReading &reading, const QString &what)

@@ -48,6 +48,10 @@ TypedReading readTypedDate(const QString &text, const QString &format, const QDa
 TypedReading readTypedTime(const QString &text, const QString &format, const QTime &held,
                            const QLocale &locale);
 
+// The field of a display format that starts at `at` (its first letter): "AP" or "ap" whole,
+// else the run of one letter ("dd", "MMM", "yyyy").
+QString formatFieldAt(const QString &format, qsizetype at);
+
 // The message refusing `text`, read as `reading`, in a box of dates (`what` "date") or of
 // times ("time").
 QString typedRefusal(const QString &text, const TypedReading &reading, const QString &what);

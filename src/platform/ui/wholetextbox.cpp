@@ -73,18 +73,6 @@ private:
     std::function<bool(QEvent *)> m_hook;
 };
 
-// The format's field that starts at `f`: "AP" or "ap" whole, else the run of one letter.
-QString fieldAt(const QString &format, qsizetype f)
-{
-    const QString two = format.mid(f, 2);
-    if (two == QLatin1String("AP") || two == QLatin1String("ap"))
-        return two;
-    qsizetype run = 0;
-    while (f + run < format.size() && format.at(f + run) == format.at(f))
-        ++run;
-    return format.mid(f, run);
-}
-
 // `value` moved by `steps` of the part `field` shows: a day, a month, an hour, half a day.
 QDateTime stepped(const QDateTime &value, const QString &field, int steps)
 {
@@ -354,7 +342,7 @@ auto WholeTextBox<Edit>::parts() const -> std::vector<Part>
             ++at;
             continue;
         }
-        const QString field = fieldAt(format, f);
+        const QString field = formatFieldAt(format, f);
         const qsizetype length = this->locale().toString(value, field).size();
         found.push_back({field, at, length});
         f += field.size();
