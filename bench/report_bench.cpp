@@ -436,7 +436,8 @@ Compare splitupCompare(qint64 runs)
 }
 
 // Runs `work` over the month's salary lines; when the month has none, the salary run makes
-// them first and they are removed afterwards. False when there are none to be made.
+// them first, and afterwards they are removed and the pay the run raised is put back.
+// False when there are none to be made.
 bool overLinesOfMonth(platform::Db &db, const Period &period, const std::function<void()> &work)
 {
     const bool madeLines = linesOfPeriod(db, period) == 0;
@@ -446,7 +447,7 @@ bool overLinesOfMonth(platform::Db &db, const Period &period, const std::functio
     }
     work();
     if (madeLines)
-        clearPeriod(db, period);
+        removeRuns(db, period);
     return true;
 }
 
@@ -664,7 +665,7 @@ int main(int argc, char *argv[])
         timeAttendanceCases(db, *period, *runs);
         say(QStringLiteral("peak memory: %1 MB").arg(fixed(peakMemoryMb(), 1)));
         if (madeLines)
-            clearPeriod(db, *period);
+            removeRuns(db, *period);
     } catch (const platform::DbError &e) {
         complain(QStringLiteral("The benchmark stopped: %1").arg(e.text()));
         return 1;

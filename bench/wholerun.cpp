@@ -1,5 +1,8 @@
 #include "wholerun.h"
 
+#include "floorbenchmark.h"
+
+#include "salary/rundeletion.h"
 #include "salary/rulesets.h"
 #include "salary/salaryrun.h"
 #include "shell/session.h"
@@ -10,17 +13,25 @@
 
 namespace bench {
 
+namespace {
+
+const QStringList kCompanies
+    = {QStringLiteral("QM"), QStringLiteral("QN"), QStringLiteral("QVR")};
+const QString kRunUnit = QStringLiteral("TVM");
+const QString kRunUser = QStringLiteral("1");
+
+} // namespace
+
 RunOutcome runSalary(platform::Db &db, const Period &period)
 {
     RunOutcome outcome;
     QElapsedTimer timer;
     timer.start();
-    for (const QString &comp : {QStringLiteral("QM"), QStringLiteral("QN"),
-                                QStringLiteral("QVR")}) {
+    for (const QString &comp : kCompanies) {
         mdlTarvelo::SessionState &s = mdlTarvelo::session();
-        s.UnitCode = QStringLiteral("TVM");
+        s.UnitCode = kRunUnit;
         s.CompCode = comp;
-        s.UserId = QStringLiteral("1");
+        s.UserId = kRunUser;
 
         salary::RunRequest request;
         request.compCode = s.CompCode;
@@ -47,6 +58,24 @@ RunOutcome runSalary(platform::Db &db, const Period &period)
     outcome.seconds = double(timer.nsecsElapsed()) / 1e9;
     outcome.available = true;
     return outcome;
+}
+
+void removeRuns(platform::Db &db, const Period &period)
+{
+    for (const QString &comp : kCompanies) {
+        salary::DeletionRequest request;
+        request.compCode = comp;
+        request.unitCode = kRunUnit;
+        request.userId = kRunUser.toInt();
+        request.period = {period.first, period.last, period.text()};
+        request.today = QDate::currentDate();
+        // No rules: only what a run recorded is undone. Lines the floor wrote were never
+        // a run and leave the pay alone.
+        const salary::DeletionOutcome done = salary::RunDeletion(db, nullptr).run(request);
+        if (!done.completed)
+            throw platform::DbError(done.message);
+    }
+    clearPeriod(db, period);
 }
 
 qint64 linesOfPeriod(platform::Db &db, const Period &period)

@@ -21,6 +21,11 @@ struct RunOutcome
 // runs are timed, together; the caller counts what they wrote.
 RunOutcome runSalary(platform::Db &db, const Period &period);
 
+// Deletes the period's run of every company as the program does, so the basic pay that a
+// run recorded raising is put back, then removes the rest of the period's salary records
+// (clearPeriod). Another run then starts from the same pay.
+void removeRuns(platform::Db &db, const Period &period);
+
 // The salary lines of the period, of every company.
 qint64 linesOfPeriod(platform::Db &db, const Period &period);
 

@@ -230,6 +230,29 @@ QString numberText(double value)
     return t;
 }
 
+double numberAsWritten(double value)
+{
+    if (value == 0.0)
+        return 0.0; // written "0", -0 too
+    if (!std::isfinite(value))
+        return numberText(value).toDouble();
+    // The run writes a few numbers for every salary line, so the 15 digits come from a
+    // buffer as in scaled(); a 16th digit of 5, a possible exact half that the buffer's
+    // conversion would round to even, and a text beyond the largest double take the text.
+    char buffer[32];
+    const double magnitude = std::fabs(value);
+    std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 15);
+    if (buffer[16] == '5')
+        return numberText(value).toDouble();
+    const char *end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14)
+            .ptr;
+    double read = 0;
+    if (std::from_chars(buffer, end, read).ec != std::errc())
+        return numberText(value).toDouble();
+    return value < 0 ? -read : read;
+}
+
 QString sqlDate(const QDate &date)
 {
     requireStorable(date);

@@ -33,6 +33,10 @@ double Val(const QString &text);
 // 0.5 gives "0.5", 1030 gives "1030", 0.1 + 0.2 gives "0.3", 1e16 gives "1E+16".
 QString numberText(double value);
 
+// The number numberText(value) reads back as: an amount as a table holds it once written
+// as its text.
+double numberAsWritten(double value);
+
 // The share of a run done, "NN %": the whole part of done / total x 100 (100 when the
 // run has nothing to do).
 QString percentDone(int done, int total);

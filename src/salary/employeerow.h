@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <vector>
+
 namespace salary {
 
 // An employee as the run selects it: the fields the computations take and the ones the
@@ -45,8 +47,8 @@ struct EmployeeRow
     int pension = 0;
     double pfBasic = 0;
 
-    // Reads the current row of a selection made with kSelectColumns.
-    static EmployeeRow fromReader(const platform::Reader &r);
+    // Every row of a selection made with kSelectColumns.
+    static std::vector<EmployeeRow> readAll(platform::Reader r);
 };
 
 // The columns of the run's employee selection, in the order the rules list them.

@@ -36,9 +36,8 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
     DeletionOutcome outcome;
     try {
         Transaction transaction(m_db);
-        std::vector<EmployeeRow> employees;
-        for (Reader r = m_db.query(kEmployees, {request.compCode}); !r.eof(); r.next())
-            employees.push_back(EmployeeRow::fromReader(r));
+        std::vector<EmployeeRow> employees =
+            EmployeeRow::readAll(m_db.query(kEmployees, {request.compCode}));
         const int total = int(employees.size());
         if (observer.started)
             observer.started(total);

@@ -4,15 +4,10 @@
 
 namespace salary {
 
+using platform::numberAsWritten;
 using platform::Params;
 
 namespace {
-
-// An amount as a table holds it: the number its 15-digit text gives.
-double asWritten(double value)
-{
-    return platform::numberText(value).toDouble();
-}
 
 const QString kInsertLinesHead = QStringLiteral(
     "Insert into hr0910.hr_emp_salary(unit_code,comp_code,emp_code,emp_slno,emp_sal_date_from,"
@@ -113,8 +108,8 @@ void SalaryRecords::insertSnapshot(const EmployeeRow &e, const Period &period)
                text(e.deptCode), text(e.unitCode), text(e.classCode), text(e.scaleCode),
                text(e.catCode), text(e.groupCode), text(e.type), text(e.pfNumber),
                text(e.bankAccount), text(e.esiNumber), period.from, period.to, e.pfFlag,
-               asWritten(e.pfLimit), e.addPfFlag, asWritten(e.addPfRate), e.pension,
-               e.esiFlag, e.employerEsiFlag});
+               numberAsWritten(e.pfLimit), e.addPfFlag, numberAsWritten(e.addPfRate),
+               e.pension, e.esiFlag, e.employerEsiFlag});
 }
 
 void SalaryRecords::insertLines(const LineOwner &owner, const Period &period,
@@ -132,19 +127,21 @@ void SalaryRecords::insertLines(const LineOwner &owner, const Period &period,
         first = false;
         sql += kLineValues;
         params << text(owner.unitCode) << text(owner.compCode) << text(owner.empCode)
-               << text(owner.serial) << period.from << period.to << asWritten(line.dr())
-               << asWritten(line.cr()) << text(line.payHead)
+               << text(owner.serial) << period.from << period.to << numberAsWritten(line.dr())
+               << numberAsWritten(line.cr()) << text(line.payHead)
                << printOrderText(line.printOrder) << line.group;
         if (line.lossOfPay) {
             sql += kTwoValues;
-            params << asWritten(line.lossOfPay->full) << asWritten(line.lossOfPay->half);
+            params << numberAsWritten(line.lossOfPay->full)
+                   << numberAsWritten(line.lossOfPay->half);
         } else {
             sql += kTwoDefaults;
         }
         sql += QLatin1Char(',');
         if (line.priceIndices) {
             sql += kTwoValues;
-            params << asWritten(line.priceIndices->current) << asWritten(line.priceIndices->last);
+            params << numberAsWritten(line.priceIndices->current)
+                   << numberAsWritten(line.priceIndices->last);
         } else {
             sql += kTwoDefaults;
         }
@@ -186,12 +183,12 @@ bool SalaryRecords::markerExists(const QString &entryType, const QDate &entryDat
 
 void SalaryRecords::storeBasic(const QString &serial, double basic, double previousBasic)
 {
-    m_db.exec(kStoreBasic, {asWritten(basic), asWritten(previousBasic), text(serial)});
+    m_db.exec(kStoreBasic, {numberAsWritten(basic), numberAsWritten(previousBasic), text(serial)});
 }
 
 void SalaryRecords::setBasic(const QString &serial, double basic)
 {
-    m_db.exec(kSetBasic, {asWritten(basic), text(serial)});
+    m_db.exec(kSetBasic, {numberAsWritten(basic), text(serial)});
 }
 
 void SalaryRecords::recordPay(const QString &serial, const QString &compCode,
@@ -202,8 +199,8 @@ void SalaryRecords::recordPay(const QString &serial, const QString &compCode,
     const double stored = change ? change->pay : before;
     const double replaced = change ? change->previous : 0;
     m_db.exec(kRecordPay, {text(serial), text(compCode), period.from, period.to,
-                           changeCode(kind), asWritten(before), asWritten(stored),
-                           asWritten(replaced), text(serial)});
+                           changeCode(kind), numberAsWritten(before), numberAsWritten(stored),
+                           numberAsWritten(replaced), text(serial)});
 }
 
 QHash<QString, double> SalaryRecords::undoRecords(platform::Reader r)
@@ -217,7 +214,7 @@ QHash<QString, double> SalaryRecords::undoRecords(platform::Reader r)
             now = pay.insert(key, r.number(QStringLiteral("emp_basic")));
         if (const std::optional<RestoredPay> restored = undone(record, *now)) {
             storeBasic(record.serial, restored->basic, restored->held);
-            *now = asWritten(restored->basic);
+            *now = numberAsWritten(restored->basic);
         }
     }
     return pay;

@@ -10,7 +10,6 @@
 namespace salary {
 
 using platform::DbError;
-using platform::Reader;
 using platform::Transaction;
 
 namespace {
@@ -82,14 +81,9 @@ SalaryRun::SalaryRun(platform::Db &db, RuleSet &rules)
 
 std::vector<EmployeeRow> SalaryRun::selectEmployees(const RunScope &scope)
 {
-    Reader r = scope.oneEmployee()
-                         ? m_db.query(kSelectOne, {scope.compCode, scope.serial->trimmed()})
-                         : m_db.query(kSelectAll, {scope.compCode});
-    std::vector<EmployeeRow> rows;
-    rows.reserve(size_t(r.rowCount()));
-    for (; !r.eof(); r.next())
-        rows.push_back(EmployeeRow::fromReader(r));
-    return rows;
+    return EmployeeRow::readAll(
+        scope.oneEmployee() ? m_db.query(kSelectOne, {scope.compCode, scope.serial->trimmed()})
+                            : m_db.query(kSelectAll, {scope.compCode}));
 }
 
 bool SalaryRun::snapshotsLeft(const RunScope &scope)

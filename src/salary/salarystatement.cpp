@@ -7,6 +7,7 @@
 namespace salary {
 
 using platform::Db;
+using platform::numberAsWritten;
 using platform::Params;
 using platform::Reader;
 
@@ -46,12 +47,6 @@ struct Employee
 QString text(const QString &value)
 {
     return value.isNull() ? QStringLiteral("") : value;
-}
-
-// An amount as a table holds it: the number its 15-digit text gives.
-double asWritten(double value)
-{
-    return platform::numberText(value).toDouble();
 }
 
 } // namespace
@@ -137,10 +132,12 @@ int BuildSalaryStatement(Db &db, const StatementRequest &request,
         sql += kInsertRow;
         params << text(e.unitCode) << text(e.compCode) << text(e.serial) << text(e.code)
                << period.from << period.to
-               << asWritten(s.basic) << asWritten(s.vda) << asWritten(s.interim) << 0.0 << 0.0
-               << asWritten(s.performanceIncentive) << asWritten(s.pf) << e.vpfPercent
-               << asWritten(s.vpfAmount) << asWritten(s.otherAdditions) << asWritten(s.gross)
-               << asWritten(s.otherDeductions) << asWritten(s.net) << request.userId
+               << numberAsWritten(s.basic) << numberAsWritten(s.vda)
+               << numberAsWritten(s.interim) << 0.0 << 0.0
+               << numberAsWritten(s.performanceIncentive) << numberAsWritten(s.pf) << e.vpfPercent
+               << numberAsWritten(s.vpfAmount) << numberAsWritten(s.otherAdditions)
+               << numberAsWritten(s.gross) << numberAsWritten(s.otherDeductions)
+               << numberAsWritten(s.net) << request.userId
                << createdDate << createdTime;
         if (++pending == kRowsPerInsert)
             flush();

@@ -125,6 +125,37 @@ TEST(NumberText, IsTheShortestTextUpToFifteenSignificantDigits)
     }
 }
 
+TEST(NumberAsWritten, IsTheNumberThatNumberTextReadsBackAs)
+{
+    const double cases[] = {
+        0.0, -0.0, 0.5, 1030.0, 0.1 + 0.2, -2.25, 1e16, 123456789012345.6, 1e-5, 199.975,
+        1234.5678901234567, -1234.5678901234567, 1.0 / 3.0, 15000.0 * 12 / 100,
+        // An exact half at the 16th digit: the text decides it.
+        123456.0009765625, 238081479647830.5, -89618823978816.25,
+        5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, -1.7976931348623157e308,
+        999999999999999.0, 1e15 + 2,
+    };
+    const auto same = [](double value) {
+        const double want = numberText(value).toDouble();
+        const double got = numberAsWritten(value);
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(std::signbit(got), std::signbit(want));
+    };
+    for (const double value : cases) {
+        SCOPED_TRACE(numberText(value).toStdString());
+        same(value);
+    }
+    // Amounts as the salary rules make them: parts of a month, percents, hourly rates.
+    for (int i = 1; i <= 20000; ++i) {
+        const double basic = 3000 + i * 7.5;
+        for (const double value : {basic - basic / 30 * (i % 31), basic * 45 / 100,
+                                   (basic + i / 8.0) / 30 / 8 * 2 * (i % 17), basic * 1.75 / 100}) {
+            SCOPED_TRACE(std::to_string(value));
+            same(value);
+        }
+    }
+}
+
 TEST(DateTexts, FollowTheConventions)
 {
     const QDate d(2024, 3, 5);

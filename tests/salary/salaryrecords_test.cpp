@@ -90,9 +90,10 @@ TEST_F(SalaryRecordsTest, SnapshotKeepsTheEmployeeAsItStands)
     e.pension = 1;
     e.esiFlag = 1;
     insertEmployee(e);
-    platform::Reader r = db().query(QStringLiteral("Select ") + kSelectColumns
-                                    + QStringLiteral(" from hr0910.hr_employee"));
-    records.insertSnapshot(EmployeeRow::fromReader(r), kMay);
+    const std::vector<EmployeeRow> rows = EmployeeRow::readAll(db().query(
+        QStringLiteral("Select ") + kSelectColumns + QStringLiteral(" from hr0910.hr_employee")));
+    ASSERT_EQ(rows.size(), 1u);
+    records.insertSnapshot(rows.front(), kMay);
 
     platform::Reader s = db().query(QStringLiteral("select * from hr0910.hr_emp_sal_det"));
     ASSERT_EQ(s.rowCount(), 1);
