@@ -5,11 +5,11 @@
 #include "attendance/fillinrun.h"
 #include "attendance/ui/frmAttendenceList.h"
 #include "platform/format.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "shell/session.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QStringList>
@@ -131,8 +131,8 @@ void timeRegister(platform::Db &db, const Period &month, qint64 runs)
 {
     frmAttendenceList window;
     window.show();
-    window.findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(month.first);
-    window.findChild<QDateEdit *>(QStringLiteral("DtTo"))->setDate(month.last);
+    window.findChild<platform::DateBox *>(QStringLiteral("DtFrom"))->setDate(month.first);
+    window.findChild<platform::DateBox *>(QStringLiteral("DtTo"))->setDate(month.last);
     auto *sheet = window.findChild<platform::Sheet *>(QStringLiteral("FBAttendence"));
     attendance::RegisterFilter filter;
     filter.from = month.first;

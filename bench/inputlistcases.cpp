@@ -7,7 +7,7 @@
 #include "platform/ui/sheet.h"
 #include "shell/session.h"
 
-#include <QDateEdit>
+#include "platform/ui/datebox.h"
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -92,8 +92,8 @@ bool timeOvertimeAndMobileLists(platform::Db &db, const Period &month, qint64 ru
         useCompany(comp);
         frmOvertimeList list;
         list.show();
-        list.findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(month.first);
-        list.findChild<QDateEdit *>(QStringLiteral("DtTo"))->setDate(month.last);
+        list.findChild<platform::DateBox *>(QStringLiteral("DtFrom"))->setDate(month.first);
+        list.findChild<platform::DateBox *>(QStringLiteral("DtTo"))->setDate(month.last);
         const auto *sheet = list.findChild<platform::Sheet *>();
         const Ratio r = compare(
             comp + QStringLiteral(" overtime list"), runs,

@@ -6,7 +6,7 @@
 #include "attendance/ui/frmLeaveList.h"
 #include "platform/ui/sheet.h"
 
-#include <QDateEdit>
+#include "platform/ui/datebox.h"
 
 namespace bench {
 
@@ -14,8 +14,8 @@ void timeLeaveList(platform::Db &db, const Period &period, int runs)
 {
     frmLeaveList window;
     window.show();
-    window.findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(period.first);
-    window.findChild<QDateEdit *>(QStringLiteral("DtTo"))->setDate(period.last);
+    window.findChild<platform::DateBox *>(QStringLiteral("DtFrom"))->setDate(period.first);
+    window.findChild<platform::DateBox *>(QStringLiteral("DtTo"))->setDate(period.last);
     const auto *sheet = window.findChild<platform::Sheet *>();
     const attendance::LeaveListQuery q = attendance::leaveListQuery(period.first, period.last);
     const Comparison c = compareWithFloor(

@@ -34,23 +34,23 @@
 #include "inputs/ui/frmNightAllowanceList.h"
 #include "inputs/ui/frmVoucherPaymentList.h"
 #include "inputs/ui/paydaylist.h"
+#include "legacy/ui/frmEmployeeList.h"
 #include "platform/db.h"
 #include "platform/format.h"
-#include "legacy/ui/frmEmployeeList.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/offscreen.h"
 #include "platform/ui/sheet.h"
 #include "reports/inputs/controltotals.h"
-#include "slips/payslips.h"
+#include "shell/session.h"
 #include "slips/bankprint.h"
 #include "slips/bankstatement.h"
+#include "slips/payslips.h"
 #include "slips/pfsheet.h"
-#include "slips/ptaxstatement.h"
 #include "slips/pfstatement.h"
+#include "slips/ptaxstatement.h"
 #include "slips/slipsheet.h"
-#include "shell/session.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -220,7 +220,7 @@ Timing bareList(platform::Db &db, const inputs::ListQuery &q)
 Timing fillShown(inputs::ui::EntryListWindow &list, const QDate &day)
 {
     list.show();
-    list.findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(day);
+    list.findChild<platform::DateBox *>(QStringLiteral("DtFrom"))->setDate(day);
     QElapsedTimer timer;
     timer.start();
     list.FillList();

@@ -2,7 +2,6 @@
 
 #include "employees/ui/frmEmployee.h"
 #include "platform/settings.h"
-#include "platform/ui/datebox.h"
 #include "platform/ui/fit.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/prompts.h"
@@ -16,7 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -92,11 +91,10 @@ void shoot(QWidget *window, const QString &path)
 
 void report(QWidget *window)
 {
-    const auto dates = window->findChildren<QDateEdit *>();
-    for (QDateEdit *date : dates) {
-        if (!qobject_cast<platform::DateBox *>(date))
-            std::fprintf(stderr, "  date box not a DateBox: %s\n", qPrintable(date->objectName()));
-    }
+    // Every date and time a clerk types goes through the program's own boxes.
+    const auto pickers = window->findChildren<QDateTimeEdit *>();
+    for (QDateTimeEdit *picker : pickers)
+        std::fprintf(stderr, "  date box not a DateBox: %s\n", qPrintable(picker->objectName()));
     const QStringList cut = platform::clippedTexts(window);
     for (const QString &c : cut)
         std::fprintf(stderr, "  CUT %s\n", qPrintable(c));

@@ -164,69 +164,67 @@ std::optional<std::vector<int>> timeNumbers(const QString &text)
     return numbers;
 }
 
-} // namespace
+// The numbers of a date typed day first, as text; the month by its name where it has one.
+struct DateParts
+{
+    QString day;
+    QString month;
+    int monthByName = 0;
+    QString year;
+};
 
-TypedReading readTypedDate(const QString &text, const QString &format, const QDate &held,
-                           const QLocale &locale)
+// The parts of a date typed day first: a day of `dayWidth` digits at most, then the month (a
+// name, or `monthDigits` digits, -1 for as many as monthWidth() takes), then the year; digits
+// that run on past a number go on into the next one. None for a text of other parts.
+std::optional<DateParts> dayFirst(const std::vector<Token> &tokens, qsizetype dayWidth,
+                                  qsizetype monthDigits, const QLocale &locale)
+{
+    DateParts parts;
+    size_t next = 1;
+    parts.day = tokens[0].text.left(dayWidth);
+    QString runOn = tokens[0].text.mid(dayWidth);
+    if (runOn.isEmpty() && next < tokens.size()) {
+        const Token &month = tokens[next++];
+        if (month.digits)
+            runOn = month.text;
+        else if (!(parts.monthByName = monthNamed(month.text, locale)))
+            return std::nullopt;
+    }
+    if (!runOn.isEmpty()) {
+        const qsizetype width = monthDigits < 0 ? monthWidth(runOn) : monthDigits;
+        parts.month = runOn.left(width);
+        parts.year = runOn.mid(width);
+    }
+    if (parts.year.isEmpty() && next < tokens.size()) {
+        const Token &year = tokens[next++];
+        if (!year.digits)
+            return std::nullopt;
+        parts.year = year.text;
+    }
+    if (next < tokens.size())
+        return std::nullopt;
+    return parts;
+}
+
+// The date `parts` name, the parts left out taken from `held`, and how the box writes it.
+TypedReading dateOf(const DateParts &parts, const QString &format, const QDate &held,
+                    const QLocale &locale)
 {
     TypedReading reading;
-    const std::optional<std::vector<Token>> read = tokensOf(text.trimmed(), isDateSeparator);
-    if (!read || read->empty() || !read->front().digits)
-        return reading;
-    const std::vector<Token> &tokens = *read;
-    QString dayDigits;
-    QString monthDigits;
-    int monthByName = 0;
-    QString yearDigits;
-    const bool yearFirst = tokens.size() == 3 && tokens[0].text.size() == 4 && tokens[1].digits
-                           && tokens[2].digits && tokens[1].text.size() <= 2
-                           && tokens[2].text.size() <= 2;
-    if (yearFirst) {
-        yearDigits = tokens[0].text;
-        monthDigits = tokens[1].text;
-        dayDigits = tokens[2].text;
-    } else {
-        // Day first; digits that run on past a number go on into the next one.
-        size_t next = 1;
-        dayDigits = tokens[0].text.left(2);
-        QString runOn = tokens[0].text.mid(2);
-        if (runOn.isEmpty() && next < tokens.size()) {
-            const Token &month = tokens[next++];
-            if (month.digits) {
-                runOn = month.text;
-            } else if (!(monthByName = monthNamed(month.text, locale))) {
-                return reading;
-            }
-        }
-        if (!runOn.isEmpty()) {
-            const qsizetype width = monthWidth(runOn);
-            monthDigits = runOn.left(width);
-            yearDigits = runOn.mid(width);
-        }
-        if (yearDigits.isEmpty() && next < tokens.size()) {
-            const Token &year = tokens[next++];
-            if (!year.digits)
-                return reading;
-            yearDigits = year.text;
-        }
-        if (next < tokens.size())
-            return reading;
-    }
-
     int year = held.year();
-    if (!yearDigits.isEmpty()) {
+    if (!parts.year.isEmpty()) {
         bool ok = false;
-        year = yearDigits.toInt(&ok);
+        year = parts.year.toInt(&ok);
         if (!ok || year < kFirstTypedYear || year > kLastTypedYear) {
             reading.outcome = TypedReading::YearOutOfRange;
-            reading.year = yearDigits;
+            reading.year = parts.year;
             return reading;
         }
     }
-    const int day = dayDigits.toInt();
-    const int month = monthByName      ? monthByName
-                      : monthDigits.isEmpty() ? held.month()
-                                              : monthDigits.toInt();
+    const int day = parts.day.toInt();
+    const int month = parts.monthByName      ? parts.monthByName
+                      : parts.month.isEmpty() ? held.month()
+                                              : parts.month.toInt();
     reading.named = writtenIn(format, [&](const QString &field) {
         if (field.startsWith(u'd'))
             return twoDigits(day);
@@ -241,6 +239,42 @@ TypedReading readTypedDate(const QString &text, const QString &format, const QDa
     reading.date = QDate(year, month, day);
     reading.outcome = reading.date.isValid() ? TypedReading::Value : TypedReading::NoValue;
     return reading;
+}
+
+} // namespace
+
+TypedReading readTypedDate(const QString &text, const QString &format, const QDate &held,
+                           const QLocale &locale)
+{
+    const std::optional<std::vector<Token>> tokens = tokensOf(text.trimmed(), isDateSeparator);
+    if (!tokens || tokens->empty() || !tokens->front().digits)
+        return {};
+    const std::vector<Token> &t = *tokens;
+    const bool yearFirst = t.size() == 3 && t[0].text.size() == 4 && t[1].digits && t[2].digits
+                           && t[1].text.size() <= 2 && t[2].text.size() <= 2;
+    if (yearFirst)
+        return dateOf({t[2].text, t[1].text, 0, t[0].text}, format, held, locale);
+    const qsizetype digits = t[0].text.size();
+    if (t.size() > 1 || (digits != 3 && digits != 7)) {
+        const std::optional<DateParts> parts = dayFirst(t, 2, -1, locale);
+        return parts ? dateOf(*parts, format, held, locale) : TypedReading();
+    }
+    // d|MM or dd|M, then the year: both are tried, and a text that names two dates is taken
+    // neither way.
+    const qsizetype monthAndDay = digits == 7 ? 3 : digits;
+    const TypedReading oneDigitDay =
+        dateOf(*dayFirst(t, 1, monthAndDay - 1, locale), format, held, locale);
+    const TypedReading twoDigitDay =
+        dateOf(*dayFirst(t, 2, monthAndDay - 2, locale), format, held, locale);
+    if (oneDigitDay.outcome != TypedReading::Value)
+        return twoDigitDay;
+    if (twoDigitDay.outcome != TypedReading::Value)
+        return oneDigitDay;
+    TypedReading ambiguous = oneDigitDay;
+    ambiguous.outcome = TypedReading::Ambiguous;
+    ambiguous.date = QDate();
+    ambiguous.otherNamed = twoDigitDay.named;
+    return ambiguous;
 }
 
 TypedReading readTypedTime(const QString &text, const QString &format, const QTime &held,
@@ -265,25 +299,13 @@ TypedReading readTypedTime(const QString &text, const QString &format, const QTi
     const int hour = read->at(0);
     const int minute = read->size() > 1 ? read->at(1) : held.minute();
     const int second = read->size() > 2 ? read->at(2) : held.second();
-    const bool twelveHour = showsHalfOfDay(format);
-    const bool pm = afternoon.value_or(held.hour() >= 12);
-    reading.named = writtenIn(format, [&](const QString &field) {
-        if (field.startsWith(u'h') || field.startsWith(u'H'))
-            return twoDigits(hour);
-        if (field.startsWith(u'm'))
-            return twoDigits(minute);
-        if (field.startsWith(u's'))
-            return twoDigits(second);
-        if (field == QLatin1String("AP"))
-            return (pm ? locale.pmText() : locale.amText()).toUpper();
-        if (field == QLatin1String("ap"))
-            return (pm ? locale.pmText() : locale.amText()).toLower();
-        return field;
-    });
-    // On a clock of twelve hours the hour is 1 to 12, and the half of the day places it.
-    const bool halfCounts = twelveHour || afternoon.has_value();
+    // On a clock of twelve hours the hour is 1 to 12, and the half of the day places it; an
+    // hour only the 24-hour clock has, typed without a half, is that hour of the day.
+    const bool dayHour = !afternoon && (hour == 0 || (hour >= 13 && hour <= 23));
+    const bool halfCounts = afternoon.has_value() || (showsHalfOfDay(format) && !dayHour);
     if (halfCounts && (hour < 1 || hour > 12))
         return reading;
+    const bool pm = afternoon.value_or(held.hour() >= 12);
     const int hourOfDay = halfCounts ? hour % 12 + (pm ? 12 : 0) : hour;
     reading.time = QTime(hourOfDay, minute, second);
     reading.outcome = reading.time.isValid() ? TypedReading::Value : TypedReading::NoValue;
@@ -301,18 +323,106 @@ QString formatFieldAt(const QString &format, qsizetype at)
     return format.mid(at, run);
 }
 
-QString typedRefusal(const QString &text, const TypedReading &reading, const QString &what)
+QString typedRefusal(const QString &text, const TypedReading &reading, const QString &format)
 {
-    if (reading.outcome == TypedReading::YearOutOfRange) {
+    const bool dates = format.contains(u'y') || format.contains(u'd');
+    const QString what = dates ? QStringLiteral("date") : QStringLiteral("time");
+    switch (reading.outcome) {
+    case TypedReading::YearOutOfRange:
         return QStringLiteral("The year %1 is out of range. Please type a year from %2 to %3.")
             .arg(reading.year)
             .arg(kFirstTypedYear)
             .arg(kLastTypedYear);
+    case TypedReading::Ambiguous:
+        return QStringLiteral("%1 may be %2 or %3. Please type the date with a separator between "
+                              "the day, the month and the year, such as %2.")
+            .arg(text.trimmed(), reading.named, reading.otherNamed);
+    case TypedReading::Value:
+    case TypedReading::NoValue:
+        break;
     }
-    const QString shown = reading.named.isEmpty() ? text.trimmed() : reading.named;
+    const QString shown = dates && !reading.named.isEmpty() ? reading.named : text.trimmed();
     if (shown.isEmpty())
         return QStringLiteral("Please type a %1.").arg(what);
-    return QStringLiteral("%1 is not a valid %2. Please type a %2 that exists.").arg(shown, what);
+    if (dates)
+        return QStringLiteral("%1 is not a valid date. Please type a date that exists.").arg(shown);
+    const QString example = showsHalfOfDay(format) ? QStringLiteral("06:30 PM or 18:30")
+                                                   : QStringLiteral("18:30");
+    return QStringLiteral("%1 is not a valid time. Please type a time of the day such as %2.")
+        .arg(shown, example);
+}
+
+bool inTypedRange(const QDate &date)
+{
+    return date.isValid() && date.year() >= kFirstTypedYear && date.year() <= kLastTypedYear;
+}
+
+std::vector<ValuePart> valueParts(const QDateTime &value, const QString &format,
+                                  const QLocale &locale)
+{
+    std::vector<ValuePart> parts;
+    qsizetype at = 0;
+    for (qsizetype f = 0; f < format.size();) {
+        if (!format.at(f).isLetter()) {
+            ++f;
+            ++at;
+            continue;
+        }
+        const QString field = formatFieldAt(format, f);
+        const qsizetype length = locale.toString(value, field).size();
+        parts.push_back({field, at, length});
+        f += field.size();
+        at += length;
+    }
+    return parts;
+}
+
+std::optional<SteppedValue> steppedValue(const QDateTime &value, const QString &format,
+                                         const QLocale &locale, qsizetype at, int steps)
+{
+    const std::vector<ValuePart> parts = valueParts(value, format, locale);
+    if (parts.empty())
+        return std::nullopt;
+    size_t index = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].start <= at)
+            index = i;
+    }
+    const QString &field = parts[index].field;
+    const auto bySeconds = [&value](qint64 seconds) {
+        return QDateTime(value.date(), value.time().addSecs(seconds));
+    };
+    QDateTime next;
+    switch (field.at(0).unicode()) {
+    case u'd':
+        next = value.addDays(steps);
+        break;
+    case u'M':
+        next = value.addMonths(steps);
+        break;
+    case u'y':
+        next = value.addYears(steps);
+        break;
+    case u'H':
+    case u'h':
+        next = bySeconds(3600LL * steps);
+        break;
+    case u'm':
+        next = bySeconds(60LL * steps);
+        break;
+    case u's':
+        next = bySeconds(steps);
+        break;
+    case u'A':
+    case u'a':
+        next = bySeconds(12LL * 3600 * steps);
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (next.date() != value.date() && !inTypedRange(next.date()))
+        return std::nullopt;
+    return SteppedValue{next, valueParts(next, format, locale).at(index)};
 }
 
 } // namespace platform

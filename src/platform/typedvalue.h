@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QTime>
+
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -12,14 +16,23 @@ namespace platform {
 inline constexpr int kFirstTypedYear = 1900;
 inline constexpr int kLastTypedYear = 2099;
 
+// Whether `date` lies in those years: the range of a date box, for typing, stepping and the
+// calendar alike.
+bool inTypedRange(const QDate &date);
+
 // What the whole text typed into a date or time box names.
 //
 // A date is read day first, in any of the usual ways: d-M-yyyy or d-MMM-yyyy with "-", "/",
 // "." or a blank between the parts (or a month name right against the numbers: 5jun2026),
 // the digits alone (ddMMyyyy: 05062026), or yyyy-MM-dd. A month is a number or a name of the
-// locale (Jun, June). A time is h:mm or h:mm:ss (or "." between), or the digits alone
-// (hmm, hhmm, hhmmss), with A, P, AM or PM after it: where the box shows no half of the day
-// they make the hour one of the 24-hour clock (6:30P is 18:30).
+// locale (Jun, June). Three or seven digits alone split two ways, a day of one digit and a
+// month of two or the other way round (d|MM, dd|M, then the year): where both name a date
+// (1122026: 01-12-2026 or 11-02-2026) the text is ambiguous, never taken one way.
+//
+// A time is h:mm or h:mm:ss (or "." between), or the digits alone (hmm, hhmm, hhmmss), with
+// A, P, AM or PM after it: where the box shows no half of the day they make the hour one of
+// the 24-hour clock (6:30P is 18:30). Where the box shows one, an hour of 0 or 13 to 23 typed
+// without A or P is the hour of the 24-hour clock it names (1830 is 06:30 PM).
 //
 // The parts a text leaves out are those of the value the box holds: a day alone is that day
 // of the month and year shown, an hour alone keeps the minutes shown, a time without A or P
@@ -30,14 +43,17 @@ struct TypedReading
         Value,          // the text names `date` or `time`
         NoValue,        // no date or time of the box
         YearOutOfRange, // a date whose year lies outside the years a clerk may type
+        Ambiguous,      // digits alone that name two dates, `named` and `otherNamed`
     };
 
     Outcome outcome = NoValue;
     QDate date;
     QTime time;
-    // The parts read, written in the box's form ("31-02-2026" for 31 typed in February),
-    // where the text has a number for each; else empty.
+    // The date read, written in the box's form ("31-02-2026" for 31 typed in February),
+    // where the text has a number for each part; else empty. Dates only.
     QString named;
+    // The second date an ambiguous text names, in the box's form.
+    QString otherNamed;
     // The year typed, where it is out of range.
     QString year;
 };
@@ -52,8 +68,32 @@ TypedReading readTypedTime(const QString &text, const QString &format, const QTi
 // else the run of one letter ("dd", "MMM", "yyyy").
 QString formatFieldAt(const QString &format, qsizetype at);
 
-// The message refusing `text`, read as `reading`, in a box of dates (`what` "date") or of
-// times ("time").
-QString typedRefusal(const QString &text, const TypedReading &reading, const QString &what);
+// The message refusing `text`, read as `reading`, in a box of dates or times whose display
+// format is `format`. A time refused is quoted as typed, with the form a time takes.
+QString typedRefusal(const QString &text, const TypedReading &reading, const QString &format);
+
+// Where one part of a value's text lies, as its display format writes it.
+struct ValuePart
+{
+    QString field; // the format's letters for it ("dd", "MMM", "AP")
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+// The parts of `value` written in `format`, in their order.
+std::vector<ValuePart> valueParts(const QDateTime &value, const QString &format,
+                                  const QLocale &locale);
+
+// What the up and down keys make of a box's value: the part of its text that `at` lies in (or
+// the last one before it) moved by `steps`: a day, a month, a year, an hour, a minute, a
+// second, half a day; with where the part lies in the new value's text. A date part moves the
+// date across months and years; a time part moves the time round the clock and leaves the
+// date. Nothing when the date would leave the years a clerk may type.
+struct SteppedValue
+{
+    QDateTime value;
+    ValuePart part;
+};
+std::optional<SteppedValue> steppedValue(const QDateTime &value, const QString &format,
+                                         const QLocale &locale, qsizetype at, int steps);
 
 } // namespace platform

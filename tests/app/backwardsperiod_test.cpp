@@ -1,6 +1,7 @@
 #include "allwindowstest.h"
 
 #include "platform/period.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "reports/inputs/ui/inputreportwindow.h"
@@ -10,7 +11,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
 
@@ -114,8 +114,8 @@ TEST_F(BackwardsPeriodTest, EveryWindowRefusesAPeriodThatEndsBeforeItStartsBefor
         ASSERT_NE(window, nullptr);
         QApplication::setActiveWindow(window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        auto *from = window->findChild<QDateEdit *>(QString::fromLatin1(w.from));
-        auto *to = window->findChild<QDateEdit *>(QString::fromLatin1(w.to));
+        auto *from = window->findChild<platform::DateBox *>(QString::fromLatin1(w.from));
+        auto *to = window->findChild<platform::DateBox *>(QString::fromLatin1(w.to));
         ASSERT_NE(from, nullptr);
         ASSERT_NE(to, nullptr);
         if (w.prepare)

@@ -1,10 +1,10 @@
 #include "allwindowstest.h"
 
+#include "platform/ui/wholetextbox.h"
 #include "platform/ui/windows.h"
 #include "support/typedsave.h"
 
 #include <QApplication>
-#include <QDateTimeEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
@@ -66,7 +66,7 @@ TEST_F(RefusedTextTest, CancelAndCloseActWhileSaveIsTurnedBack)
     };
     const Window windows[] = {
         {"frmHoliday", true, true, "DtHoliday", "31022026", "CmNew", "hr0910.hr_holiday_master"},
-        {"frmShiftSettings", true, false, "DtStartTime", "13", "CmNew", "hr0910.hr_shift"},
+        {"frmShiftSettings", true, false, "DtStartTime", "2400", "CmNew", "hr0910.hr_shift"},
         {"frmLeaveMaster", true, false, "DtFrom", "31022026", "CmNew", "hr0910.hr_leave"},
         {"frmOvertime", true, false, "DTTimeFrom", "2500", "CmNew", "hr0910.hr_emp_overtime"},
         {"frmEmployee", true, true, "DtDob", "31022026", "CmNew", "hr0910.hr_employee"},
@@ -126,7 +126,7 @@ TEST_F(RefusedTextTest, CancelAndCloseActWhileSaveIsTurnedBack)
                 closeAll();
                 continue; // the window offers no such act now
             }
-            auto *box = window->findChild<QDateTimeEdit *>(QString::fromLatin1(w.box));
+            auto *box = window->findChild<platform::WholeTextBox *>(QString::fromLatin1(w.box));
             ASSERT_NE(box, nullptr);
             ASSERT_TRUE(box->isEnabled());
             testsupport::typeOver(box, QString::fromLatin1(w.refused));

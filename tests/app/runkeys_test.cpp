@@ -1,6 +1,7 @@
 #include "allwindowstest.h"
 
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
 #include "support/listlookup.h"
@@ -8,7 +9,6 @@
 #include "support/typedsave.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,7 +62,7 @@ TEST_F(RunKeysTest, WhenARunEndsTheKeysOfTheCaptionsAnswerWithoutAClick)
         std::function<void(QWidget *window)> prepare;
     };
     const auto period = [](QWidget *w) {
-        w->findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(QDate(2026, 5, 1));
+        w->findChild<platform::DateBox *>(QStringLiteral("DtFrom"))->setDate(QDate(2026, 5, 1));
     };
     const Case cases[] = {
         {"the salary run of the company", "frmGenerateSalary", "CmGenerate", period},

@@ -32,22 +32,31 @@ TEST_F(TimeBoxWindowsTest, TheTimeBoxesTakeWhatIsTypedAndRefuseATimeThatDoesNotE
         const char *box;
         int clickedAt; // a caret position inside a part of the text, or select-all
         const char *typed;
-        const char *shown; // the time taken, or the time the refusal names
+        const char *shown; // the time taken, or the refusal
         QTime time;        // none: refused
     };
     const Case cases[] = {
         {"frmOvertime", "DTTimeFrom", 1, "22", "22:00", {22, 0}},
         {"frmOvertime", "DTTimeTo", 4, "0:45", "00:45", {0, 45}},
         {"frmOvertime", "DTTimeTo", selectAll, "0130", "01:30", {1, 30}},
-        {"frmOvertime", "DTTimeFrom", 1, "2400", "24:00", {}},
-        {"frmOvertime", "DTTimeTo", 3, "0:60", "00:60", {}},
+        {"frmOvertime", "DTTimeFrom", 1, "2400",
+         "2400 is not a valid time. Please type a time of the day such as 18:30.", {}},
+        {"frmOvertime", "DTTimeTo", 3, "0:60",
+         "0:60 is not a valid time. Please type a time of the day such as 18:30.", {}},
         {"frmShiftSettings", "DtStartTime", 1, "10P", "10:00:00 PM", {22, 0}},
         {"frmShiftSettings", "DtStartTime", selectAll, "063000", "06:30:00 AM", {6, 30}},
         {"frmShiftSettings", "DtEndTime", 10, "12P", "12:00:00 PM", {12, 0}},
         {"frmShiftSettings", "DtEndTime", selectAll, "0745a", "07:45:00 AM", {7, 45}},
-        {"frmShiftSettings", "DtEndTime", 1, "13", "13:00:00 AM", {}},
-        {"frmShiftSettings", "DtStartTime", 0, "00", "00:00:00 AM", {}},
-        {"frmShiftSettings", "DtStartTime", 7, "12:00:60", "12:00:60 AM", {}},
+        // An hour only the 24-hour clock has, typed without A or P, is that hour of the day.
+        {"frmShiftSettings", "DtEndTime", 1, "13", "01:00:00 PM", {13, 0}},
+        {"frmShiftSettings", "DtStartTime", selectAll, "1830", "06:30:00 PM", {18, 30}},
+        {"frmShiftSettings", "DtStartTime", 4, "0030", "12:30:00 AM", {0, 30}},
+        {"frmShiftSettings", "DtStartTime", 0, "00", "12:00:00 AM", {0, 0}},
+        {"frmShiftSettings", "DtEndTime", 1, "2400",
+         "2400 is not a valid time. Please type a time of the day such as 06:30 PM or 18:30.", {}},
+        {"frmShiftSettings", "DtStartTime", 7, "12:00:60",
+         "12:00:60 is not a valid time. Please type a time of the day such as 06:30 PM or 18:30.",
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.box + " at " + std::to_string(c.clickedAt)
@@ -61,12 +70,12 @@ TEST_F(TimeBoxWindowsTest, TheTimeBoxesTakeWhatIsTypedAndRefuseATimeThatDoesNotE
         auto *box = window->findChild<platform::TimeBox *>(QString::fromLatin1(c.box));
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(box->isEnabled());
-        const QDate day = box->date();
+        const QDate day = box->dateTime().date();
         if (c.clickedAt == selectAll) {
             box->setFocus(Qt::TabFocusReason);
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         } else {
-            testsupport::clickAtCaret(box->findChild<QLineEdit *>(), c.clickedAt);
+            testsupport::clickAtCaret(box, c.clickedAt);
         }
         ASSERT_TRUE(box->hasFocus());
         prompts.shown.clear();
@@ -80,10 +89,7 @@ TEST_F(TimeBoxWindowsTest, TheTimeBoxesTakeWhatIsTypedAndRefuseATimeThatDoesNotE
             EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
             EXPECT_EQ(box->dateTime(), QDateTime(day, c.time));
         } else {
-            EXPECT_EQ(prompts.texts(),
-                      QStringList{QString::fromLatin1(c.shown)
-                                  + QStringLiteral(" is not a valid time. Please type a time "
-                                                   "that exists.")});
+            EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.shown)});
             EXPECT_TRUE(box->hasFocus());
             EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
             EXPECT_EQ(box->dateTime(), QDateTime(day, QTime(0, 0)));

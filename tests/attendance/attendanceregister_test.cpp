@@ -3,6 +3,7 @@
 #include "attendance/ui/frmAttendenceList.h"
 #include "attendance/ui/registration.h"
 #include "leavetest.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
@@ -15,7 +16,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -298,8 +298,8 @@ protected:
     platform::Sheet *grid() const { return child<platform::Sheet>("FBAttendence"); }
     void period(int from, int to)
     {
-        child<QDateEdit>("DtFrom")->setDate(lt::day(from));
-        child<QDateEdit>("DtTo")->setDate(lt::day(to));
+        child<platform::DateBox>("DtFrom")->setDate(lt::day(from));
+        child<platform::DateBox>("DtTo")->setDate(lt::day(to));
     }
     QStringList shownSerials() const
     {
@@ -316,8 +316,8 @@ TEST_F(RegisterWindowTest, LoadBuildsTheHeadingOfTheMonthSoFar)
 {
     const QDate today = QDate::currentDate();
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Attendence Sheet"));
-    EXPECT_EQ(child<QDateEdit>("DtFrom")->date(), QDate(today.year(), today.month(), 1));
-    EXPECT_EQ(child<QDateEdit>("DtTo")->date(), today);
+    EXPECT_EQ(child<platform::DateBox>("DtFrom")->date(), QDate(today.year(), today.month(), 1));
+    EXPECT_EQ(child<platform::DateBox>("DtTo")->date(), today);
     EXPECT_EQ(grid()->text(1, 6), QStringLiteral("01-") + QLocale::c().toString(today, "MMM-yy"));
     EXPECT_EQ(grid()->worksheet().maxCols(), 5 + today.day());
     EXPECT_FALSE(child<QCheckBox>("ChPresent")->isChecked());

@@ -4,6 +4,7 @@
 #include "attendance/ui/frmMissingUpdate.h"
 #include "attendance/ui/registration.h"
 #include "leavetest.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
@@ -15,7 +16,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,8 +248,8 @@ protected:
         m_window = qobject_cast<frmMissingList *>(
             platform::Windows::showByName(QStringLiteral("frmMissingList")));
         ASSERT_NE(m_window, nullptr);
-        m_window->findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(lt::day(1));
-        m_window->findChild<QDateEdit *>(QStringLiteral("DtTo"))->setDate(lt::day(8));
+        m_window->findChild<platform::DateBox *>(QStringLiteral("DtFrom"))->setDate(lt::day(1));
+        m_window->findChild<platform::DateBox *>(QStringLiteral("DtTo"))->setDate(lt::day(8));
     }
     void TearDown() override
     {
@@ -468,7 +468,7 @@ TEST_F(MissingListTest, TheExportWritesTheFourColumnsAndNoWritesNothing)
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     const QByteArray written = before.readAll();
     before.close();
-    m_window->findChild<QDateEdit *>(QStringLiteral("DtTo"))->setDate(lt::day(2));
+    m_window->findChild<platform::DateBox *>(QStringLiteral("DtTo"))->setDate(lt::day(2));
     show(prompts);
     prompts.shown.clear();
     prompts.savePaths = {path};

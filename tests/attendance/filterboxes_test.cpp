@@ -2,7 +2,6 @@
 #include "platform/ui/datebox.h"
 #include "shell/ui/tag.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

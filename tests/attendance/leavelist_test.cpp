@@ -5,6 +5,7 @@
 #include "leavetest.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/period.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
@@ -15,7 +16,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateEdit>
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
@@ -75,9 +75,9 @@ public:
         for (int round = 0; round < 3; ++round)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QDateEdit *picker(const char *name) const
+    platform::DateBox *picker(const char *name) const
     {
-        return m_list->findChild<QDateEdit *>(QString::fromLatin1(name));
+        return m_list->findChild<platform::DateBox *>(QString::fromLatin1(name));
     }
     QLineEdit *codeBox() const { return m_list->findChild<QLineEdit *>(QStringLiteral("TxEmpCode")); }
     platform::Sheet *sheet() const

@@ -3,6 +3,7 @@
 #include "leavetest.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/period.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/textlimit.h"
 #include "platform/ui/windows.h"
 #include "shell/choice.h"
@@ -14,7 +15,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -71,9 +71,9 @@ public:
         EXPECT_NE(b, nullptr) << name;
         return b;
     }
-    QDateEdit *picker(const char *name) const
+    platform::DateBox *picker(const char *name) const
     {
-        return shown()->findChild<QDateEdit *>(QString::fromLatin1(name));
+        return shown()->findChild<platform::DateBox *>(QString::fromLatin1(name));
     }
     QAbstractButton *button(const char *name) const
     {

@@ -1,6 +1,7 @@
 #include "attendance/ui/frmLeaveMaster.h"
 #include "attendance/ui/registration.h"
 #include "leavetest.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
@@ -11,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTest>
 
@@ -60,8 +60,8 @@ public:
     QLineEdit *box(const char *name) const { return control<QLineEdit>(name); }
     void period(const QDate &from, const QDate &to)
     {
-        control<QDateTimeEdit>("DtFrom")->setDate(from);
-        control<QDateTimeEdit>("DtTo")->setDate(to);
+        control<platform::DateBox>("DtFrom")->setDate(from);
+        control<platform::DateBox>("DtTo")->setDate(to);
     }
 
     // Anil's casual leave of the 2nd and 3rd, stored as a saved entry leaves it.
@@ -182,7 +182,7 @@ TEST_F(TypedDatesTest, APressWhileADateBoxShowsARefusedDateWritesNothing)
                        QStringLiteral("hr0910.numbersetup")});
         lt::setBalances(lt::kAnil, 10, 30);
         c.prepare();
-        testsupport::expectRefusedPress(control<QDateTimeEdit>(c.box),
+        testsupport::expectRefusedPress(control<platform::WholeTextBox>(c.box),
                                         control<QAbstractButton>(c.button),
                                         QStringLiteral("31022026"), prompts, c.result,
                                         QStringLiteral("31-Feb-2026"));
@@ -190,8 +190,8 @@ TEST_F(TypedDatesTest, APressWhileADateBoxShowsARefusedDateWritesNothing)
 
     closeAll();
     open("frmUpdateAttendance");
-    control<QDateTimeEdit>("DtFrom")->setDate(lt::day(1));
-    auto *to = control<QDateTimeEdit>("DtTo");
+    control<platform::DateBox>("DtFrom")->setDate(lt::day(1));
+    auto *to = control<platform::DateBox>("DtTo");
     testsupport::typeOver(to, QStringLiteral("03032026"));
     prompts.shown.clear();
     testsupport::clickWithoutFocus(control<QAbstractButton>("CmUpdate"));

@@ -3,6 +3,7 @@
 #include "leavetest.h"
 #include "platform/format.h"
 #include "platform/period.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
 #include "support/doubles.h"
@@ -10,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -55,7 +55,7 @@ public:
     {
         return m_window->findChild<T *>(QString::fromLatin1(name));
     }
-    QDateEdit *picker(const char *name) const { return child<QDateEdit>(name); }
+    platform::DateBox *picker(const char *name) const { return child<platform::DateBox>(name); }
     QString label(const char *name) const { return child<QLabel>(name)->text(); }
     void period(const QDate &from, const QDate &to)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "employees/ui/registration.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
 #include "support/doubles.h"
@@ -11,7 +12,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>

@@ -37,7 +37,7 @@ TEST_F(EmployeeGridTest, AdditionEditorTakesPayHeadsAmountsAndEndDates)
         enter("2x5-0");
         EXPECT_EQ(g->textMatrix(1, 2), QStringLiteral("250.00"));
         ASSERT_EQ(focused(), QStringLiteral("DTAddMove"));
-        EXPECT_EQ(control<QDateEdit>("DTAddMove")->date(), inAYear);
+        EXPECT_EQ(control<platform::DateBox>("DTAddMove")->date(), inAYear);
         prompts.answers = {Answer::Yes};
         enter();
         EXPECT_EQ(g->textMatrix(1, 3), platform::gridDate(inAYear));
@@ -109,7 +109,7 @@ TEST_F(EmployeeGridTest, DeductionEditorListsTheDeductionHeadsAndSavedItemsKeepT
         EXPECT_EQ(g->textMatrix(3, 4), QStringLiteral("OTH0000000013"));
         enter("75");
         prompts.answers = {Answer::Yes};
-        control<QDateEdit>("DtMove")->setDate(QDate(2026, 3, 31));
+        control<platform::DateBox>("DtMove")->setDate(QDate(2026, 3, 31));
         enter();
     }
     {

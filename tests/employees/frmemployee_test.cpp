@@ -397,7 +397,7 @@ TEST_F(EmployeeWindowTest, AnotherEmployeeShownInTheFormKeepsNothingOfTheOneBefo
         // Discontinue offers today, never the exit date of the employee shown before.
         click("CmDiscontinue");
         ASSERT_TRUE(control("DtExit")->isVisible());
-        EXPECT_EQ(control<QDateEdit>("DtExit")->date(), QDate::currentDate());
+        EXPECT_EQ(control<platform::DateBox>("DtExit")->date(), QDate::currentDate());
         EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
     }
 }
@@ -530,7 +530,7 @@ TEST_F(EmployeeWindowTest, LookupsFillCodeAndNameAndLeaveTheBoxesWhenNothingIsLi
         EXPECT_EQ(help[1], QString());
         EXPECT_EQ(help[2], QString());
     }
-    EXPECT_EQ(control<QDateEdit>("DtScale")->date(), QDate::currentDate());
+    EXPECT_EQ(control<platform::DateBox>("DtScale")->date(), QDate::currentDate());
 
     {
         SCOPED_TRACE("a designation text that no name holds opens no list");
@@ -579,7 +579,7 @@ TEST_F(EmployeeWindowTest, DiscontinueShowsTheExitDateThenAsksTwiceAndStores)
         ASSERT_TRUE(control("DtExit")->isVisible());
         EXPECT_EQ(focused(), QStringLiteral("DtExit"));
         EXPECT_TRUE(prompts.shown.empty());
-        control<QDateEdit>("DtExit")->setDate(exit);
+        control<platform::DateBox>("DtExit")->setDate(exit);
         prompts.answers = c.answers;
         click("CmDiscontinue");
         QStringList asked = {employees::kDisableQuestion};
@@ -626,8 +626,8 @@ TEST_F(EmployeeWindowTest, DiscontinuedEmployeeShowsItsStateAndStoresANewExitDat
     }
     click("CmDiscontinue");
     ASSERT_TRUE(control("DtExit")->isVisible());
-    EXPECT_EQ(control<QDateEdit>("DtExit")->date(), QDate(2023, 5, 31));
-    control<QDateEdit>("DtExit")->setDate(QDate(2023, 6, 30));
+    EXPECT_EQ(control<platform::DateBox>("DtExit")->date(), QDate(2023, 5, 31));
+    control<platform::DateBox>("DtExit")->setDate(QDate(2023, 6, 30));
     click("CmDiscontinue");
     EXPECT_EQ(employeeRow(serial).at("emp_doe"), "2023-06-30");
     EXPECT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"));

@@ -92,9 +92,9 @@ protected:
             ASSERT_EQ(focused(), QStringLiteral("TxDedMove"));
             enter(c.amount);
             ASSERT_EQ(focused(), QStringLiteral("DtMove"));
-            EXPECT_EQ(control<QDateEdit>("DtMove")->date(), c.picker);
+            EXPECT_EQ(control<platform::DateBox>("DtMove")->date(), c.picker);
             if (c.picked.isValid())
-                control<QDateEdit>("DtMove")->setDate(c.picked);
+                control<platform::DateBox>("DtMove")->setDate(c.picked);
             prompts.answers = {c.answer};
             enter();
             EXPECT_EQ(g->textMatrix(c.row, 2), c.amount + QStringLiteral(".00"));

@@ -109,7 +109,7 @@ TEST_F(RefusedDateTest, CancelAfterARefusedDateOfBirthShowsTheStoredDateAgain)
     const QString serial = storeEmployee(employee);
     open(serial);
     press(Qt::Key_F3);
-    auto *dob = control<QDateTimeEdit>("DtDob");
+    auto *dob = control<platform::WholeTextBox>("DtDob");
     testsupport::typeOver(dob, QStringLiteral("31-02-1993"));
     press(Qt::Key_F5);
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(

@@ -1,6 +1,7 @@
 #include "employees/servicehistory.h"
-#include "employees/ui/registration.h"
 #include "employees/ui/frmEmpServiceHistory.h"
+#include "employees/ui/registration.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "sheetclicks.h"
@@ -12,7 +13,6 @@
 #include "support/testdb.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -355,7 +355,7 @@ TEST_F(ServiceBookWindowTest, SetFormStartsAnEntryAndListsTheEmployeesEntries)
     EXPECT_EQ(box("TxCode")->text(), "E0002");
     EXPECT_EQ(box("TxName")->text(), "ANIL KUMAR");
     EXPECT_TRUE(box("TxComment")->text().isEmpty());
-    EXPECT_EQ(control<QDateEdit>("DtEntry")->date(), QDate::currentDate());
+    EXPECT_EQ(control<platform::DateBox>("DtEntry")->date(), QDate::currentDate());
     EXPECT_EQ(listed(), QStringList({"01/06/2015|JOINED|SUSHAMA NAIR|CMNT000001"}));
     EXPECT_FALSE(m_sheet->findChild<QWidget *>("paneMain")->isEnabled());
     EXPECT_FALSE(control<QPushButton>("CmClose")->isEnabled());
@@ -375,7 +375,7 @@ TEST_F(ServiceBookWindowTest, TheDateColumnShowsTheWorkstationsShortDate)
 TEST_F(ServiceBookWindowTest, SavedEntriesAreListedAndGetTheirOwnSerials)
 {
     openFor(kAnil, "ANIL KUMAR", "E0002");
-    control<QDateEdit>("DtEntry")->setDate(QDate(2024, 2, 10));
+    control<platform::DateBox>("DtEntry")->setDate(QDate(2024, 2, 10));
     typeComment("transferred to city office");
     key(Qt::Key_F5);
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
@@ -464,7 +464,7 @@ TEST_F(ServiceBookWindowTest, EditChangesTheChosenEntry)
 
     key(Qt::Key_F3);
     EXPECT_EQ(m_window->mode(), frmEmpServiceHistory::Mode::Editing);
-    control<QDateEdit>("DtEntry")->setDate(QDate(2020, 2, 2));
+    control<platform::DateBox>("DtEntry")->setDate(QDate(2020, 2, 2));
     typeComment("second, corrected");
     key(Qt::Key_F5);
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
@@ -558,7 +558,7 @@ TEST_F(ServiceBookWindowTest, EnterRunsFromTheDateToTheCommentToSave)
 {
     openFor(kAnil, "ANIL KUMAR", "E0002");
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
-    control<QDateEdit>("DtEntry")->setFocus();
+    control<platform::DateBox>("DtEntry")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), box("TxComment"));
     QTest::keyClicks(box("TxComment"), "joined the press");

@@ -3,6 +3,7 @@
 #include "inputs/ui/registration.h"
 #include "inputstest.h"
 #include "masters/ui/recordbuttons.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
 #include "support/doubles.h"
@@ -10,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
 
@@ -69,9 +69,9 @@ public:
     {
         return m_window->findChild<QAbstractButton *>(QString::fromLatin1(name));
     }
-    QDateEdit *datePicker() const
+    platform::DateBox *datePicker() const
     {
-        return m_window->findChild<QDateEdit *>(QStringLiteral("DtDate"));
+        return m_window->findChild<platform::DateBox *>(QStringLiteral("DtDate"));
     }
     void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void type(const char *name, const QString &text)

@@ -3,9 +3,10 @@
 #include "inputs/ui/frmNightAllowanceList.h"
 #include "inputs/ui/frmVoucherPaymentList.h"
 #include "inputs/ui/registration.h"
-#include "masters/ui/recordbuttons.h"
 #include "inputswindowtest.h"
+#include "masters/ui/recordbuttons.h"
 #include "nighttest.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
@@ -14,7 +15,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -154,8 +154,8 @@ TEST_F(NightWindowTest, OnlyUserOneEditsAndTheEditStoresTheDate)
             EXPECT_EQ(prompts.shown.back().icon, Icon::Critical);
             continue;
         }
-        EXPECT_TRUE(control<QDateEdit>("DtDate")->isEnabled());
-        control<QDateEdit>("DtDate")->setDate(kDay.addDays(3));
+        EXPECT_TRUE(control<platform::DateBox>("DtDate")->isEnabled());
+        control<platform::DateBox>("DtDate")->setDate(kDay.addDays(3));
         type("TxDays", QStringLiteral("8"));
         click("CmNew");
         EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
@@ -185,7 +185,7 @@ public:
     void openList()
     {
         InputsWindowTest::openList(QStringLiteral("frmNightAllowanceList"), "FbNightAllowance");
-        control<QDateEdit>("DtFrom")->setDate(kDay);
+        control<platform::DateBox>("DtFrom")->setDate(kDay);
     }
     QStringList serials() const { return listColumn(frmNightAllowanceList::kSerialColumn); }
 };
@@ -196,7 +196,7 @@ TEST_F(NightListTest, TheListOpensEmptyOnTheDayAfterTheLatestMarker)
                   QDate(2026, 6, 5));
     nt::addHoliday(QDate(2026, 6, 6));
     open(QStringLiteral("frmNightAllowanceList"));
-    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), QDate(2026, 6, 7));
+    EXPECT_EQ(control<platform::DateBox>("DtFrom")->date(), QDate(2026, 6, 7));
     platform::Sheet *s = sheet("FbNightAllowance");
     EXPECT_EQ(s->worksheet().maxRows(), 1);
     EXPECT_EQ(s->text(1, 5), QStringLiteral("Employee Name"));
@@ -307,7 +307,7 @@ TEST_F(NightListTest, AfterADeleteTheListShowsTheDayAndEmployeeOfItsLastFillWhat
         closeAll();
         openList();
         c.listThenEdit(*this);
-        control<QDateEdit>("DtFrom")->setDate(nextDay);
+        control<platform::DateBox>("DtFrom")->setDate(nextDay);
         ASSERT_EQ(m_sheet->text(c.row, frmNightAllowanceList::kSerialColumn),
                   QStringLiteral("NQMTVM0000002"));
         m_sheet->setCurrentCell(c.row, 2);
@@ -317,7 +317,7 @@ TEST_F(NightListTest, AfterADeleteTheListShowsTheDayAndEmployeeOfItsLastFillWhat
         EXPECT_EQ(prompts.texts(), (QStringList{frmNightAllowanceList::kConfirmCancel,
                                                 frmNightAllowanceList::kCancelled}));
         EXPECT_EQ(box("TxEmpCode")->text(), c.shown);
-        EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), nextDay);
+        EXPECT_EQ(control<platform::DateBox>("DtFrom")->date(), nextDay);
         EXPECT_EQ(serials(), c.listed);
     }
 }
@@ -348,7 +348,7 @@ TEST_F(NightListTest, NewStartsAnEntryOnTheListsDay)
     QTest::keyClick(m_list, Qt::Key_F2);
     QWidget *entry = platform::Windows::find(QStringLiteral("frmNightAllowance"));
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(control<QDateEdit>("DtDate", entry)->date(), kDay);
+    EXPECT_EQ(control<platform::DateBox>("DtDate", entry)->date(), kDay);
     EXPECT_EQ(control<QAbstractButton>("CmNew", entry)->text(), masters::ui::kSaveCaption);
     EXPECT_EQ(control("LbSerialNo", entry)->text(), nt::kFirstSerial);
 }
@@ -399,7 +399,7 @@ TEST_F(NightWindowTest, TheVoucherListShowsTheAdditionsAndStartsAVoucherPayment)
                   kDay.addDays(-1));
     open(QStringLiteral("frmVoucherPaymentList"));
     QWidget *list = m_window;
-    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), kDay);
+    EXPECT_EQ(control<platform::DateBox>("DtFrom")->date(), kDay);
     platform::Sheet *s = sheet("FbookClient");
     QTest::keyClick(list, Qt::Key_F5);
     EXPECT_EQ(s->text(2, 1), QStringLiteral("AQMTVM0000002"));
@@ -410,7 +410,7 @@ TEST_F(NightWindowTest, TheVoucherListShowsTheAdditionsAndStartsAVoucherPayment)
     QTest::keyClick(list, Qt::Key_F2);
     QWidget *entry = platform::Windows::find(QStringLiteral("frmVoucherPayment"));
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(control<QDateEdit>("DtDate", entry)->date(), kDay);
+    EXPECT_EQ(control<platform::DateBox>("DtDate", entry)->date(), kDay);
     EXPECT_EQ(control<QAbstractButton>("CmNew", entry)->text(), masters::ui::kSaveCaption);
 }
 
@@ -423,7 +423,7 @@ TEST_F(NightWindowTest, TheVoucherListHandsAnAdditionToTheAdditionEntry)
                  QStringLiteral("QM"), kDay, it::kBindu, it::kAdditionHead, 75);
     open(QStringLiteral("frmVoucherPaymentList"));
     QWidget *list = m_window;
-    control<QDateEdit>("DtFrom")->setDate(kDay);
+    control<platform::DateBox>("DtFrom")->setDate(kDay);
     platform::Sheet *s = sheet("FbookClient");
     QTest::keyClick(list, Qt::Key_F5);
     // A voucher payment and an ordinary addition; the second finds the window open.

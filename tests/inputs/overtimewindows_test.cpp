@@ -6,8 +6,8 @@
 #include "overtimetest.h"
 #include "support/boxcases.h"
 
-#include <QDateEdit>
-#include <QDateTimeEdit>
+#include "platform/ui/datebox.h"
+#include "platform/ui/wholetextbox.h"
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTableView>
@@ -28,14 +28,14 @@ const QDate kToday = QDate::currentDate();
 class OvertimeWindowTest : public InputsWindowTest
 {
 public:
-    QDateTimeEdit *picker(const char *name, QWidget *in = nullptr) const
+    platform::WholeTextBox *picker(const char *name, QWidget *in = nullptr) const
     {
-        return control<QDateTimeEdit>(name, in);
+        return control<platform::WholeTextBox>(name, in);
     }
     void setTime(const char *name, int hour, int minute)
     {
-        QDateTimeEdit *p = picker(name);
-        p->setDateTime(QDateTime(p->date(), QTime(hour, minute)));
+        platform::WholeTextBox *p = picker(name);
+        p->setDateTime(QDateTime(p->dateTime().date(), QTime(hour, minute)));
     }
     // The entry window, in entry mode on a new entry, as the list's New leaves it.
     void startNew()
@@ -56,7 +56,7 @@ TEST_F(OvertimeWindowTest, NewShowsTheSerialAndSaveStoresTheEntryWithItsCeiling)
     click("CmNew");
     EXPECT_TRUE(entering());
     EXPECT_EQ(box("LbSerialNo")->text(), ot::kFirstSerial);
-    EXPECT_EQ(control<QDateEdit>("DtOt")->date(), kToday);
+    EXPECT_EQ(control<platform::DateBox>("DtOt")->date(), kToday);
     EXPECT_EQ(picker("DTTimeFrom")->dateTime(), QDateTime(kToday, QTime(0, 0)));
     choose(QStringLiteral("ANIL"));
     EXPECT_EQ(box("TxName")->text(), QStringLiteral("ANIL KUMAR"));
@@ -99,7 +99,7 @@ TEST_F(OvertimeWindowTest, AnotherOvertimeDaySetsBothTimesToItsMidnight)
     setTime("DTTimeTo", 18, 50);
     EXPECT_EQ(box("TxHours")->text(), QStringLiteral("0.83"));
     const QDate day = kToday.addDays(-3);
-    control<QDateEdit>("DtOt")->setDate(day);
+    control<platform::DateBox>("DtOt")->setDate(day);
     EXPECT_EQ(picker("DTTimeFrom")->dateTime(), QDateTime(day, QTime(0, 0)));
     EXPECT_EQ(picker("DTTimeTo")->dateTime(), QDateTime(day, QTime(0, 0)));
     EXPECT_EQ(box("TxHours")->text(), QStringLiteral("0.00"));
@@ -111,8 +111,8 @@ TEST_F(OvertimeWindowTest, AClickOnTheOvertimeDaySetsBothTimesToItsMidnightThoug
     setTime("DTTimeFrom", 18, 0);
     setTime("DTTimeTo", 18, 50);
     ASSERT_EQ(box("TxHours")->text(), QStringLiteral("0.83"));
-    QTest::mouseClick(control<QDateEdit>("DtOt")->findChild<QLineEdit *>(), Qt::LeftButton);
-    EXPECT_EQ(control<QDateEdit>("DtOt")->date(), kToday);
+    QTest::mouseClick(control<platform::DateBox>("DtOt"), Qt::LeftButton);
+    EXPECT_EQ(control<platform::DateBox>("DtOt")->date(), kToday);
     EXPECT_EQ(picker("DTTimeFrom")->dateTime(), QDateTime(kToday, QTime(0, 0)));
     EXPECT_EQ(picker("DTTimeTo")->dateTime(), QDateTime(kToday, QTime(0, 0)));
     EXPECT_EQ(box("TxHours")->text(), QStringLiteral("0.00"));
@@ -192,11 +192,11 @@ TEST_F(OvertimeWindowTest, AnEditStoresTheWorkAndKeepsTheEntryDate)
     open(QStringLiteral("frmOvertime"), ot::kFirstSerial);
     EXPECT_EQ(box("TxHours")->text(), QStringLiteral("4.5"));
     EXPECT_EQ(box("TxMaxHours")->text(), QStringLiteral("10"));
-    EXPECT_EQ(control<QDateEdit>("DtOt")->date(), QDate(2026, 6, 11));
+    EXPECT_EQ(control<platform::DateBox>("DtOt")->date(), QDate(2026, 6, 11));
     EXPECT_EQ(picker("DTTimeTo")->dateTime(), QDateTime(QDate(2026, 6, 11), QTime(21, 30)));
     click("CmEdit");
     ASSERT_TRUE(entering());
-    EXPECT_FALSE(control<QDateEdit>("DtDate")->isEnabled());
+    EXPECT_FALSE(control<platform::DateBox>("DtDate")->isEnabled());
     setTime("DTTimeTo", 20, 0);
     EXPECT_EQ(box("TxHours")->text(), QStringLiteral("3.00"));
     click("CmNew");
@@ -220,8 +220,8 @@ public:
     void openList()
     {
         InputsWindowTest::openList(QStringLiteral("frmOvertimeList"), "FbOverTime");
-        control<QDateEdit>("DtFrom")->setDate(QDate(2026, 6, 1));
-        control<QDateEdit>("DtTo")->setDate(QDate(2026, 6, 10));
+        control<platform::DateBox>("DtFrom")->setDate(QDate(2026, 6, 1));
+        control<platform::DateBox>("DtTo")->setDate(QDate(2026, 6, 10));
     }
     QStringList serials() const { return listColumn(frmOvertimeList::kSerialColumn); }
     // Sizes the list so that its sheet shows that many whole rows under the heading: the
@@ -244,15 +244,15 @@ TEST_F(OvertimeListTest, TheListOpensEmptyOnToday)
 {
     open(QStringLiteral("frmOvertimeList"));
     EXPECT_EQ(m_window->windowTitle(), frmOvertimeList::kCaption);
-    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), kToday);
-    EXPECT_EQ(control<QDateEdit>("DtTo")->date(), kToday);
+    EXPECT_EQ(control<platform::DateBox>("DtFrom")->date(), kToday);
+    EXPECT_EQ(control<platform::DateBox>("DtTo")->date(), kToday);
     platform::Sheet *s = sheet("FbOverTime");
     EXPECT_EQ(s->worksheet().maxRows(), 1);
     EXPECT_EQ(s->text(1, 6), QStringLiteral("Time From"));
     EXPECT_TRUE(s->worksheet().colHidden(frmOvertimeList::kSerialColumn));
-    control<QDateEdit>("DtFrom")->setFocus();
+    control<platform::DateBox>("DtFrom")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), control<QDateEdit>("DtTo"));
+    EXPECT_EQ(QApplication::focusWidget(), control<platform::DateBox>("DtTo"));
 }
 
 TEST_F(OvertimeListTest, F5ListsTheEntriesWithTheirTotalAndTheEmployeeFilterNarrowsThem)
@@ -285,8 +285,8 @@ TEST_F(OvertimeListTest, F5ListsTheEntriesWithTheirTotalAndTheEmployeeFilterNarr
     box("TxEmpCode")->selectAll();
     QTest::keyClick(box("TxEmpCode"), Qt::Key_Delete);
     EXPECT_TRUE(static_cast<frmOvertimeList *>(m_list)->employeeFilter().isEmpty());
-    control<QDateEdit>("DtFrom")->setDate(QDate(2026, 6, 2));
-    control<QDateEdit>("DtTo")->setDate(QDate(2026, 6, 9));
+    control<platform::DateBox>("DtFrom")->setDate(QDate(2026, 6, 2));
+    control<platform::DateBox>("DtTo")->setDate(QDate(2026, 6, 9));
     f5();
     EXPECT_EQ(m_sheet->worksheet().maxRows(), 3);
     EXPECT_EQ(m_sheet->text(3, 3), QStringLiteral("Total"));
@@ -314,8 +314,8 @@ TEST_F(OvertimeListTest, BothListsTakeTheEmployeeCodeAsItReadsOrRefuseIt)
     for (const auto &l : lists) {
         SCOPED_TRACE(l.list);
         InputsWindowTest::openList(QString::fromLatin1(l.list), l.sheet);
-        control<QDateEdit>("DtFrom")->setDate(QDate(2026, 6, 1));
-        if (auto *to = m_list->findChild<QDateEdit *>(QStringLiteral("DtTo")))
+        control<platform::DateBox>("DtFrom")->setDate(QDate(2026, 6, 1));
+        if (auto *to = m_list->findChild<platform::DateBox *>(QStringLiteral("DtTo")))
             to->setDate(QDate(2026, 6, 10));
         const QStringList both{l.bindus, l.anils};
         const std::vector<testsupport::BoxCase> cases = {

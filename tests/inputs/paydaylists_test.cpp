@@ -6,7 +6,7 @@
 #include "platform/ui/sheet.h"
 #include "support/xlsreadback.h"
 
-#include <QDateEdit>
+#include "platform/ui/datebox.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -66,7 +66,7 @@ public:
         if (day.isValid())
             dayBox()->setDate(day);
     }
-    QDateEdit *dayBox() const { return control<QDateEdit>("DtFrom", m_list); }
+    platform::DateBox *dayBox() const { return control<platform::DateBox>("DtFrom", m_list); }
     void clickInList(const char *name)
     {
         QTest::mouseClick(control<QAbstractButton>(name, m_list), Qt::LeftButton);
@@ -218,7 +218,7 @@ TEST_F(PayDayListTest, NewStartsAnEntryOnTheListsDayAndTheBonusWindowPicksItsOwn
             QWidget *entry = platform::Windows::find(l.kind.entryWindow);
             ASSERT_NE(entry, nullptr);
             EXPECT_EQ(control<QAbstractButton>("CmNew", entry)->text(), masters::ui::kSaveCaption);
-            EXPECT_EQ(control<QDateEdit>("DtDate", entry)->date(),
+            EXPECT_EQ(control<platform::DateBox>("DtDate", entry)->date(),
                       &l.kind == &PayDayListWindow::kBonus ? kDay.addDays(-9) : kDay);
             EXPECT_EQ(control("LbSerialNo", entry)->text(), l.firstSerial);
             EXPECT_EQ(dayBox()->date(), kDay);

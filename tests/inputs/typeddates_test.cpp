@@ -2,7 +2,7 @@
 #include "nighttest.h"
 #include "support/typedsave.h"
 
-#include <QDateTimeEdit>
+#include "platform/ui/datebox.h"
 
 #include <algorithm>
 #include <functional>
@@ -48,8 +48,8 @@ public:
         choose(QStringLiteral("ANIL"));
         for (const auto &[name, time] :
              {std::pair{"DTTimeFrom", QTime(22, 0)}, std::pair{"DTTimeTo", QTime(1, 30)}}) {
-            auto *timeBox = control<QDateTimeEdit>(name);
-            timeBox->setDateTime(QDateTime(timeBox->date(), time));
+            auto *timeBox = control<platform::WholeTextBox>(name);
+            timeBox->setDateTime(QDateTime(timeBox->dateTime().date(), time));
         }
     }
     // The night-allowance list of the day, its one entry the current row.
@@ -57,7 +57,7 @@ public:
     {
         nt::addNightEntry(QStringLiteral("NQMTVM0000002"), it::kAnil, kDay, 4);
         openList(QStringLiteral("frmNightAllowanceList"), "FbNightAllowance");
-        control<QDateTimeEdit>("DtFrom")->setDate(kDay);
+        control<platform::DateBox>("DtFrom")->setDate(kDay);
         f5();
         m_sheet->setCurrentCell(2, 2);
     }
@@ -116,9 +116,9 @@ TEST_F(TypedDatesTest, APressWhileADateOrTimeBoxShowsARefusedTextWritesNothing)
          "31-Feb-2026", "CmNew", table("hr0910.hr_emp_overtime")},
         {"overtime, day", [this] { startOvertime(); }, "DtOt", "31022026", "31-Feb-2026",
          "CmNew", table("hr0910.hr_emp_overtime")},
-        {"overtime, from", [this] { startOvertime(); }, "DTTimeFrom", "2560", "25:60", "CmNew",
+        {"overtime, from", [this] { startOvertime(); }, "DTTimeFrom", "2560", "2560", "CmNew",
          table("hr0910.hr_emp_overtime")},
-        {"overtime, to", [this] { startOvertime(); }, "DTTimeTo", "2560", "25:60", "CmNew",
+        {"overtime, to", [this] { startOvertime(); }, "DTTimeTo", "2560", "2560", "CmNew",
          table("hr0910.hr_emp_overtime")},
         {"a day list's new entry",
          [this] { openList(QStringLiteral("frmSalaryDeductionsList"), "FbookClient"); }, "DtFrom",
@@ -134,7 +134,7 @@ TEST_F(TypedDatesTest, APressWhileADateOrTimeBoxShowsARefusedTextWritesNothing)
         SCOPED_TRACE(c.name);
         closeAll();
         c.prepare();
-        testsupport::expectRefusedPress(control<QDateTimeEdit>(c.box),
+        testsupport::expectRefusedPress(control<platform::WholeTextBox>(c.box),
                                         control<QAbstractButton>(c.button),
                                         QString::fromLatin1(c.typed), prompts, c.result,
                                         QString::fromLatin1(c.shown));
@@ -142,7 +142,7 @@ TEST_F(TypedDatesTest, APressWhileADateOrTimeBoxShowsARefusedTextWritesNothing)
 
     closeAll();
     startPayEntry("frmDeductions", "TxDeductionCode", QStringLiteral("LIC"));
-    testsupport::typeOver(control<QDateTimeEdit>("DtDate"), QStringLiteral("28022026"));
+    testsupport::typeOver(control<platform::WholeTextBox>("DtDate"), QStringLiteral("28022026"));
     prompts.shown.clear();
     testsupport::clickWithoutFocus(control<QAbstractButton>("CmNew"));
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();

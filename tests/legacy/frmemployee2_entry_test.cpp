@@ -225,15 +225,15 @@ TEST_F(OlderEntryTest, AnotherScaleIsDatedTodayAndTheOwnScaleGetsItsDateBack)
     addWageBoardScale(QStringLiteral("WB0002"), QStringLiteral("20000 - 800 - 30000"),
                       QStringLiteral("QM"));
     open(storeEmployee(sampleEmployee()));
-    const QDate own = control<QDateEdit>("DtScale")->date();
+    const QDate own = control<platform::DateBox>("DtScale")->date();
     ASSERT_NE(own, QDate::currentDate());
     press(Qt::Key_F3);
     box("TxSalaryScale")->setFocus();
     ASSERT_TRUE(lookUp("20000"));
-    EXPECT_EQ(control<QDateEdit>("DtScale")->date(), QDate::currentDate());
+    EXPECT_EQ(control<platform::DateBox>("DtScale")->date(), QDate::currentDate());
     ASSERT_TRUE(lookUp("10000"));
     EXPECT_EQ(tag("TxSalaryScale"), QStringLiteral("WB0001"));
-    EXPECT_EQ(control<QDateEdit>("DtScale")->date(), own);
+    EXPECT_EQ(control<platform::DateBox>("DtScale")->date(), own);
 }
 
 TEST_F(OlderEntryTest, EmptyQualificationMovesToOtherDetails)

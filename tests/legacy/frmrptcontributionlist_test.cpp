@@ -2,7 +2,9 @@
 
 #include "employees/ui/registration.h"
 #include "legacy/contributionlist.h"
+#include "legacy/reportsheets.h"
 #include "legacy/ui/registration.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/choice.h"
@@ -14,11 +16,9 @@
 #include "support/shell_builders.h"
 #include "support/testdb.h"
 #include "support/xlsreadback.h"
-#include "legacy/reportsheets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -301,8 +301,8 @@ TEST_F(ContributionListTest, ThePeriodStartsOnTheFirstOfItsMarkersMonthAndEnterM
               {QDate(2014, 5, 31), text});
     auto *period = control<QLineEdit>("TxPeriod");
     ASSERT_TRUE(testsupport::lookUpWithF1(window, period, QString()));
-    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), QDate(2014, 5, 1));
-    EXPECT_EQ(control<QDateEdit>("DtTo")->date(), QDate(2014, 5, 31));
+    EXPECT_EQ(control<platform::DateBox>("DtFrom")->date(), QDate(2014, 5, 1));
+    EXPECT_EQ(control<platform::DateBox>("DtTo")->date(), QDate(2014, 5, 31));
     EXPECT_EQ(period->text(), text);
 
     testsupport::expectEitherEnterMovesTo(period, control<QPushButton>("CmShow"));

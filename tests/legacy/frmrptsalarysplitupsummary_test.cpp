@@ -83,7 +83,7 @@ protected:
 
     platform::Sheet *sheet() { return control<platform::Sheet>("FbSalary"); }
     QLineEdit *box(const char *name) { return control<QLineEdit>(name); }
-    QDateEdit *picker(const char *name) { return control<QDateEdit>(name); }
+    platform::DateBox *picker(const char *name) { return control<platform::DateBox>(name); }
 
     void click(const char *button)
     {
@@ -158,7 +158,7 @@ TEST_F(SalarySplitupSummaryWindowTest, OpensWithItsControlsListsAndTheEmptySheet
     EXPECT_EQ(control<QGroupBox>("Frame7")->title(), QStringLiteral("Date of Join"));
     EXPECT_NE(options->findChild<QGroupBox *>(QStringLiteral("Frame9")), nullptr);
     for (const char *name : {"DTPicker1", "DTPicker2"})
-        EXPECT_NE(options->findChild<QDateEdit *>(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_NE(options->findChild<platform::DateBox *>(QString::fromLatin1(name)), nullptr) << name;
 
     const struct
     {

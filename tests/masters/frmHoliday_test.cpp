@@ -6,7 +6,7 @@
 #include "support/typedsave.h"
 #include "windowfixture.h"
 
-#include <QDateEdit>
+#include "platform/ui/datebox.h"
 
 namespace mb = mastersbuilders;
 using platform::Icon;
@@ -17,7 +17,7 @@ class HolidayWindowTest : public MastersWindowTest
 {
 protected:
     platform::Sheet *list() const { return control<platform::Sheet>("FbHoliday"); }
-    QDateEdit *picker() const { return control<QDateEdit>("DtHoliday"); }
+    platform::DateBox *picker() const { return control<platform::DateBox>("DtHoliday"); }
     QString stored(const QString &code, const char *column)
     {
         return mb::columnOf(QStringLiteral("hr_holiday_master"), QStringLiteral("holiday_code"),

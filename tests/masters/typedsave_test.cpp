@@ -35,7 +35,7 @@ TEST_F(TypedSaveTest, ASaveWhileABoxShowsARefusedTextWritesNothing)
     const Case cases[] = {
         {"frmHoliday", "TxRemarks", "DtHoliday", "31022026", "hr0910.hr_holiday_master"},
         {"frmHoliday", "TxRemarks", "DtHoliday", "29022027", "hr0910.hr_holiday_master"},
-        {"frmShiftSettings", "TxShiftName", "DtStartTime", "13", "hr0910.hr_shift"},
+        {"frmShiftSettings", "TxShiftName", "DtStartTime", "2400", "hr0910.hr_shift"},
         {"frmShiftSettings", "TxShiftName", "DtEndTime", "1260", "hr0910.hr_shift"},
     };
     for (const Case &c : cases) {

@@ -1,9 +1,9 @@
 #include "platform/ui/celleditor.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/flexgrid.h"
 #include "support/doubles.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -70,9 +70,9 @@ protected:
     }
 
     QLineEdit *box() const { return window.findChild<QLineEdit *>(QStringLiteral("TxAddMove")); }
-    QDateEdit *dateBox() const
+    platform::DateBox *dateBox() const
     {
-        return window.findChild<QDateEdit *>(QStringLiteral("DTAddMove"));
+        return window.findChild<platform::DateBox *>(QStringLiteral("DTAddMove"));
     }
 
     void fill(int entries)

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -34,7 +35,6 @@ protected:
         box->setDate(kStart);
     }
 
-    static QString notValid(const QString &named) { return TypedBoxTest::notValid(named, "date"); }
 };
 
 } // namespace
@@ -75,7 +75,7 @@ TEST_F(DateBoxTest, ADateThatDoesNotExistIsRefusedAndKeepsTheFocus)
             EXPECT_FALSE(box->holdsValue());
             l.leave();
             settle();
-            expectRefused(QString::fromLatin1(c.typed), notValid(QString::fromLatin1(c.named)),
+            expectRefused(QString::fromLatin1(c.typed), noDate(QString::fromLatin1(c.named)),
                           kStart.startOfDay());
             EXPECT_TRUE(saved.empty());
         }
@@ -209,7 +209,7 @@ TEST_F(DateBoxTest, ADayOrAMonthAloneKeepsWhatTheBoxShowedAndAMonthMayBeTypedAsI
         leaves[c.leave].second();
         settle();
         if (!c.date.isValid()) {
-            expectRefused(QString::fromLatin1(c.typed), notValid(QString::fromLatin1(c.shown)),
+            expectRefused(QString::fromLatin1(c.typed), noDate(QString::fromLatin1(c.shown)),
                           c.before.startOfDay());
             EXPECT_TRUE(saved.empty());
             continue;
@@ -249,7 +249,7 @@ TEST_F(DateBoxTest, OnceInTheBoxTheTextIsEditedAsAnyText)
         std::function<void()> edit;
         QDate date;
     };
-    QLineEdit *text = box->findChild<QLineEdit *>();
+    QLineEdit *text = box;
     const Case cases[] = {
         {"End, four Backspaces and a year",
          [&] {
@@ -306,7 +306,7 @@ TEST_F(DateBoxTest, TheArrowKeysStepThePartUnderTheCaret)
     box->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     box->setDate(kStart);
     box->setFocus();
-    QLineEdit *text = box->findChild<QLineEdit *>();
+    QLineEdit *text = box;
     text->setCursorPosition(4);
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_EQ(box->date(), QDate(2026, 2, 15));
@@ -323,14 +323,14 @@ TEST_F(DateBoxTest, TheArrowKeysStepThePartUnderTheCaret)
 TEST_F(DateBoxTest, AClickOnTheTextOrOnADayOfTheCalendarIsReportedWhenTheDateStays)
 {
     box->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    box->setCalendarPopup(true);
     std::vector<QDate> clickedOn;
     QObject::connect(box, &DateBox::clicked, [&] { clickedOn.push_back(box->date()); });
     clickAt(1);
     EXPECT_EQ(clickedOn, std::vector<QDate>{kStart});
 
-    // The calendar drops down from the box's arrow; its 15th of January is clicked.
-    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    // The calendar drops down from the box's button; its 15th of January is clicked.
+    QTest::mouseClick(box->findChild<QToolButton *>(QStringLiteral("calendarButton")),
+                      Qt::LeftButton);
     QCalendarWidget *calendar = box->calendarWidget();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar->window()));
     auto *days = calendar->findChild<QAbstractItemView *>();

@@ -42,24 +42,27 @@ TEST_F(TimeBoxTest, ATimeTypedAfterAClickOrASelectAllIsTakenWithItsHalfOfTheDay)
         QTime before;
         int clickedAt; // a caret position inside a part, or select-all
         const char *typed;
-        QTime time;        // none: refused
-        const char *named; // the time the refusal names
+        QTime time; // none: refused
     };
     const Case cases[] = {
-        {"HH:mm", {0, 0}, 1, "22", {22, 0}, ""},
-        {"HH:mm", {0, 0}, 0, "2230", {22, 30}, ""},
-        {"HH:mm", {18, 50}, 4, "05", {5, 50}, ""},
-        {"HH:mm", {18, 50}, selectAll, "0915", {9, 15}, ""},
-        {"HH:mm", {18, 50}, 1, "7p", {19, 50}, ""},
-        {"HH:mm", {18, 50}, 1, "12 am", {0, 50}, ""},
-        {"hh:mm:ss AP", {0, 0}, 1, "0930", {9, 30}, ""},
-        {"hh:mm:ss AP", {0, 0}, 2, "103000P", {22, 30}, ""},
-        {"hh:mm:ss AP", {9, 0}, 4, "9:45 pm", {21, 45}, ""},
-        {"hh:mm:ss AP", {10, 30}, selectAll, "063015p", {18, 30, 15}, ""},
-        {"hh:mm:ss AP", {15, 0}, selectAll, "12A", {0, 0}, ""},
-        {"hh:mm:ss AP", {22, 30}, 10, "a", {}, "a"},
-        {"hh:mm:ss AP", {9, 0}, 4, "45P", {}, "45:00:00 PM"},
-        {"HH:mm", {18, 50}, 1, "7x", {}, "7x"},
+        {"HH:mm", {0, 0}, 1, "22", {22, 0}},
+        {"HH:mm", {0, 0}, 0, "2230", {22, 30}},
+        {"HH:mm", {18, 50}, 4, "05", {5, 50}},
+        {"HH:mm", {18, 50}, selectAll, "0915", {9, 15}},
+        {"HH:mm", {18, 50}, 1, "7p", {19, 50}},
+        {"HH:mm", {18, 50}, 1, "12 am", {0, 50}},
+        {"hh:mm:ss AP", {0, 0}, 1, "0930", {9, 30}},
+        {"hh:mm:ss AP", {0, 0}, 2, "103000P", {22, 30}},
+        {"hh:mm:ss AP", {9, 0}, 4, "9:45 pm", {21, 45}},
+        {"hh:mm:ss AP", {10, 30}, selectAll, "063015p", {18, 30, 15}},
+        {"hh:mm:ss AP", {15, 0}, selectAll, "12A", {0, 0}},
+        // An hour of the 24-hour clock, typed without A or P, is that hour of the day.
+        {"hh:mm:ss AP", {0, 0}, 1, "1830", {18, 30}},
+        {"hh:mm:ss AP", {9, 15}, selectAll, "0030", {0, 30}},
+        {"hh:mm:ss AP", {0, 0}, 4, "13", {13, 0}},
+        {"hh:mm:ss AP", {22, 30}, 10, "a", {}},
+        {"hh:mm:ss AP", {9, 0}, 4, "45P", {}},
+        {"HH:mm", {18, 50}, 1, "7x", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.form) + " at " + std::to_string(c.clickedAt) + " " + c.typed);
@@ -78,7 +81,8 @@ TEST_F(TimeBoxTest, ATimeTypedAfterAClickOrASelectAllIsTakenWithItsHalfOfTheDay)
         QTest::keyClick(box, Qt::Key_Tab);
         settle();
         if (!c.time.isValid()) {
-            expectRefused(QString::fromLatin1(c.typed), notValid(QString::fromLatin1(c.named), "time"),
+            expectRefused(QString::fromLatin1(c.typed),
+                          noTime(QString::fromLatin1(c.typed), QString::fromLatin1(c.form)),
                           QDateTime(kDay, c.before));
             continue;
         }
@@ -100,20 +104,12 @@ TEST_F(TimeBoxTest, ATimeThatDoesNotExistIsRefusedAndKeepsTheFocus)
     {
         const char *form;
         const char *typed;
-        const char *named;
     };
     const Case cases[] = {
-        {"HH:mm", "2400", "24:00"},
-        {"HH:mm", "2500", "25:00"},
-        {"HH:mm", "1260", "12:60"},
-        {"HH:mm", "13P", "13:00"},
-        {"HH:mm", "7:30:15", "7:30:15"}, // no seconds shown
-        {"hh:mm:ss AP", "130000", "13:00:00 AM"},
-        {"hh:mm:ss AP", "233000P", "23:30:00 PM"},
-        {"hh:mm:ss AP", "000000", "00:00:00 AM"},
-        {"hh:mm:ss AP", "116000", "11:60:00 AM"},
-        {"hh:mm:ss AP", "115960", "11:59:60 AM"},
-        {"hh:mm:ss AP", "1234567", "1234567"},
+        {"HH:mm", "2400"},    {"HH:mm", "2500"},          {"HH:mm", "1260"},
+        {"HH:mm", "13P"},     {"HH:mm", "7:30:15"}, // no seconds shown
+        {"hh:mm:ss AP", "233000P"}, {"hh:mm:ss AP", "000000A"}, {"hh:mm:ss AP", "2400"},
+        {"hh:mm:ss AP", "116000"},  {"hh:mm:ss AP", "115960"},  {"hh:mm:ss AP", "1234567"},
     };
     for (const Case &c : cases) {
         for (const auto &[how, leave] : leaves) {
@@ -122,7 +118,8 @@ TEST_F(TimeBoxTest, ATimeThatDoesNotExistIsRefusedAndKeepsTheFocus)
             type(QString::fromLatin1(c.typed));
             leave();
             settle();
-            expectRefused(QString::fromLatin1(c.typed), notValid(QString::fromLatin1(c.named), "time"),
+            expectRefused(QString::fromLatin1(c.typed),
+                          noTime(QString::fromLatin1(c.typed), QString::fromLatin1(c.form)),
                           QDateTime(kDay, QTime(8, 0)));
             EXPECT_TRUE(saved.empty());
         }

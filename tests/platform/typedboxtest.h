@@ -63,18 +63,27 @@ protected:
         EXPECT_EQ(box->dateTime(), held);
     }
 
-    // The refusal of a text that names no `what` ("date", "time"), written `named`.
-    static QString notValid(const QString &named, const char *what)
+    // The refusal of a date that does not exist, written `named`.
+    static QString noDate(const QString &named)
     {
-        return QStringLiteral("%1 is not a valid %2. Please type a %2 that exists.")
-            .arg(named, QString::fromLatin1(what));
+        return QStringLiteral("%1 is not a valid date. Please type a date that exists.").arg(named);
+    }
+
+    // The refusal of a text `typed` into a time box of the display format `form`.
+    static QString noTime(const QString &typed, const QString &form)
+    {
+        const QString example = form.contains(QLatin1String("AP"))
+                                    ? QStringLiteral("06:30 PM or 18:30")
+                                    : QStringLiteral("18:30");
+        return QStringLiteral("%1 is not a valid time. Please type a time of the day such as %2.")
+            .arg(typed, example);
     }
 
     // A click on the box's text at caret position `at`, the focus elsewhere before.
     void clickAt(int at)
     {
         before->setFocus();
-        testsupport::clickAtCaret(box->template findChild<QLineEdit *>(), at);
+        testsupport::clickAtCaret(box, at);
     }
 
     testsupport::PromptsDouble prompts;

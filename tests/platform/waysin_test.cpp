@@ -1,14 +1,20 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/timebox.h"
+#include "platform/ui/typedboxes.h"
 #include "support/caretclick.h"
 #include "support/doubles.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -21,6 +27,16 @@ namespace {
 
 const QDate kHeldDate(2026, 3, 10);
 const QTime kHeldTime(9, 15);
+const QDateTime kHeld(kHeldDate, kHeldTime);
+
+const char *const kForms[] = {"dd-MM-yyyy", "dd-MMM-yyyy", "hh:mm:ss AP", "HH:mm"};
+
+// A way a clerk comes into a box, and a text typed or pasted once in it.
+struct Way
+{
+    std::string how;
+    std::function<void(const QString &typed)> comeInAndType;
+};
 
 // A window with a date box and a time box between two other boxes: a box is come into in one
 // of the ways a clerk does, a text typed or pasted, and the box left by Tab.
@@ -42,15 +58,69 @@ protected:
     }
 
     // The box of `form`, showing the value it holds, alone in the chain between the others.
-    QDateTimeEdit *boxFor(const QString &form)
+    platform::WholeTextBox *boxFor(const QString &form)
     {
         const bool isDate = form.contains(u'y');
-        QDateTimeEdit *box = isDate ? static_cast<QDateTimeEdit *>(date) : time;
+        platform::WholeTextBox *box = isDate ? static_cast<platform::WholeTextBox *>(date) : time;
         date->setVisible(isDate);
         time->setVisible(!isDate);
         box->setDisplayFormat(form);
-        box->setDateTime(QDateTime(kHeldDate, kHeldTime));
+        box->setDateTime(kHeld);
         return box;
+    }
+
+    // Every way into `box`: Tab, Shift+Tab, all selected, a paste, a click on each part.
+    std::vector<Way> waysInto(platform::WholeTextBox *box)
+    {
+        std::vector<Way> ways = {
+            {"Tab",
+             [this, box](const QString &typed) {
+                 before->setFocus();
+                 QTest::keyClick(before, Qt::Key_Tab);
+                 QTest::keyClicks(box, typed);
+             }},
+            {"Shift+Tab",
+             [this, box](const QString &typed) {
+                 after->setFocus();
+                 QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+                 QTest::keyClicks(box, typed);
+             }},
+            {"all selected",
+             [box](const QString &typed) {
+                 box->setFocus();
+                 QTest::keyClick(box, Qt::Key_End);
+                 QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClicks(box, typed);
+             }},
+            {"Ctrl+V",
+             [this, box](const QString &typed) {
+                 before->setFocus();
+                 QTest::keyClick(before, Qt::Key_Tab);
+                 QGuiApplication::clipboard()->setText(typed);
+                 QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+             }},
+        };
+        for (const int start : partStarts(box->text())) {
+            ways.push_back({"a click on the part at " + std::to_string(start),
+                            [this, box, start](const QString &typed) {
+                                before->setFocus();
+                                testsupport::clickAtCaret(box, start + 1);
+                                QTest::keyClicks(box, typed);
+                            }});
+        }
+        return ways;
+    }
+
+    // Where each part of a box's text starts: the places a click may land in.
+    static std::vector<int> partStarts(const QString &text)
+    {
+        std::vector<int> starts;
+        for (int at = 0; at < text.size(); ++at) {
+            if (text.at(at).isLetterOrNumber()
+                && (at == 0 || !text.at(at - 1).isLetterOrNumber()))
+                starts.push_back(at);
+        }
+        return starts;
     }
 
     testsupport::PromptsDouble prompts;
@@ -61,15 +131,49 @@ protected:
     QLineEdit *after = nullptr;
 };
 
-// Where each part of a box's text starts: the places a click may land in.
-std::vector<int> partStarts(const QString &text)
+// What a text ends in: a value shown, or a refusal.
+struct Outcome
 {
-    std::vector<int> starts;
-    for (int at = 0; at < text.size(); ++at) {
-        if (text.at(at).isLetterOrNumber() && (at == 0 || !text.at(at - 1).isLetterOrNumber()))
-            starts.push_back(at);
-    }
-    return starts;
+    QString shown;
+    QString refusal;
+};
+
+Outcome value(const char *shown)
+{
+    return {QString::fromLatin1(shown), {}};
+}
+
+Outcome noDate(const char *named)
+{
+    return {{}, QStringLiteral("%1 is not a valid date. Please type a date that exists.")
+                    .arg(QString::fromLatin1(named))};
+}
+
+Outcome yearOut(const char *year)
+{
+    return {{}, QStringLiteral("The year %1 is out of range. Please type a year from 1900 to 2099.")
+                    .arg(QString::fromLatin1(year))};
+}
+
+Outcome twoDates(const char *typed, const char *first, const char *second)
+{
+    return {{}, QStringLiteral("%1 may be %2 or %3. Please type the date with a separator between "
+                               "the day, the month and the year, such as %2.")
+                    .arg(QString::fromLatin1(typed), QString::fromLatin1(first),
+                         QString::fromLatin1(second))};
+}
+
+Outcome noTime12(const char *typed)
+{
+    return {{}, QStringLiteral("%1 is not a valid time. Please type a time of the day such as "
+                               "06:30 PM or 18:30.")
+                    .arg(QString::fromLatin1(typed))};
+}
+
+Outcome noTime24(const char *typed)
+{
+    return {{}, QStringLiteral("%1 is not a valid time. Please type a time of the day such as 18:30.")
+                    .arg(QString::fromLatin1(typed))};
 }
 
 } // namespace
@@ -79,113 +183,67 @@ std::vector<int> partStarts(const QString &text)
 // value typed, or a refusal with the value held before kept.
 TEST_F(WaysInTest, ATextIsReadWholeHoweverTheClerkCameIntoTheBox)
 {
-    const char *const texts[] = {"5-6-2026",  "05062026",   "31122026",   "1-1-2026", "5jun2026",
-                                 "5-Jun-2026", "2026-12-14", "15/08/2026", "1-1-27",   "31-12-3112",
-                                 "7:30",       "6:30P",      "0745A",      "13"};
-    const QString year27 =
-        QStringLiteral("The year 27 is out of range. Please type a year from 1900 to 2099.");
-    const QString year3112 =
-        QStringLiteral("The year 3112 is out of range. Please type a year from 1900 to 2099.");
-    const auto noDate = [](const char *text) {
-        return QStringLiteral("%1 is not a valid date. Please type a date that exists.")
-            .arg(QString::fromLatin1(text));
-    };
-    const auto noTime = [](const char *text) {
-        return QStringLiteral("%1 is not a valid time. Please type a time that exists.")
-            .arg(QString::fromLatin1(text));
-    };
-    // What each text ends in, in the order of `texts`: a value shown, or a refusal.
-    struct Outcome
+    // What each text ends in, in the order of kForms; the box holds 10-03-2026 09:15.
+    struct Row
     {
-        QString shown;
-        QString refusal;
+        const char *typed;
+        Outcome outcomes[4];
     };
-    const auto value = [](const char *shown) { return Outcome{QString::fromLatin1(shown), {}}; };
-    const auto refused = [](const QString &refusal) { return Outcome{{}, refusal}; };
-    const auto dates = [&](const char *june5, const char *dec31, const char *jan1,
-                           const char *dec14, const char *aug15, const char *mar13) {
-        return std::vector<Outcome>{
-            value(june5),   value(june5),          value(dec31),          value(jan1),
-            value(june5),   value(june5),          value(dec14),          value(aug15),
-            refused(year27), refused(year3112),    refused(noDate("7:30")),
-            refused(noDate("6:30P")), refused(noDate("0745A")), value(mar13)};
+    const Row rows[] = {
+        {"5-6-2026",
+         {value("05-06-2026"), value("05-Jun-2026"), noTime12("5-6-2026"), noTime24("5-6-2026")}},
+        {"05062026",
+         {value("05-06-2026"), value("05-Jun-2026"), noTime12("05062026"), noTime24("05062026")}},
+        {"31122026",
+         {value("31-12-2026"), value("31-Dec-2026"), noTime12("31122026"), noTime24("31122026")}},
+        {"1-1-2026",
+         {value("01-01-2026"), value("01-Jan-2026"), noTime12("1-1-2026"), noTime24("1-1-2026")}},
+        {"5jun2026",
+         {value("05-06-2026"), value("05-Jun-2026"), noTime12("5jun2026"), noTime24("5jun2026")}},
+        {"5-Jun-2026",
+         {value("05-06-2026"), value("05-Jun-2026"), noTime12("5-Jun-2026"),
+          noTime24("5-Jun-2026")}},
+        {"2026-12-14",
+         {value("14-12-2026"), value("14-Dec-2026"), noTime12("2026-12-14"),
+          noTime24("2026-12-14")}},
+        {"15/08/2026",
+         {value("15-08-2026"), value("15-Aug-2026"), noTime12("15/08/2026"),
+          noTime24("15/08/2026")}},
+        {"1-1-27", {yearOut("27"), yearOut("27"), noTime12("1-1-27"), noTime24("1-1-27")}},
+        {"31-12-3112",
+         {yearOut("3112"), yearOut("3112"), noTime12("31-12-3112"), noTime24("31-12-3112")}},
+        {"7:30", {noDate("7:30"), noDate("7:30"), value("07:30:00 AM"), value("07:30")}},
+        {"6:30P", {noDate("6:30P"), noDate("6:30P"), value("06:30:00 PM"), value("18:30")}},
+        {"0745A", {noDate("0745A"), noDate("0745A"), value("07:45:00 AM"), value("07:45")}},
+        {"13", {value("13-03-2026"), value("13-Mar-2026"), value("01:15:00 PM"), value("13:15")}},
+        {"1830",
+         {noDate("18-30-2026"), noDate("18-30-2026"), value("06:30:00 PM"), value("18:30")}},
+        {"0030",
+         {noDate("00-30-2026"), noDate("00-30-2026"), value("12:30:00 AM"), value("00:30")}},
+        {"0:00", {noDate("0:00"), noDate("0:00"), value("12:00:00 AM"), value("00:00")}},
+        {"3122026",
+         {value("03-12-2026"), value("03-Dec-2026"), noTime12("3122026"), noTime24("3122026")}},
+        {"1532025",
+         {value("15-03-2025"), value("15-Mar-2025"), noTime12("1532025"), noTime24("1532025")}},
+        {"1122026",
+         {twoDates("1122026", "01-12-2026", "11-02-2026"),
+          twoDates("1122026", "01-Dec-2026", "11-Feb-2026"), noTime12("1122026"),
+          noTime24("1122026")}},
+        {"112",
+         {twoDates("112", "01-12-2026", "11-02-2026"), twoDates("112", "01-Dec-2026", "11-Feb-2026"),
+          value("01:12:00 AM"), value("01:12")}},
     };
-    const auto times = [&](const char *seven30, const char *six30pm, const char *seven45,
-                           const Outcome &thirteen) {
-        std::vector<Outcome> outcomes;
-        for (int i = 0; i < 10; ++i)
-            outcomes.push_back(refused(noTime(texts[i])));
-        outcomes.insert(outcomes.end(), {value(seven30), value(six30pm), value(seven45), thirteen});
-        return outcomes;
-    };
-    struct Form
-    {
-        const char *form;
-        std::vector<Outcome> outcomes;
-    };
-    const Form forms[] = {
-        {"dd-MM-yyyy",
-         dates("05-06-2026", "31-12-2026", "01-01-2026", "14-12-2026", "15-08-2026", "13-03-2026")},
-        {"dd-MMM-yyyy", dates("05-Jun-2026", "31-Dec-2026", "01-Jan-2026", "14-Dec-2026",
-                              "15-Aug-2026", "13-Mar-2026")},
-        {"hh:mm:ss AP", times("07:30:00 AM", "06:30:00 PM", "07:45:00 AM",
-                              refused(noTime("13:15:00 AM")))},
-        {"HH:mm", times("07:30", "18:30", "07:45", value("13:15"))},
-    };
-
-    struct Way
-    {
-        std::string how;
-        std::function<void(QDateTimeEdit *, const QString &)> comeInAndType;
-    };
-    for (const Form &f : forms) {
-        const QString form = QString::fromLatin1(f.form);
-        QDateTimeEdit *box = boxFor(form);
-        QLineEdit *text = box->findChild<QLineEdit *>();
-        std::vector<Way> ways = {
-            {"Tab",
-             [this](QDateTimeEdit *b, const QString &typed) {
-                 before->setFocus();
-                 QTest::keyClick(before, Qt::Key_Tab);
-                 QTest::keyClicks(b, typed);
-             }},
-            {"Shift+Tab",
-             [this](QDateTimeEdit *b, const QString &typed) {
-                 after->setFocus();
-                 QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
-                 QTest::keyClicks(b, typed);
-             }},
-            {"all selected",
-             [](QDateTimeEdit *b, const QString &typed) {
-                 b->setFocus();
-                 QTest::keyClick(b, Qt::Key_End);
-                 QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
-                 QTest::keyClicks(b, typed);
-             }},
-            {"Ctrl+V",
-             [this](QDateTimeEdit *b, const QString &typed) {
-                 before->setFocus();
-                 QTest::keyClick(before, Qt::Key_Tab);
-                 QGuiApplication::clipboard()->setText(typed);
-                 QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
-             }},
-        };
-        for (const int start : partStarts(box->text())) {
-            ways.push_back({"a click on the part at " + std::to_string(start),
-                            [this, text, start](QDateTimeEdit *b, const QString &typed) {
-                                before->setFocus();
-                                testsupport::clickAtCaret(text, start + 1);
-                                QTest::keyClicks(b, typed);
-                            }});
-        }
-        for (size_t t = 0; t < std::size(texts); ++t) {
-            const Outcome &expected = f.outcomes.at(t);
+    for (size_t f = 0; f < std::size(kForms); ++f) {
+        platform::WholeTextBox *box = boxFor(QString::fromLatin1(kForms[f]));
+        const std::vector<Way> ways = waysInto(box);
+        for (const Row &row : rows) {
+            const Outcome &expected = row.outcomes[f];
             for (const Way &way : ways) {
-                SCOPED_TRACE(std::string(f.form) + ", " + way.how + ", " + texts[t]);
-                box->setDateTime(QDateTime(kHeldDate, kHeldTime));
+                SCOPED_TRACE(std::string(kForms[f]) + ", " + way.how + ", " + row.typed);
+                box->setDateTime(kHeld);
                 prompts.shown.clear();
-                const QString typed = QString::fromLatin1(texts[t]);
-                way.comeInAndType(box, typed);
+                const QString typed = QString::fromLatin1(row.typed);
+                way.comeInAndType(typed);
                 ASSERT_TRUE(box->hasFocus());
                 ASSERT_EQ(box->text(), typed);
                 QTest::keyClick(box, Qt::Key_Tab);
@@ -199,8 +257,246 @@ TEST_F(WaysInTest, ATextIsReadWholeHoweverTheClerkCameIntoTheBox)
                 EXPECT_EQ(prompts.texts(), QStringList{expected.refusal});
                 EXPECT_TRUE(box->hasFocus());
                 EXPECT_EQ(box->text(), typed);
-                EXPECT_EQ(box->dateTime(), QDateTime(kHeldDate, kHeldTime));
+                EXPECT_EQ(box->dateTime(), kHeld);
             }
         }
+    }
+}
+
+// Right after entering a box, however the clerk came in, Up steps its first part: the day, the
+// hour. Once in it, a click on a part puts the caret there and Up steps that part. The time
+// box's arrow, clicked with the focus elsewhere, steps the hour as well.
+TEST_F(WaysInTest, UpRightAfterEnteringStepsTheFirstPartAndOnceInThePartClicked)
+{
+    // The text after Up in each form: right after entering, and after a click on each part.
+    struct Expected
+    {
+        const char *firstPart;
+        std::vector<const char *> eachPart;
+    };
+    const Expected expected[] = {
+        {"11-03-2026", {"11-03-2026", "10-04-2026", "10-03-2027"}},
+        {"11-Mar-2026", {"11-Mar-2026", "10-Apr-2026", "10-Mar-2027"}},
+        {"10:15:00 AM", {"10:15:00 AM", "09:16:00 AM", "09:15:01 AM", "09:15:00 PM"}},
+        {"10:15", {"10:15", "09:16"}},
+    };
+    for (size_t f = 0; f < std::size(kForms); ++f) {
+        platform::WholeTextBox *box = boxFor(QString::fromLatin1(kForms[f]));
+        const std::vector<Way> ways = waysInto(box);
+        for (const Way &way : ways) {
+            if (way.how == "Ctrl+V")
+                continue; // a paste of nothing empties the box
+            SCOPED_TRACE(std::string(kForms[f]) + ", Up after " + way.how);
+            box->setDateTime(kHeld);
+            way.comeInAndType(QString());
+            QTest::keyClick(box, Qt::Key_Up);
+            EXPECT_EQ(box->text(), QString::fromLatin1(expected[f].firstPart));
+        }
+        const std::vector<int> starts = partStarts(box->text());
+        ASSERT_EQ(starts.size(), expected[f].eachPart.size());
+        for (size_t p = 0; p < starts.size(); ++p) {
+            SCOPED_TRACE(std::string(kForms[f]) + ", Up after a click on the part at "
+                         + std::to_string(starts[p]) + " once in the box");
+            box->setDateTime(kHeld);
+            box->setFocus(Qt::TabFocusReason);
+            testsupport::clickAtCaret(box, starts[p] + 1);
+            QTest::keyClick(box, Qt::Key_Up);
+            EXPECT_EQ(box->text(), QString::fromLatin1(expected[f].eachPart[p]));
+        }
+    }
+
+    boxFor(QStringLiteral("hh:mm:ss AP"));
+    before->setFocus();
+    QTest::mouseClick(time->findChild<QToolButton *>(QStringLiteral("stepUp")), Qt::LeftButton);
+    EXPECT_TRUE(time->hasFocus());
+    EXPECT_EQ(time->text(), QStringLiteral("10:15:00 AM"));
+    QTest::mouseClick(time->findChild<QToolButton *>(QStringLiteral("stepDown")), Qt::LeftButton);
+    EXPECT_EQ(time->text(), QStringLiteral("09:15:00 AM"));
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+// The calendar opens on the date typed and not read yet, from its button, F4 or Alt+Down; Esc
+// leaves the text as typed; a day picked is taken. Over a text that names no date it does not
+// open: the box refuses the text as leaving it would.
+TEST_F(WaysInTest, TheCalendarOpensOnTheDateTypedAndRefusesATextThatNamesNone)
+{
+    const std::pair<const char *, std::function<void()>> opens[] = {
+        {"F4", [this] { QTest::keyClick(date, Qt::Key_F4); }},
+        {"Alt+Down", [this] { QTest::keyClick(date, Qt::Key_Down, Qt::AltModifier); }},
+        {"the button",
+         [this] {
+             QTest::mouseClick(date->findChild<QToolButton *>(QStringLiteral("calendarButton")),
+                               Qt::LeftButton);
+         }},
+    };
+    std::vector<QDate> changes;
+    QObject::connect(date, &platform::DateBox::dateChanged,
+                     [&changes](QDate d) { changes.push_back(d); });
+    for (const auto &[how, open] : opens) {
+        SCOPED_TRACE(how);
+        boxFor(QStringLiteral("dd-MM-yyyy"));
+        changes.clear();
+        prompts.shown.clear();
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QTest::keyClicks(date, QStringLiteral("15-08-2026"));
+        open();
+        QCalendarWidget *calendar = date->calendarWidget();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar->window()));
+        EXPECT_EQ(calendar->selectedDate(), QDate(2026, 8, 15));
+        QTest::keyClick(calendar, Qt::Key_Escape);
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_EQ(date->text(), QStringLiteral("15-08-2026"));
+        EXPECT_EQ(date->date(), kHeldDate);
+        EXPECT_TRUE(date->hasFocus());
+        EXPECT_TRUE(changes.empty());
+
+        // A day picked is taken, over the text typed, and announced once.
+        open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar->window()));
+        auto *days = calendar->findChild<QAbstractItemView *>();
+        QModelIndex twentieth;
+        for (int r = 0; r < days->model()->rowCount() && !twentieth.isValid(); ++r) {
+            for (int c = 0; c < days->model()->columnCount(); ++c) {
+                const QModelIndex cell = days->model()->index(r, c);
+                if (r > 0 && cell.data().toString() == QStringLiteral("20"))
+                    twentieth = cell;
+            }
+        }
+        ASSERT_TRUE(twentieth.isValid());
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
+                          days->visualRect(twentieth).center());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_EQ(date->text(), QStringLiteral("20-08-2026"));
+        EXPECT_EQ(changes, std::vector<QDate>{QDate(2026, 8, 20)});
+        EXPECT_TRUE(date->hasFocus());
+        QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_EQ(changes.size(), 1u);
+
+        // Over a date that does not exist nothing opens, and the text is refused.
+        date->setFocus();
+        date->selectAll();
+        QTest::keyClicks(date, QStringLiteral("31-02-2026"));
+        open();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
+                                       "31-02-2026 is not a valid date. Please type a date that "
+                                       "exists.")});
+        EXPECT_EQ(date->text(), QStringLiteral("31-02-2026"));
+        EXPECT_EQ(date->date(), QDate(2026, 8, 20));
+        EXPECT_TRUE(date->hasFocus());
+        EXPECT_EQ(date->selectedText(), date->text());
+        EXPECT_EQ(changes.size(), 1u);
+    }
+}
+
+// A change of value is announced once, whichever way it is taken, and a value taken again or
+// set again is not announced.
+TEST_F(WaysInTest, EachChangeOfValueIsAnnouncedOnce)
+{
+    std::vector<QDate> dates;
+    std::vector<QTime> times;
+    std::vector<QDateTime> dateTimes;
+    QObject::connect(date, &platform::DateBox::dateChanged, [&](QDate d) { dates.push_back(d); });
+    QObject::connect(time, &platform::TimeBox::timeChanged, [&](QTime t) { times.push_back(t); });
+    QObject::connect(time, &platform::TimeBox::dateTimeChanged,
+                     [&](const QDateTime &dt) { dateTimes.push_back(dt); });
+    platform::enterMovesAlong({before, date, time, after});
+    date->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    time->setDisplayFormat(QStringLiteral("HH:mm"));
+    date->setDateTime(kHeld);
+    time->setDateTime(kHeld);
+    dates.clear();
+    dateTimes.clear();
+
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(leave == Qt::Key_Tab ? "Tab" : "Enter");
+        dates.clear();
+        times.clear();
+        date->setDate(kHeldDate);
+        time->setTime(kHeldTime);
+        dates.clear();
+        times.clear();
+        dateTimes.clear();
+        date->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(date, QStringLiteral("5-6-2026"));
+        QTest::keyClick(date, leave);
+        ASSERT_TRUE(time->hasFocus());
+        QTest::keyClicks(time, QStringLiteral("1830"));
+        QTest::keyClick(time, leave);
+        ASSERT_TRUE(after->hasFocus());
+        EXPECT_EQ(dates, std::vector<QDate>{QDate(2026, 6, 5)});
+        EXPECT_EQ(times, std::vector<QTime>{QTime(18, 30)});
+        EXPECT_EQ(dateTimes, std::vector<QDateTime>{QDateTime(kHeldDate, QTime(18, 30))});
+
+        // The same value typed again, or set again, is no change.
+        date->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(date, QStringLiteral("05062026"));
+        QTest::keyClick(date, leave);
+        date->setDate(QDate(2026, 6, 5));
+        time->setTime(QTime(18, 30));
+        EXPECT_EQ(dates.size(), 1u);
+        EXPECT_EQ(times.size(), 1u);
+        EXPECT_EQ(dateTimes.size(), 1u);
+    }
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+// A box on a page of tabs: a click on another page's tab, or the page put away by the window,
+// reads the box. A refused text keeps its page in front, with the focus in the box; a value is
+// taken and the page goes.
+TEST(TypedBoxOnATabPage, LeavingThePageReadsTheBox)
+{
+    testsupport::PromptsDouble prompts;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *tabs = new QTabWidget(&window);
+    layout->addWidget(tabs);
+    auto *first = new QWidget;
+    auto *box = new platform::DateBox(first);
+    (new QVBoxLayout(first))->addWidget(box);
+    auto *second = new QWidget;
+    auto *other = new QLineEdit(second);
+    (new QVBoxLayout(second))->addWidget(other);
+    tabs->addTab(first, QStringLiteral("Official Details"));
+    tabs->addTab(second, QStringLiteral("Personal Details"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTabBar *bar = tabs->tabBar();
+    const QPoint secondTab = bar->tabRect(1).center();
+
+    const std::pair<const char *, std::function<void()>> leaves[] = {
+        {"a click on the other tab", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, secondTab); }},
+        {"the page put away", [&] { tabs->setCurrentIndex(1); }},
+    };
+    for (const auto &[how, leave] : leaves) {
+        SCOPED_TRACE(how);
+        tabs->setCurrentIndex(0);
+        box->setDate(kHeldDate);
+        prompts.shown.clear();
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, QStringLiteral("31-02-1980"));
+        leave();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
+                                       "31-02-1980 is not a valid date. Please type a date that "
+                                       "exists.")});
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->text(), QStringLiteral("31-02-1980"));
+        EXPECT_EQ(box->selectedText(), box->text());
+        EXPECT_EQ(box->date(), kHeldDate);
+
+        prompts.shown.clear();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("17-02-1980"));
+        leave();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(prompts.shown.empty());
+        EXPECT_EQ(tabs->currentIndex(), 1);
+        EXPECT_EQ(box->date(), QDate(1980, 2, 17));
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "platform/period.h"
 #include "platform/servertoday.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -129,8 +129,8 @@ TEST_F(GenerateSalaryWindowTest, ProposesThePeriodAfterTheCompanysLatestSalaryMa
         frmGenerateSalary w;
         const QDate tomorrow = QDate::currentDate().addDays(1);
         const QDate end = tomorrow.addMonths(1).addDays(-1);
-        EXPECT_EQ(control<QDateEdit>(w, "DtFrom")->date(), tomorrow);
-        EXPECT_EQ(control<QDateEdit>(w, "DtTo")->date(), end);
+        EXPECT_EQ(control<platform::DateBox>(w, "DtFrom")->date(), tomorrow);
+        EXPECT_EQ(control<platform::DateBox>(w, "DtTo")->date(), end);
         EXPECT_EQ(control<QLineEdit>(w, "TxPeriod")->text(),
                   longDate(tomorrow) + QStringLiteral(" To ") + longDate(end));
         EXPECT_TRUE(control<QCheckBox>(w, "ChSalarySlip")->isChecked());
@@ -148,8 +148,8 @@ TEST_F(GenerateSalaryWindowTest, ProposesThePeriodAfterTheCompanysLatestSalaryMa
 TEST_F(GenerateSalaryWindowTest, PickersKeepThePeriodTextInStep)
 {
     frmGenerateSalary w;
-    auto *from = control<QDateEdit>(w, "DtFrom");
-    auto *to = control<QDateEdit>(w, "DtTo");
+    auto *from = control<platform::DateBox>(w, "DtFrom");
+    auto *to = control<platform::DateBox>(w, "DtTo");
     auto *period = control<QLineEdit>(w, "TxPeriod");
     struct Case
     {
@@ -188,9 +188,9 @@ TEST_F(GenerateSalaryWindowTest, AFromTypedWithAOneDigitDayRunsTheMonthTypedAndT
     EXPECT_EQ(period->text(), before);
     QTest::keyClicks(from, QStringLiteral("026"));
     EXPECT_EQ(period->text(), before);
-    EXPECT_EQ(control<QDateEdit>(w, "DtTo")->date(), QDate(2027, 1, 13));
+    EXPECT_EQ(control<platform::DateBox>(w, "DtTo")->date(), QDate(2027, 1, 13));
     QTest::keyClick(from, Qt::Key_Tab);
-    EXPECT_EQ(control<QDateEdit>(w, "DtTo")->date(), QDate(2026, 11, 30));
+    EXPECT_EQ(control<platform::DateBox>(w, "DtTo")->date(), QDate(2026, 11, 30));
     EXPECT_EQ(period->text(), QStringLiteral("01-Nov-2026 To 30-Nov-2026"));
     generate(w);
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
@@ -204,11 +204,11 @@ TEST_F(GenerateSalaryWindowTest, EnterMovesFromThePickersToTheEmployeeBox)
     frmGenerateSalary w;
     w.show();
     QApplication::setActiveWindow(&w);
-    auto *from = control<QDateEdit>(w, "DtFrom");
+    auto *from = control<platform::DateBox>(w, "DtFrom");
     from->setFocus();
     QTest::keyClick(from, Qt::Key_Return);
-    EXPECT_TRUE(control<QDateEdit>(w, "DtTo")->hasFocus());
-    QTest::keyClick(control<QDateEdit>(w, "DtTo"), Qt::Key_Return);
+    EXPECT_TRUE(control<platform::DateBox>(w, "DtTo")->hasFocus());
+    QTest::keyClick(control<platform::DateBox>(w, "DtTo"), Qt::Key_Return);
     EXPECT_TRUE(control<QLineEdit>(w, "TxEmpCode")->hasFocus());
 }
 
@@ -253,7 +253,7 @@ TEST_F(GenerateSalaryWindowTest, GenerateWithTheBoxUntickedWritesNothing)
 TEST_F(GenerateSalaryWindowTest, GenerateOnAFreshWindowRunsWithoutTouchingTheBox)
 {
     frmGenerateSalary w;
-    control<QDateEdit>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
+    control<platform::DateBox>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
     QTest::mouseClick(control<QPushButton>(w, "CmGenerate"), Qt::LeftButton);
     EXPECT_EQ(snapshots(), 2);
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
@@ -286,7 +286,7 @@ TEST_F(GenerateSalaryWindowTest, GenerateRunsEveryActiveEmployeeAndShowsTheProgr
     QStringList captions;
     QObject::connect(&w, &QWidget::windowTitleChanged,
                      [&captions](const QString &caption) { captions << caption; });
-    control<QDateEdit>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
+    control<platform::DateBox>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
     generate(w);
     EXPECT_EQ(snapshots(), 2);
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize"), QStringLiteral("entry_period=?"),
@@ -341,7 +341,7 @@ TEST_F(GenerateSalaryWindowTest, QmAndQnRunUnderTheirOwnRules)
         db().exec(QStringLiteral("update hr0910.hr_employee set comp_code=?"), {comp});
         insertPayrollSettings(QStringLiteral("TVM"), comp, NewRates{});
         frmGenerateSalary w;
-        control<QDateEdit>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
+        control<platform::DateBox>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
         generate(w);
         EXPECT_TRUE(prompts.shown.empty());
         EXPECT_EQ(snapshots(QStringLiteral("emp_comp_code=?"), {comp}), 2);
@@ -362,8 +362,8 @@ TEST_F(GenerateSalaryWindowTest, QmAndQnRunUnderTheirOwnRules)
 TEST_F(GenerateSalaryWindowTest, APeriodThatEndsBeforeItStartsIsRefusedWithAMessage)
 {
     frmGenerateSalary w;
-    control<QDateEdit>(w, "DtFrom")->setDate(QDate(2026, 11, 20));
-    control<QDateEdit>(w, "DtTo")->setDate(QDate(2026, 11, 10));
+    control<platform::DateBox>(w, "DtFrom")->setDate(QDate(2026, 11, 20));
+    control<platform::DateBox>(w, "DtTo")->setDate(QDate(2026, 11, 10));
     generate(w);
     EXPECT_EQ(prompts.texts(), QStringList{platform::kPeriodEndsBeforeItStarts});
     EXPECT_EQ(snapshots(), 0);
@@ -428,8 +428,8 @@ TEST_F(GenerateSalaryWindowTest, APeriodThatCannotBeMeantIsRefusedAndNothingIsWr
             QApplication::setActiveWindow(&w);
             ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         }
-        control<QDateEdit>(w, "DtFrom")->setDate(c.period.from);
-        control<QDateEdit>(w, "DtTo")->setDate(c.period.to);
+        control<platform::DateBox>(w, "DtFrom")->setDate(c.period.from);
+        control<platform::DateBox>(w, "DtTo")->setDate(c.period.to);
         control<QLineEdit>(w, "TxEmpCode")->setFocus();
         prompts.shown.clear();
         generate(w);
@@ -466,7 +466,7 @@ TEST_F(GenerateSalaryWindowTest, ACloseQueuedDuringARunWaitsForItsEnd)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QPointer<frmGenerateSalary> w = new frmGenerateSalary;
-        control<QDateEdit>(*w, "DtFrom")->setDate(QDate(2026, 5, 1));
+        control<platform::DateBox>(*w, "DtFrom")->setDate(QDate(2026, 5, 1));
         QMetaObject::invokeMethod(
             w.data(), [w] { w->close(); }, Qt::QueuedConnection);
         c.run(w);
@@ -494,7 +494,7 @@ TEST_F(GenerateSalaryWindowTest, TheRunsEndNamesTheEmployeesTheBankStatementLeav
     insertDatedDeduction(kE2, QDate(2026, 5, 20), welfareFund, 49430);
 
     frmGenerateSalary w;
-    control<QDateEdit>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
+    control<platform::DateBox>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
     generate(w);
     EXPECT_EQ(prompts.texts(),
               QStringList{salary::unpaidEmployeesMessage({QStringLiteral("E0001"),

@@ -9,7 +9,7 @@
 #include "support/salary_builders.h"
 #include "support/testdb.h"
 
-#include <QDateEdit>
+#include "platform/ui/datebox.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -327,8 +327,8 @@ protected:
 
     void pressDelete(frmGenerateSalary &w)
     {
-        w.findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(kApril.from);
-        w.findChild<QDateEdit *>(QStringLiteral("DtTo"))->setDate(kApril.to);
+        w.findChild<platform::DateBox *>(QStringLiteral("DtFrom"))->setDate(kApril.from);
+        w.findChild<platform::DateBox *>(QStringLiteral("DtTo"))->setDate(kApril.to);
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("CmDelete")), Qt::LeftButton);
     }
 

@@ -2,13 +2,13 @@
 #include "salary/salaryrun.h"
 #include "salary/ui/frmGenerateSalary.h"
 
+#include "platform/ui/datebox.h"
 #include "shell/session.h"
 #include "support/doubles.h"
 #include "support/salary_builders.h"
 #include "support/testdb.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -163,8 +163,8 @@ class PostButtonTest : public PostTest
 protected:
     void pressPost(frmGenerateSalary &w, const QDate &from, const QDate &to)
     {
-        w.findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(from);
-        w.findChild<QDateEdit *>(QStringLiteral("DtTo"))->setDate(to);
+        w.findChild<platform::DateBox *>(QStringLiteral("DtFrom"))->setDate(from);
+        w.findChild<platform::DateBox *>(QStringLiteral("DtTo"))->setDate(to);
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("CmPost")), Qt::LeftButton);
     }
 

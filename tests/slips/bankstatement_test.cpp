@@ -5,6 +5,7 @@
 #include "pfbuilders.h"
 #include "platform/format.h"
 #include "platform/printfile.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "shell/session.h"
 #include "support/boxcases.h"
@@ -14,7 +15,6 @@
 #include "support/xlsreadback.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -233,8 +233,8 @@ protected:
         s.UnitCode = QStringLiteral("TVM");
         window = new frmrptBankStatement;
         window->show();
-        control<QDateEdit>("DtFrom")->setDate(kFrom);
-        control<QDateEdit>("DtTo")->setDate(kTo);
+        control<platform::DateBox>("DtFrom")->setDate(kFrom);
+        control<platform::DateBox>("DtTo")->setDate(kTo);
     }
 
     void TearDown() override

@@ -1,5 +1,6 @@
 #include "slips/ui/frmAllowanceSlip.h"
 
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "sampleperiod.h"
 #include "shell/session.h"
@@ -9,7 +10,6 @@
 #include "support/listlookup.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,8 +85,8 @@ TEST_F(AllowanceSlipWindowTest, OpensWithTheLaidOutSheetAndItsControls)
 TEST_F(AllowanceSlipWindowTest, AUnitBuildFillsTheSheetAsTheGoldenSheet)
 {
     choosePeriod();
-    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), sampleperiod::kFrom);
-    EXPECT_EQ(control<QDateEdit>("DtTo")->date(), sampleperiod::kTo);
+    EXPECT_EQ(control<platform::DateBox>("DtFrom")->date(), sampleperiod::kFrom);
+    EXPECT_EQ(control<platform::DateBox>("DtTo")->date(), sampleperiod::kTo);
     chooseUnit(QStringLiteral("HEAD"));
     show();
     EXPECT_EQ(prompts.texts(), QStringList{kGenerated});

@@ -1,10 +1,11 @@
 #include "slips/ui/frmrptPFContribution.h"
 
 #include "pfbuilders.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
-#include "shell/session.h"
 #include "reportwindowtest.h"
+#include "shell/session.h"
 #include "support/boxcases.h"
 #include "support/doubles.h"
 #include "support/listlookup.h"
@@ -12,7 +13,6 @@
 #include "support/xlsreadback.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -79,8 +79,8 @@ protected:
 TEST_F(PfWindowTest, OpensWithTheEmptyStatementAndTodayInThePickers)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("PF Contribution Statement"));
-    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), QDate::currentDate());
-    EXPECT_EQ(control<QDateEdit>("DtTo")->date(), QDate::currentDate());
+    EXPECT_EQ(control<platform::DateBox>("DtFrom")->date(), QDate::currentDate());
+    EXPECT_EQ(control<platform::DateBox>("DtTo")->date(), QDate::currentDate());
     for (const char *name : {"TxPeriod", "TxUnit", "TxEmpCode", "TxName"})
         EXPECT_TRUE(control<QLineEdit>(name)->text().isEmpty()) << name;
     EXPECT_TRUE(control<QLineEdit>("TxName")->isReadOnly());
@@ -101,8 +101,8 @@ TEST_F(PfWindowTest, OpensWithTheEmptyStatementAndTodayInThePickers)
 TEST_F(PfWindowTest, F5BuildsTheChosenPeriodAndUnitAndShowsNoMessage)
 {
     choosePeriod();
-    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), kFrom);
-    EXPECT_EQ(control<QDateEdit>("DtTo")->date(), kTo);
+    EXPECT_EQ(control<platform::DateBox>("DtFrom")->date(), kFrom);
+    EXPECT_EQ(control<platform::DateBox>("DtTo")->date(), kTo);
     press(Qt::Key_F5);
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(sheet()->text(3, 1),

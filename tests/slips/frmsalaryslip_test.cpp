@@ -1,6 +1,7 @@
 #include "slips/ui/frmSalarySlip.h"
 
 #include "platform/settings.h"
+#include "platform/ui/datebox.h"
 #include "sampleperiod.h"
 #include "shell/session.h"
 #include "slipgolden.h"
@@ -8,7 +9,6 @@
 #include "support/doubles.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,8 +66,8 @@ TEST_F(SalarySlipWindowTest, OpensWithTheLaidOutSheetAndItsControls)
 TEST_F(SalarySlipWindowTest, AUnitBuildFillsTheSheetAsTheGoldenSheet)
 {
     choosePeriod();
-    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), sampleperiod::kFrom);
-    EXPECT_EQ(control<QDateEdit>("DtTo")->date(), sampleperiod::kTo);
+    EXPECT_EQ(control<platform::DateBox>("DtFrom")->date(), sampleperiod::kFrom);
+    EXPECT_EQ(control<platform::DateBox>("DtTo")->date(), sampleperiod::kTo);
     chooseUnit(QStringLiteral("HEAD"));
     show();
     EXPECT_EQ(prompts.texts(), QStringList{kGenerated});
@@ -102,8 +102,8 @@ TEST_F(SalarySlipWindowTest, AnEmptyOrTypedNonDatePeriodBuildsNothing)
 TEST_F(SalarySlipWindowTest, APeriodWithoutLinesSaysSoInsteadOfGenerated)
 {
     choosePeriod();
-    control<QDateEdit>("DtFrom")->setDate(QDate(2026, 5, 1));
-    control<QDateEdit>("DtTo")->setDate(QDate(2026, 5, 31));
+    control<platform::DateBox>("DtFrom")->setDate(QDate(2026, 5, 1));
+    control<platform::DateBox>("DtTo")->setDate(QDate(2026, 5, 31));
     show();
     EXPECT_EQ(prompts.texts(), QStringList{kNothingFound});
     EXPECT_EQ(prompts.shown.back().icon, Icon::Information);

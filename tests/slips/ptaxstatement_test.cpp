@@ -2,6 +2,7 @@
 #include "slips/ui/frmrptPTaxStatement.h"
 
 #include "pfbuilders.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
@@ -11,7 +12,6 @@
 #include "support/testdb.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -243,8 +243,8 @@ protected:
         openQnWithAprilPay({Liable{"S1", "ANIL"}, Liable{"S2", "BEENA"}});
         window = new frmrptPTaxStatement;
         window->show();
-        window->findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(kApril1);
-        window->findChild<QDateEdit *>(QStringLiteral("DtTo"))->setDate(kApril30);
+        window->findChild<platform::DateBox *>(QStringLiteral("DtFrom"))->setDate(kApril1);
+        window->findChild<platform::DateBox *>(QStringLiteral("DtTo"))->setDate(kApril30);
     }
 
     void TearDown() override
@@ -399,8 +399,8 @@ TEST_F(PTaxBuildTest, ACloseQueuedDuringTheBuildLeavesTheWindowAndItsStatementWh
         SCOPED_TRACE(c.name);
         QPointer<frmrptPTaxStatement> window =
             platform::Windows::show<frmrptPTaxStatement>();
-        window->findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(kApril1);
-        window->findChild<QDateEdit *>(QStringLiteral("DtTo"))->setDate(kApril30);
+        window->findChild<platform::DateBox *>(QStringLiteral("DtFrom"))->setDate(kApril1);
+        window->findChild<platform::DateBox *>(QStringLiteral("DtTo"))->setDate(kApril30);
         // Handed out with the first row's pending events.
         QMetaObject::invokeMethod(
             window.data(), [&c, window] { c.close(window); }, Qt::QueuedConnection);

@@ -5,10 +5,10 @@
 #include "support/testdb.h"
 #include "support/typedsave.h"
 
+#include "platform/ui/datebox.h"
 #include "platform/ui/windows.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -60,8 +60,8 @@ protected:
         QApplication::setActiveWindow(window);
         if (!QTest::qWaitForWindowActive(window))
             return nullptr;
-        window->findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(sampleperiod::kFrom);
-        window->findChild<QDateEdit *>(QStringLiteral("DtTo"))->setDate(sampleperiod::kTo);
+        window->findChild<platform::DateBox *>(QStringLiteral("DtFrom"))->setDate(sampleperiod::kFrom);
+        window->findChild<platform::DateBox *>(QStringLiteral("DtTo"))->setDate(sampleperiod::kTo);
         if (auto *period = window->findChild<QLineEdit *>(QStringLiteral("TxPeriod")))
             period->setText(kApril);
         return window;

@@ -16,7 +16,7 @@
 namespace testsupport {
 
 // The refusal of the text a date or time box shows; empty while it shows one of its values.
-inline QString refusalOf(const QDateTimeEdit *box)
+inline QString refusalOf(const platform::WholeTextBox *box)
 {
     if (const auto *date = qobject_cast<const platform::DateBox *>(box))
         return date->holdsValue() ? QString() : date->refusal();
@@ -27,7 +27,7 @@ inline QString refusalOf(const QDateTimeEdit *box)
 
 // Types `keys` over the whole text of a date or time box, as a clerk does once in it; the
 // box's tab page comes forward first.
-inline void typeOver(QDateTimeEdit *box, const QString &keys)
+inline void typeOver(platform::WholeTextBox *box, const QString &keys)
 {
     platform::focusOn(box);
     box->selectAll();
@@ -72,7 +72,7 @@ inline QStringList sheetTexts(QWidget *window)
 // (what `go` writes: table rows, the sheet) reads as it did. Where `names` is given, the
 // refusal names it (the date or time as the box's form writes it).
 template <class Read>
-void expectRefusedPress(QDateTimeEdit *box, QAbstractButton *go, const QString &refused,
+void expectRefusedPress(platform::WholeTextBox *box, QAbstractButton *go, const QString &refused,
                         PromptsDouble &prompts, Read written, const QString &names = QString())
 {
     ASSERT_TRUE(box->isEnabled());
@@ -100,7 +100,7 @@ template <class Read>
 void expectTypedTextRefused(QWidget *window, const char *boxName, const QString &refused,
                             const char *go, PromptsDouble &prompts, Read written)
 {
-    auto *box = window->findChild<QDateTimeEdit *>(QString::fromLatin1(boxName));
+    auto *box = window->findChild<platform::WholeTextBox *>(QString::fromLatin1(boxName));
     ASSERT_NE(box, nullptr) << boxName;
     auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(go));
     ASSERT_NE(button, nullptr) << go;
@@ -126,7 +126,7 @@ void expectDateRefusedThenSaved(QWidget *window, const char *boxName, const char
     expectTypedTextRefused(window, boxName, QStringLiteral("31022026"), go, prompts, written);
     if (::testing::Test::HasFatalFailure() || saved.empty())
         return;
-    typeOver(window->findChild<QDateTimeEdit *>(QString::fromLatin1(boxName)),
+    typeOver(window->findChild<platform::WholeTextBox *>(QString::fromLatin1(boxName)),
              QStringLiteral("10022024"));
     prompts.shown.clear();
     clickWithoutFocus(window->findChild<QAbstractButton *>(QString::fromLatin1(go)));

@@ -14,7 +14,6 @@
 #include "shell/ui/procedures_ui.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,7 +52,7 @@ frmAttendenceList::frmAttendenceList(QWidget *parent)
     resize(1000, 560);
 
     for (platform::DateBox *picker : {m_filters.DtFrom, m_filters.DtTo})
-        connect(picker, &QDateEdit::dateChanged, this, &frmAttendenceList::BuildSheetHeader);
+        connect(picker, &platform::DateBox::dateChanged, this, &frmAttendenceList::BuildSheetHeader);
     connect(Command1, &QPushButton::clicked, this, &frmAttendenceList::FillSheet);
     connect(ChPresent, &QCheckBox::clicked, this, &frmAttendenceList::FillSheet);
     connect(CmExport, &QPushButton::clicked, this, &frmAttendenceList::CmExport_Click);

@@ -16,7 +16,6 @@
 #include "shell/ui/procedures_ui.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,8 +97,8 @@ frmUpdateAttendance::frmUpdateAttendance(QWidget *parent)
         TxEmpCode, {LbName, LbDesig, LbDept, LbUnit, LbCompany, LbSerialNo},
         shell::listedEmployees(shell::Listed::NotDisabled, shell::ListedBy::Code));
     platform::selectAllOnFocus(TxEmpCode);
-    connect(DtFrom, &QDateEdit::dateChanged, this, &frmUpdateAttendance::showPeriodText);
-    connect(DtTo, &QDateEdit::dateChanged, this, &frmUpdateAttendance::showPeriodText);
+    connect(DtFrom, &platform::DateBox::dateChanged, this, &frmUpdateAttendance::showPeriodText);
+    connect(DtTo, &platform::DateBox::dateChanged, this, &frmUpdateAttendance::showPeriodText);
     connect(CmUpdate, &QPushButton::clicked, this, &frmUpdateAttendance::FillAttendance);
     connect(CmClose, &QPushButton::clicked, this, [this] { platform::unloadWindow(this); });
     platform::enterMovesAlong({TxEmpCode, DtFrom, DtTo, CmUpdate});

@@ -53,10 +53,10 @@ frmOvertime::frmOvertime(QWidget *parent)
     employeeBox()->fillAlso([this](const shell::LookupRow &) { showCeiling(); });
 
     // A click on the day sets the times back to its midnight even when the day stays.
-    connect(DtOt, &QDateEdit::dateChanged, this, &frmOvertime::overtimeDayChanged);
+    connect(DtOt, &platform::DateBox::dateChanged, this, &frmOvertime::overtimeDayChanged);
     connect(DtOt, &platform::DateBox::clicked, this, &frmOvertime::overtimeDayChanged);
-    connect(DTTimeFrom, &QDateTimeEdit::dateTimeChanged, this, &frmOvertime::timesChanged);
-    connect(DTTimeTo, &QDateTimeEdit::dateTimeChanged, this, &frmOvertime::timesChanged);
+    connect(DTTimeFrom, &platform::TimeBox::dateTimeChanged, this, &frmOvertime::timesChanged);
+    connect(DTTimeTo, &platform::TimeBox::dateTimeChanged, this, &frmOvertime::timesChanged);
     platform::onEnter(DtOt, [this] { DTTimeFrom->setFocus(); });
     platform::onEnter(DTTimeFrom, [this] { DTTimeTo->setFocus(); });
     platform::onEnter(DTTimeTo, [this] { buttons().cmNew->setFocus(); });

@@ -33,10 +33,13 @@ CellEditor::CellEditor(FlexGrid *grid, const QString &textName, const QString &d
     m_text->hide();
     m_date->setObjectName(dateName.isEmpty() ? textName + QStringLiteral("Date") : dateName);
     m_date->setDisplayFormat(kDateForm);
-    m_date->setCalendarPopup(true);
     m_date->hide();
     m_text->installEventFilter(this);
     m_date->installEventFilter(this);
+    new LeaveGuard(m_text, LeaveGuard::Reads::OnReading,
+                   {[this] { return writeBack(); }, [this] { refuseText(); }});
+    new LeaveGuard(m_date, LeaveGuard::Reads::OnReading,
+                   {[this] { return writeBack(); }, [this] { m_date->checkTyped(); }});
 
     connect(m_grid, &FlexGrid::scrolled, this, [this] {
         if (m_placing || !isShown())
@@ -229,31 +232,63 @@ void CellEditor::enter()
 {
     const int row = m_row;
     const int col = m_col;
+    m_refusal = commit();
+    if (!m_refusal.isEmpty()) {
+        refuseText();
+        return;
+    }
     const Column c = column(col);
+    const Cell next = c.next ? c.next(row, col) : defaultNext(row, col);
+    place(next.row, next.col);
+}
+
+QString CellEditor::commit()
+{
+    const Column c = column(m_col);
     QString text;
     if (m_date->isVisible()) {
         const QDate date = m_date->date();
-        text = c.dateText ? c.dateText(date, row) : date.toString(kDateForm);
+        text = c.dateText ? c.dateText(date, m_row) : date.toString(kDateForm);
     } else {
         text = m_text->text();
         if (c.upperCase)
             text = text.toUpper();
         if (c.check) {
-            const QString refusal = c.check(text, row);
-            if (!refusal.isEmpty()) {
-                inform(refusal);
-                m_text->show();
-                m_text->setFocus(Qt::OtherFocusReason);
-                return;
-            }
+            const QString refusal = c.check(text, m_row);
+            if (!refusal.isEmpty())
+                return refusal;
         }
         if (c.format)
             text = c.format(text);
     }
-    m_grid->setTextMatrix(row, col, text);
-    Q_EMIT committed(row, col, text);
-    const Cell next = c.next ? c.next(row, col) : defaultNext(row, col);
-    place(next.row, next.col);
+    m_grid->setTextMatrix(m_row, m_col, text);
+    Q_EMIT committed(m_row, m_col, text);
+    return QString();
+}
+
+bool CellEditor::writeBack()
+{
+    if (!isShown())
+        return true;
+    QString shown = m_text->text();
+    if (m_date->isVisible()) {
+        // A date typed and not read yet is the date box's to refuse.
+        if (!m_date->holdsValue())
+            return false;
+        m_date->checkTyped();
+        shown = m_date->date().toString(kDateForm);
+    }
+    if (shown == m_grid->textMatrix(m_row, m_col))
+        return true;
+    m_refusal = commit();
+    return m_refusal.isEmpty();
+}
+
+void CellEditor::refuseText()
+{
+    inform(m_refusal);
+    m_text->show();
+    m_text->setFocus(Qt::OtherFocusReason);
 }
 
 CellEditor::Cell CellEditor::defaultNext(int row, int col) const

@@ -24,6 +24,11 @@ class FlexGrid;
 // only; the editor hides when it loses the focus or the grid scrolls, and text not
 // confirmed does not reach the grid. The grid grows when the editor is placed past its
 // last row, so no entry is ever dropped for want of room.
+//
+// What reads the window's boxes (a function key or a push button that does, a save's
+// typedValuesHold) writes the open editor back first, with the check Enter makes, and
+// leaves it where it is: what the clerk sees in the cell is what the save reads. A text the
+// check refuses keeps the editor open with the focus, and what would read it is turned back.
 class CellEditor : public QObject
 {
     Q_OBJECT
@@ -106,6 +111,14 @@ protected:
 private:
     bool handleKey(QKeyEvent *event);
     void enter();
+    // Writes what the editor shows into its cell, with the check Enter makes: the refusal of
+    // it, or an empty text once written.
+    QString commit();
+    // Writes the editor back when it shows other than its cell: whether it did, or had
+    // nothing to write.
+    bool writeBack();
+    // Says why the editor's text is not written and keeps the editor open with the focus.
+    void refuseText();
     void removeRow();
     void renumber();
     void layOver();
@@ -126,6 +139,7 @@ private:
     int m_row = 1;
     int m_col = 1;
     int m_placements = 0;
+    QString m_refusal;
 };
 
 } // namespace platform

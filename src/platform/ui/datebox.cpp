@@ -1,13 +1,25 @@
 #include "datebox.h"
 
 #include <QCalendarWidget>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace platform {
 
 DateBox::DateBox(QWidget *parent)
-    : WholeTextBox(parent)
+    : WholeTextBox(Shows::Date, QStringLiteral("dd-MM-yyyy"), parent)
+    , m_button(new QToolButton)
 {
-    setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    m_button->setObjectName(QStringLiteral("calendarButton"));
+    m_button->setArrowType(Qt::DownArrow);
+    m_button->setAutoRaise(true);
+    m_button->setFixedWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 4);
+    connect(m_button, &QToolButton::clicked, this, &DateBox::showCalendar);
+    setButtons(m_button);
 }
 
 DateBox::DateBox(const QDate &date, QWidget *parent)
@@ -16,11 +28,16 @@ DateBox::DateBox(const QDate &date, QWidget *parent)
     setDate(date);
 }
 
-void DateBox::focusInEvent(QFocusEvent *event)
+void DateBox::setDate(const QDate &date)
 {
-    // Before the calendar can drop down: a day clicked in it is a click on the box.
-    watchCalendar();
-    WholeTextBox::focusInEvent(event);
+    if (date.isValid())
+        setDateTime(QDateTime(date, dateTime().time()));
+}
+
+void DateBox::announce(const QDateTime &before)
+{
+    if (date() != before.date())
+        Q_EMIT dateChanged(date());
 }
 
 void DateBox::textClicked()
@@ -28,19 +45,79 @@ void DateBox::textClicked()
     Q_EMIT clicked();
 }
 
-void DateBox::watchCalendar()
+void DateBox::keyPressEvent(QKeyEvent *event)
 {
-    if (m_calendarWatched || !calendarPopup())
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    if ((event->key() == Qt::Key_F4 && !alt) || (event->key() == Qt::Key_Down && alt)) {
+        showCalendar();
+        event->accept();
         return;
-    m_calendarWatched = true;
-    connect(calendarWidget(), &QCalendarWidget::clicked, this, &DateBox::clicked);
+    }
+    WholeTextBox::keyPressEvent(event);
+}
+
+QCalendarWidget *DateBox::calendarWidget()
+{
+    if (m_calendar)
+        return m_calendar;
+    // Made on the first drop-down: most boxes of a window are never dropped down.
+    m_popup = new QWidget(this, Qt::Popup);
+    m_popup->setAttribute(Qt::WA_WindowPropagation);
+    // A click outside closes the calendar without reaching what it lands on (the button
+    // would drop the calendar down again).
+    m_popup->setAttribute(Qt::WA_NoMouseReplay);
+    m_calendar = new QCalendarWidget(m_popup);
+    m_calendar->setDateRange(QDate(kFirstTypedYear, 1, 1), QDate(kLastTypedYear, 12, 31));
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    auto *layout = new QVBoxLayout(m_popup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_calendar);
+    connect(m_calendar, &QCalendarWidget::clicked, this, &DateBox::pick);
+    connect(m_calendar, &QCalendarWidget::activated, this, &DateBox::pick);
+    return m_calendar;
+}
+
+void DateBox::showCalendar()
+{
+    if (!isEnabled() || isReadOnly())
+        return;
+    setFocus(Qt::OtherFocusReason);
+    QDate shown = date();
+    if (typedOver()) {
+        const TypedReading read = reading();
+        if (read.outcome != TypedReading::Value) {
+            checkTyped(); // refused, as on leaving the box
+            return;
+        }
+        shown = read.date;
+    }
+    QCalendarWidget *calendar = calendarWidget();
+    calendar->setSelectedDate(shown);
+    m_popup->adjustSize();
+    // Below the box where the screen has room, else above it.
+    const QRect screen = this->screen()->availableGeometry();
+    QPoint at = mapToGlobal(rect().bottomLeft());
+    if (at.y() + m_popup->height() > screen.bottom())
+        at.setY(mapToGlobal(QPoint(0, 0)).y() - m_popup->height());
+    at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() - m_popup->width())));
+    m_popup->move(at);
+    m_popup->show();
+    calendar->setFocus(Qt::PopupFocusReason);
+}
+
+void DateBox::pick(QDate day)
+{
+    m_popup->hide();
+    setDate(day);
+    setFocus(Qt::PopupFocusReason);
+    selectWhole();
+    Q_EMIT clicked();
 }
 
 DateBox *namedDateBox(QWidget *parent, const QString &objectName, const QString &displayFormat)
 {
     auto *box = new DateBox(QDate::currentDate(), parent);
     box->setObjectName(objectName);
-    box->setCalendarPopup(true);
     box->setDisplayFormat(displayFormat);
     return box;
 }

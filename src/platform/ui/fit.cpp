@@ -23,6 +23,13 @@ namespace platform {
 
 namespace {
 
+// Whether `w` is a date or time box (WholeTextBox, which builds on the conventions that use
+// this file, so it is known here by its class name).
+bool isValueBox(const QWidget *w)
+{
+    return w->inherits("platform::WholeTextBox");
+}
+
 // The room a caption needs for its whole text, 0 when the widget shows no caption.
 QSize captionNeed(QWidget *w)
 {
@@ -54,6 +61,9 @@ QSize captionNeed(QWidget *w)
             return {};
         return {fm.horizontalAdvance(group->title()) + 24, 0};
     }
+    // A date or time box shows its whole value whatever it is.
+    if (isValueBox(w))
+        return {w->minimumSizeHint().width(), 0};
     return {};
 }
 
@@ -79,6 +89,8 @@ QString captionText(QWidget *w)
         return button->text();
     if (auto *group = qobject_cast<QGroupBox *>(w))
         return group->title();
+    if (auto *box = qobject_cast<QLineEdit *>(w))
+        return box->text();
     return {};
 }
 
@@ -262,7 +274,7 @@ void fitTexts(QWidget *window)
 bool ownedByControl(const QLineEdit *box)
 {
     const QWidget *parent = box->parentWidget();
-    return qobject_cast<const QAbstractSpinBox *>(parent)
+    return isValueBox(box) || qobject_cast<const QAbstractSpinBox *>(parent)
            || qobject_cast<const QComboBox *>(parent);
 }
 

@@ -21,8 +21,8 @@ QStringList clippedTexts(QWidget *window);
 // the window has. Windows::show and showByName do it for every window they load.
 void fitTexts(QWidget *window);
 
-// Whether `box` is the text box of a date picker, a spin box or a drop-down, which that
-// control manages.
+// Whether `box` is a date or time box, or the text box of a spin box or a drop-down: each
+// manages its own text.
 bool ownedByControl(const QLineEdit *box);
 
 // Every read-only box of the window shows a text put into it from its start, as a name is

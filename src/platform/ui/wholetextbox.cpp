@@ -4,437 +4,241 @@
 #include "prompts.h"
 #include "windows.h"
 
-#include <QApplication>
-#include <QFocusEvent>
+#include <QAbstractButton>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QTimer>
-#include <QWindow>
-
-#include <functional>
+#include <QStyle>
 
 namespace platform {
 
 namespace {
 
-// The widget a press on a native window lands on.
-QWidget *pressTarget(QObject *watched, QEvent *event)
-{
-    if (auto *widget = qobject_cast<QWidget *>(watched))
-        return widget;
-    auto *window = qobject_cast<QWindow *>(watched);
-    if (!window)
-        return nullptr;
-    const auto tops = QApplication::topLevelWidgets();
-    for (QWidget *top : tops) {
-        if (top->windowHandle() != window)
-            continue;
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        QWidget *child = top->childAt(at);
-        return child ? child : top;
-    }
-    return nullptr;
-}
-
-// The widget a press on `target` gives the focus to, as the application picks it.
-QWidget *focusTakerOf(QWidget *target)
-{
-    for (QWidget *w = target; w; w = w->parentWidget()) {
-        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
-            return w;
-        if (w->isWindow())
-            break;
-    }
-    return nullptr;
-}
-
-bool isFunctionKey(int key)
-{
-    return key >= Qt::Key_F2 && key <= Qt::Key_F35;
-}
-
-// Hands the events of one object to a function. The box's own filter watches the whole
-// application while it has the focus, so the text's clicks go through a filter of their own.
-class EventHook : public QObject
-{
-public:
-    EventHook(QObject *watched, std::function<bool(QEvent *)> hook)
-        : QObject(watched)
-        , m_hook(std::move(hook))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override { return m_hook(event); }
-
-private:
-    std::function<bool(QEvent *)> m_hook;
-};
-
-// `value` moved by `steps` of the part `field` shows: a day, a month, an hour, half a day.
-QDateTime stepped(const QDateTime &value, const QString &field, int steps)
-{
-    const auto bySeconds = [&value](qint64 seconds) {
-        return QDateTime(value.date(), value.time().addSecs(seconds));
-    };
-    switch (field.at(0).unicode()) {
-    case u'd':
-        return value.addDays(steps);
-    case u'M':
-        return value.addMonths(steps);
-    case u'y':
-        return value.addYears(steps);
-    case u'H':
-    case u'h':
-        return bySeconds(3600LL * steps);
-    case u'm':
-        return bySeconds(60LL * steps);
-    case u's':
-        return bySeconds(steps);
-    case u'A':
-    case u'a':
-        return bySeconds(12LL * 3600 * steps);
-    default:
-        return value;
-    }
-}
+// The value a box holds before anything sets it.
+const QDateTime kFirstValue(QDate(2000, 1, 1), QTime(0, 0));
 
 } // namespace
 
-template <class Edit>
-WholeTextBox<Edit>::WholeTextBox(QWidget *parent)
-    : Edit(parent)
+WholeTextBox::WholeTextBox(Shows shows, const QString &format, QWidget *parent)
+    : QLineEdit(parent)
+    , m_shows(shows)
+    , m_value(kFirstValue)
+    , m_format(format)
+    , m_guard(new LeaveGuard(this, LeaveGuard::Reads::OnLeaving,
+                             {[this] { return takeTyped(); }, [this] { refuse(); }}))
 {
-    // The base class reads the text at each key and as the caret moves from part to part,
-    // and puts its value back over a text it cannot read: the text is read whole instead.
-    QLineEdit *text = this->lineEdit();
-    QObject::disconnect(text, nullptr, this, nullptr);
-    QObject::connect(text, &QLineEdit::cursorPositionChanged, this,
-                     [this] { this->updateMicroFocus(); });
-    new EventHook(text, [this](QEvent *event) { return textEvent(event); });
+    setText(valueText());
 }
 
-template <class Edit>
-bool WholeTextBox<Edit>::showsDate() const
+void WholeTextBox::setDateTime(const QDateTime &value)
 {
-    return this->displayedSections() & QDateTimeEdit::DateSections_Mask;
+    if (!value.isValid())
+        return;
+    const QDateTime before = m_value;
+    m_value = value;
+    setText(valueText());
+    // A value set while the clerk is in the box is typed over whole, as on entering it.
+    if (hasFocus())
+        selectWhole();
+    if (value != before)
+        announce(before);
 }
 
-template <class Edit>
-TypedReading WholeTextBox<Edit>::reading() const
+void WholeTextBox::setDisplayFormat(const QString &format)
 {
-    const QString text = this->text();
-    const QString format = this->displayFormat();
-    if (!showsDate())
-        return readTypedTime(text, format, this->time(), this->locale());
-    TypedReading read = readTypedDate(text, format, this->date(), this->locale());
-    if (read.outcome == TypedReading::Value
-        && (read.date < this->minimumDate() || read.date > this->maximumDate()))
-        read.outcome = TypedReading::NoValue;
+    m_format = format;
+    setText(valueText());
+    updateGeometry();
+}
+
+QString WholeTextBox::valueText() const
+{
+    return locale().toString(m_value, m_format);
+}
+
+bool WholeTextBox::typedOver() const
+{
+    return text() != valueText();
+}
+
+TypedReading WholeTextBox::reading() const
+{
+    if (m_shows == Shows::Time)
+        return readTypedTime(text(), m_format, m_value.time(), locale());
+    TypedReading read = readTypedDate(text(), m_format, m_value.date(), locale());
+    // A day or a month typed alone takes its year from a date held outside the years a clerk
+    // may type (one stored long ago): that year is no more the box's than a typed one.
+    if (read.outcome == TypedReading::Value && !inTypedRange(read.date)) {
+        read.outcome = TypedReading::YearOutOfRange;
+        read.year = QString::number(read.date.year());
+    }
     return read;
 }
 
-template <class Edit>
-QString WholeTextBox<Edit>::valueText() const
-{
-    return this->textFromDateTime(this->dateTime());
-}
-
-template <class Edit>
-bool WholeTextBox<Edit>::typedOver() const
-{
-    return this->text() != valueText();
-}
-
-template <class Edit>
-bool WholeTextBox<Edit>::holdsValue() const
+bool WholeTextBox::holdsValue() const
 {
     return !typedOver() || reading().outcome == TypedReading::Value;
 }
 
-template <class Edit>
-QString WholeTextBox<Edit>::refusal() const
+QString WholeTextBox::refusal() const
 {
-    return typedRefusal(this->text(), reading(),
-                        showsDate() ? QStringLiteral("date") : QStringLiteral("time"));
+    return typedRefusal(text(), reading(), m_format);
 }
 
-template <class Edit>
-bool WholeTextBox<Edit>::takeTyped()
+bool WholeTextBox::takeTyped()
 {
     if (!typedOver())
         return true;
     const TypedReading read = reading();
     if (read.outcome != TypedReading::Value)
         return false;
-    if (showsDate())
-        this->setDate(read.date);
-    else
-        this->setTime(read.time);
-    // The value typed may be the one held: its text shows in the box's form all the same.
-    if (typedOver())
-        this->lineEdit()->setText(valueText());
+    setDateTime(m_shows == Shows::Date ? QDateTime(read.date, m_value.time())
+                                       : QDateTime(m_value.date(), read.time));
     return true;
 }
 
-template <class Edit>
-bool WholeTextBox<Edit>::checkTyped()
+bool WholeTextBox::checkTyped()
 {
-    if (takeTyped())
-        return true;
+    return m_guard->read();
+}
+
+void WholeTextBox::refuse()
+{
     focusOn(this);
-    refuse();
-    return false;
-}
-
-template <class Edit>
-void WholeTextBox<Edit>::refuse()
-{
-    if (m_refusing)
-        return;
-    m_refusing = true;
     inform(refusal());
-    m_refusing = false;
-    this->setFocus(Qt::OtherFocusReason);
-    this->lineEdit()->selectAll();
+    setFocus(Qt::OtherFocusReason);
+    selectWhole();
 }
 
-template <class Edit>
-void WholeTextBox<Edit>::clear()
+void WholeTextBox::selectWhole()
 {
-    this->lineEdit()->clear();
+    setSelection(0, int(text().size()));
 }
 
-template <class Edit>
-QValidator::State WholeTextBox<Edit>::validate(QString &input, int &) const
+void WholeTextBox::step(int steps)
 {
-    // Any text may be typed; it is read when the clerk leaves the box.
-    return input == valueText() ? QValidator::Acceptable : QValidator::Intermediate;
+    if (isReadOnly() || typedOver())
+        return;
+    const qsizetype at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const std::optional<SteppedValue> next = steppedValue(m_value, m_format, locale(), at, steps);
+    if (!next)
+        return;
+    setDateTime(m_shows == Shows::Date ? QDateTime(next->value.date(), m_value.time())
+                                       : QDateTime(m_value.date(), next->value.time()));
+    setSelection(int(next->part.start), int(next->part.length));
 }
 
-template <class Edit>
-void WholeTextBox<Edit>::fixup(QString &) const
+void WholeTextBox::setButtons(QWidget *buttons)
 {
-    // A text is never moved to a nearby value: it is read whole, or refused.
-}
-
-template <class Edit>
-void WholeTextBox<Edit>::keyPressEvent(QKeyEvent *event)
-{
-    // Typed as in any text box: the base class would select the parts and move between them.
-    this->QAbstractSpinBox::keyPressEvent(event);
-}
-
-template <class Edit>
-bool WholeTextBox<Edit>::focusNextPrevChild(bool next)
-{
-    // Tab leaves the box as it leaves every other box.
-    return QWidget::focusNextPrevChild(next);
-}
-
-template <class Edit>
-void WholeTextBox<Edit>::focusInEvent(QFocusEvent *event)
-{
-    // The base class would select the first or the last part.
-    keepingTyped([&] { this->QAbstractSpinBox::focusInEvent(event); });
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        this->lineEdit()->selectAll();
-        m_focusPress.focusGained(reason);
+    m_buttons = buttons;
+    buttons->setParent(this);
+    buttons->setCursor(Qt::ArrowCursor);
+    QList<QAbstractButton *> pressables = buttons->findChildren<QAbstractButton *>();
+    if (auto *button = qobject_cast<QAbstractButton *>(buttons))
+        pressables.append(button);
+    for (QAbstractButton *button : pressables) {
+        button->setFocusPolicy(Qt::NoFocus);
+        // The press that brought the focus went to the button, not to the text: a click on
+        // the text after it places the caret.
+        connect(button, &QAbstractButton::pressed, this, [this] { m_focusPress.focusLost(); });
     }
-    if (!m_guarding) {
-        // Seen before the window's own key maps and before a press moves the focus.
-        qApp->installEventFilter(this);
-        m_guarding = true;
-    }
+    setTextMargins(0, 0, buttons->sizeHint().width(), 0);
+    setButtonsEnabled();
+    layButtons();
 }
 
-template <class Edit>
-void WholeTextBox<Edit>::showEvent(QShowEvent *event)
+void WholeTextBox::layButtons()
 {
-    // A box on a tab page shows again when its page comes forward.
-    keepingTyped([&] { Edit::showEvent(event); });
-}
-
-template <class Edit>
-void WholeTextBox<Edit>::keepingTyped(const std::function<void()> &step)
-{
-    const QString typed = this->text();
-    const bool keep = typedOver();
-    step();
-    if (keep && this->text() != typed)
-        this->lineEdit()->setText(typed);
-}
-
-template <class Edit>
-void WholeTextBox<Edit>::stopGuarding()
-{
-    if (!m_guarding)
+    if (!m_buttons)
         return;
-    qApp->removeEventFilter(this);
-    m_guarding = false;
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int width = m_buttons->sizeHint().width();
+    m_buttons->setGeometry(this->width() - frame - width, frame, width, height() - 2 * frame);
 }
 
-template <class Edit>
-void WholeTextBox<Edit>::focusOutEvent(QFocusEvent *event)
+void WholeTextBox::setButtonsEnabled()
 {
-    m_focusPress.focusLost();
-    const bool passing = event->reason() == Qt::ActiveWindowFocusReason
-                         || event->reason() == Qt::PopupFocusReason;
-    if (!typedOver() || !this->isEnabled() || this->isReadOnly() || (!passing && takeTyped())) {
-        if (!passing)
-            stopGuarding();
-        Edit::focusOutEvent(event);
-        return;
-    }
-    // Another window or a popup for a while: the text stays as typed, to be read when the
-    // clerk leaves the box. A text that is no value is not read either (the base class would
-    // put its value back): the focus comes back. The text box inside is told all the same, so
-    // that its caret no longer shows.
-    QWidget::focusOutEvent(event);
-    QCoreApplication::sendEvent(this->lineEdit(), event);
-    if (passing || m_refusing)
-        return;
-    QTimer::singleShot(0, this, [this] {
-        // Not when a refusal has brought the focus back already, nor when the focus went to
-        // what throws the entry or the window away.
-        if (!this->hasFocus() && this->isVisible() && this->isEnabled() && !this->isReadOnly()
-            && !holdsValue() && !readsNoBox(QApplication::focusWidget()))
-            refuse();
-    });
+    if (m_buttons)
+        m_buttons->setEnabled(!isReadOnly());
 }
 
-template <class Edit>
-void WholeTextBox<Edit>::changeEvent(QEvent *event)
+QSize WholeTextBox::sizeHint() const
 {
-    Edit::changeEvent(event);
-    // Cancel throws the entry away with the text typed over the box: the box, out of use,
-    // shows its value again, and nothing of it selected.
-    const bool outOfUse = (event->type() == QEvent::EnabledChange && !this->isEnabled())
-                          || (event->type() == QEvent::ReadOnlyChange && this->isReadOnly());
-    if (!outOfUse)
-        return;
-    if (typedOver())
-        this->lineEdit()->setText(valueText());
-    this->lineEdit()->deselect();
-}
-
-template <class Edit>
-QAbstractSpinBox::StepEnabled WholeTextBox<Edit>::stepEnabled() const
-{
-    if (this->isReadOnly() || typedOver())
-        return QAbstractSpinBox::StepNone;
-    return QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-}
-
-template <class Edit>
-auto WholeTextBox<Edit>::parts() const -> std::vector<Part>
-{
-    const QString format = this->displayFormat();
-    const QDateTime value = this->dateTime();
-    std::vector<Part> found;
-    qsizetype at = 0;
-    for (qsizetype f = 0; f < format.size();) {
-        if (!format.at(f).isLetter()) {
-            ++f;
-            ++at;
-            continue;
+    // Room for the widest text the display format writes, whatever the value.
+    int widest = 0;
+    const QFontMetrics fm = fontMetrics();
+    for (int month = 1; month <= 12; ++month) {
+        for (const int hour : {8, 20}) {
+            const QDateTime sample(QDate(2088, month, 28), QTime(hour, 58, 58));
+            widest = std::max(widest, fm.horizontalAdvance(locale().toString(sample, m_format)));
         }
-        const QString field = formatFieldAt(format, f);
-        const qsizetype length = this->locale().toString(value, field).size();
-        found.push_back({field, at, length});
-        f += field.size();
-        at += length;
     }
-    return found;
+    const QSize hint = QLineEdit::sizeHint();
+    return {hint.width() - 17 * fm.horizontalAdvance(u'x') + widest + fm.averageCharWidth(),
+            hint.height()};
 }
 
-template <class Edit>
-void WholeTextBox<Edit>::stepBy(int steps)
+QSize WholeTextBox::minimumSizeHint() const
 {
-    std::vector<Part> shown = parts();
-    if (shown.empty())
-        return;
-    // The part the caret is in, or the last one before it.
-    const qsizetype caret = this->lineEdit()->cursorPosition();
-    size_t part = 0;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        if (shown[i].start <= caret)
-            part = i;
-    }
-    const QDateTime next = stepped(this->dateTime(), shown[part].field, steps);
-    if (showsDate())
-        this->setDate(next.date());
-    else
-        this->setTime(next.time());
-    shown = parts();
-    this->lineEdit()->setSelection(int(shown[part].start), int(shown[part].length));
+    return sizeHint();
 }
 
-template <class Edit>
-bool WholeTextBox<Edit>::textEvent(QEvent *event)
+bool WholeTextBox::event(QEvent *event)
 {
     const bool release = event->type() == QEvent::MouseButtonRelease
                          && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
-    const bool swallowed = m_focusPress.swallows(event, this->lineEdit());
-    if (release && this->isEnabled() && !this->isReadOnly())
+    const bool swallowed = m_focusPress.swallows(event, this);
+    if (release && isEnabled() && !isReadOnly())
         textClicked();
-    return swallowed;
+    return swallowed || QLineEdit::event(event);
 }
 
-template <class Edit>
-bool WholeTextBox<Edit>::mine(QObject *object) const
+void WholeTextBox::keyPressEvent(QKeyEvent *event)
 {
-    for (QObject *o = object; o; o = o->parent()) {
-        if (o == this)
-            return true;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        step(event->key() == Qt::Key_Up ? 1 : -1);
+        event->accept();
+        return;
     }
-    return false;
+    QLineEdit::keyPressEvent(event);
 }
 
-template <class Edit>
-bool WholeTextBox<Edit>::pressLeaves(QObject *watched, QEvent *event) const
+void WholeTextBox::focusInEvent(QFocusEvent *event)
 {
-    QWidget *target = pressTarget(watched, event);
-    if (!target || mine(target))
-        return false;
-    QWidget *taker = focusTakerOf(target);
-    return taker && !mine(taker) && taker->window() == this->window() && !readsNoBox(taker);
-}
-
-template <class Edit>
-bool WholeTextBox<Edit>::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_refusing)
-        return false;
-    const QEvent::Type type = event->type();
-    const bool key = type == QEvent::KeyPress;
-    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-    if (!key && !press)
-        return false;
-    if (!this->isVisible() || !this->isEnabled() || this->isReadOnly())
-        return false;
-    if (key) {
-        if (!mine(watched))
-            return false;
-        const int k = static_cast<QKeyEvent *>(event)->key();
-        if (!isEnterKey(k) && !(isFunctionKey(k) && keyReadsBoxes(this, k)))
-            return false;
-        // Enter, or a key that reads the window's boxes: the text is read first.
-        if (takeTyped())
-            return false;
-    } else if (!pressLeaves(watched, event) || takeTyped()) {
-        // A press elsewhere in the window reads the box, though the focus may have left it
-        // for another window in the meantime.
-        return false;
+    QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        selectWhole();
+        m_focusPress.focusGained(reason);
     }
-    refuse();
-    return true;
 }
 
-template class WholeTextBox<QDateEdit>;
-template class WholeTextBox<QDateTimeEdit>;
+void WholeTextBox::focusOutEvent(QFocusEvent *event)
+{
+    m_focusPress.focusLost();
+    QLineEdit::focusOutEvent(event);
+}
+
+void WholeTextBox::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange)
+        setButtonsEnabled();
+    // Cancel throws the entry away with the text typed over the box: the box, out of use,
+    // shows its value again, and nothing of it selected.
+    const bool outOfUse = (event->type() == QEvent::EnabledChange && !isEnabled())
+                          || (event->type() == QEvent::ReadOnlyChange && isReadOnly());
+    if (!outOfUse)
+        return;
+    if (typedOver())
+        setText(valueText());
+    deselect();
+}
+
+void WholeTextBox::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    layButtons();
+}
 
 } // namespace platform

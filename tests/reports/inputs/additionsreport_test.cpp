@@ -133,8 +133,8 @@ protected:
     // F5, as the window's key.
     void showMonthByKey()
     {
-        control<QDateEdit>("DtFrom")->setDate(kFirst);
-        control<QDateEdit>("DtTo")->setDate(kLast);
+        control<platform::DateBox>("DtFrom")->setDate(kFirst);
+        control<platform::DateBox>("DtTo")->setDate(kLast);
         press(Qt::Key_F5);
     }
 
@@ -270,11 +270,11 @@ TEST_F(AdditionsWindowTest, TheEmployeeListGivesTheUnitTheWiderColumn)
 TEST_F(AdditionsWindowTest, DatesInTheWrongOrderAreRefusedAndF2OpensANewDeduction)
 {
     open("frmrptVoucherPayment");
-    control<QDateEdit>("DtFrom")->setDate(QDate(2026, 5, 2));
-    control<QDateEdit>("DtTo")->setDate(QDate(2026, 5, 1));
+    control<platform::DateBox>("DtFrom")->setDate(QDate(2026, 5, 2));
+    control<platform::DateBox>("DtTo")->setDate(QDate(2026, 5, 1));
     press(Qt::Key_F5);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Please Select the Dates Correctly.   "));
-    EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), QDate::currentDate());
+    EXPECT_EQ(control<platform::DateBox>("DtFrom")->date(), QDate::currentDate());
     EXPECT_EQ(sheet().lastRow(), 4);
     press(Qt::Key_F2);
     QWidget *entry = platform::Windows::find(QStringLiteral("frmDeductions"));

@@ -1,6 +1,7 @@
 #include "reports/inputs/ui/frmrptControl.h"
 
 #include "controlbuilders.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "shell/choice.h"
 #include "shell/session.h"
@@ -10,7 +11,6 @@
 #include "support/testdb.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -48,8 +48,8 @@ protected:
         window->show();
         QApplication::setActiveWindow(window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        control<QDateEdit>("DtFrom")->setDate(kFrom);
-        control<QDateEdit>("DtTo")->setDate(kTo);
+        control<platform::DateBox>("DtFrom")->setDate(kFrom);
+        control<platform::DateBox>("DtTo")->setDate(kTo);
     }
 
     void TearDown() override
@@ -214,7 +214,7 @@ TEST_F(ControlWindowTest, EnterEndsOnShowAndPressesItAsF5Does)
         QTest::keyClick(from, Qt::Key_Return);
         EXPECT_TRUE(window->findChild<QWidget *>(QString::fromLatin1(c.to))->hasFocus());
     }
-    auto *to = control<QDateEdit>("DtTo");
+    auto *to = control<platform::DateBox>("DtTo");
     to->setFocus();
     QTest::keyClick(to, Qt::Key_Return);
     EXPECT_TRUE(to->hasFocus());

@@ -99,7 +99,7 @@ protected:
         QApplication::setActiveWindow(shown);
         EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
         const auto box = [shown](const char *name) {
-            return shown->findChild<QDateEdit *>(QString::fromLatin1(name));
+            return shown->findChild<platform::DateBox *>(QString::fromLatin1(name));
         };
         box("DtFrom")->setDate(w.show == Show::Period ? kFirst : kDay);
         if (w.show != Show::Day)

@@ -44,8 +44,8 @@ TEST_F(InputReportWindowTest, OpensOnTodayWithTheHeadingRowsOnly)
         SCOPED_TRACE(r.name);
         open(r.name);
         EXPECT_EQ(window->windowTitle(), QString::fromLatin1(r.caption));
-        EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), QDate::currentDate());
-        EXPECT_EQ(control<QDateEdit>("DtTo")->date(), QDate::currentDate());
+        EXPECT_EQ(control<platform::DateBox>("DtFrom")->date(), QDate::currentDate());
+        EXPECT_EQ(control<platform::DateBox>("DtTo")->date(), QDate::currentDate());
         EXPECT_EQ(sheet().text(1, 1), QStringLiteral("QM PRESS"));
         EXPECT_EQ(sheet().text(2, 1), QStringLiteral("HEAD OFFICE"));
         EXPECT_EQ(sheet().text(3, 1), QString::fromLatin1(r.title));
@@ -102,8 +102,8 @@ TEST_F(InputReportWindowTest, ShowAndF5MakeTheReportAndASecondShowReplacesTheFir
 TEST_F(InputReportWindowTest, ThePayHeadAndTypeBoxesAreTakenAsTheyReadOrRefused)
 {
     open("frmrptSalaryDeductions");
-    control<QDateEdit>("DtFrom")->setDate(kFirst);
-    control<QDateEdit>("DtTo")->setDate(kLast);
+    control<platform::DateBox>("DtFrom")->setDate(kFirst);
+    control<platform::DateBox>("DtTo")->setDate(kLast);
     const QStringList lic{"DQMCRP0000001", "DQMTVM0000001"};
     const QStringList canteen{"DQMCRP0000002", "DQMTVM0000002"};
     const std::vector<testsupport::BoxCase> cases = {
@@ -156,15 +156,15 @@ TEST_F(InputReportWindowTest, ToBeforeFromIsRefusedAndTheOldReportStays)
         const int rows = sheet().lastRow();
         mdlTarvelo::session().CompName = QStringLiteral("QM PUBLICATIONS");
         prompts.shown.clear();
-        control<QDateEdit>("DtFrom")->setDate(QDate(2026, 5, 2));
-        control<QDateEdit>("DtTo")->setDate(QDate(2026, 5, 1));
+        control<platform::DateBox>("DtFrom")->setDate(QDate(2026, 5, 2));
+        control<platform::DateBox>("DtTo")->setDate(QDate(2026, 5, 1));
         control<QLineEdit>("TxEmpCode")->setText(QStringLiteral("NO SUCH EMPLOYEE"));
         press(Qt::Key_F5);
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_EQ(prompts.lastText(), QStringLiteral("Please Select the Dates Correctly.   "));
         EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
-        EXPECT_EQ(control<QDateEdit>("DtFrom")->date(), QDate::currentDate());
-        EXPECT_TRUE(control<QDateEdit>("DtFrom")->hasFocus());
+        EXPECT_EQ(control<platform::DateBox>("DtFrom")->date(), QDate::currentDate());
+        EXPECT_TRUE(control<platform::DateBox>("DtFrom")->hasFocus());
         EXPECT_EQ(sheet().text(1, 1), QStringLiteral("QM PRESS"));
         EXPECT_TRUE(sheet().text(3, 1).endsWith(QStringLiteral("31/05/2026")));
         EXPECT_EQ(sheet().lastRow(), rows);

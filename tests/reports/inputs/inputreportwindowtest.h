@@ -5,6 +5,7 @@
 
 #include "inputreportbuilders.h"
 #include "inputs/ui/registration.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
@@ -13,7 +14,6 @@
 #include "support/testdb.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -85,8 +85,8 @@ protected:
 
     void showMonth()
     {
-        control<QDateEdit>("DtFrom")->setDate(inputreporttest::kFirst);
-        control<QDateEdit>("DtTo")->setDate(inputreporttest::kLast);
+        control<platform::DateBox>("DtFrom")->setDate(inputreporttest::kFirst);
+        control<platform::DateBox>("DtTo")->setDate(inputreporttest::kLast);
         QTest::mouseClick(control<QPushButton>("CmShow"), Qt::LeftButton);
     }
 

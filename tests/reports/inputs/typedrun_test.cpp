@@ -18,8 +18,8 @@ QWidget *openOnMay(const char *name)
     QApplication::setActiveWindow(shown);
     if (!QTest::qWaitForWindowActive(shown))
         return nullptr;
-    shown->findChild<QDateEdit *>(QStringLiteral("DtFrom"))->setDate(kFirst);
-    shown->findChild<QDateEdit *>(QStringLiteral("DtTo"))->setDate(kLast);
+    shown->findChild<platform::DateBox *>(QStringLiteral("DtFrom"))->setDate(kFirst);
+    shown->findChild<platform::DateBox *>(QStringLiteral("DtTo"))->setDate(kLast);
     return shown;
 }
 

@@ -174,7 +174,7 @@ TEST_F(SplitupFrameTest, EachWindowCarriesItsPiecesOfTheFrame)
         EXPECT_EQ(control<QLineEdit>("TxPeriod2") != nullptr, c.secondPeriod);
         EXPECT_EQ(control<QCheckBox>("ChLop") != nullptr, c.lossOfPay);
         for (const char *picker : {"DtFrom", "DtTo", "DtFrom2", "DtTo2"}) {
-            auto *p = control<QDateEdit>(picker);
+            auto *p = control<platform::DateBox>(picker);
             if (p)
                 EXPECT_EQ(p->date(), QDate::currentDate()) << picker;
             else
@@ -199,8 +199,8 @@ TEST_F(SplitupFrameTest, ThePeriodLookupSetsBothDatesAndANoFindChangesNothing)
         SCOPED_TRACE(c.name);
         open(c.make());
         auto *period = control<QLineEdit>("TxPeriod");
-        auto *from = control<QDateEdit>("DtFrom");
-        auto *to = control<QDateEdit>("DtTo");
+        auto *from = control<platform::DateBox>("DtFrom");
+        auto *to = control<platform::DateBox>("DtTo");
         // Nothing to find, and results left over from another window: nothing changes.
         auto &help = mdlTarvelo::session().HelpValue;
         help[1] = QStringLiteral("2020-01-31");
@@ -286,11 +286,11 @@ TEST_F(SplitupFrameTest, AFailedBuildIsShownAndLeavesTheWindowUsableWithNoViewBe
     for (const WindowCase &c : kWindows) {
         SCOPED_TRACE(c.name);
         open(c.make());
-        control<QDateEdit>("DtFrom")->setDate(kFrom);
-        control<QDateEdit>("DtTo")->setDate(kTo);
+        control<platform::DateBox>("DtFrom")->setDate(kFrom);
+        control<platform::DateBox>("DtTo")->setDate(kTo);
         if (c.secondPeriod) {
-            control<QDateEdit>("DtFrom2")->setDate(kFrom);
-            control<QDateEdit>("DtTo2")->setDate(kTo);
+            control<platform::DateBox>("DtFrom2")->setDate(kFrom);
+            control<platform::DateBox>("DtTo2")->setDate(kTo);
             ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxEmpCode"),
                                                   QStringLiteral("ANIL")));
         }

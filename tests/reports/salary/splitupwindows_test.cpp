@@ -3,9 +3,10 @@
 #include "reports/salary/ui/frmrptSalarySplitup.h"
 #include "reports/salary/ui/frmrptSalarySplitupII.h"
 
-#include "splitupbuilders.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "shell/session.h"
+#include "splitupbuilders.h"
 #include "support/doubles.h"
 #include "support/listlookup.h"
 #include "support/testdb.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -98,8 +98,8 @@ protected:
 TEST_F(SplitupWindowsTest, ThePeriodSplitupNamesItsLastEmployeeInTheCaptionAndTheExport)
 {
     open<frmrptPaySplitup>();
-    control<QDateEdit>("DtFrom")->setDate(kFrom);
-    control<QDateEdit>("DtTo")->setDate(kTo);
+    control<platform::DateBox>("DtFrom")->setDate(kFrom);
+    control<platform::DateBox>("DtTo")->setDate(kTo);
     EXPECT_EQ(sheet()->text(3, 7), QStringLiteral("PAN"));
     control<QCheckBox>("ChLop")->setChecked(true);
     show();
@@ -157,8 +157,8 @@ TEST_F(SplitupWindowsTest, TheEmployeeSplitupChecksItsChoiceFirst)
         }
         if (*c.typed)
             control<QLineEdit>("TxEmpCode")->setText(QString::fromLatin1(c.typed));
-        control<QDateEdit>("DtFrom")->setDate(c.from);
-        control<QDateEdit>("DtFrom2")->setDate(c.from2);
+        control<platform::DateBox>("DtFrom")->setDate(c.from);
+        control<platform::DateBox>("DtFrom2")->setDate(c.from2);
         show();
         EXPECT_EQ(prompts.texts(), QStringList{c.message});
         EXPECT_EQ(prompts.shown[0].icon, c.icon);
@@ -185,7 +185,7 @@ TEST_F(SplitupWindowsTest, AnEmployeeTypedByCodeOrNameIsTakenAsTheLookupWouldCho
         open<frmrptPaySplitupEmp>();
         prompts.shown.clear();
         control<QLineEdit>("TxEmpCode")->setText(QString::fromLatin1(c.typed));
-        control<QDateEdit>("DtFrom")->setDate(kFrom);
+        control<platform::DateBox>("DtFrom")->setDate(kFrom);
         show();
         EXPECT_EQ(prompts.texts(),
                   QStringList{QStringLiteral("Pay Split Up Generation Completed")});
@@ -205,8 +205,8 @@ TEST_F(SplitupWindowsTest, WithoutASecondPeriodTheRangeRunsToToday)
     ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxEmpCode"),
                                           QStringLiteral("ANIL")));
     EXPECT_EQ(control<QLineEdit>("TxName")->text(), QStringLiteral("ANIL"));
-    control<QDateEdit>("DtFrom")->setDate(kFrom);
-    control<QDateEdit>("DtTo")->setDate(kTo);
+    control<platform::DateBox>("DtFrom")->setDate(kFrom);
+    control<platform::DateBox>("DtTo")->setDate(kTo);
     show();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Pay Split Up Generation Completed")});
     EXPECT_EQ(sheet()->text(2, 1),
@@ -282,11 +282,11 @@ TEST_F(SplitupWindowsTest, AShowWhileADateBoxShowsARefusedTextBuildsNothing)
         SCOPED_TRACE(std::string(c.name) + " " + c.box + " " + c.refused);
         c.open();
         for (const char *from : {"DtFrom", "DtFrom2"}) {
-            if (auto *box = control<QDateEdit>(from))
+            if (auto *box = control<platform::DateBox>(from))
                 box->setDate(kFrom);
         }
         for (const char *to : {"DtTo", "DtTo2"}) {
-            if (auto *box = control<QDateEdit>(to))
+            if (auto *box = control<platform::DateBox>(to))
                 box->setDate(kTo);
         }
         if (c.period)
