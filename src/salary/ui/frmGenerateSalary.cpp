@@ -139,9 +139,11 @@ void frmGenerateSalary::proposePeriod()
         DtFrom->setDate(from);
 }
 
+// The proposal ends the month as date addition does (31 January to 27 February); the clerk
+// may set To on to the whole month's end (28 February), which Generate takes.
 void frmGenerateSalary::DtFrom_Change()
 {
-    DtTo->setDate(platform::monthPeriodEnd(DtFrom->date()));
+    DtTo->setDate(platform::clampedMonthEnd(DtFrom->date()));
     showPeriodText();
 }
 
