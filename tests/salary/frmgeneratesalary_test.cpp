@@ -120,19 +120,28 @@ protected:
     testsupport::PromptsDouble prompts;
 };
 
+// The run judges its period by the server's today, so the proposal starts from it too: a
+// workstation's clock set wrong would propose a period that Generate refuses.
+TEST_F(GenerateSalaryWindowTest, WithoutASalaryMarkerThePeriodStartsOnTheServersTomorrowAndRuns)
+{
+    // A day gone by, so never the workstation's today.
+    const testdb::ServerToday serverToday(QDate(2025, 1, 30));
+    frmGenerateSalary w;
+    EXPECT_EQ(control<QDateEdit>(w, "DtFrom")->date(), QDate(2025, 1, 31));
+    EXPECT_EQ(control<QDateEdit>(w, "DtTo")->date(), QDate(2025, 2, 27));
+    EXPECT_EQ(control<QLineEdit>(w, "TxPeriod")->text(),
+              QStringLiteral("31-Jan-2025 To 27-Feb-2025"));
+    EXPECT_TRUE(control<QCheckBox>(w, "ChSalarySlip")->isChecked());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Generate Salary"));
+    generate(w);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize"), QStringLiteral("entry_period=?"),
+                            {QStringLiteral("31-Jan-2025 To 27-Feb-2025")}),
+              4);
+}
+
 TEST_F(GenerateSalaryWindowTest, ProposesThePeriodAfterTheCompanysLatestSalaryMarker)
 {
-    {
-        frmGenerateSalary w;
-        const QDate tomorrow = QDate::currentDate().addDays(1);
-        const QDate end = tomorrow.addMonths(1).addDays(-1);
-        EXPECT_EQ(control<QDateEdit>(w, "DtFrom")->date(), tomorrow);
-        EXPECT_EQ(control<QDateEdit>(w, "DtTo")->date(), end);
-        EXPECT_EQ(control<QLineEdit>(w, "TxPeriod")->text(),
-                  longDate(tomorrow) + QStringLiteral(" To ") + longDate(end));
-        EXPECT_TRUE(control<QCheckBox>(w, "ChSalarySlip")->isChecked());
-        EXPECT_EQ(w.windowTitle(), QStringLiteral("Generate Salary"));
-    }
     insertMarker(QStringLiteral("CRP"), kComp, QStringLiteral("SAL"), QDate(2010, 3, 31));
     insertMarker(QStringLiteral("TVM"), kComp, QStringLiteral("ADD"), QDate(2010, 5, 31));
     insertMarker(QStringLiteral("TVM"), QStringLiteral("QY"), QStringLiteral("SAL"),
