@@ -123,6 +123,37 @@ TEST_F(ColumnWidthTest, ABoxCountsCharactersAsItsColumnDoesAndNeverKeepsHalfOfOn
     }
 }
 
+TEST(BoundTexts, NameTheColumnsOfARowAndGiveItsValuesInTheOneOrder)
+{
+    const std::vector<platform::ColumnText> row = {{"user_name", QStringLiteral("ANIL")},
+                                                   {"user_group_code", QStringLiteral("")},
+                                                   {"user_emp_slno", QStringLiteral("E1")}};
+    const struct
+    {
+        const char *name;
+        std::vector<platform::ColumnText> texts;
+        QString each;
+        QString columns;
+        QVariantList values;
+    } cases[] = {
+        {"an insert's column list", row, {},
+         QStringLiteral("user_name,user_group_code,user_emp_slno"),
+         {QStringLiteral("ANIL"), QStringLiteral(""), QStringLiteral("E1")}},
+        {"an update's set list", row, QStringLiteral("=?"),
+         QStringLiteral("user_name=?,user_group_code=?,user_emp_slno=?"),
+         {QStringLiteral("ANIL"), QStringLiteral(""), QStringLiteral("E1")}},
+        {"one text", {{"comp_code", QStringLiteral("QM")}}, {}, QStringLiteral("comp_code"),
+         {QStringLiteral("QM")}},
+        {"no text", {}, QStringLiteral("=?"), QString(), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::BoundTexts bound = platform::boundTexts(c.texts, c.each);
+        EXPECT_EQ(bound.columns, c.columns);
+        EXPECT_EQ(bound.values, c.values);
+    }
+}
+
 // A server lists a column only to an account with rights on it.
 TEST_F(ColumnWidthTest, AColumnTheServerDoesNotListToTheAccountFailsTheSaveNamingIt)
 {
