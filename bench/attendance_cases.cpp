@@ -101,7 +101,7 @@ double insertFloor(platform::Db &db, const RowsByEmployee &rows)
 void timeFillIn(platform::Db &db, const Period &month, qint64 runs)
 {
     const QDate from = month.last.addDays(1);
-    const QDate to = platform::monthPeriodEnd(from);
+    const QDate to = platform::wholeMonthEnd(from);
     removeRows(db, from, to);
     std::vector<double> floors;
     std::vector<double> fills;

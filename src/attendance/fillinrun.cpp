@@ -110,7 +110,7 @@ FillInPeriod defaultFillInPeriod(platform::Db &db, const QString &compCode)
     const QDate latest = shell::latestMarker(db, QStringLiteral("SAL"), compCode);
     const QDate from =
         latest.isValid() ? latest.addDays(1) : platform::serverToday(db);
-    return {from, platform::monthPeriodEnd(from)};
+    return {from, platform::wholeMonthEnd(from)};
 }
 
 FillInRun::FillInRun(platform::Db &db)

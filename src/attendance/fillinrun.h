@@ -14,7 +14,7 @@
 namespace attendance {
 
 // The period the run proposes: from the day after the company's latest "SAL" marker of
-// any unit to platform::monthPeriodEnd of it. With no marker it starts on the server's
+// any unit to platform::wholeMonthEnd of it. With no marker it starts on the server's
 // today, the day the run fills up to: a period that started later would fill nothing.
 struct FillInPeriod
 {

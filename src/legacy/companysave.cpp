@@ -21,15 +21,15 @@ std::optional<CompanyProblem> checkNewCompany(const CompanyEntry &entry)
     return std::nullopt;
 }
 
+// %1: the columns of the row's texts (platform::boundTexts).
 static const QString kInsertCompanySql = QStringLiteral(
-    "Insert into acc_companymaster(comp_code,comp_name,comp_address,comp_address1,"
-    "comp_address2,comp_address3,comp_phone,comp_fax,comp_tin,comp_vat,comp_email,"
-    "created_by,created_date,created_time) Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    "Insert into acc_companymaster(%1,created_by,created_date,created_time) "
+    "Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
 
 masters::SaveResult InsertCompany(platform::Db &db, const CompanyEntry &entry, int userId)
 {
     const QString code = entry.code.trimmed();
-    // The texts of the row in the statement's order, each with its column.
+    // The texts of the row, each with its column.
     const std::vector<platform::ColumnText> texts = {
         {"comp_code", code},
         {"comp_name", entry.name},
@@ -50,10 +50,9 @@ masters::SaveResult InsertCompany(platform::Db &db, const CompanyEntry &entry, i
         masters::insertRow(db, duplicate, [&](const masters::AuditStamp &stamp) {
             // Never cut to the column without a word.
             platform::requireRowFits(db, QStringLiteral("acc_companymaster"), texts);
-            platform::Params row;
-            for (const auto &[column, text] : texts)
-                row << text;
-            db.exec(kInsertCompanySql, row << userId << stamp.date << stamp.time);
+            platform::BoundTexts row = platform::boundTexts(texts);
+            db.exec(kInsertCompanySql.arg(row.columns),
+                    row.values << userId << stamp.date << stamp.time);
         });
     result.code = code;
     return result;

@@ -125,4 +125,17 @@ void requireRowFits(Db &db, const QString &table, const std::vector<ColumnText> 
         requireFits(db, table + QLatin1Char('.') + QLatin1String(column), text);
 }
 
+BoundTexts boundTexts(const std::vector<ColumnText> &texts, QStringView each)
+{
+    BoundTexts bound;
+    for (const auto &[column, text] : texts) {
+        if (!bound.columns.isEmpty())
+            bound.columns += QLatin1Char(',');
+        bound.columns += QLatin1String(column);
+        bound.columns += each;
+        bound.values << text;
+    }
+    return bound;
+}
+
 } // namespace platform

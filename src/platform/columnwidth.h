@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 #include <utility>
 #include <vector>
@@ -44,5 +45,16 @@ qsizetype storedLength(QStringView text);
 using ColumnText = std::pair<const char *, QString>;
 // requireFits for each text of one row of `table` ("table" or "schema.table").
 void requireRowFits(Db &db, const QString &table, const std::vector<ColumnText> &texts);
+
+// The texts of a row as a statement binds them, both from the one list so that they stay in
+// step: the columns joined by commas, each followed by `each` ("=?" for the set list of an
+// update, nothing for the column list of an insert), and the values (Db's Params) in the
+// same order.
+struct BoundTexts
+{
+    QString columns;
+    QVariantList values;
+};
+BoundTexts boundTexts(const std::vector<ColumnText> &texts, QStringView each = {});
 
 } // namespace platform

@@ -312,9 +312,16 @@ QString percentDone(int done, int total)
     return QString::number(int(std::floor(share))) + QStringLiteral(" %");
 }
 
-QDate monthPeriodEnd(const QDate &from)
+QDate clampedMonthEnd(const QDate &from)
 {
     return from.addMonths(1).addDays(-1);
+}
+
+QDate wholeMonthEnd(const QDate &from)
+{
+    // addMonths puts a day the next month lacks on that month's last day.
+    const QDate next = from.addMonths(1);
+    return next.day() == from.day() ? next.addDays(-1) : next;
 }
 
 QDate parseLongDate(const QString &text)

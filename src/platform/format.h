@@ -64,10 +64,14 @@ struct Period
     QDate to;
 };
 QString periodText(const QDate &from, const QDate &to);
-// The last day of the month-long period that starts on `from`: one calendar month later
-// (the later month's last day when it lacks the day), less one day. 1 March gives 31 March,
-// 31 January gives 27 February (28 in a leap year).
-QDate monthPeriodEnd(const QDate &from);
+// The last day of the month that starts on `from`, by two rules that differ only where the
+// next month lacks From's day; 1 March gives 31 March under both.
+// By date addition: one calendar month later, the later month's last day standing in for a
+// day it lacks, less one day. 31 January gives 27 February (28 in a leap year).
+QDate clampedMonthEnd(const QDate &from);
+// A whole month: the day before From's day in the next month, or that month's last day when
+// it lacks From's day. 31 January gives 28 February (29 in a leap year), 31 March 30 April.
+QDate wholeMonthEnd(const QDate &from);
 // Reads the first and the last 11 characters; nothing when either is not a date.
 std::optional<Period> parsePeriod(const QString &text);
 // "dd-MMM-yyyy" back to a date (invalid when it is not one).

@@ -27,7 +27,7 @@ std::optional<PeriodRefusal> runPeriodRefusal(const QDate &from, const QDate &to
                                               const QDate &today)
 {
     const QDate lastDay = lastRunDay(today);
-    const QDate monthEnd = platform::monthPeriodEnd(from);
+    const QDate monthEnd = platform::wholeMonthEnd(from);
     const QString period = platform::periodText(from, to);
     if (from > lastDay)
         return PeriodRefusal{kStartsTooLate.arg(period, platform::longDate(lastDay)),

@@ -21,7 +21,8 @@ QDate lastRunDay(const QDate &today);
 
 // Why the run window does not take the period `from` to `to` (From on or before To), given
 // the server's today; nothing when it takes it. A period is at most one month (To no later
-// than platform::monthPeriodEnd of From) and ends no later than lastRunDay(today). The run's
+// than platform::wholeMonthEnd of From: 31 January to 28 February is one month) and ends no
+// later than lastRunDay(today). The run's
 // markers are never taken back, so a period typed wrong would close the company's months
 // for good.
 std::optional<PeriodRefusal> runPeriodRefusal(const QDate &from, const QDate &to,

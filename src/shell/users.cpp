@@ -170,14 +170,6 @@ std::vector<platform::ColumnText> userTexts(const UserRecord &user)
             {"user_fieldstaff_code", stored(user.fieldstaffCode)}};
 }
 
-platform::Params valuesOf(const std::vector<platform::ColumnText> &texts)
-{
-    platform::Params values;
-    for (const auto &[column, text] : texts)
-        values << text;
-    return values;
-}
-
 UserOutcome missing(const UserRecord &user)
 {
     if (user.groupCode.trimmed().isEmpty())
@@ -193,10 +185,9 @@ UserOutcome missing(const UserRecord &user)
 // letter case). A locking read, so it sees a user another workstation just committed.
 static const QString kNameTakenSql = QStringLiteral(
     "Select user_id from tarvelo.userdetails Where user_name=? and user_id<>? for update");
-// The typed texts come first, in the order of userTexts.
+// %1: the columns of the typed texts and the password (platform::boundTexts).
 static const QString kInsertSql = QStringLiteral(
-    "Insert into tarvelo.userdetails(user_name,user_group_code,user_emp_slno,"
-    "user_fieldstaff_code,user_password,unit_code,user_id,user_login_advt,user_login_acc,"
+    "Insert into tarvelo.userdetails(%1,unit_code,user_id,user_login_advt,user_login_acc,"
     "user_login_hr,created_by,created_date,created_time) Values(?,?,?,?,?,?,?,?,?,?,?,?,?)");
 
 UserSaveResult UserStore::insert(const UserRecord &user)
@@ -217,10 +208,11 @@ UserSaveResult UserStore::insert(const UserRecord &user)
         if (!m_db.query(kNameTakenSql, {name, 0}).eof())
             return {UserOutcome::Duplicate, 0, {}};
         const Stamp stamp = now();
-        m_db.exec(kInsertSql, valuesOf(texts) << stored(m_session.UnitCode) << id
-                                              << int(user.loginAdvt) << int(user.loginAcc)
-                                              << int(user.loginHr) << m_session.userIdNumber()
-                                              << stamp.date << stamp.time);
+        platform::BoundTexts row = platform::boundTexts(texts);
+        m_db.exec(kInsertSql.arg(row.columns),
+                  row.values << stored(m_session.UnitCode) << id << int(user.loginAdvt)
+                             << int(user.loginAcc) << int(user.loginHr)
+                             << m_session.userIdNumber() << stamp.date << stamp.time);
         UnitAccess(m_db).rewrite(id, user.units);
         t.commit();
         return {UserOutcome::Saved, id, {}};
@@ -231,11 +223,10 @@ UserSaveResult UserStore::insert(const UserRecord &user)
 
 static const QString kExistsSql =
     QStringLiteral("Select user_id from tarvelo.userdetails where user_id=? for update");
-// The typed texts come first, in the order of userTexts; the password is kept.
+// %1: the typed texts (platform::boundTexts); the password is kept.
 static const QString kUpdateSql = QStringLiteral(
-    "Update tarvelo.userdetails set user_name=?,user_group_code=?,user_emp_slno=?,"
-    "user_fieldstaff_code=?,user_login_acc=?,user_login_advt=?,user_login_hr=?,modified_by=?,"
-    "modified_date=?,modified_time=? where user_id=?");
+    "Update tarvelo.userdetails set %1,user_login_acc=?,user_login_advt=?,user_login_hr=?,"
+    "modified_by=?,modified_date=?,modified_time=? where user_id=?");
 
 UserSaveResult UserStore::update(const UserRecord &user)
 {
@@ -253,9 +244,10 @@ UserSaveResult UserStore::update(const UserRecord &user)
         if (!m_db.query(kNameTakenSql, {name, user.id}).eof())
             return {UserOutcome::Duplicate, user.id, {}};
         const Stamp stamp = now();
-        m_db.exec(kUpdateSql, valuesOf(texts) << int(user.loginAcc) << int(user.loginAdvt)
-                                              << int(user.loginHr) << m_session.userIdNumber()
-                                              << stamp.date << stamp.time << user.id);
+        platform::BoundTexts set = platform::boundTexts(texts, u"=?");
+        m_db.exec(kUpdateSql.arg(set.columns),
+                  set.values << int(user.loginAcc) << int(user.loginAdvt) << int(user.loginHr)
+                             << m_session.userIdNumber() << stamp.date << stamp.time << user.id);
         UnitAccess(m_db).rewrite(user.id, user.units);
         t.commit();
         return {UserOutcome::Saved, user.id, {}};

@@ -2,6 +2,7 @@
 #include "attendance/fillinrun.h"
 #include "leavetest.h"
 #include "platform/format.h"
+#include "support/wholemonths.h"
 
 #include <QStringList>
 
@@ -91,19 +92,22 @@ TEST_F(FillInRunTest, TheDefaultPeriodIsTheMonthAfterTheCompanysLatestSalaryRun)
 {
     struct Case
     {
-        const char *name;
+        std::string name;
         std::vector<std::pair<QString, QDate>> markers; // unit and day of QM's markers
         QDate from;
         QDate to;
     };
-    const QDate today = db().query(QStringLiteral("Select CurDate()")).value(0).toDate();
-    const Case cases[] = {
+    const QDate today(2026, 1, 31);
+    const testdb::ServerToday serverToday(today);
+    std::vector<Case> cases = {
         {"latest marker in another unit", {{"TVM", {2026, 9, 30}}, {"CRP", {2026, 10, 31}}},
          {2026, 11, 1}, {2026, 11, 30}},
-        {"a month that lacks the day", {{"TVM", {2026, 1, 30}}}, {2026, 1, 31}, {2026, 2, 27}},
-        {"the same in a leap year", {{"TVM", {2028, 1, 30}}}, {2028, 1, 31}, {2028, 2, 28}},
-        {"no marker", {}, today, platform::monthPeriodEnd(today)},
+        {"no marker", {}, today, {2026, 2, 28}},
     };
+    // A whole month: 31 January to 28 or 29 February.
+    for (const testsupport::WholeMonth &m : testsupport::kWholeMonths)
+        cases.push_back({std::string("marker the day before, ") + m.name,
+                         {{"TVM", m.from.addDays(-1)}}, m.from, m.end});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         testdb::reset({QStringLiteral("hr0910.hr_finalize")});

@@ -1,7 +1,6 @@
 #include "attendance/ui/frmUpdateAttendance.h"
 #include "attendance/ui/registration.h"
 #include "leavetest.h"
-#include "platform/format.h"
 #include "platform/period.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/windows.h"
@@ -76,9 +75,10 @@ TEST_F(UpdateAttendanceTest, LoadProposesTheMonthAfterTheLatestRunAndShowsTheCom
     open();
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Update Attendance"));
     EXPECT_EQ(picker("DtFrom")->date(), QDate(2026, 1, 31));
-    EXPECT_EQ(picker("DtTo")->date(), QDate(2026, 2, 27));
+    // A whole month: February lacks the 31st.
+    EXPECT_EQ(picker("DtTo")->date(), QDate(2026, 2, 28));
     EXPECT_EQ(child<QLineEdit>("TxPeriod")->text(),
-              QStringLiteral("31-Jan-2026 To 27-Feb-2026"));
+              QStringLiteral("31-Jan-2026 To 28-Feb-2026"));
     EXPECT_EQ(label("LbCompany"), QStringLiteral("QM COMPANY"));
     EXPECT_EQ(label("LbPercentage"), QStringLiteral("0%"));
     EXPECT_EQ(child<QAbstractButton>("CmUpdate")->text(), QStringLiteral("Update Attendance - F5"));
@@ -171,14 +171,18 @@ TEST_F(UpdateAttendanceTest, ARunThatCannotStartWritesNothing)
 // A default that started tomorrow would fill nothing: the run fills up to today.
 TEST_F(UpdateAttendanceTest, WithoutASalaryRunTheProposedPeriodStartsOnTheServersTodayAndFillsIt)
 {
-    const QDate today = db().query(QStringLiteral("Select CurDate()")).value(0).toDate();
+    // A day gone by, so never the workstation's today.
+    const QDate today(2025, 3, 10);
+    const testdb::ServerToday serverToday(today);
+    close();
+    open();
     EXPECT_EQ(picker("DtFrom")->date(), today);
-    EXPECT_EQ(picker("DtTo")->date(), platform::monthPeriodEnd(today));
+    EXPECT_EQ(picker("DtTo")->date(), QDate(2025, 4, 9));
+    EXPECT_EQ(child<QLineEdit>("TxPeriod")->text(), QStringLiteral("10-Mar-2025 To 09-Apr-2025"));
     testsupport::PromptsDouble prompts;
     update();
     EXPECT_EQ(prompts.texts(),
-              QStringList{QStringLiteral("Attendance Updated!   \nFilled up to %1.")
-                              .arg(platform::longDate(today))});
+              QStringList{QStringLiteral("Attendance Updated!   \nFilled up to 10-Mar-2025.")});
     // ANIL and BINDU, QM's employees in service.
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_attendance"), QStringLiteral("emp_date=?"),
                             {today}),

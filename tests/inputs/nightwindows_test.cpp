@@ -272,6 +272,46 @@ TEST_F(NightListTest, DeleteCancelsTheEntryUnlessTheSalaryOfThePeriodIsGenerated
     }
 }
 
+// The entry cancelled is one of those listed: its day, not the day the From box shows since
+// the fill, decides whether the salary is run already.
+TEST_F(NightListTest, DeleteJudgesTheSalaryMarkerByTheDayListedNotByTheDayTheBoxShowsSince)
+{
+    const struct
+    {
+        const char *name;
+        QDate marker; // a "SAL" marker of QM/TVM
+        QDate shown;  // the day the From box is set to after the fill
+        QStringList messages;
+        QString flag;
+    } cases[] = {
+        {"the day listed marked, the box moved to the next day", kDay, kDay.addDays(1),
+         {frmNightAllowanceList::kSalaryGenerated}, "0"},
+        {"the day listed unmarked, the box moved onto a marked day", kDay.addDays(-1),
+         kDay.addDays(-1),
+         {frmNightAllowanceList::kConfirmCancel, frmNightAllowanceList::kCancelled}, "1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::reset({QStringLiteral("hr0910.hr_finalize")});
+        nt::addMarker(QStringLiteral("SAL"), QStringLiteral("TVM"), QStringLiteral("QM"), c.marker);
+        closeAll();
+        employeebuilders::useSession(QStringLiteral("QM"), QStringLiteral("TVM"),
+                                     QStringLiteral("16"));
+        openList();
+        f5();
+        control<platform::DateBox>("DtFrom")->setDate(c.shown);
+        ASSERT_EQ(m_sheet->text(3, frmNightAllowanceList::kSerialColumn),
+                  QStringLiteral("NQMTVM0000002"));
+        m_sheet->setCurrentCell(3, 2);
+        prompts.shown.clear();
+        prompts.answers = {platform::Answer::Yes};
+        click("CmDelete");
+        EXPECT_EQ(prompts.texts(), c.messages);
+        EXPECT_EQ(nt::nightColumn(QStringLiteral("NQMTVM0000002"), QStringLiteral("cancel_flag")),
+                  c.flag);
+    }
+}
+
 TEST_F(NightListTest, AfterADeleteTheListShowsTheDayAndEmployeeOfItsLastFillWhateverTheBoxesHold)
 {
     // The day the From box shows after the fill has an entry of the employee of each case.

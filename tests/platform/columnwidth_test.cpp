@@ -92,6 +92,10 @@ TEST_F(ColumnWidthTest, ABoxCountsCharactersAsItsColumnDoesAndNeverKeepsHalfOfOn
          emoji.repeated(3), false, a.repeated(width - 2) + emoji.repeated(2)},
         {"a character of two code points that does not fit goes whole", a.repeated(width - 1),
          width - 1, flag, false, a.repeated(width - 1)},
+        {"a flag after an emoji that does not fit goes whole", a.repeated(width - 2) + emoji,
+         width, flag, false, a.repeated(width - 2) + emoji},
+        {"flags after an emoji stop at the last whole flag", a.repeated(width - 4), width - 4,
+         emoji + flag + flag, false, a.repeated(width - 4) + emoji + flag},
         {"a paste in the middle keeps what follows the caret",
          a.repeated(width - 5) + QStringLiteral("END"), width - 5, emoji.repeated(5), false,
          a.repeated(width - 5) + emoji.repeated(2) + QStringLiteral("END")},
@@ -116,6 +120,37 @@ TEST_F(ColumnWidthTest, ABoxCountsCharactersAsItsColumnDoesAndNeverKeepsHalfOfOn
         EXPECT_EQ(box.text(), c.after);
         EXPECT_TRUE(box.text().isValidUtf16());
         EXPECT_NO_THROW(platform::requireFits(db(), column, box.text()));
+    }
+}
+
+TEST(BoundTexts, NameTheColumnsOfARowAndGiveItsValuesInTheOneOrder)
+{
+    const std::vector<platform::ColumnText> row = {{"user_name", QStringLiteral("ANIL")},
+                                                   {"user_group_code", QStringLiteral("")},
+                                                   {"user_emp_slno", QStringLiteral("E1")}};
+    const struct
+    {
+        const char *name;
+        std::vector<platform::ColumnText> texts;
+        QString each;
+        QString columns;
+        QVariantList values;
+    } cases[] = {
+        {"an insert's column list", row, {},
+         QStringLiteral("user_name,user_group_code,user_emp_slno"),
+         {QStringLiteral("ANIL"), QStringLiteral(""), QStringLiteral("E1")}},
+        {"an update's set list", row, QStringLiteral("=?"),
+         QStringLiteral("user_name=?,user_group_code=?,user_emp_slno=?"),
+         {QStringLiteral("ANIL"), QStringLiteral(""), QStringLiteral("E1")}},
+        {"one text", {{"comp_code", QStringLiteral("QM")}}, {}, QStringLiteral("comp_code"),
+         {QStringLiteral("QM")}},
+        {"no text", {}, QStringLiteral("=?"), QString(), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::BoundTexts bound = platform::boundTexts(c.texts, c.each);
+        EXPECT_EQ(bound.columns, c.columns);
+        EXPECT_EQ(bound.values, c.values);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/format.h"
 #include "support/pinnedlocale.h"
+#include "support/wholemonths.h"
 
 #include <QLocale>
 
@@ -182,6 +183,33 @@ TEST(DateTexts, TheShortDateIsTheWorkstationsDayFirstOrMonthFirst)
         EXPECT_EQ(shortDate(QDate(2024, 3, 5)), QString::fromLatin1(dates[i]));
         EXPECT_EQ(shortDate(QDate()), QString());
     });
+}
+
+TEST(MonthEnds, AWholeMonthEndsTheDayBeforeFromsDayOrOnTheLastDayOfAMonthThatLacksIt)
+{
+    for (const testsupport::WholeMonth &m : testsupport::kWholeMonths) {
+        SCOPED_TRACE(m.name);
+        EXPECT_EQ(wholeMonthEnd(m.from), m.end);
+    }
+    EXPECT_EQ(wholeMonthEnd(QDate()), QDate());
+}
+
+TEST(MonthEnds, DateAdditionEndsTheMonthADayBeforeTheNextMonthsLastDayWhenItLacksFromsDay)
+{
+    struct Case { const char *name; QDate from; QDate end; };
+    const Case cases[] = {
+        {"from the 1st", {2027, 1, 1}, {2027, 1, 31}},
+        {"from the 15th", {2027, 1, 15}, {2027, 2, 14}},
+        {"from 29 January", {2027, 1, 29}, {2027, 2, 27}},
+        {"from 31 January", {2027, 1, 31}, {2027, 2, 27}},
+        {"from 31 January of a leap year", {2028, 1, 31}, {2028, 2, 28}},
+        {"from 30 March", {2027, 3, 30}, {2027, 4, 29}},
+        {"from 31 March", {2027, 3, 31}, {2027, 4, 29}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(clampedMonthEnd(c.from), c.end);
+    }
 }
 
 TEST(DateTexts, APeriodTextReadsBackFromItsFirstAndLastElevenCharacters)

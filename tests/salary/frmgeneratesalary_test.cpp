@@ -1,11 +1,9 @@
 #include "salary/ui/frmGenerateSalary.h"
 
-#include "salary/runperiod.h"
 #include "salary/salaryrun.h"
 
 #include "platform/format.h"
 #include "platform/period.h"
-#include "platform/servertoday.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
 #include "shell/session.h"
@@ -28,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 using namespace salarytest;
@@ -123,19 +120,28 @@ protected:
     testsupport::PromptsDouble prompts;
 };
 
+// The run judges its period by the server's today, so the proposal starts from it too: a
+// workstation's clock set wrong would propose a period that Generate refuses.
+TEST_F(GenerateSalaryWindowTest, WithoutASalaryMarkerThePeriodStartsOnTheServersTomorrowAndRuns)
+{
+    // A day gone by, so never the workstation's today.
+    const testdb::ServerToday serverToday(QDate(2025, 1, 30));
+    frmGenerateSalary w;
+    EXPECT_EQ(control<platform::DateBox>(w, "DtFrom")->date(), QDate(2025, 1, 31));
+    EXPECT_EQ(control<platform::DateBox>(w, "DtTo")->date(), QDate(2025, 2, 27));
+    EXPECT_EQ(control<QLineEdit>(w, "TxPeriod")->text(),
+              QStringLiteral("31-Jan-2025 To 27-Feb-2025"));
+    EXPECT_TRUE(control<QCheckBox>(w, "ChSalarySlip")->isChecked());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Generate Salary"));
+    generate(w);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize"), QStringLiteral("entry_period=?"),
+                            {QStringLiteral("31-Jan-2025 To 27-Feb-2025")}),
+              4);
+}
+
 TEST_F(GenerateSalaryWindowTest, ProposesThePeriodAfterTheCompanysLatestSalaryMarker)
 {
-    {
-        frmGenerateSalary w;
-        const QDate tomorrow = QDate::currentDate().addDays(1);
-        const QDate end = tomorrow.addMonths(1).addDays(-1);
-        EXPECT_EQ(control<platform::DateBox>(w, "DtFrom")->date(), tomorrow);
-        EXPECT_EQ(control<platform::DateBox>(w, "DtTo")->date(), end);
-        EXPECT_EQ(control<QLineEdit>(w, "TxPeriod")->text(),
-                  longDate(tomorrow) + QStringLiteral(" To ") + longDate(end));
-        EXPECT_TRUE(control<QCheckBox>(w, "ChSalarySlip")->isChecked());
-        EXPECT_EQ(w.windowTitle(), QStringLiteral("Generate Salary"));
-    }
     insertMarker(QStringLiteral("CRP"), kComp, QStringLiteral("SAL"), QDate(2010, 3, 31));
     insertMarker(QStringLiteral("TVM"), kComp, QStringLiteral("ADD"), QDate(2010, 5, 31));
     insertMarker(QStringLiteral("TVM"), QStringLiteral("QY"), QStringLiteral("SAL"),
@@ -376,12 +382,17 @@ TEST_F(GenerateSalaryWindowTest, APeriodThatEndsBeforeItStartsIsRefusedWithAMess
 // lines a run wrote for such a period without the window stay as they are.
 TEST_F(GenerateSalaryWindowTest, APeriodThatCannotBeMeantIsRefusedAndNothingIsWritten)
 {
-    const QDate today = platform::serverToday(db());
-    const QDate thisMonth(today.year(), today.month(), 1);
-    const salary::Period twoMonths{thisMonth.addMonths(-1), thisMonth.addMonths(1).addDays(-1),
-                                   QString()};
-    const salary::Period twoMonthsAhead{thisMonth.addMonths(2),
-                                        thisMonth.addMonths(3).addDays(-1), QString()};
+    // A run may reach 31 January 2027 at the latest.
+    const testdb::ServerToday serverToday(QDate(2026, 12, 14));
+    const salary::Period twoMonths{QDate(2026, 11, 1), QDate(2026, 12, 31), QString()};
+    const salary::Period twoMonthsAhead{QDate(2027, 2, 1), QDate(2027, 2, 28), QString()};
+    const salary::Period aWholeMonthAndADay{QDate(2026, 10, 31), QDate(2026, 12, 1), QString()};
+    const QString longerThanTwoMonths = QStringLiteral(
+        "The period 01-Nov-2026 To 31-Dec-2026 is longer than one month. Set To on or before "
+        "30-Nov-2026.");
+    const QString aheadOfNextMonth = QStringLiteral(
+        "The period 01-Feb-2027 To 28-Feb-2027 ends after 31-Jan-2027, the last day of next "
+        "month. Set From and To on or before 31-Jan-2027.");
     ASSERT_EQ(runSalary(runRequest(kComp, {twoMonths.from, twoMonths.to,
                                            platform::periodText(twoMonths.from, twoMonths.to)}))
                   .status,
@@ -408,13 +419,20 @@ TEST_F(GenerateSalaryWindowTest, APeriodThatCannotBeMeantIsRefusedAndNothingIsWr
         const char *name;
         salary::Period period;
         bool oneEmployee;
+        QString message;
         const char *retyped;
     };
     const Case cases[] = {
-        {"two months, the company", twoMonths, false, "DtTo"},
-        {"two months, one employee", twoMonths, true, "DtTo"},
-        {"a month two months ahead, the company", twoMonthsAhead, false, "DtFrom"},
-        {"a month two months ahead, one employee", twoMonthsAhead, true, "DtFrom"},
+        {"two months, the company", twoMonths, false, longerThanTwoMonths, "DtTo"},
+        {"two months, one employee", twoMonths, true, longerThanTwoMonths, "DtTo"},
+        {"a month two months ahead, the company", twoMonthsAhead, false, aheadOfNextMonth,
+         "DtFrom"},
+        {"a month two months ahead, one employee", twoMonthsAhead, true, aheadOfNextMonth,
+         "DtFrom"},
+        {"a day past a whole month from the 31st", aWholeMonthAndADay, false,
+         QStringLiteral("The period 31-Oct-2026 To 01-Dec-2026 is longer than one month. Set To "
+                        "on or before 30-Nov-2026."),
+         "DtTo"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -433,18 +451,27 @@ TEST_F(GenerateSalaryWindowTest, APeriodThatCannotBeMeantIsRefusedAndNothingIsWr
         control<QLineEdit>(w, "TxEmpCode")->setFocus();
         prompts.shown.clear();
         generate(w);
-        const std::optional<salary::PeriodRefusal> refusal =
-            salary::runPeriodRefusal(c.period.from, c.period.to, today);
-        ASSERT_TRUE(refusal.has_value());
-        EXPECT_EQ(prompts.texts(), QStringList{refusal->message});
-        EXPECT_TRUE(prompts.lastText().startsWith(
-            QStringLiteral("The period ") + control<QLineEdit>(w, "TxPeriod")->text() + ' '));
+        EXPECT_EQ(prompts.texts(), QStringList{c.message});
         for (const testsupport::ShownMessage &m : prompts.shown)
             EXPECT_EQ(m.icon, platform::Icon::Critical);
         EXPECT_TRUE(control<QWidget>(w, c.retyped)->hasFocus());
         EXPECT_EQ(written(), before);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
+}
+
+// Set on by hand from the proposal, which ends on 27 February.
+TEST_F(GenerateSalaryWindowTest, AWholeMonthFromTheThirtyFirstOfJanuaryRunsToTheLastOfFebruary)
+{
+    const testdb::ServerToday serverToday(QDate(2027, 1, 10));
+    frmGenerateSalary w;
+    control<platform::DateBox>(w, "DtFrom")->setDate(QDate(2027, 1, 31));
+    control<platform::DateBox>(w, "DtTo")->setDate(QDate(2027, 2, 28));
+    generate(w);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize"), QStringLiteral("entry_period=?"),
+                            {QStringLiteral("31-Jan-2027 To 28-Feb-2027")}),
+              4);
 }
 
 TEST_F(GenerateSalaryWindowTest, ACloseQueuedDuringARunWaitsForItsEnd)

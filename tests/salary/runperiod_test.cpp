@@ -1,5 +1,8 @@
 #include "salary/runperiod.h"
 
+#include "platform/format.h"
+#include "support/wholemonths.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -60,6 +63,24 @@ TEST(RunPeriodTest, ARunTakesAtMostOneMonthEndingNoLaterThanTheEndOfNextMonth)
             continue;
         EXPECT_EQ(refusal->retype, *c.retype);
         EXPECT_EQ(refusal->message, c.message);
+    }
+}
+
+// The server's today is From's, so that only the month's length decides.
+TEST(RunPeriodTest, ARunReachesTheDayBeforeFromsDayNextMonthOrTheLastDayOfAMonthThatLacksIt)
+{
+    for (const testsupport::WholeMonth &m : testsupport::kWholeMonths) {
+        SCOPED_TRACE(m.name);
+        EXPECT_EQ(runPeriodRefusal(m.from, m.end, m.from), std::nullopt);
+        const QDate past = m.end.addDays(1);
+        const std::optional<PeriodRefusal> refusal = runPeriodRefusal(m.from, past, m.from);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->retype, PeriodBox::To);
+        EXPECT_EQ(refusal->message,
+                  QStringLiteral("The period %1 To %2 is longer than one month. Set To on or "
+                                 "before %3.")
+                      .arg(platform::longDate(m.from), platform::longDate(past),
+                           platform::longDate(m.end)));
     }
 }
 

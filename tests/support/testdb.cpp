@@ -3,6 +3,7 @@
 #include "platform/columnwidth.h"
 #include "shell/session.h"
 
+#include <QDateTime>
 #include <QSettings>
 
 namespace testdb {
@@ -142,6 +143,17 @@ SharedConnectionAs::~SharedConnectionAs()
 {
     Db::shared().close();
     connect();
+}
+
+ServerToday::ServerToday(const QDate &day)
+{
+    connect().exec(QStringLiteral("set timestamp=unix_timestamp(?)"),
+                   {QDateTime(day, QTime(12, 0))});
+}
+
+ServerToday::~ServerToday()
+{
+    connect().exec(QStringLiteral("set timestamp=default"));
 }
 
 QString unlistedColumn(const QString &column)

@@ -2,6 +2,7 @@
 
 #include "platform/db.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,17 @@ public:
     ~SharedConnectionAs();
     SharedConnectionAs(const SharedConnectionAs &) = delete;
     SharedConnectionAs &operator=(const SharedConnectionAs &) = delete;
+};
+
+// The server's today for the shared connection's session moved to `day` while it lives, the
+// workstation's clock left as it is: the server's clock stands at noon of that day.
+class ServerToday
+{
+public:
+    explicit ServerToday(const QDate &day);
+    ~ServerToday();
+    ServerToday(const ServerToday &) = delete;
+    ServerToday &operator=(const ServerToday &) = delete;
 };
 
 // What a save answers when it measures a column ("schema.table.column") that the server

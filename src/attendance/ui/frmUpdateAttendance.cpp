@@ -117,7 +117,7 @@ void frmUpdateAttendance::proposePeriod()
                                                  mdlTarvelo::session().CompCode);
     } catch (const platform::DbError &e) {
         platform::inform(e.text());
-        period.to = platform::monthPeriodEnd(period.from);
+        period.to = platform::wholeMonthEnd(period.from);
     }
     const QSignalBlocker quiet(DtFrom);
     DtFrom->setDate(period.from);

@@ -168,8 +168,9 @@ void frmEmployeeList2::connectControls()
         TxEmpType, QStringLiteral("employee type"),
         [](const QString &) { return employees::EmployeeList::employeeTypeLookup(); },
         NamedCodeBox::DeleteKey::Empties);
-    // The list shows the current company's employees only.
-    for (NamedCodeBox *box : {m_unit, m_dept, m_desig, m_type})
+    // The list shows the current company's employees only. Departments and designations
+    // belong to companies; units and types do not.
+    for (NamedCodeBox *box : {m_dept, m_desig})
         box->listsCompany([] { return mdlTarvelo::session().CompCode; });
     // The unit, department and designation filters act at every key and choice.
     for (NamedCodeBox *box : {m_unit, m_dept, m_desig})

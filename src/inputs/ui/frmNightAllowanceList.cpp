@@ -72,15 +72,17 @@ void frmNightAllowanceList::openRow(int row)
 
 void frmNightAllowanceList::CmDelete_Click()
 {
-    // Whether the salary is run already goes by the day the From box shows.
     if (!platform::typedValuesHold(this))
         return;
     const QString compCode = mdlTarvelo::session().CompCode;
     if (!shell::rights::allowed(shell::rights::Right::CancelNightAllowanceAfterRun)) {
+        // Whether the salary is run already goes by the day of the entries listed, whatever
+        // day the From box shows since: the entry cancelled is one of them. Before the first
+        // fill nothing is listed, and the day shown is the one the fill below lists.
+        const QDate day = m_listed ? m_listed->day : fromDate();
         bool generated = false;
         if (!platform::showingErrors([&] {
-                generated =
-                    inputs::salaryGeneratedFrom(platform::Db::shared(), compCode, fromDate());
+                generated = inputs::salaryGeneratedFrom(platform::Db::shared(), compCode, day);
             }))
             return;
         if (generated) {

@@ -118,8 +118,9 @@ void frmEmployeeList::connectControls()
         TxEmpType, QStringLiteral("employee type"),
         [](const QString &) { return EmployeeList::employeeTypeLookup(); },
         NamedCodeBox::DeleteKey::Empties);
-    // Every company's employees are listed until the company box names one.
-    for (NamedCodeBox *box : {m_unit, m_desig, m_dept, m_type})
+    // Every company's employees are listed until the company box names one. Designations and
+    // departments belong to companies; units and types do not.
+    for (NamedCodeBox *box : {m_desig, m_dept})
         box->listsCompany([this] { return m_comp->shownCode().value_or(QString()); });
     for (NamedCodeBox *box : {m_comp, m_unit, m_desig, m_dept})
         box->afterChange([this] { FillEmployeeList(); });

@@ -14,17 +14,74 @@ namespace {
 
 const char *const kStoredIn = "storedIn";
 
+// Where the characters of a text begin and end. A flag is two regional indicators, and a run
+// of them goes in twos from its start, whatever comes before it; Qt 6.4 pairs them from the
+// wrong one after an emoji, and its boundaries alone would split every flag there.
+class Characters
+{
+public:
+    explicit Characters(const QString &text)
+        : m_text(text)
+        , m_finder(QTextBoundaryFinder::Grapheme, text)
+    {
+    }
+
+    bool isBoundary(qsizetype pos)
+    {
+        if (pos <= 0 || pos >= m_text.size())
+            return true;
+        if (regionalIndicatorAt(pos)) {
+            qsizetype before = 0;
+            for (qsizetype p = pos - 2; p >= 0 && regionalIndicatorAt(p); p -= 2)
+                ++before;
+            if (before > 0)
+                return before % 2 == 0;
+        }
+        m_finder.setPosition(pos);
+        return m_finder.isAtBoundary();
+    }
+
+    // The boundary before `pos` (0 at the start), and the one after it (the text's size at
+    // the end).
+    qsizetype previous(qsizetype pos)
+    {
+        do
+            --pos;
+        while (!isBoundary(pos));
+        return pos;
+    }
+    qsizetype next(qsizetype pos)
+    {
+        do
+            ++pos;
+        while (!isBoundary(pos));
+        return pos;
+    }
+
+private:
+    // U+1F1E6..U+1F1FF, the letters that flags are spelled with, starts at `pos`.
+    bool regionalIndicatorAt(qsizetype pos) const
+    {
+        if (pos + 1 >= m_text.size() || m_text.at(pos).unicode() != 0xD83C)
+            return false;
+        const char16_t low = m_text.at(pos + 1).unicode();
+        return low >= 0xDDE6 && low <= 0xDDFF;
+    }
+
+    const QString &m_text;
+    QTextBoundaryFinder m_finder;
+};
+
 // Removes the whole characters of `text` that end at `end`, going back no further than
 // `first`, until `excess` characters as the column counts them are gone; returns where the
 // removal began. A character of several code points (a flag, an accented letter typed as
 // two) goes whole, so the box never shows half of one.
 qsizetype removeBefore(QString &text, qsizetype end, qsizetype first, qsizetype &excess)
 {
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    characters.setPosition(end);
+    Characters characters(text);
     qsizetype start = end;
     while (excess > 0 && start > first) {
-        const qsizetype previous = characters.toPreviousBoundary();
+        const qsizetype previous = characters.previous(start);
         excess -= storedLength(QStringView(text).sliced(previous, start - previous));
         start = previous;
     }
@@ -52,9 +109,10 @@ public:
             return Acceptable;
         // What goes beyond the limit is what was typed or pasted last, which ends at the
         // caret; what lies after the caret goes only when that is not enough.
-        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-        characters.setPosition(pos);
-        const qsizetype caret = characters.isAtBoundary() ? pos : characters.toNextBoundary();
+        const qsizetype caret = [&] {
+            Characters characters(text);
+            return characters.isBoundary(pos) ? qsizetype(pos) : characters.next(pos);
+        }();
         pos = int(removeBefore(text, caret, 0, excess));
         removeBefore(text, text.size(), pos, excess);
         return Acceptable;

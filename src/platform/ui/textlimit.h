@@ -12,8 +12,9 @@ namespace platform {
 // typed or pasted text is stopped before the first whole character beyond the limit, never
 // between the halves of one. The column is kept on the box (property "storedIn"); "" takes
 // the limit away. While the server does not describe the column to the account the box
-// takes any length, and its store refuses a text too long when it saves. The limit is a
-// validator of the box: a limited box has no other.
+// takes any length, and every save that measures the column fails, whatever the text's
+// length, with a message naming the column (see columnWidth). The limit is a validator of
+// the box: a limited box has no other.
 void limitToColumn(QLineEdit *box, const QString &column);
 
 // The column a box was limited to, or "" when none.

@@ -124,24 +124,32 @@ frmGenerateSalary::frmGenerateSalary(QWidget *parent)
     proposePeriod();
 }
 
-// The period after the company's latest salary period, or from tomorrow.
+// The period after the company's latest salary period, or from tomorrow. Tomorrow is the
+// server's, as Generate judges the period by the server's today: a workstation's clock set
+// wrong would propose a period that Generate refuses. When the server does not answer, the
+// workstation's tomorrow stands in; Generate asks the server again.
 void frmGenerateSalary::proposePeriod()
 {
     QDate latest;
+    QDate today = QDate::currentDate();
     platform::showingErrors([&] {
         latest = shell::latestMarker(mdlTarvelo::Conn(), QStringLiteral("SAL"),
                                      mdlTarvelo::session().CompCode);
+        if (!latest.isValid())
+            today = platform::serverToday(mdlTarvelo::Conn());
     });
-    const QDate from = latest.isValid() ? latest.addDays(1) : QDate::currentDate().addDays(1);
+    const QDate from = latest.isValid() ? latest.addDays(1) : today.addDays(1);
     if (DtFrom->date() == from)
         DtFrom_Change();
     else
         DtFrom->setDate(from);
 }
 
+// The proposal ends the month as date addition does (31 January to 27 February); the clerk
+// may set To on to the whole month's end (28 February), which Generate takes.
 void frmGenerateSalary::DtFrom_Change()
 {
-    DtTo->setDate(platform::monthPeriodEnd(DtFrom->date()));
+    DtTo->setDate(platform::clampedMonthEnd(DtFrom->date()));
     showPeriodText();
 }
 
