@@ -201,3 +201,8 @@ TEST_F(EmployeeGridTest, CorrectingAnAmountKeepsTheEndDateUnlessYesSetsAnother)
 {
     checkEndDates();
 }
+
+TEST_F(EmployeeGridTest, ASavePressedBeforeEnterStoresWhatTheOpenEditorShows)
+{
+    checkEditorsWrittenBackBySave();
+}

@@ -6,6 +6,11 @@
 #include "platform/format.h"
 #include "platform/ui/flexgrid.h"
 
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace employeebuilders;
 using platform::Answer;
 using platform::FlexGrid;
@@ -108,5 +113,93 @@ protected:
                                         "hr_emp_otherdeductions order by emp_ded_slno")),
                   (std::vector<Row>{{{"emp_ded_amt", "35"}, {"emp_end_date", "2027-06-30"}},
                                     {{"emp_ded_amt", "65"}, {"emp_end_date", "2015-03-31"}}}));
+    }
+
+    // A stored employee edited, one cell of a grid typed over and the save pressed before
+    // Enter, by F5 and by a click on Save: the save writes the editor back first, with the
+    // check Enter makes, and stores what the cell shows. A text the check refuses keeps the
+    // editor open with the focus and saves nothing.
+    void checkEditorsWrittenBackBySave()
+    {
+        struct Case
+        {
+            const char *name;
+            int tab;
+            const char *grid;
+            int row;
+            int col;
+            const char *editor; // the editor that opens on the cell
+            const char *typed;  // over the editor's whole text, without Enter
+            std::deque<Answer> answers; // to the end-date question
+            const char *sql;    // the stored column, or what a refusal leaves as it was
+            std::vector<std::string> stored;
+            const char *refusal; // the one message, where the save is refused
+        };
+        const char *const additions =
+            "select emp_add_amt as a,emp_end_date as d from hr_emp_otheradditions";
+        const char *const deductions = "select emp_ded_amt as a,emp_end_date as d from "
+                                       "hr_emp_otherdeductions order by emp_ded_slno";
+        const char *const qualifications =
+            "select emp_qual as a,emp_year as d from hr_emp_qual order by qual_slno";
+        const Case cases[] = {
+            {"an addition's end date", 3, "GrAdditions", 1, 3, "DTAddMove", "31-01-2028",
+             {Answer::Yes}, additions, {"250", "2028-01-31"}, ""},
+            {"an addition's amount", 3, "GrAdditions", 1, 2, "TxAddMove", "75", {}, additions,
+             {"75", "2024-03-31"}, ""},
+            {"a deduction's end date", 3, "GrDeductions", 1, 3, "DtMove", "5-6-2027",
+             {Answer::Yes}, deductions, {"120.75", "2027-06-05", "50", "2025-01-12"}, ""},
+            {"a deduction's amount", 3, "GrDeductions", 2, 2, "TxDedMove", "45", {}, deductions,
+             {"120.75", "NULL", "45", "2025-01-12"}, ""},
+            {"a qualification", 2, "GrQual", 2, 1, "TxMove", "m.com", {}, qualifications,
+             {"B.A", "2011", "M.COM", "2013"}, ""},
+            {"a qualification's year", 2, "GrQual", 1, 2, "TxMove", "2012", {}, qualifications,
+             {"B.A", "2012", "M.A", "2013"}, ""},
+            {"an addition's pay head emptied", 3, "GrAdditions", 1, 1, "TxAddMove", "", {},
+             additions, {"250", "2024-03-31"}, "Please Enter the Details Properly.   "},
+            {"a deduction's end date that does not exist", 3, "GrDeductions", 1, 3, "DtMove",
+             "31-02-2027", {}, deductions, {"120.75", "NULL", "50", "2025-01-12"},
+             "31-02-2027 is not a valid date. Please type a date that exists."},
+        };
+        const std::pair<const char *, std::function<void()>> saves[] = {
+            {"F5", [this] { press(Qt::Key_F5); }},
+            {"a click on Save", [this] { click("CmNew"); }},
+        };
+        for (const Case &c : cases) {
+            for (const auto &[how, save] : saves) {
+                SCOPED_TRACE(std::string(c.name) + ", " + how);
+                resetEmployees();
+                open(storeEmployee(sampleEmployee()));
+                press(Qt::Key_F3);
+                control<QTabWidget>("SSTab1")->setCurrentIndex(c.tab);
+                clickCell(grid(c.grid), c.row, c.col);
+                ASSERT_EQ(focused(), QString::fromLatin1(c.editor));
+                auto *editor = control<QLineEdit>(c.editor);
+                editor->selectAll();
+                if (*c.typed)
+                    typeText(QString::fromLatin1(c.typed));
+                else
+                    press(Qt::Key_Delete);
+                prompts.shown.clear();
+                prompts.answers = c.answers;
+                save();
+                std::vector<std::string> stored;
+                for (const auto &row : rowsOf(QString::fromLatin1(c.sql))) {
+                    stored.push_back(row.at("a"));
+                    stored.push_back(row.at("d"));
+                }
+                EXPECT_EQ(stored, c.stored);
+                if (!*c.refusal) {
+                    EXPECT_EQ(prompts.shown.size(), c.answers.size())
+                        << prompts.lastText().toStdString();
+                    EXPECT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"));
+                    continue;
+                }
+                EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.refusal)});
+                EXPECT_EQ(focused(), QString::fromLatin1(c.editor));
+                EXPECT_TRUE(editor->isVisible());
+                EXPECT_EQ(editor->text(), QString::fromLatin1(c.typed));
+                EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
+            }
+        }
     }
 };

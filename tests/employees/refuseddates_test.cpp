@@ -3,6 +3,8 @@
 
 #include "employees/ui/registration.h"
 
+#include <QTabBar>
+
 #include <functional>
 
 using Rows = std::vector<std::map<std::string, std::string>>;
@@ -122,4 +124,39 @@ TEST_F(RefusedDateTest, CancelAfterARefusedDateOfBirthShowsTheStoredDateAgain)
     press(Qt::Key_F5);
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
     EXPECT_EQ(employeeRow(serial)["emp_dob"], "1993-02-17");
+}
+
+// F3, a date of birth that does not exist typed, then a click on another page's tab: the
+// date is refused there and then, its page stays in front with the focus in the box, and
+// nothing waits on a hidden page until Save. A real date is taken by the same click.
+TEST_F(RefusedDateTest, AClickOnAnotherTabReadsTheDateOfBirth)
+{
+    resetEmployees();
+    employees::EmployeeRecord employee = sampleEmployee();
+    employee.dob = QDate(1993, 2, 17);
+    const QString serial = storeEmployee(employee);
+    open(serial);
+    press(Qt::Key_F3);
+    auto *tabs = control<QTabWidget>("SSTab1");
+    QTabBar *bar = tabs->tabBar();
+    const int personal = 1;
+    ASSERT_EQ(tabs->tabText(personal), QStringLiteral("Personal Details"));
+    auto *dob = control<platform::DateBox>("DtDob");
+    testsupport::typeOver(dob, QStringLiteral("31-02-1980"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(personal).center());
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
+                                   "31-02-1980 is not a valid date. Please type a date that "
+                                   "exists.")});
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(dob->hasFocus());
+    EXPECT_EQ(dob->text(), QStringLiteral("31-02-1980"));
+
+    prompts.shown.clear();
+    testsupport::typeOver(dob, QStringLiteral("17-02-1980"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(personal).center());
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(tabs->currentIndex(), personal);
+    press(Qt::Key_F5);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(employeeRow(serial)["emp_dob"], "1980-02-17");
 }

@@ -285,3 +285,8 @@ TEST_F(OlderEntryTest, AKeyInTheWorkTimeBoxRemindsOfAnEmptyUnit)
     press(Qt::Key_Delete);
     EXPECT_TRUE(prompts.shown.empty());
 }
+
+TEST_F(OlderEntryTest, ASavePressedBeforeEnterStoresWhatTheOpenEditorShows)
+{
+    checkEditorsWrittenBackBySave();
+}

@@ -343,6 +343,14 @@ TEST_F(MasterWindowTest, AParticularsCellTakesOnlyAHeadChosenFromTheList)
     enter(QStringLiteral("SOMETHING ELSE"));
     EXPECT_EQ(prompts.lastText(), frmMaster::kChooseHead);
     EXPECT_EQ(cell("GrBulk", 1, frmMaster::kBulkName), QStringLiteral("WELFARE FUND"));
+    // Save reads the open editor as Enter does: the name typed is refused again and nothing
+    // is saved until the editor leaves the cell.
+    prompts.shown.clear();
+    click("CmAccept");
+    EXPECT_EQ(prompts.texts(), QStringList{frmMaster::kChooseHead});
+    EXPECT_TRUE(editor()->isVisible());
+    EXPECT_EQ(items(), 0);
+    clickCell(bulk, 2, frmMaster::kBulkAddition);
 
     click("CmAccept");
     EXPECT_EQ(button("CmAccept")->text(), QStringLiteral("Edit - F5"));

@@ -80,6 +80,31 @@ TEST_F(ShiftWindowTest, AnEndTimeSetByHandStaysUntilTheStartOrHoursChange)
     EXPECT_EQ(picker("DtEndTime")->time(), QTime(15, 0));
 }
 
+// Tab into the start time, then Up: the hour moves, not the half of the day, the end time
+// follows, and the save stores what the box shows.
+TEST_F(ShiftWindowTest, UpRightAfterTabIntoTheStartMovesItByAnHour)
+{
+    open(QStringLiteral("frmShiftSettings"));
+    click("CmNew");
+    const QString code = control<QLabel>("TxSerialNo")->text();
+    type("TxShiftName", QStringLiteral("general"));
+    type("TxWorkHours", QStringLiteral("8"));
+    picker("DtStartTime")->setTime({9, 15});
+    box("TxWorkHours")->setFocus();
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(picker("DtStartTime")->hasFocus());
+    key(Qt::Key_Up);
+    EXPECT_EQ(picker("DtStartTime")->text(), QStringLiteral("10:15:00 AM"));
+    EXPECT_EQ(picker("DtEndTime")->time(), QTime(18, 15));
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_EQ(picker("DtStartTime")->text(), QStringLiteral("08:15:00 AM"));
+    key(Qt::Key_F5);
+    EXPECT_EQ(column(code, "shift_start_time"), QStringLiteral("08:15:00 AM"));
+    EXPECT_EQ(column(code, "shift_end_time"), QStringLiteral("04:15:00 PM"));
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
 TEST_F(ShiftWindowTest, RefusalsAndAnEmptyName)
 {
     struct Case

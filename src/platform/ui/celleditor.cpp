@@ -6,6 +6,7 @@
 #include "prompts.h"
 #include "textlimit.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -195,9 +196,12 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
         return handleKey(key);
     }
     if (event->type() == QEvent::FocusOut && !m_placing) {
-        // A message box or the calendar taking the focus for a moment does not count.
+        // A message box or the calendar taking the focus for a moment does not count. A
+        // button that reads the window's boxes reads the editor too: what it shows is written
+        // back, or the editor stays for the button's press to be turned back.
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && (!buttonReadsBoxes(QApplication::focusWidget()) || writeBack()))
             hide();
     }
     return false;

@@ -281,7 +281,9 @@ bool LeaveGuard::eventFilter(QObject *, QEvent *event)
     case QEvent::FocusOut: {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         // Another window or a popup for a while: the text waits for the clerk to come back.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        // A box the clerk may leave without a word is watched until it is put away.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+            || m_reads == Reads::OnReading)
             break;
         // A text refused keeps the watch: the application moves the focus before it hands
         // out the press that moved it, which the refusal turns back.
@@ -291,7 +293,9 @@ bool LeaveGuard::eventFilter(QObject *, QEvent *event)
     }
     case QEvent::Hide:
         // A box hidden by itself is put away; one whose page went is still the window's.
-        if (!m_box->isHidden())
+        if (m_box->isHidden())
+            qApp->removeEventFilter(m_appHook);
+        else
             readWhenLeft();
         break;
     default:
@@ -353,10 +357,8 @@ bool LeaveGuard::pressReads(QWidget *target) const
 {
     if (!target || inBox(target) || target->window() != m_box->window())
         return false;
-    if (m_reads == Reads::OnReading) {
-        auto *button = qobject_cast<QPushButton *>(target);
-        return button && button->isEnabled() && !readsNoBox(button);
-    }
+    if (m_reads == Reads::OnReading)
+        return buttonReadsBoxes(target);
     // A tab bar takes no focus, but its press puts the box out of sight.
     if (qobject_cast<QTabBar *>(target))
         return true;
@@ -507,6 +509,12 @@ bool readsNoBox(const QWidget *control)
     const QString name = control->objectName();
     return qobject_cast<const QPushButton *>(control)
            && (name == QLatin1String("CmCancel") || name == QLatin1String("CmClose"));
+}
+
+bool buttonReadsBoxes(const QWidget *control)
+{
+    return qobject_cast<const QPushButton *>(control) && control->isEnabled()
+           && !readsNoBox(control);
 }
 
 void onKey(QWidget *control, int key, std::function<void()> action)

@@ -131,6 +131,10 @@ bool keyReadsBoxes(QWidget *control, int key);
 // time box that shows a text it refused lets them act.
 bool readsNoBox(const QWidget *control);
 
+// Whether a press on `control` reads what the window's boxes show: an enabled push button
+// other than Cancel and Close (readsNoBox).
+bool buttonReadsBoxes(const QWidget *control);
+
 // One key of one control (F1 in a code box opens the lookup list): the action runs
 // and the control does not see the key.
 void onKey(QWidget *control, int key, std::function<void()> action);

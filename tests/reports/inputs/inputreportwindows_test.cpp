@@ -163,8 +163,13 @@ TEST_F(InputReportWindowTest, ToBeforeFromIsRefusedAndTheOldReportStays)
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_EQ(prompts.lastText(), QStringLiteral("Please Select the Dates Correctly.   "));
         EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
-        EXPECT_EQ(control<platform::DateBox>("DtFrom")->date(), QDate::currentDate());
-        EXPECT_TRUE(control<platform::DateBox>("DtFrom")->hasFocus());
+        auto *from = control<platform::DateBox>("DtFrom");
+        EXPECT_EQ(from->date(), QDate::currentDate());
+        EXPECT_TRUE(from->hasFocus());
+        // Today stands selected: the date typed next replaces it.
+        EXPECT_EQ(from->selectedText(), from->text());
+        QTest::keyClicks(from, QStringLiteral("01052026"));
+        EXPECT_EQ(from->text(), QStringLiteral("01052026"));
         EXPECT_EQ(sheet().text(1, 1), QStringLiteral("QM PRESS"));
         EXPECT_TRUE(sheet().text(3, 1).endsWith(QStringLiteral("31/05/2026")));
         EXPECT_EQ(sheet().lastRow(), rows);
