@@ -334,8 +334,8 @@ QString typedRefusal(const QString &text, const TypedReading &reading, const QSt
             .arg(kFirstTypedYear)
             .arg(kLastTypedYear);
     case TypedReading::Ambiguous:
-        return QStringLiteral("%1 may be %2 or %3. Please type the date with a separator between "
-                              "the day, the month and the year, such as %2.")
+        return QStringLiteral("%1 may be %2 or %3. Please type the date with separators, such "
+                              "as %2.")
             .arg(text.trimmed(), reading.named, reading.otherNamed);
     case TypedReading::Value:
     case TypedReading::NoValue:

@@ -5,6 +5,7 @@
 #include "support/typedsave.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
@@ -166,4 +167,40 @@ TEST_F(RefusedTextTest, CancelAndCloseActWhileSaveIsTurnedBack)
             closeAll();
         }
     }
+}
+
+// A refused date waits while the clerk works in another window of the work area: nothing is
+// said there, and a press there reads nothing. Back in its window, leaving the box refuses it.
+TEST_F(RefusedTextTest, ARefusedTextWaitsWhileAnotherWindowIsUsed)
+{
+    QWidget *holidays = platform::Windows::showByName(QStringLiteral("frmHoliday"));
+    ASSERT_NE(holidays, nullptr);
+    QTest::mouseClick(holidays->findChild<QPushButton *>(QStringLiteral("CmNew")),
+                      Qt::LeftButton);
+    auto *date = holidays->findChild<platform::WholeTextBox *>(QStringLiteral("DtHoliday"));
+    testsupport::typeOver(date, QStringLiteral("31022026"));
+    prompts.shown.clear();
+
+    QWidget *shifts = platform::Windows::showByName(QStringLiteral("frmShiftSettings"));
+    ASSERT_NE(shifts, nullptr);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(shifts->findChild<QPushButton *>(QStringLiteral("CmNew")),
+                      Qt::LeftButton);
+    auto *name = shifts->findChild<QLineEdit *>(QStringLiteral("TxShiftName"));
+    QTest::mouseClick(name, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_EQ(date->text(), QStringLiteral("31022026"));
+
+    platform::Windows::showByName(QStringLiteral("frmHoliday"));
+    QCoreApplication::processEvents();
+    date->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(holidays->findChild<QLineEdit *>(QStringLiteral("TxRemarks")),
+                      Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
+                                   "31-02-2026 is not a valid date. Please type a date that "
+                                   "exists.")});
+    EXPECT_TRUE(date->hasFocus());
 }

@@ -37,17 +37,17 @@ TEST(TypedDate, ThreeAndSevenDigitsAreTriedBothWays)
         {"412", {2026, 12, 4}, ""},
         {"229", {2026, 9, 22}, ""},
         {"1122026", {},
-         "1122026 may be 01-12-2026 or 11-02-2026. Please type the date with a separator "
-         "between the day, the month and the year, such as 01-12-2026."},
+         "1122026 may be 01-12-2026 or 11-02-2026. Please type the date with separators, "
+         "such as 01-12-2026."},
         {"2122026", {},
-         "2122026 may be 02-12-2026 or 21-02-2026. Please type the date with a separator "
-         "between the day, the month and the year, such as 02-12-2026."},
+         "2122026 may be 02-12-2026 or 21-02-2026. Please type the date with separators, "
+         "such as 02-12-2026."},
         {"1012026", {},
-         "1012026 may be 01-01-2026 or 10-01-2026. Please type the date with a separator "
-         "between the day, the month and the year, such as 01-01-2026."},
+         "1012026 may be 01-01-2026 or 10-01-2026. Please type the date with separators, "
+         "such as 01-01-2026."},
         {"112", {},
-         "112 may be 01-12-2026 or 11-02-2026. Please type the date with a separator between "
-         "the day, the month and the year, such as 01-12-2026."},
+         "112 may be 01-12-2026 or 11-02-2026. Please type the date with separators, "
+         "such as 01-12-2026."},
         {"3022026", {2026, 2, 3}, ""}, // 30-2 is no date
         {"4132026", {}, "41-03-2026 is not a valid date. Please type a date that exists."},
         {"0002026", {}, "00-00-2026 is not a valid date. Please type a date that exists."},

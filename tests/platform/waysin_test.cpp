@@ -157,8 +157,8 @@ Outcome yearOut(const char *year)
 
 Outcome twoDates(const char *typed, const char *first, const char *second)
 {
-    return {{}, QStringLiteral("%1 may be %2 or %3. Please type the date with a separator between "
-                               "the day, the month and the year, such as %2.")
+    return {{}, QStringLiteral("%1 may be %2 or %3. Please type the date with separators, such "
+                               "as %2.")
                     .arg(QString::fromLatin1(typed), QString::fromLatin1(first),
                          QString::fromLatin1(second))};
 }

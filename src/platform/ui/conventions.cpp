@@ -313,8 +313,12 @@ bool LeaveGuard::readWhenLeft()
     // it went to what throws the entry or the window away, nor when the window went.
     QTimer::singleShot(0, m_box, [this] {
         QWidget *window = windowOf(m_box);
+        QWidget *now = QApplication::focusWidget();
         if (m_box->hasFocus() || !m_box->isEnabled() || m_box->isReadOnly() || m_box->isHidden()
-            || !window || !window->isVisible() || readsNoBox(QApplication::focusWidget()))
+            || !window || !window->isVisible() || readsNoBox(now))
+            return;
+        // Another window of the work area: the text waits for the clerk to come back.
+        if (now && windowOf(now) != window)
             return;
         read();
     });
@@ -355,7 +359,7 @@ bool LeaveGuard::keyReads(int key) const
 
 bool LeaveGuard::pressReads(QWidget *target) const
 {
-    if (!target || inBox(target) || target->window() != m_box->window())
+    if (!target || inBox(target) || windowOf(target) != windowOf(m_box))
         return false;
     if (m_reads == Reads::OnReading)
         return buttonReadsBoxes(target);

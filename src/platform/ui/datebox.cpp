@@ -1,6 +1,7 @@
 #include "datebox.h"
 
 #include <QCalendarWidget>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -61,7 +62,9 @@ QCalendarWidget *DateBox::calendarWidget()
     if (m_calendar)
         return m_calendar;
     // Made on the first drop-down: most boxes of a window are never dropped down.
-    m_popup = new QWidget(this, Qt::Popup);
+    auto *frame = new QFrame(this, Qt::Popup);
+    frame->setFrameShape(QFrame::Box);
+    m_popup = frame;
     m_popup->setAttribute(Qt::WA_WindowPropagation);
     // A click outside closes the calendar without reaching what it lands on (the button
     // would drop the calendar down again).

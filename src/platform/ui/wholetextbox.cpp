@@ -1,6 +1,5 @@
 #include "wholetextbox.h"
 
-#include "conventions.h"
 #include "prompts.h"
 #include "windows.h"
 

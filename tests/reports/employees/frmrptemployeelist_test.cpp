@@ -30,6 +30,7 @@
 #include <QTableWidgetItem>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -439,4 +440,22 @@ TEST_F(EmployeeListWindowTest, AShowWhileAJoiningDateShowsARefusedTextBuildsNoth
     EXPECT_EQ(window->request().joinedFrom, QDate(2000, 1, 1));
     EXPECT_TRUE(testsupport::sheetTexts(window).contains(QStringLiteral("NAME S0001")))
         << testsupport::sheetTexts(window).join(QLatin1Char('|')).toStdString();
+}
+
+// A joining date that does not exist, then a click on the list's tab: the Options page stays
+// in front with the focus in the box and the refusal said there, not left hidden until Show.
+TEST_F(EmployeeListWindowTest, AClickOnAnotherTabReadsTheJoiningDate)
+{
+    control<QCheckBox>("ChFrom")->click();
+    auto *from = control<platform::DateBox>("DtFrom");
+    testsupport::typeOver(from, QStringLiteral("31-02-2026"));
+    auto *tabs = control<QTabWidget>("SSTab1");
+    const int options = tabs->currentIndex();
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
+                                   "31-02-2026 is not a valid date. Please type a date that "
+                                   "exists.")});
+    EXPECT_EQ(tabs->currentIndex(), options);
+    EXPECT_TRUE(from->hasFocus());
 }
