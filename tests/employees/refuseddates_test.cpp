@@ -29,6 +29,18 @@ protected:
         box("TxAddress1")->setText(QStringLiteral("changed"));
     }
 
+    // A stored employee born on `dob`, in edit mode; his serial.
+    QString editEmployeeBorn(const QDate &dob)
+    {
+        resetEmployees();
+        employees::EmployeeRecord employee = sampleEmployee();
+        employee.dob = dob;
+        const QString serial = storeEmployee(employee);
+        open(serial);
+        press(Qt::Key_F3);
+        return serial;
+    }
+
     // The service book of a stored employee as the form opens it, a comment typed.
     QWidget *serviceBook()
     {
@@ -105,12 +117,7 @@ TEST_F(RefusedDateTest, ASaveWhileADateBoxShowsARefusedTextWritesNothing)
 // never a date made of what was typed, and an edit saved after it stores that date again.
 TEST_F(RefusedDateTest, CancelAfterARefusedDateOfBirthShowsTheStoredDateAgain)
 {
-    resetEmployees();
-    employees::EmployeeRecord employee = sampleEmployee();
-    employee.dob = QDate(1993, 2, 17);
-    const QString serial = storeEmployee(employee);
-    open(serial);
-    press(Qt::Key_F3);
+    const QString serial = editEmployeeBorn(QDate(1993, 2, 17));
     auto *dob = control<platform::WholeTextBox>("DtDob");
     testsupport::typeOver(dob, QStringLiteral("31-02-1993"));
     press(Qt::Key_F5);
@@ -131,12 +138,7 @@ TEST_F(RefusedDateTest, CancelAfterARefusedDateOfBirthShowsTheStoredDateAgain)
 // nothing waits on a hidden page until Save. A real date is taken by the same click.
 TEST_F(RefusedDateTest, AClickOnAnotherTabReadsTheDateOfBirth)
 {
-    resetEmployees();
-    employees::EmployeeRecord employee = sampleEmployee();
-    employee.dob = QDate(1993, 2, 17);
-    const QString serial = storeEmployee(employee);
-    open(serial);
-    press(Qt::Key_F3);
+    const QString serial = editEmployeeBorn(QDate(1993, 2, 17));
     auto *tabs = control<QTabWidget>("SSTab1");
     QTabBar *bar = tabs->tabBar();
     const int personal = 1;

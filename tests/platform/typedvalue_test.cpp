@@ -17,6 +17,15 @@ QString latin(const char *text)
     return QString::fromLatin1(text);
 }
 
+// `read`, the reading of `typed` in a box of `format`, names no value: the box says `refusal`.
+void expectRefused(const TypedReading &read, const char *typed, const QString &format,
+                   const char *refusal)
+{
+    EXPECT_NE(read.outcome, TypedReading::Value);
+    EXPECT_EQ(platform::typedRefusal(latin(typed), read, format).toStdString(),
+              std::string(refusal));
+}
+
 } // namespace
 
 // Three or seven digits alone split two ways, d|MM and dd|M: one date is taken, two are
@@ -65,9 +74,7 @@ TEST(TypedDate, ThreeAndSevenDigitsAreTriedBothWays)
             EXPECT_EQ(read.date, c.date);
             continue;
         }
-        EXPECT_NE(read.outcome, TypedReading::Value);
-        EXPECT_EQ(platform::typedRefusal(latin(c.typed), read, format).toStdString(),
-                  std::string(c.refusal));
+        expectRefused(read, c.typed, format, c.refusal);
     }
 }
 
@@ -115,9 +122,7 @@ TEST(TypedTime, ATwelveHourBoxTakesTheHoursOfTheTwentyFourHourClock)
             EXPECT_EQ(read.time, c.time);
             continue;
         }
-        EXPECT_NE(read.outcome, TypedReading::Value);
-        EXPECT_EQ(platform::typedRefusal(latin(c.typed), read, format).toStdString(),
-                  std::string(c.refusal));
+        expectRefused(read, c.typed, format, c.refusal);
     }
 }
 
