@@ -171,6 +171,8 @@ QSize WholeTextBox::sizeHint() const
             widest = std::max(widest, fm.horizontalAdvance(locale().toString(sample, m_format)));
         }
     }
+    // A line edit's own hint keeps room for seventeen x's besides its frame, margins and
+    // buttons; the box keeps room for its widest text instead, and the caret.
     const QSize hint = QLineEdit::sizeHint();
     return {hint.width() - 17 * fm.horizontalAdvance(u'x') + widest + fm.averageCharWidth(),
             hint.height()};
