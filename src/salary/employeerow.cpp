@@ -47,6 +47,7 @@ std::vector<EmployeeRow> EmployeeRow::readAll(platform::Reader r)
     const int pfLimit = at("emp_pf_limit");
     const int pension = at("emp_pension");
     const int pfBasic = at("emp_pf_basic");
+    const int heldPay = at("emp_old_bp");
 
     std::vector<EmployeeRow> rows;
     rows.reserve(size_t(r.rowCount()));
@@ -83,6 +84,7 @@ std::vector<EmployeeRow> EmployeeRow::readAll(platform::Reader r)
         e.pfLimit = r.value(pfLimit).toDouble();
         e.pension = r.value(pension).toInt();
         e.pfBasic = r.value(pfBasic).toDouble();
+        e.heldPay = r.value(heldPay).toDouble();
         rows.push_back(e);
     }
     return rows;

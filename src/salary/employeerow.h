@@ -20,6 +20,7 @@ struct EmployeeRow
     QString compCode;  // comp_code of the row
     QString code;      // the displayed code: emp_code_char followed by emp_code
     double basic = 0;
+    double heldPay = 0; // emp_old_bp: the pay before the last raise, kept in the pay record
     double performanceAllowance = 0;
     double interimRelief = 0;
     QString type;
@@ -58,6 +59,6 @@ inline const QString kSelectColumns = QStringLiteral(
     "emp_class_code,emp_doj,emp_dob,emp_sal_code,emp_scale_date,emp_esi_flag,"
     "emp_empr_esi_flag,emp_pf_flag,emp_da,emp_wel_fund,emp_lw_fund,emp_desig_code,"
     "emp_dept_code,emp_pf,emp_esi,emp_bank,emp_cat_code,emp_group_code,emp_add_pf_flag,"
-    "emp_pf_limit,emp_pension,emp_pf_basic");
+    "emp_pf_limit,emp_pension,emp_pf_basic,emp_old_bp");
 
 } // namespace salary

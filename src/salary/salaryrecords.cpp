@@ -41,8 +41,8 @@ const QString kDeleteCompanyLines = QStringLiteral("Delete s") + kCompanyRunLine
 
 const QString kRecordPay = QStringLiteral(
     "Insert into hr0910.hr_emp_sal_basic (emp_slno,comp_code,emp_sal_date_from,emp_sal_date_to,"
-    "basic_change,basic_before,basic_stored,basic_replaced,old_bp_before) select ?,?,?,?,?,?,?,?,"
-    "emp_old_bp from hr0910.hr_employee where emp_slno=?");
+    "basic_change,basic_before,basic_stored,basic_replaced,old_bp_before) values "
+    "(?,?,?,?,?,?,?,?,?)");
 // Pay records with the pay the employee row holds, the latest first.
 const QString kPayRecordsHead = QStringLiteral(
     "Select p.*, e.emp_basic from hr0910.hr_emp_sal_basic p inner join hr0910.hr_employee e "
@@ -191,16 +191,17 @@ void SalaryRecords::setBasic(const QString &serial, double basic)
     m_db.exec(kSetBasic, {numberAsWritten(basic), text(serial)});
 }
 
-void SalaryRecords::recordPay(const QString &serial, const QString &compCode,
-                              const Period &period, double before,
-                              const std::optional<BasicPayChange> &change)
+void SalaryRecords::recordPay(const EmployeeRow &row, const QString &compCode,
+                              const Period &period, const std::optional<BasicPayChange> &change)
 {
     const BasicChange kind = change ? change->kind : BasicChange::None;
-    const double stored = change ? change->pay : before;
+    const double stored = change ? change->pay : row.basic;
     const double replaced = change ? change->previous : 0;
-    m_db.exec(kRecordPay, {text(serial), text(compCode), period.from, period.to,
-                           changeCode(kind), numberAsWritten(before), numberAsWritten(stored),
-                           numberAsWritten(replaced), text(serial)});
+    // The held pay is the row's own, not an amount the run worked out: it goes in as the row
+    // holds it, unrounded.
+    m_db.exec(kRecordPay, {text(row.serial), text(compCode), period.from, period.to,
+                           changeCode(kind), numberAsWritten(row.basic), numberAsWritten(stored),
+                           numberAsWritten(replaced), row.heldPay});
 }
 
 QHash<QString, double> SalaryRecords::undoRecords(platform::Reader r)

@@ -68,12 +68,11 @@ public:
     void storeBasic(const QString &serial, double basic, double previousBasic);
     void setBasic(const QString &serial, double basic);
 
-    // Records what the run of the company did to the employee's basic pay for the
-    // period: `before` the pay it started from, `change` the pay it stores (none: it
-    // stores none). Called before that pay is stored, as the record keeps the row's
-    // emp_old_bp from before the change.
-    void recordPay(const QString &serial, const QString &compCode, const Period &period,
-                   double before, const std::optional<BasicPayChange> &change);
+    // Records what the run of the company did to the basic pay of the employee as the
+    // run selected him: the pay he started from and the held pay (emp_old_bp) before the
+    // change, and `change`, the pay the run stores (none: it stores none).
+    void recordPay(const EmployeeRow &row, const QString &compCode, const Period &period,
+                   const std::optional<BasicPayChange> &change);
 
     // Undoes the employee's pay records lying wholly inside the period, the latest
     // first, and removes them. The basic pay the row then holds; nothing when there was

@@ -141,8 +141,7 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
             records.insertSnapshot(row, scope.period);
             const EmployeeSalary salary = m_rules.compute(m_db, scope, row);
             records.insertLines(LineOwner::of(row), scope.period, salary.lines);
-            records.recordPay(row.serial, scope.compCode, scope.period, row.basic,
-                              salary.basicPay);
+            records.recordPay(row, scope.compCode, scope.period, salary.basicPay);
             if (salary.basicPay)
                 records.storeBasic(row.serial, salary.basicPay->pay, salary.basicPay->previous);
             transaction.commit();

@@ -240,6 +240,22 @@ TEST_F(PayRecordTest, TheRunRecordsThePayBeforeAndStoredWithThePeriodAndCompany)
     }
 }
 
+TEST_F(PayRecordTest, TheRecordKeepsTheHeldPayToTheLastDigit)
+{
+    // More digits than the fifteen the run writes of its own amounts: the record must keep
+    // exactly what the row held.
+    const double held = 6800.0 / 7.0;
+    addEmployee(kGeneral, 7000, held, kSeptember2009, 1);
+    ASSERT_EQ(run(kGeneral).status, RunOutcome::Status::Completed);
+
+    // The run did not raise him, so the row still holds the pay; the server compares.
+    EXPECT_EQ(count("hr_emp_sal_basic",
+                    QStringLiteral("old_bp_before=(select emp_old_bp from hr0910.hr_employee e "
+                                   "where e.emp_slno=hr_emp_sal_basic.emp_slno)")),
+              1);
+    EXPECT_EQ(count("hr_employee", QStringLiteral("emp_old_bp=?"), {held}), 1);
+}
+
 TEST_F(PayRecordTest, AnEmployeeMovedToAnotherCompanyLeavesAPeriodThatCanBeDeletedAndRunAgain)
 {
     const QString moved = serialOf(kGeneral, 1);
