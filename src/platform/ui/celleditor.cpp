@@ -197,11 +197,13 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::FocusOut && !m_placing) {
         // A message box or the calendar taking the focus for a moment does not count. A
-        // button that reads the window's boxes reads the editor too: what it shows is written
-        // back, or the editor stays for the button's press to be turned back.
+        // press on a button that reads the window's boxes reads the editor too: what it shows
+        // is written back, or the editor stays for the press to be turned back.
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool pressReads = reason == Qt::MouseFocusReason
+                                && buttonReadsBoxes(QApplication::focusWidget());
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-            && (!buttonReadsBoxes(QApplication::focusWidget()) || writeBack()))
+            && (!pressReads || writeBack()))
             hide();
     }
     return false;

@@ -2,12 +2,13 @@
 
 #include <QCalendarWidget>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -102,7 +103,8 @@ void DateBox::showCalendar()
     QPoint at = mapToGlobal(rect().bottomLeft());
     if (at.y() + m_popup->height() > screen.bottom())
         at.setY(mapToGlobal(QPoint(0, 0)).y() - m_popup->height());
-    at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() - m_popup->width())));
+    const int rightmost = std::max(screen.left(), screen.right() - m_popup->width());
+    at.setX(std::clamp(at.x(), screen.left(), rightmost));
     m_popup->move(at);
     m_popup->show();
     calendar->setFocus(Qt::PopupFocusReason);

@@ -121,8 +121,7 @@ void WholeTextBox::step(int steps)
     const std::optional<SteppedValue> next = steppedValue(m_value, m_format, locale(), at, steps);
     if (!next)
         return;
-    setDateTime(m_shows == Shows::Date ? QDateTime(next->value.date(), m_value.time())
-                                       : QDateTime(m_value.date(), next->value.time()));
+    setDateTime(next->value);
     setSelection(int(next->part.start), int(next->part.length));
 }
 
