@@ -185,9 +185,17 @@ public:
     void openList()
     {
         InputsWindowTest::openList(QStringLiteral("frmNightAllowanceList"), "FbNightAllowance");
-        control<platform::DateBox>("DtFrom")->setDate(kDay);
+        showDay(kDay);
     }
     QStringList serials() const { return listColumn(frmNightAllowanceList::kSerialColumn); }
+    void showDay(const QDate &day) { control<platform::DateBox>("DtFrom")->setDate(day); }
+    // An entry a case before cancelled, listed again.
+    void liveAgain(const QString &serial)
+    {
+        db().exec(QStringLiteral("update hr0910.hr_night_allowance set cancel_flag=0 where "
+                                 "ns_slno=?"),
+                  {serial});
+    }
 };
 
 TEST_F(NightListTest, TheListOpensEmptyOnTheDayAfterTheLatestMarker)
@@ -272,36 +280,76 @@ TEST_F(NightListTest, DeleteCancelsTheEntryUnlessTheSalaryOfThePeriodIsGenerated
     }
 }
 
-// The entry cancelled is one of those listed: its day, not the day the From box shows since
-// the fill, decides whether the salary is run already.
-TEST_F(NightListTest, DeleteJudgesTheSalaryMarkerByTheDayListedNotByTheDayTheBoxShowsSince)
+// The entry cancelled is one of those listed: the day of the last fill that wrote the rows
+// decides whether the salary is run already, not the day the From box shows since, nor the
+// day of a fill that failed. Each way of listing leaves the day's entries on the sheet and
+// the box on another day.
+TEST_F(NightListTest, DeleteJudgesTheSalaryMarkerByTheDayOfTheLastFillThatWroteTheRows)
 {
+    const QDate nextDay = kDay.addDays(1);
     const struct
     {
         const char *name;
         QDate marker; // a "SAL" marker of QM/TVM
-        QDate shown;  // the day the From box is set to after the fill
+        std::function<void(NightListTest &)> listTheDay;
         QStringList messages;
         QString flag;
     } cases[] = {
-        {"the day listed marked, the box moved to the next day", kDay, kDay.addDays(1),
+        {"F5, then the box moved to the next day", kDay,
+         [&](auto &t) {
+             t.f5();
+             t.showDay(nextDay);
+         },
          {frmNightAllowanceList::kSalaryGenerated}, "0"},
-        {"the day listed unmarked, the box moved onto a marked day", kDay.addDays(-1),
-         kDay.addDays(-1),
+        {"F5, then the box moved back onto a marked day", kDay.addDays(-1),
+         [&](auto &t) {
+             t.f5();
+             t.showDay(kDay.addDays(-1));
+         },
          {frmNightAllowanceList::kConfirmCancel, frmNightAllowanceList::kCancelled}, "1"},
+        {"F5, then an F5 for the next day that found no table", kDay,
+         [&](auto &t) {
+             t.f5();
+             t.showDay(nextDay);
+             t.fillWithoutTable(t.m_list, QStringLiteral("hr0910.hr_night_allowance"));
+         },
+         {frmNightAllowanceList::kSalaryGenerated}, "0"},
+        {"F5, then an F5 for the next day that lost the connection", kDay,
+         [&](auto &t) {
+             t.f5();
+             t.showDay(nextDay);
+             testdb::killSharedSession();
+             t.f5();
+             ASSERT_EQ(t.prompts.shown.size(), 1u);
+             EXPECT_TRUE(t.prompts.lastText().startsWith(
+                 QStringLiteral("The connection to the database was lost.")));
+         },
+         {frmNightAllowanceList::kSalaryGenerated}, "0"},
+        {"F5 for the next day, then a Delete on the headings with the box on the day", kDay,
+         [&](auto &t) {
+             t.showDay(nextDay);
+             t.f5();
+             t.showDay(kDay);
+             t.m_sheet->setCurrentCell(1, 2);
+             t.click("CmDelete");
+             t.showDay(nextDay);
+         },
+         {frmNightAllowanceList::kSalaryGenerated}, "0"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         testdb::reset({QStringLiteral("hr0910.hr_finalize")});
         nt::addMarker(QStringLiteral("SAL"), QStringLiteral("TVM"), QStringLiteral("QM"), c.marker);
+        liveAgain(QStringLiteral("NQMTVM0000002"));
         closeAll();
         employeebuilders::useSession(QStringLiteral("QM"), QStringLiteral("TVM"),
                                      QStringLiteral("16"));
         openList();
-        f5();
-        control<platform::DateBox>("DtFrom")->setDate(c.shown);
+        prompts.shown.clear();
+        c.listTheDay(*this);
         ASSERT_EQ(m_sheet->text(3, frmNightAllowanceList::kSerialColumn),
-                  QStringLiteral("NQMTVM0000002"));
+                  QStringLiteral("NQMTVM0000002"))
+            << prompts.texts().join(QLatin1Char('|')).toStdString();
         m_sheet->setCurrentCell(3, 2);
         prompts.shown.clear();
         prompts.answers = {platform::Answer::Yes};
@@ -312,52 +360,75 @@ TEST_F(NightListTest, DeleteJudgesTheSalaryMarkerByTheDayListedNotByTheDayTheBox
     }
 }
 
-TEST_F(NightListTest, AfterADeleteTheListShowsTheDayAndEmployeeOfItsLastFillWhateverTheBoxesHold)
+// Whatever the answer, the list is filled again for what the boxes show, and a text that
+// names no employee refuses the Delete before anything is cancelled.
+TEST_F(NightListTest, AfterADeleteTheListShowsTheEntriesOfTheDayAndEmployeeTheBoxesShow)
 {
-    // The day the From box shows after the fill has an entry of the employee of each case.
-    const QDate nextDay = kDay.addDays(1);
-    nt::addNightEntry(QStringLiteral("NQMTVM0000003"), it::kAnil, nextDay, 3);
+    const QDate earlier = kDay.addDays(-30);
+    nt::addNightEntry(QStringLiteral("NQMTVM0000003"), it::kAnil, earlier, 3);
+    nt::addNightEntry(QStringLiteral("NQMCRP0000002"), it::kBindu, earlier, 1, 0,
+                      QStringLiteral("QM"), QStringLiteral("CRP"), QStringLiteral("E0002"));
     const struct
     {
         const char *name;
         std::function<void(NightListTest &)> listThenEdit;
-        int row; // the entry cancelled
-        QString shown;
+        int row; // the row of NQMTVM0000002
+        platform::Answer answer;
+        QStringList messages;
+        QString flag;
         QStringList listed;
     } cases[] = {
+        {"every employee listed, then an earlier day shown; Yes",
+         [&](auto &t) {
+             t.f5();
+             t.showDay(earlier);
+         },
+         3, platform::Answer::Yes,
+         {frmNightAllowanceList::kConfirmCancel, frmNightAllowanceList::kCancelled}, "1",
+         {"NQMCRP0000002", "NQMTVM0000003"}},
+        {"one employee listed, then the box emptied and an earlier day shown; Yes",
+         [&](auto &t) {
+             t.choose(QStringLiteral("ANIL"));
+             t.f5();
+             t.box("TxEmpCode")->selectAll();
+             QTest::keyClick(t.box("TxEmpCode"), Qt::Key_Delete);
+             t.showDay(earlier);
+         },
+         2, platform::Answer::Yes,
+         {frmNightAllowanceList::kConfirmCancel, frmNightAllowanceList::kCancelled}, "1",
+         {"NQMCRP0000002", "NQMTVM0000003"}},
+        {"every employee listed, then Bindu chosen; No",
+         [](auto &t) {
+             t.f5();
+             t.choose(QStringLiteral("BINDU"));
+         },
+         3, platform::Answer::No, {frmNightAllowanceList::kConfirmCancel}, "0",
+         {"NQMCRP0000001"}},
         {"every employee listed, then a code typed that names nobody",
          [](auto &t) {
              t.f5();
              t.type("TxEmpCode", QStringLiteral("E9"));
          },
-         3, QStringLiteral("E9"), {"NQMCRP0000001"}},
-        {"one employee listed, then the box emptied",
-         [](auto &t) {
-             t.choose(QStringLiteral("ANIL"));
-             t.f5();
-             t.box("TxEmpCode")->selectAll();
-             QTest::keyClick(t.box("TxEmpCode"), Qt::Key_Delete);
-         },
-         2, QString(), {}},
+         3, platform::Answer::Yes,
+         {QStringLiteral("There is no employee \"E9\". Choose one with F1, or empty the box "
+                         "for every employee.")},
+         "0", {"NQMCRP0000001", "NQMTVM0000002"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        db().exec(QStringLiteral("update hr0910.hr_night_allowance set cancel_flag=0 "
-                                 "where ns_slno='NQMTVM0000002'"));
+        liveAgain(QStringLiteral("NQMTVM0000002"));
         closeAll();
         openList();
         c.listThenEdit(*this);
-        control<platform::DateBox>("DtFrom")->setDate(nextDay);
         ASSERT_EQ(m_sheet->text(c.row, frmNightAllowanceList::kSerialColumn),
                   QStringLiteral("NQMTVM0000002"));
         m_sheet->setCurrentCell(c.row, 2);
         prompts.shown.clear();
-        prompts.answers = {platform::Answer::Yes};
+        prompts.answers = {c.answer};
         click("CmDelete");
-        EXPECT_EQ(prompts.texts(), (QStringList{frmNightAllowanceList::kConfirmCancel,
-                                                frmNightAllowanceList::kCancelled}));
-        EXPECT_EQ(box("TxEmpCode")->text(), c.shown);
-        EXPECT_EQ(control<platform::DateBox>("DtFrom")->date(), nextDay);
+        EXPECT_EQ(prompts.texts(), c.messages);
+        EXPECT_EQ(nt::nightColumn(QStringLiteral("NQMTVM0000002"), QStringLiteral("cancel_flag")),
+                  c.flag);
         EXPECT_EQ(serials(), c.listed);
     }
 }

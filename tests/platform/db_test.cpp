@@ -26,16 +26,6 @@ const QString kStatementsClosed = QStringLiteral(
     "select variable_value from information_schema.session_status where "
     "variable_name='COM_STMT_CLOSE'");
 
-// Ends the shared connection's session from a second connection, as a restarted server
-// would end it.
-void killSharedSession()
-{
-    const QString id = Db::shared().singleValue(QStringLiteral("select connection_id()"));
-    Db other(QStringLiteral("killer"));
-    other.open(testdb::params());
-    other.exec(QStringLiteral("KILL ?"), {id.toLongLong()});
-}
-
 // A counter of the server's status for this session.
 qlonglong sessionStatus(const QString &statement)
 {
@@ -219,7 +209,7 @@ TEST_F(DbTest, AfterALostConnectionTheFailedStatementThrowsAndTheNextReopensIt)
 {
     db().exec(QStringLiteral("SET SESSION sql_mode=''"));
     const QString session = db().singleValue(QStringLiteral("select connection_id()"));
-    killSharedSession();
+    testdb::killSharedSession();
     try {
         db().exec(kInsertDepartment, {QStringLiteral("DPTL")});
         FAIL() << "no error";
@@ -242,7 +232,7 @@ TEST_F(DbTest, AConnectionLostInsideATransactionIsReopenedOnlyAfterIt)
     {
         Transaction t(db());
         db().exec(kInsertDepartment, {QStringLiteral("DPTM")});
-        killSharedSession();
+        testdb::killSharedSession();
         EXPECT_THROW(db().exec(kInsertDepartment, {QStringLiteral("DPTN")}), DbError);
         // A statement on a new session would run outside the transaction.
         EXPECT_THROW(db().exec(kInsertDepartment, {QStringLiteral("DPTO")}), DbError);

@@ -103,6 +103,14 @@ FailingStatements::~FailingStatements()
     connect().exec(kDropFailing);
 }
 
+void killSharedSession()
+{
+    const QString id = connect().singleValue(QStringLiteral("select connection_id()"));
+    Db other(QStringLiteral("killer"));
+    other.open(params());
+    other.exec(QStringLiteral("KILL ?"), {id.toLongLong()});
+}
+
 namespace {
 
 const QString kClerk = QStringLiteral("'tarvelo_clerk'@'127.0.0.1'");

@@ -39,6 +39,10 @@ public:
     FailingStatements &operator=(const FailingStatements &) = delete;
 };
 
+// Ends the shared connection's session from a second connection, as a restarted server
+// would end it: the shared connection's next statement finds the connection lost.
+void killSharedSession();
+
 // An account of the test server with rights on one table only ("schema.table"), as a
 // clerk's account may be: the server lists it the columns of that table alone. It connects
 // to the table's schema, the only one it may use. Dropped when it goes.

@@ -49,15 +49,20 @@ bool frmNightAllowanceList::takeFilters()
 {
     if (!m_employee->take())
         return false;
-    m_listed = Listed{fromDate(), m_employee->serial()};
+    m_taken = Listed{fromDate(), m_employee->serial()};
     return true;
 }
 
 std::vector<QStringList> frmNightAllowanceList::rows()
 {
-    const Listed listed = m_listed.value_or(Listed{fromDate(), QString()});
     return inputs::nightAllowanceRows(platform::Db::shared(), mdlTarvelo::session().CompCode,
-                                      listed.day, listed.employee);
+                                      m_taken.day, m_taken.employee);
+}
+
+void frmNightAllowanceList::listFilled(int)
+{
+    // A fill that failed left the rows before it on the sheet, and with them their day.
+    m_listed = m_taken;
 }
 
 void frmNightAllowanceList::newEntry()
@@ -72,7 +77,10 @@ void frmNightAllowanceList::openRow(int row)
 
 void frmNightAllowanceList::CmDelete_Click()
 {
-    if (!platform::typedValuesHold(this))
+    // The list is filled again afterwards from what the boxes show, so they are read first:
+    // a text they cannot take refuses the Delete before anything is cancelled, rather than
+    // leave a cancelled entry listed.
+    if (!platform::typedValuesHold(this) || !takeFilters())
         return;
     const QString compCode = mdlTarvelo::session().CompCode;
     if (!shell::rights::allowed(shell::rights::Right::CancelNightAllowanceAfterRun)) {
@@ -99,10 +107,5 @@ void frmNightAllowanceList::CmDelete_Click()
                 platform::inform(kCancelled);
         }
     }
-    // The list shows again the day and the employee it showed, whatever the boxes hold
-    // since: a text typed there and not yet taken is F5's to read.
-    if (m_listed)
-        writeRows();
-    else
-        FillList();
+    writeRows();
 }

@@ -38,12 +38,13 @@ protected:
     std::vector<QStringList> rows() override;
     void newEntry() override;
     void openRow(int row) override;
+    void listFilled(int listed) override;
 
 private:
     void CmDelete_Click();
 
-    // What the list shows, as the last fill took it from the boxes: the day, and the
-    // employee ("" for every employee).
+    // What a fill lists, as taken from the boxes: the day, and the employee ("" for every
+    // employee).
     struct Listed
     {
         QDate day;
@@ -51,6 +52,8 @@ private:
     };
 
     shell::ui::EmployeeCodeBox *m_employee = nullptr;
-    // None before the first fill.
+    // What the fill under way lists.
+    Listed m_taken;
+    // What the rows shown were listed for: the last fill that wrote them. None before one has.
     std::optional<Listed> m_listed;
 };
