@@ -21,10 +21,10 @@ std::optional<CompanyProblem> checkNewCompany(const CompanyEntry &entry)
     return std::nullopt;
 }
 
-// %1: the columns of the row's texts (platform::boundTexts).
+// %1, %2: the columns of the row's texts and their placeholders (platform::boundTexts).
 static const QString kInsertCompanySql = QStringLiteral(
     "Insert into acc_companymaster(%1,created_by,created_date,created_time) "
-    "Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    "Values(%2,?,?,?)");
 
 masters::SaveResult InsertCompany(platform::Db &db, const CompanyEntry &entry, int userId)
 {
@@ -51,7 +51,7 @@ masters::SaveResult InsertCompany(platform::Db &db, const CompanyEntry &entry, i
             // Never cut to the column without a word.
             platform::requireRowFits(db, QStringLiteral("acc_companymaster"), texts);
             platform::BoundTexts row = platform::boundTexts(texts);
-            db.exec(kInsertCompanySql.arg(row.columns),
+            db.exec(kInsertCompanySql.arg(row.columns, row.placeholders),
                     row.values << userId << stamp.date << stamp.time);
         });
     result.code = code;

@@ -46,13 +46,14 @@ using ColumnText = std::pair<const char *, QString>;
 // requireFits for each text of one row of `table` ("table" or "schema.table").
 void requireRowFits(Db &db, const QString &table, const std::vector<ColumnText> &texts);
 
-// The texts of a row as a statement binds them, both from the one list so that they stay in
+// The texts of a row as a statement binds them, all from the one list so that they stay in
 // step: the columns joined by commas, each followed by `each` ("=?" for the set list of an
-// update, nothing for the column list of an insert), and the values (Db's Params) in the
-// same order.
+// update, nothing for the column list of an insert), an insert's placeholders for them
+// ("?,?,?"), and the values (Db's Params) in the same order.
 struct BoundTexts
 {
     QString columns;
+    QString placeholders;
     QVariantList values;
 };
 BoundTexts boundTexts(const std::vector<ColumnText> &texts, QStringView each = {});

@@ -185,10 +185,11 @@ UserOutcome missing(const UserRecord &user)
 // letter case). A locking read, so it sees a user another workstation just committed.
 static const QString kNameTakenSql = QStringLiteral(
     "Select user_id from tarvelo.userdetails Where user_name=? and user_id<>? for update");
-// %1: the columns of the typed texts and the password (platform::boundTexts).
+// %1, %2: the columns of the typed texts and the password, and their placeholders
+// (platform::boundTexts).
 static const QString kInsertSql = QStringLiteral(
     "Insert into tarvelo.userdetails(%1,unit_code,user_id,user_login_advt,user_login_acc,"
-    "user_login_hr,created_by,created_date,created_time) Values(?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    "user_login_hr,created_by,created_date,created_time) Values(%2,?,?,?,?,?,?,?,?)");
 
 UserSaveResult UserStore::insert(const UserRecord &user)
 {
@@ -209,7 +210,7 @@ UserSaveResult UserStore::insert(const UserRecord &user)
             return {UserOutcome::Duplicate, 0, {}};
         const Stamp stamp = now();
         platform::BoundTexts row = platform::boundTexts(texts);
-        m_db.exec(kInsertSql.arg(row.columns),
+        m_db.exec(kInsertSql.arg(row.columns, row.placeholders),
                   row.values << stored(m_session.UnitCode) << id << int(user.loginAdvt)
                              << int(user.loginAcc) << int(user.loginHr)
                              << m_session.userIdNumber() << stamp.date << stamp.time);

@@ -123,7 +123,7 @@ TEST_F(ColumnWidthTest, ABoxCountsCharactersAsItsColumnDoesAndNeverKeepsHalfOfOn
     }
 }
 
-TEST(BoundTexts, NameTheColumnsOfARowAndGiveItsValuesInTheOneOrder)
+TEST(BoundTexts, NameTheColumnsOfARowTheirPlaceholdersAndItsValuesInTheOneOrder)
 {
     const std::vector<platform::ColumnText> row = {{"user_name", QStringLiteral("ANIL")},
                                                    {"user_group_code", QStringLiteral("")},
@@ -134,22 +134,24 @@ TEST(BoundTexts, NameTheColumnsOfARowAndGiveItsValuesInTheOneOrder)
         std::vector<platform::ColumnText> texts;
         QString each;
         QString columns;
+        QString placeholders;
         QVariantList values;
     } cases[] = {
         {"an insert's column list", row, {},
-         QStringLiteral("user_name,user_group_code,user_emp_slno"),
+         QStringLiteral("user_name,user_group_code,user_emp_slno"), QStringLiteral("?,?,?"),
          {QStringLiteral("ANIL"), QStringLiteral(""), QStringLiteral("E1")}},
         {"an update's set list", row, QStringLiteral("=?"),
-         QStringLiteral("user_name=?,user_group_code=?,user_emp_slno=?"),
+         QStringLiteral("user_name=?,user_group_code=?,user_emp_slno=?"), QStringLiteral("?,?,?"),
          {QStringLiteral("ANIL"), QStringLiteral(""), QStringLiteral("E1")}},
         {"one text", {{"comp_code", QStringLiteral("QM")}}, {}, QStringLiteral("comp_code"),
-         {QStringLiteral("QM")}},
-        {"no text", {}, QStringLiteral("=?"), QString(), {}},
+         QStringLiteral("?"), {QStringLiteral("QM")}},
+        {"no text", {}, QStringLiteral("=?"), QString(), QString(), {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const platform::BoundTexts bound = platform::boundTexts(c.texts, c.each);
         EXPECT_EQ(bound.columns, c.columns);
+        EXPECT_EQ(bound.placeholders, c.placeholders);
         EXPECT_EQ(bound.values, c.values);
     }
 }
