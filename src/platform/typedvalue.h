@@ -30,7 +30,8 @@ bool inTypedRange(const QDate &date);
 // the year): where both name a date (1122026: 01-12-2026 or 11-02-2026) the text is
 // ambiguous, never taken one way. A day alone is that day of the month and year shown, a day
 // and a month that month of the year shown. A year has four digits: one of two digits (5-12-26,
-// 51226) is refused, never given a century.
+// 51226, or 150326, whose d|M|yyyy year is none a clerk types) is refused, never given a
+// century.
 //
 // A time is h:mm or h:mm:ss (or "." between), or the digits alone (h, hh, hmm, hhmm,
 // hhmmss), with A, P, AM or PM after it. A time typed is the time it names, whatever the box

@@ -28,6 +28,21 @@ void expectRefused(const TypedReading &read, const char *typed, const QString &f
               std::string(refusal));
 }
 
+// `typed`, read in a box of `form` that holds `held`, is `date`, or where none is given is
+// refused with `refusal`.
+void expectDate(const char *typed, const char *form, const QDate &held, const QDate &date,
+                const char *refusal)
+{
+    const QString format = latin(form);
+    const TypedReading read = platform::readTypedDate(latin(typed), format, held, kLocale);
+    if (!date.isValid()) {
+        expectRefused(read, typed, format, refusal);
+        return;
+    }
+    EXPECT_EQ(read.outcome, TypedReading::Value);
+    EXPECT_EQ(read.date, date);
+}
+
 } // namespace
 
 // Three or seven digits alone split two ways, d|MM and dd|M: one date is taken, two are
@@ -69,14 +84,7 @@ TEST(TypedDate, ThreeAndSevenDigitsAreTriedBothWays)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        const QString format = latin("dd-MM-yyyy");
-        const TypedReading read = platform::readTypedDate(latin(c.typed), format, held, kLocale);
-        if (c.date.isValid()) {
-            EXPECT_EQ(read.outcome, TypedReading::Value);
-            EXPECT_EQ(read.date, c.date);
-            continue;
-        }
-        expectRefused(read, c.typed, format, c.refusal);
+        expectDate(c.typed, "dd-MM-yyyy", held, c.date, c.refusal);
     }
 }
 
@@ -128,14 +136,7 @@ TEST(TypedDate, AYearHasFourDigits)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.typed);
-        const QString format = latin(c.form);
-        const TypedReading read = platform::readTypedDate(latin(c.typed), format, c.held, kLocale);
-        if (c.date.isValid()) {
-            EXPECT_EQ(read.outcome, TypedReading::Value);
-            EXPECT_EQ(read.date, c.date);
-            continue;
-        }
-        expectRefused(read, c.typed, format, c.refusal);
+        expectDate(c.typed, c.form, c.held, c.date, c.refusal);
     }
 }
 
