@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -15,14 +16,101 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// A blank of any width separates as a space does: a date pasted from a page often has a
+// no-break space between its parts.
 bool isDateSeparator(QChar c)
 {
-    return c == u'-' || c == u'/' || c == u'.' || c == u' ';
+    return c == u'-' || c == u'/' || c == u'.' || c.category() == QChar::Separator_Space;
 }
 
 bool isTimeSeparator(QChar c)
 {
     return c == u':' || c == u'.';
+}
+
+// The code points of `text`; a surrogate without its pair stays one of its own.
+std::vector<char32_t> codePoints(const QString &text)
+{
+    std::vector<char32_t> points;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            points.push_back(QChar::surrogateToUcs4(c, text.at(++i)));
+        else
+            points.push_back(c.unicode());
+    }
+    return points;
+}
+
+// Whether `c` shows nothing of its own in a message: a control or format character (the
+// direction marks among them), a line or paragraph break, a code point with no character, or
+// one of the selectors and joiners that only change the character before them.
+bool showsNothing(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    case QChar::Mark_NonSpacing:
+        return c == 0x034F || (c >= 0x180B && c <= 0x180F) || (c >= 0xFE00 && c <= 0xFE0F)
+               || (c >= 0xE0100 && c <= 0xE01EF);
+    default:
+        return false;
+    }
+}
+
+// The mark a refusal shows in place of a character that shows nothing.
+constexpr char16_t kHiddenMark = u'\uFFFD';
+
+// A digit of another script: it looks like a number and is none the box reads.
+bool isForeignDigit(char32_t c)
+{
+    return QChar::isDigit(c) && !(c >= u'0' && c <= u'9');
+}
+
+// Why nothing can be read from `text`, where that lies in its characters rather than in its
+// numbers: a character that shows nothing (a pasted direction mark, a control character), or
+// digits of another script.
+std::optional<TypedReading> unreadable(const QString &text)
+{
+    const std::vector<char32_t> points = codePoints(text);
+    TypedReading reading;
+    if (std::any_of(points.begin(), points.end(), showsNothing))
+        reading.outcome = TypedReading::HiddenCharacter;
+    else if (std::any_of(points.begin(), points.end(), isForeignDigit))
+        reading.outcome = TypedReading::ForeignDigits;
+    else
+        return std::nullopt;
+    return reading;
+}
+
+// `text` as a refusal quotes it: trimmed, each character that shows nothing shown as
+// kHiddenMark. A message box lays a message out in the direction of its first letter, and it
+// looks inside an isolate for it; so a text with letters or digits written right to left
+// comes after a left-to-right mark, and in an isolate of its own, which keeps it from
+// reordering the words around it.
+QString quoted(const QString &text)
+{
+    QString out;
+    bool rightToLeft = false;
+    for (const char32_t c : codePoints(text.trimmed())) {
+        const char32_t shown = showsNothing(c) ? char32_t(kHiddenMark) : c;
+        const QChar::Direction direction = QChar::direction(shown);
+        rightToLeft = rightToLeft || direction == QChar::DirR || direction == QChar::DirAL
+                      || direction == QChar::DirAN;
+        out += QStringView(QChar::fromUcs4(shown));
+    }
+    if (!rightToLeft)
+        return out;
+    const QChar leftToRightMark(u'\u200E');
+    const QChar leftToRightIsolate(u'\u2066');
+    const QChar popIsolate(u'\u2069');
+    return QString(leftToRightMark) + leftToRightIsolate + out + popIsolate;
 }
 
 // A run of digits or of letters of a typed text.
@@ -206,13 +294,27 @@ std::optional<DateParts> dayFirst(const std::vector<Token> &tokens, qsizetype da
     return parts;
 }
 
+// The year of the century nearer to the year held that ends in the two digits `digits`: the
+// year a refusal proposes in their place.
+int nearerCenturyYear(const QString &digits, const QDate &held)
+{
+    const int early = 1900 + digits.toInt();
+    const int late = early + 100;
+    if (!held.isValid())
+        return late;
+    return held.year() - early < late - held.year() ? early : late;
+}
+
 // The date `parts` name, the parts left out taken from `held`, and how the box writes it.
 TypedReading dateOf(const DateParts &parts, const QString &format, const QDate &held,
                     const QLocale &locale)
 {
     TypedReading reading;
     int year = held.year();
-    if (!parts.year.isEmpty()) {
+    const bool twoDigitYear = parts.year.size() == 2;
+    if (twoDigitYear) {
+        year = nearerCenturyYear(parts.year, held);
+    } else if (!parts.year.isEmpty()) {
         bool ok = false;
         year = parts.year.toInt(&ok);
         if (!ok || year < kFirstTypedYear || year > kLastTypedYear) {
@@ -237,8 +339,18 @@ TypedReading dateOf(const DateParts &parts, const QString &format, const QDate &
         return field;
     });
     reading.date = QDate(year, month, day);
-    reading.outcome = reading.date.isValid() ? TypedReading::Value : TypedReading::NoValue;
+    reading.outcome = !reading.date.isValid() ? TypedReading::NoValue
+                      : twoDigitYear          ? TypedReading::TwoDigitYear
+                                              : TypedReading::Value;
+    if (reading.outcome != TypedReading::Value)
+        reading.date = QDate();
     return reading;
+}
+
+// Whether `reading` names a date, one taken or one refused for its year of two digits.
+bool namesADate(const TypedReading &reading)
+{
+    return reading.outcome == TypedReading::Value || reading.outcome == TypedReading::TwoDigitYear;
 }
 
 } // namespace
@@ -246,7 +358,10 @@ TypedReading dateOf(const DateParts &parts, const QString &format, const QDate &
 TypedReading readTypedDate(const QString &text, const QString &format, const QDate &held,
                            const QLocale &locale)
 {
-    const std::optional<std::vector<Token>> tokens = tokensOf(text.trimmed(), isDateSeparator);
+    const QString typed = text.trimmed();
+    if (const std::optional<TypedReading> unread = unreadable(typed))
+        return *unread;
+    const std::optional<std::vector<Token>> tokens = tokensOf(typed, isDateSeparator);
     if (!tokens || tokens->empty() || !tokens->front().digits)
         return {};
     const std::vector<Token> &t = *tokens;
@@ -255,33 +370,45 @@ TypedReading readTypedDate(const QString &text, const QString &format, const QDa
     if (yearFirst)
         return dateOf({t[2].text, t[1].text, 0, t[0].text}, format, held, locale);
     const qsizetype digits = t[0].text.size();
-    if (t.size() > 1 || (digits != 3 && digits != 7)) {
+    const auto split = [&](qsizetype dayWidth, qsizetype monthDigits) {
+        return dateOf(*dayFirst(t, dayWidth, monthDigits, locale), format, held, locale);
+    };
+    if (t.size() == 1 && digits == 6) {
+        // d|M|yyyy, since a year has four digits; where that year is none a clerk types, the
+        // digits were meant as ddMMyy.
+        const TypedReading fourDigitYear = split(1, 1);
+        const TypedReading twoDigitYear = split(2, 2);
+        return fourDigitYear.outcome == TypedReading::YearOutOfRange && namesADate(twoDigitYear)
+                   ? twoDigitYear
+                   : fourDigitYear;
+    }
+    if (t.size() > 1 || (digits != 3 && digits != 5 && digits != 7)) {
         const std::optional<DateParts> parts = dayFirst(t, 2, -1, locale);
         return parts ? dateOf(*parts, format, held, locale) : TypedReading();
     }
     // d|MM or dd|M, then the year: both are tried, and a text that names two dates is taken
     // neither way.
-    const qsizetype monthAndDay = digits == 7 ? 3 : digits;
-    const TypedReading oneDigitDay =
-        dateOf(*dayFirst(t, 1, monthAndDay - 1, locale), format, held, locale);
-    const TypedReading twoDigitDay =
-        dateOf(*dayFirst(t, 2, monthAndDay - 2, locale), format, held, locale);
-    if (oneDigitDay.outcome != TypedReading::Value)
+    const TypedReading oneDigitDay = split(1, 2);
+    const TypedReading twoDigitDay = split(2, 1);
+    if (!namesADate(oneDigitDay))
         return twoDigitDay;
-    if (twoDigitDay.outcome != TypedReading::Value)
+    if (!namesADate(twoDigitDay))
         return oneDigitDay;
-    TypedReading ambiguous = oneDigitDay;
-    ambiguous.outcome = TypedReading::Ambiguous;
-    ambiguous.date = QDate();
-    ambiguous.otherNamed = twoDigitDay.named;
-    return ambiguous;
+    // The two have years of as many digits: both are taken, or both refused for their year.
+    TypedReading both = oneDigitDay;
+    if (both.outcome == TypedReading::Value)
+        both.outcome = TypedReading::Ambiguous;
+    both.date = QDate();
+    both.otherNamed = twoDigitDay.named;
+    return both;
 }
 
-TypedReading readTypedTime(const QString &text, const QString &format, const QTime &held,
-                           const QLocale &locale)
+TypedReading readTypedTime(const QString &text, const QString &format, const QLocale &locale)
 {
     TypedReading reading;
     QString numbers = text.trimmed();
+    if (const std::optional<TypedReading> unread = unreadable(numbers))
+        return *unread;
     qsizetype letters = 0;
     while (letters < numbers.size() && numbers.at(numbers.size() - 1 - letters).isLetter())
         ++letters;
@@ -297,16 +424,13 @@ TypedReading readTypedTime(const QString &text, const QString &format, const QTi
     if (!read || (read->size() == 3 && !seconds))
         return reading;
     const int hour = read->at(0);
-    const int minute = read->size() > 1 ? read->at(1) : held.minute();
-    const int second = read->size() > 2 ? read->at(2) : held.second();
-    // On a clock of twelve hours the hour is 1 to 12, and the half of the day places it; an
-    // hour only the 24-hour clock has, typed without a half, is that hour of the day.
-    const bool dayHour = !afternoon && (hour == 0 || (hour >= 13 && hour <= 23));
-    const bool halfCounts = afternoon.has_value() || (showsHalfOfDay(format) && !dayHour);
-    if (halfCounts && (hour < 1 || hour > 12))
+    const int minute = read->size() > 1 ? read->at(1) : 0;
+    const int second = read->size() > 2 ? read->at(2) : 0;
+    // A or P places an hour of 1 to 12 in its half of the day; without one the hour is the
+    // 24-hour clock's, whatever half the box showed.
+    if (afternoon && (hour < 1 || hour > 12))
         return reading;
-    const bool pm = afternoon.value_or(held.hour() >= 12);
-    const int hourOfDay = halfCounts ? hour % 12 + (pm ? 12 : 0) : hour;
+    const int hourOfDay = afternoon ? hour % 12 + (*afternoon ? 12 : 0) : hour;
     reading.time = QTime(hourOfDay, minute, second);
     reading.outcome = reading.time.isValid() ? TypedReading::Value : TypedReading::NoValue;
     return reading;
@@ -327,6 +451,7 @@ QString typedRefusal(const QString &text, const TypedReading &reading, const QSt
 {
     const bool dates = format.contains(u'y') || format.contains(u'd');
     const QString what = dates ? QStringLiteral("date") : QStringLiteral("time");
+    const QString typed = quoted(text);
     switch (reading.outcome) {
     case TypedReading::YearOutOfRange:
         return QStringLiteral("The year %1 is out of range. Please type a year from %2 to %3.")
@@ -336,20 +461,36 @@ QString typedRefusal(const QString &text, const TypedReading &reading, const QSt
     case TypedReading::Ambiguous:
         return QStringLiteral("%1 may be %2 or %3. Please type the date with separators, such "
                               "as %2.")
-            .arg(text.trimmed(), reading.named, reading.otherNamed);
+            .arg(typed, reading.named, reading.otherNamed);
+    case TypedReading::TwoDigitYear: {
+        const QString example = reading.otherNamed.isEmpty()
+                                    ? reading.named
+                                    : QStringLiteral("%1 or %2").arg(reading.named,
+                                                                     reading.otherNamed);
+        return QStringLiteral("%1 has a year of two digits. Please type the year in four digits, "
+                              "such as %2.")
+            .arg(typed, example);
+    }
+    case TypedReading::HiddenCharacter:
+        return QStringLiteral("%1 holds a character that is not part of a %2 (shown as %3). "
+                              "Please type the %2 again without it.")
+            .arg(typed, what, QString(QChar(kHiddenMark)));
+    case TypedReading::ForeignDigits:
+        return QStringLiteral("%1 has digits other than 0 to 9. Please type the %2 with the "
+                              "digits 0 to 9.")
+            .arg(typed, what);
     case TypedReading::Value:
     case TypedReading::NoValue:
         break;
     }
-    const QString shown = dates && !reading.named.isEmpty() ? reading.named : text.trimmed();
-    if (shown.isEmpty())
+    if (typed.isEmpty())
         return QStringLiteral("Please type a %1.").arg(what);
     if (dates)
-        return QStringLiteral("%1 is not a valid date. Please type a date that exists.").arg(shown);
+        return QStringLiteral("%1 is not a valid date. Please type a date that exists.").arg(typed);
     const QString example = showsHalfOfDay(format) ? QStringLiteral("06:30 PM or 18:30")
                                                    : QStringLiteral("18:30");
     return QStringLiteral("%1 is not a valid time. Please type a time of the day such as %2.")
-        .arg(shown, example);
+        .arg(typed, example);
 }
 
 bool inTypedRange(const QDate &date)

@@ -200,7 +200,7 @@ TEST_F(RefusedTextTest, ARefusedTextWaitsWhileAnotherWindowIsUsed)
                       Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
-                                   "31-02-2026 is not a valid date. Please type a date that "
+                                   "31022026 is not a valid date. Please type a date that "
                                    "exists.")});
     EXPECT_TRUE(date->hasFocus());
 }

@@ -185,7 +185,7 @@ TEST_F(TypedDatesTest, APressWhileADateBoxShowsARefusedDateWritesNothing)
         testsupport::expectRefusedPress(control<platform::WholeTextBox>(c.box),
                                         control<QAbstractButton>(c.button),
                                         QStringLiteral("31022026"), prompts, c.result,
-                                        QStringLiteral("31-Feb-2026"));
+                                        QStringLiteral("31022026"));
     }
 
     closeAll();

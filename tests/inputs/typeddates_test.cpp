@@ -90,7 +90,6 @@ TEST_F(TypedDatesTest, APressWhileADateOrTimeBoxShowsARefusedTextWritesNothing)
         std::function<void()> prepare;
         const char *box;
         const char *typed;
-        const char *shown;
         const char *button;
         // What the press would change.
         std::function<std::vector<std::string>()> result;
@@ -103,32 +102,32 @@ TEST_F(TypedDatesTest, APressWhileADateOrTimeBoxShowsARefusedTextWritesNothing)
     };
     const Case cases[] = {
         {"deductions", payEntry("frmDeductions", "TxDeductionCode", "LIC"), "DtDate",
-         "31022026", "31-Feb-2026", "CmNew", table("hr0910.hr_sal_deductions")},
+         "31022026", "CmNew", table("hr0910.hr_sal_deductions")},
         {"voucher payments", payEntry("frmVoucherPayment", "TxAdditionCode", "HON"), "DtDate",
-         "31022026", "31-Feb-2026", "CmNew", table("hr0910.hr_sal_additions")},
+         "31022026", "CmNew", table("hr0910.hr_sal_additions")},
         {"additions", payEntry("frmAdditions", "TxAdditionCode", "WASH"), "DtDate", "31022026",
-         "31-Feb-2026", "CmNew", table("hr0910.hr_sal_additions")},
+         "CmNew", table("hr0910.hr_sal_additions")},
         {"bonus", payEntry("frmBonusFA", "TxAdditionCode", "BONUS"), "DtDate", "31022026",
-         "31-Feb-2026", "CmNew", table("hr0910.hr_emp_bonus")},
-        {"night allowance", [this] { startNights(); }, "DtDate", "31022026", "31-Feb-2026",
-         "CmNew", table("hr0910.hr_night_allowance")},
+         "CmNew", table("hr0910.hr_emp_bonus")},
+        {"night allowance", [this] { startNights(); }, "DtDate", "31022026", "CmNew",
+         table("hr0910.hr_night_allowance")},
         {"overtime, entry date", [this] { startOvertime(); }, "DtDate", "31022026",
-         "31-Feb-2026", "CmNew", table("hr0910.hr_emp_overtime")},
-        {"overtime, day", [this] { startOvertime(); }, "DtOt", "31022026", "31-Feb-2026",
          "CmNew", table("hr0910.hr_emp_overtime")},
-        {"overtime, from", [this] { startOvertime(); }, "DTTimeFrom", "2560", "2560", "CmNew",
+        {"overtime, day", [this] { startOvertime(); }, "DtOt", "31022026", "CmNew",
          table("hr0910.hr_emp_overtime")},
-        {"overtime, to", [this] { startOvertime(); }, "DTTimeTo", "2560", "2560", "CmNew",
+        {"overtime, from", [this] { startOvertime(); }, "DTTimeFrom", "2560", "CmNew",
+         table("hr0910.hr_emp_overtime")},
+        {"overtime, to", [this] { startOvertime(); }, "DTTimeTo", "2560", "CmNew",
          table("hr0910.hr_emp_overtime")},
         {"a day list's new entry",
          [this] { openList(QStringLiteral("frmSalaryDeductionsList"), "FbookClient"); }, "DtFrom",
-         "31022026", "31-02-2026", "CmNew",
+         "31022026", "CmNew",
          [] {
              return std::vector<std::string>{
                  platform::Windows::find(QStringLiteral("frmDeductions")) ? "started" : ""};
          }},
         {"night allowance list, delete", [this] { listNights(); }, "DtFrom", "31022026",
-         "31-02-2026", "CmDelete", table("hr0910.hr_night_allowance")},
+         "CmDelete", table("hr0910.hr_night_allowance")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +136,7 @@ TEST_F(TypedDatesTest, APressWhileADateOrTimeBoxShowsARefusedTextWritesNothing)
         testsupport::expectRefusedPress(control<platform::WholeTextBox>(c.box),
                                         control<QAbstractButton>(c.button),
                                         QString::fromLatin1(c.typed), prompts, c.result,
-                                        QString::fromLatin1(c.shown));
+                                        QString::fromLatin1(c.typed));
     }
 
     closeAll();

@@ -41,17 +41,12 @@ protected:
 
 TEST_F(DateBoxTest, ADateThatDoesNotExistIsRefusedAndKeepsTheFocus)
 {
-    struct Case
-    {
-        const char *typed;
-        const char *named;
-    };
-    const Case cases[] = {
-        {"31022026", "31-02-2026"},
-        {"29022025", "29-02-2025"}, // not a leap year
-        {"29021900", "29-02-1900"}, // a century not divisible by 400
-        {"31042026", "31-04-2026"},
-        {"00002026", "00-00-2026"},
+    const char *const cases[] = {
+        "31022026",
+        "29022025", // not a leap year
+        "29021900", // a century not divisible by 400
+        "31042026",
+        "00002026",
     };
     struct Leave
     {
@@ -65,17 +60,17 @@ TEST_F(DateBoxTest, ADateThatDoesNotExistIsRefusedAndKeepsTheFocus)
         {"a click on Save", [this] { QTest::mouseClick(save, Qt::LeftButton); }},
         {"F5", [this] { QTest::keyClick(box, Qt::Key_F5); }},
     };
-    for (const Case &c : cases) {
+    for (const char *typed : cases) {
         for (const Leave &l : leaves) {
-            SCOPED_TRACE(std::string(c.typed) + " then " + l.how);
+            SCOPED_TRACE(std::string(typed) + " then " + l.how);
             box->setDate(kStart);
             prompts.shown.clear();
             saved.clear();
-            type(QString::fromLatin1(c.typed));
+            type(QString::fromLatin1(typed));
             EXPECT_FALSE(box->holdsValue());
             l.leave();
             settle();
-            expectRefused(QString::fromLatin1(c.typed), noDate(QString::fromLatin1(c.named)),
+            expectRefused(QString::fromLatin1(typed), noDate(QString::fromLatin1(typed)),
                           kStart.startOfDay());
             EXPECT_TRUE(saved.empty());
         }
@@ -99,10 +94,10 @@ TEST_F(DateBoxTest, BothFormsTakeARealDateAndRefuseOneThatDoesNotExistOrAYearOut
         {"dd-MMM-yyyy", "5 July 2026", "05-Jul-2026", QDate(2026, 7, 5)},
         {"dd-MMM-yyyy", "31Dec2099", "31-Dec-2099", QDate(2099, 12, 31)},
         {"dd-MMM-yyyy", "01.01.1900", "01-Jan-1900", QDate(1900, 1, 1)},
-        {"dd-MM-yyyy", "31022026", "31-02-2026 is not a valid date. Please type a date that exists.", {}},
-        {"dd-MMM-yyyy", "31Feb2026", "31-Feb-2026 is not a valid date. Please type a date that "
+        {"dd-MM-yyyy", "31022026", "31022026 is not a valid date. Please type a date that exists.", {}},
+        {"dd-MMM-yyyy", "31Feb2026", "31Feb2026 is not a valid date. Please type a date that "
                                      "exists.", {}}, // not 28-Feb-2026
-        {"dd-MMM-yyyy", "31Apr2026", "31-Apr-2026 is not a valid date. Please type a date that "
+        {"dd-MMM-yyyy", "31Apr2026", "31Apr2026 is not a valid date. Please type a date that "
                                      "exists.", {}},
         {"dd-MMM-yyyy", "5 Ju 2026", "5 Ju 2026 is not a valid date. Please type a date that "
                                      "exists.", {}}, // June or July
@@ -146,7 +141,7 @@ TEST_F(DateBoxTest, ADayOrAMonthAloneKeepsWhatTheBoxShowedAndAMonthMayBeTypedAsI
         const char *form;
         const char *typed;
         Leave leave;
-        const char *shown;             // the date taken, or the date the refusal names
+        const char *shown;             // the date taken
         QDate date;                    // none: refused
         QDate before = {2026, 12, 14}; // what the box showed
     };
@@ -168,7 +163,7 @@ TEST_F(DateBoxTest, ADayOrAMonthAloneKeepsWhatTheBoxShowedAndAMonthMayBeTypedAsI
         {"dd-MM-yyyy", "3-", Tab, "03-12-2026", {2026, 12, 3}},
         {"dd-MM-yyyy", "15-3", F5, "15-03-2026", {2026, 3, 15}},
         {"dd-MM-yyyy", "3-2", F5, "03-02-2026", {2026, 2, 3}},
-        {"dd-MM-yyyy", "31", Tab, "31-02-2026", {}, {2026, 2, 14}},
+        {"dd-MM-yyyy", "31", Tab, "", {}, {2026, 2, 14}},
         {"dd-MMM-yyyy", "30-11-2026", Tab, "30-Nov-2026", {2026, 11, 30}},
         {"dd-MMM-yyyy", "30-11-2025", Enter, "30-Nov-2025", {2025, 11, 30}},
         {"dd-MMM-yyyy", "30112025", ClickOnSave, "30-Nov-2025", {2025, 11, 30}},
@@ -183,15 +178,15 @@ TEST_F(DateBoxTest, ADayOrAMonthAloneKeepsWhatTheBoxShowedAndAMonthMayBeTypedAsI
         {"dd-MMM-yyyy", "15-9-2025", Tab, "15-Sep-2025", {2025, 9, 15}},
         {"dd-MMM-yyyy", "15-09-2025", Tab, "15-Sep-2025", {2025, 9, 15}},
         {"dd-MMM-yyyy", "15-jun-2025", Tab, "15-Jun-2025", {2025, 6, 15}},
-        {"dd-MMM-yyyy", "30-13-2026", Tab, "30-13-2026", {}},
-        {"dd-MMM-yyyy", "30-13-2025", Enter, "30-13-2025", {}},
-        {"dd-MMM-yyyy", "15-00-2026", ClickOnSave, "15-00-2026", {}},
-        {"dd-MMM-yyyy", "15-0-2026", F5, "15-00-2026", {}},
-        {"dd-MMM-yyyy", "30-02-2026", Tab, "30-Feb-2026", {}},
+        {"dd-MMM-yyyy", "30-13-2026", Tab, "", {}},
+        {"dd-MMM-yyyy", "30-13-2025", Enter, "", {}},
+        {"dd-MMM-yyyy", "15-00-2026", ClickOnSave, "", {}},
+        {"dd-MMM-yyyy", "15-0-2026", F5, "", {}},
+        {"dd-MMM-yyyy", "30-02-2026", Tab, "", {}},
         {"dd-MM-yyyy", "30-11-2026", Tab, "30-11-2026", {2026, 11, 30}},
         {"dd-MM-yyyy", "30-11-2025", Enter, "30-11-2025", {2025, 11, 30}},
-        {"dd-MM-yyyy", "30-13-2025", Tab, "30-13-2025", {}},
-        {"dd-MM-yyyy", "15-00-2026", F5, "15-00-2026", {}},
+        {"dd-MM-yyyy", "30-13-2025", Tab, "", {}},
+        {"dd-MM-yyyy", "15-00-2026", F5, "", {}},
     };
     const std::pair<const char *, std::function<void()>> leaves[] = {
         {"Enter", [this] { QTest::keyClick(box, Qt::Key_Return); }},
@@ -209,7 +204,7 @@ TEST_F(DateBoxTest, ADayOrAMonthAloneKeepsWhatTheBoxShowedAndAMonthMayBeTypedAsI
         leaves[c.leave].second();
         settle();
         if (!c.date.isValid()) {
-            expectRefused(QString::fromLatin1(c.typed), noDate(QString::fromLatin1(c.shown)),
+            expectRefused(QString::fromLatin1(c.typed), noDate(QString::fromLatin1(c.typed)),
                           c.before.startOfDay());
             EXPECT_TRUE(saved.empty());
             continue;

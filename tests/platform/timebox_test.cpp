@@ -47,10 +47,10 @@ TEST_F(TimeBoxTest, ATimeTypedAfterAClickOrASelectAllIsTakenWithItsHalfOfTheDay)
     const Case cases[] = {
         {"HH:mm", {0, 0}, 1, "22", {22, 0}},
         {"HH:mm", {0, 0}, 0, "2230", {22, 30}},
-        {"HH:mm", {18, 50}, 4, "05", {5, 50}},
+        {"HH:mm", {18, 50}, 4, "05", {5, 0}},
         {"HH:mm", {18, 50}, selectAll, "0915", {9, 15}},
-        {"HH:mm", {18, 50}, 1, "7p", {19, 50}},
-        {"HH:mm", {18, 50}, 1, "12 am", {0, 50}},
+        {"HH:mm", {18, 50}, 1, "7p", {19, 0}},
+        {"HH:mm", {18, 50}, 1, "12 am", {0, 0}},
         {"hh:mm:ss AP", {0, 0}, 1, "0930", {9, 30}},
         {"hh:mm:ss AP", {0, 0}, 2, "103000P", {22, 30}},
         {"hh:mm:ss AP", {9, 0}, 4, "9:45 pm", {21, 45}},
@@ -126,9 +126,9 @@ TEST_F(TimeBoxTest, ATimeThatDoesNotExistIsRefusedAndKeepsTheFocus)
     }
 }
 
-// The parts a time leaves out are those the box showed: an hour alone keeps the minutes, and
-// a time without A or P keeps the half of the day.
-TEST_F(TimeBoxTest, AnHourAloneKeepsTheMinutesAndATimeWithoutAOrPTheHalfOfTheDayShown)
+// A time typed takes nothing from the time the box showed: the parts it leaves out are zero,
+// and without A or P its hour is the 24-hour clock's.
+TEST_F(TimeBoxTest, ATimeTypedTakesNothingFromTheTimeShown)
 {
     struct Case
     {
@@ -140,10 +140,10 @@ TEST_F(TimeBoxTest, AnHourAloneKeepsTheMinutesAndATimeWithoutAOrPTheHalfOfTheDay
     };
     const Case cases[] = {
         {"hh:mm:ss AP", {5, 0}, "6:30P", "06:30:00 PM", {18, 30}},
-        {"hh:mm:ss AP", {17, 45}, "9", "09:45:00 PM", {21, 45}},
+        {"hh:mm:ss AP", {17, 45}, "9", "09:00:00 AM", {9, 0}},
         {"HH:mm", {18, 50}, "7:30", "07:30", {7, 30}},
-        {"hh:mm:ss AP", {18, 50}, "7:5", "07:05:00 PM", {19, 5}},
-        {"HH:mm", {18, 50}, "7", "07:50", {7, 50}},
+        {"hh:mm:ss AP", {18, 50}, "7:5", "07:05:00 AM", {7, 5}},
+        {"HH:mm", {18, 50}, "7", "07:00", {7, 0}},
         {"HH:mm", {18, 50}, "9.5", "09:05", {9, 5}},
         {"HH:mm", {0, 0}, "2230", "22:30", {22, 30}},
     };

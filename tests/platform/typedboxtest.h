@@ -63,10 +63,10 @@ protected:
         EXPECT_EQ(box->dateTime(), held);
     }
 
-    // The refusal of a date that does not exist, written `named`.
-    static QString noDate(const QString &named)
+    // The refusal of `typed`, a date that does not exist.
+    static QString noDate(const QString &typed)
     {
-        return QStringLiteral("%1 is not a valid date. Please type a date that exists.").arg(named);
+        return QStringLiteral("%1 is not a valid date. Please type a date that exists.").arg(typed);
     }
 
     // The refusal of a text `typed` into a time box of the display format `form`.

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 using platform::TypedReading;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -24,6 +26,21 @@ void expectRefused(const TypedReading &read, const char *typed, const QString &f
     EXPECT_NE(read.outcome, TypedReading::Value);
     EXPECT_EQ(platform::typedRefusal(latin(typed), read, format).toStdString(),
               std::string(refusal));
+}
+
+// `typed`, read in a box of `form` that holds `held`, is `date`, or where none is given is
+// refused with `refusal`.
+void expectDate(const char *typed, const char *form, const QDate &held, const QDate &date,
+                const char *refusal)
+{
+    const QString format = latin(form);
+    const TypedReading read = platform::readTypedDate(latin(typed), format, held, kLocale);
+    if (!date.isValid()) {
+        expectRefused(read, typed, format, refusal);
+        return;
+    }
+    EXPECT_EQ(read.outcome, TypedReading::Value);
+    EXPECT_EQ(read.date, date);
 }
 
 } // namespace
@@ -58,8 +75,8 @@ TEST(TypedDate, ThreeAndSevenDigitsAreTriedBothWays)
          "112 may be 01-12-2026 or 11-02-2026. Please type the date with separators, "
          "such as 01-12-2026."},
         {"3022026", {2026, 2, 3}, ""}, // 30-2 is no date
-        {"4132026", {}, "41-03-2026 is not a valid date. Please type a date that exists."},
-        {"0002026", {}, "00-00-2026 is not a valid date. Please type a date that exists."},
+        {"4132026", {}, "4132026 is not a valid date. Please type a date that exists."},
+        {"0002026", {}, "0002026 is not a valid date. Please type a date that exists."},
         // Other lengths read as before.
         {"05062026", {2026, 6, 5}, ""},
         {"1503", {2026, 3, 15}, ""},
@@ -67,62 +84,186 @@ TEST(TypedDate, ThreeAndSevenDigitsAreTriedBothWays)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        const QString format = latin("dd-MM-yyyy");
-        const TypedReading read = platform::readTypedDate(latin(c.typed), format, held, kLocale);
-        if (c.date.isValid()) {
-            EXPECT_EQ(read.outcome, TypedReading::Value);
-            EXPECT_EQ(read.date, c.date);
-            continue;
-        }
-        expectRefused(read, c.typed, format, c.refusal);
+        expectDate(c.typed, "dd-MM-yyyy", held, c.date, c.refusal);
     }
 }
 
-// A 12-hour box takes an hour that only the 24-hour clock has, typed without A or P, as that
-// hour of the day; with A or P the hour is one of the twelve. A refusal quotes the text typed.
-TEST(TypedTime, ATwelveHourBoxTakesTheHoursOfTheTwentyFourHourClock)
+// A year has four digits: six digits alone are d|M|yyyy, and a text whose year has two digits
+// is refused with the date it names, its year in four digits of the century nearer the date
+// held. Five digits split two ways, as three and seven do.
+TEST(TypedDate, AYearHasFourDigits)
 {
     struct Case
     {
         const char *form;
         const char *typed;
-        QTime time;          // none: refused
+        QDate date;          // the date taken; none: refused
         const char *refusal; // the refusal, where refused
+        QDate held = {2026, 12, 14};
     };
-    const QTime held(9, 15); // 09:15:00 AM
     const Case cases[] = {
-        {"hh:mm:ss AP", "1830", {18, 30}, ""},
-        {"hh:mm:ss AP", "0030", {0, 30}, ""},
-        {"hh:mm:ss AP", "13", {13, 15}, ""},
-        {"hh:mm:ss AP", "0:00", {0, 0}, ""},
-        {"hh:mm:ss AP", "23:59:59", {23, 59, 59}, ""},
-        {"hh:mm:ss AP", "12", {0, 15}, ""}, // twelve keeps the half shown, AM
-        {"hh:mm:ss AP", "7:30", {7, 30}, ""},
-        {"hh:mm:ss AP", "6:30P", {18, 30}, ""},
-        {"hh:mm:ss AP", "12A", {0, 15}, ""},
-        {"hh:mm:ss AP", "1830P", {},
-         "1830P is not a valid time. Please type a time of the day such as 06:30 PM or 18:30."},
-        {"hh:mm:ss AP", "0030A", {},
-         "0030A is not a valid time. Please type a time of the day such as 06:30 PM or 18:30."},
-        {"hh:mm:ss AP", "2400", {},
-         "2400 is not a valid time. Please type a time of the day such as 06:30 PM or 18:30."},
-        {"hh:mm:ss AP", "1260", {},
-         "1260 is not a valid time. Please type a time of the day such as 06:30 PM or 18:30."},
-        {"HH:mm", "1830", {18, 30}, ""},
-        {"HH:mm", "7p", {19, 15}, ""},
-        {"HH:mm", "13P", {}, "13P is not a valid time. Please type a time of the day such as 18:30."},
-        {"HH:mm", "  ", {}, "Please type a time."},
+        {"dd-MM-yyyy", "562026", {2026, 6, 5}, ""},
+        {"dd-MM-yyyy", "112026", {2026, 1, 1}, ""},
+        {"dd-MM-yyyy", "311999", {1999, 1, 3}, ""},
+        {"dd-MM-yyyy", "062026", {}, "062026 is not a valid date. Please type a date that exists."},
+        {"dd-MM-yyyy", "113026", {}, "The year 3026 is out of range. Please type a year from 1900 "
+                                     "to 2099."},
+        {"dd-MM-yyyy", "150326", {},
+         "150326 has a year of two digits. Please type the year in four digits, such as "
+         "15-03-2026."},
+        {"dd-MM-yyyy", "311275", {},
+         "311275 has a year of two digits. Please type the year in four digits, such as "
+         "31-12-1975.", {1980, 6, 1}},
+        {"dd-MM-yyyy", "51226", {},
+         "51226 has a year of two digits. Please type the year in four digits, such as "
+         "05-12-2026."},
+        {"dd-MMM-yyyy", "11226", {},
+         "11226 has a year of two digits. Please type the year in four digits, such as "
+         "01-Dec-2026 or 11-Feb-2026."},
+        {"dd-MM-yyyy", "15032", {}, "15032 is not a valid date. Please type a date that exists."},
+        {"dd-MMM-yyyy", "5jun26", {},
+         "5jun26 has a year of two digits. Please type the year in four digits, such as "
+         "05-Jun-2026."},
+        {"dd-MM-yyyy", "1-1-27", {},
+         "1-1-27 has a year of two digits. Please type the year in four digits, such as "
+         "01-01-2027."},
+        {"dd-MM-yyyy", "31-2-26", {},
+         "31-2-26 is not a valid date. Please type a date that exists."},
+        {"dd-MM-yyyy", "1-1-7", {}, "The year 7 is out of range. Please type a year from 1900 to "
+                                    "2099."},
+        {"dd-MM-yyyy", "3112", {2026, 12, 31}, ""}, // ddMM of the year held
+        {"dd-MM-yyyy", "31122026", {2026, 12, 31}, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.typed);
+        expectDate(c.typed, c.form, c.held, c.date, c.refusal);
+    }
+}
+
+// A time typed is the time it names, whatever the box held: the parts it leaves out are zero,
+// and without A or P its hour is the 24-hour clock's; with A or P the hour is one of the
+// twelve. The same in a 12-hour box and a 24-hour one.
+TEST(TypedTime, ATimeTypedIsTheTimeItNames)
+{
+    struct Case
+    {
+        const char *typed;
+        QTime time; // none: refused
+    };
+    const Case cases[] = {
+        {"1830", {18, 30}}, {"0030", {0, 30}},   {"13", {13, 0}},      {"0:00", {0, 0}},
+        {"0", {0, 0}},      {"0915", {9, 15}},   {"915", {9, 15}},     {"9", {9, 0}},
+        {"12", {12, 0}},    {"9P", {21, 0}},     {"9 pm", {21, 0}},    {"9:15P", {21, 15}},
+        {"12A", {0, 0}},    {"12 PM", {12, 0}},  {"7.5", {7, 5}},      {"2400", {}},
+        {"960", {}},        {"1830P", {}},       {"0030A", {}},        {"1260", {}},
+    };
+    const char *const forms[] = {"hh:mm:ss AP", "HH:mm"};
+    const QTime helds[] = {{0, 1, 1}, {21, 15}};
+    for (const char *form : forms) {
+        const QString format = latin(form);
+        const QString example = format.contains(u'A') ? latin("06:30 PM or 18:30")
+                                                      : latin("18:30");
+        for (const QTime &held : helds) {
+            for (const Case &c : cases) {
+                SCOPED_TRACE(std::string(form) + " over " + held.toString().toStdString() + ": "
+                             + c.typed);
+                const TypedReading read = platform::readTypedTime(latin(c.typed), format, kLocale);
+                if (c.time.isValid()) {
+                    EXPECT_EQ(read.outcome, TypedReading::Value);
+                    EXPECT_EQ(read.time, c.time);
+                    continue;
+                }
+                const std::string refusal =
+                    QStringLiteral("%1 is not a valid time. Please type a time of the day such "
+                                   "as %2.")
+                        .arg(latin(c.typed), example)
+                        .toStdString();
+                expectRefused(read, c.typed, format, refusal.c_str());
+            }
+        }
+    }
+    // Seconds typed into a box that shows none, or nothing at all.
+    expectRefused(platform::readTypedTime(latin("7:30:15"), latin("HH:mm"), kLocale), "7:30:15",
+                  latin("HH:mm"),
+                  "7:30:15 is not a valid time. Please type a time of the day such as 18:30.");
+    expectRefused(platform::readTypedTime(latin("  "), latin("HH:mm"), kLocale), "  ",
+                  latin("HH:mm"), "Please type a time.");
+}
+
+// A refusal quotes the text as typed, never a date the box would write: a character that shows
+// nothing appears as a mark, and a text written right to left stays apart from the message,
+// which reads left to right whatever was typed. Such a character, or digits other than 0 to
+// 9, is refused by saying so.
+TEST(TypedRefusal, QuotesTheTextAsTypedAndSaysWhatIsWrong)
+{
+    struct Case
+    {
+        const char *form;
+        std::u16string_view typed;
+        std::u16string_view refusal; // empty: the text names a value
+    };
+    const Case cases[] = {
+        {"dd-MMM-yyyy", u"31-02-2026"sv,
+         u"31-02-2026 is not a valid date. Please type a date that exists."sv},
+        {"dd-MM-yyyy", u"1830"sv, u"1830 is not a valid date. Please type a date that exists."sv},
+        {"dd-MM-yyyy", u"\u200F03-03-2034"sv,
+         u"\uFFFD03-03-2034 holds a character that is not part of a date (shown as \uFFFD). "
+         u"Please type the date again without it."sv},
+        {"dd-MM-yyyy", u"03-03\u00002034"sv,
+         u"03-03\uFFFD2034 holds a character that is not part of a date (shown as \uFFFD). "
+         u"Please type the date again without it."sv},
+        {"dd-MMM-yyyy", u"03\u200B-Mar-2034"sv,
+         u"03\uFFFD-Mar-2034 holds a character that is not part of a date (shown as \uFFFD). "
+         u"Please type the date again without it."sv},
+        {"dd-MM-yyyy", u"\u0001\u0663\u0661-01-2026"sv,
+         u"\u200E\u2066\uFFFD\u0663\u0661-01-2026\u2069 holds a character that is not part of "
+         u"a date (shown as \uFFFD). Please type the date again without it."sv},
+        {"dd-MM-yyyy", u"\u0663\u0661-\u0660\u0661-\u0662\u0660\u0662\u0666"sv,
+         u"\u200E\u2066\u0663\u0661-\u0660\u0661-\u0662\u0660\u0662\u0666\u2069 has digits "
+         u"other than 0 to 9. Please type the date with the digits 0 to 9."sv},
+        {"dd-MM-yyyy", u"\uFF13\uFF11-01-2026"sv,
+         u"\uFF13\uFF11-01-2026 has digits other than 0 to 9. Please type the date with the "
+         u"digits 0 to 9."sv},
+        {"dd-MM-yyyy", u"5 \u05D9\u05D5\u05E0\u05D9 2026"sv,
+         u"\u200E\u20665 \u05D9\u05D5\u05E0\u05D9 2026\u2069 is not a valid date. Please type "
+         u"a date that exists."sv},
+        {"hh:mm:ss AP", u"\u200F09:15"sv,
+         u"\uFFFD09:15 holds a character that is not part of a time (shown as \uFFFD). Please "
+         u"type the time again without it."sv},
+        {"HH:mm", u"\u0660\u0669:\u0661\u0665"sv,
+         u"\u200E\u2066\u0660\u0669:\u0661\u0665\u2069 has digits other than 0 to 9. Please "
+         u"type the time with the digits 0 to 9."sv},
+        {"HH:mm", u"09\u2028:15"sv, u"09\uFFFD:15 holds a character that is not part of a time "
+                                   u"(shown as \uFFFD). Please type the time again without it."sv},
+        // Blanks around the text are no part of it, and any blank separates the parts of a date.
+        {"dd-MM-yyyy", u"\t03-03-2034\n"sv, u""sv},
+        {"dd-MM-yyyy", u"03\u00A003\u00A02034"sv, u""sv},
+        {"HH:mm", u" 9\u00A0pm "sv, u""sv},
+    };
+    for (const Case &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed.data(), c.typed.size());
+        const QString refusal = QString::fromUtf16(c.refusal.data(), c.refusal.size());
         const QString format = latin(c.form);
-        const TypedReading read = platform::readTypedTime(latin(c.typed), format, held, kLocale);
-        if (c.time.isValid()) {
+        SCOPED_TRACE(std::string(c.form) + " " + typed.toStdString());
+        const QDate held(2026, 1, 15);
+        const TypedReading read = format.contains(u'y')
+                                      ? platform::readTypedDate(typed, format, held, kLocale)
+                                      : platform::readTypedTime(typed, format, kLocale);
+        if (refusal.isEmpty()) {
             EXPECT_EQ(read.outcome, TypedReading::Value);
-            EXPECT_EQ(read.time, c.time);
             continue;
         }
-        expectRefused(read, c.typed, format, c.refusal);
+        EXPECT_NE(read.outcome, TypedReading::Value);
+        const QString said = platform::typedRefusal(typed, read, format);
+        EXPECT_EQ(said.toStdString(), refusal.toStdString());
+        // A message takes the direction of its first letter of a direction.
+        for (const char32_t ch : said.toUcs4()) {
+            const QChar::Direction direction = QChar::direction(ch);
+            if (direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL) {
+                EXPECT_EQ(direction, QChar::DirL);
+                break;
+            }
+        }
     }
 }
 

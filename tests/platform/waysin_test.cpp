@@ -143,16 +143,23 @@ Outcome value(const char *shown)
     return {QString::fromLatin1(shown), {}};
 }
 
-Outcome noDate(const char *named)
+Outcome noDate(const char *typed)
 {
     return {{}, QStringLiteral("%1 is not a valid date. Please type a date that exists.")
-                    .arg(QString::fromLatin1(named))};
+                    .arg(QString::fromLatin1(typed))};
 }
 
 Outcome yearOut(const char *year)
 {
     return {{}, QStringLiteral("The year %1 is out of range. Please type a year from 1900 to 2099.")
                     .arg(QString::fromLatin1(year))};
+}
+
+Outcome shortYear(const char *typed, const char *example)
+{
+    return {{}, QStringLiteral("%1 has a year of two digits. Please type the year in four digits, "
+                               "such as %2.")
+                    .arg(QString::fromLatin1(typed), QString::fromLatin1(example))};
 }
 
 Outcome twoDates(const char *typed, const char *first, const char *second)
@@ -209,17 +216,19 @@ TEST_F(WaysInTest, ATextIsReadWholeHoweverTheClerkCameIntoTheBox)
         {"15/08/2026",
          {value("15-08-2026"), value("15-Aug-2026"), noTime12("15/08/2026"),
           noTime24("15/08/2026")}},
-        {"1-1-27", {yearOut("27"), yearOut("27"), noTime12("1-1-27"), noTime24("1-1-27")}},
+        {"1-1-27",
+         {shortYear("1-1-27", "01-01-2027"), shortYear("1-1-27", "01-Jan-2027"),
+          noTime12("1-1-27"), noTime24("1-1-27")}},
         {"31-12-3112",
          {yearOut("3112"), yearOut("3112"), noTime12("31-12-3112"), noTime24("31-12-3112")}},
         {"7:30", {noDate("7:30"), noDate("7:30"), value("07:30:00 AM"), value("07:30")}},
         {"6:30P", {noDate("6:30P"), noDate("6:30P"), value("06:30:00 PM"), value("18:30")}},
         {"0745A", {noDate("0745A"), noDate("0745A"), value("07:45:00 AM"), value("07:45")}},
-        {"13", {value("13-03-2026"), value("13-Mar-2026"), value("01:15:00 PM"), value("13:15")}},
+        {"13", {value("13-03-2026"), value("13-Mar-2026"), value("01:00:00 PM"), value("13:00")}},
         {"1830",
-         {noDate("18-30-2026"), noDate("18-30-2026"), value("06:30:00 PM"), value("18:30")}},
+         {noDate("1830"), noDate("1830"), value("06:30:00 PM"), value("18:30")}},
         {"0030",
-         {noDate("00-30-2026"), noDate("00-30-2026"), value("12:30:00 AM"), value("00:30")}},
+         {noDate("0030"), noDate("0030"), value("12:30:00 AM"), value("00:30")}},
         {"0:00", {noDate("0:00"), noDate("0:00"), value("12:00:00 AM"), value("00:00")}},
         {"3122026",
          {value("03-12-2026"), value("03-Dec-2026"), noTime12("3122026"), noTime24("3122026")}},

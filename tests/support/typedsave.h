@@ -70,7 +70,7 @@ inline QStringList sheetTexts(QWidget *window)
 // Types `refused` (a text the box refuses) into `box`, then clicks `go` without focus: the
 // box's refusal is shown once, the box keeps the focus, its text and its value, and `written`
 // (what `go` writes: table rows, the sheet) reads as it did. Where `names` is given, the
-// refusal names it (the date or time as the box's form writes it).
+// refusal quotes it first (the text as typed, not as the box's form would write it).
 template <class Read>
 void expectRefusedPress(platform::WholeTextBox *box, QAbstractButton *go, const QString &refused,
                         PromptsDouble &prompts, Read written, const QString &names = QString())

@@ -8,12 +8,13 @@
 namespace platform {
 
 // The one time box of the program, read whole as the date box is (WholeTextBox,
-// readTypedTime): in the 24-hour form ("HH:mm") or the 12-hour form ("hh:mm:ss AP"), where
-// "A" or "P" after the time sets the half of the day, and an hour of 0 or 13 to 23 typed
-// without one is that hour of the 24-hour clock. A time that does not exist (hour 24 or more,
-// minute or second 60 or more) is refused and the focus kept. Its arrows step the part under
-// the caret, as Up and Down do. The box holds a date too, which it does not show: setting a
-// date and time sets both, typing and stepping change the time only.
+// readTypedTime): in the 24-hour form ("HH:mm") or the 12-hour form ("hh:mm:ss AP"). A time
+// typed is the time it names, whatever the box showed: the parts it leaves out are zero, an
+// hour typed without "A" or "P" is the 24-hour clock's (0915 is 09:15 AM, 1830 06:30 PM), and
+// "A" or "P" after an hour of 1 to 12 sets its half of the day. A time that does not exist
+// (hour 24 or more, minute or second 60 or more) is refused and the focus kept. Its arrows
+// step the part under the caret, as Up and Down do. The box holds a date too, which it does
+// not show: setting a date and time sets both, typing and stepping change the time only.
 class TimeBox : public WholeTextBox
 {
     Q_OBJECT

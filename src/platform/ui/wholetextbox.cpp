@@ -62,7 +62,7 @@ bool WholeTextBox::typedOver() const
 TypedReading WholeTextBox::reading() const
 {
     if (m_shows == Shows::Time)
-        return readTypedTime(text(), m_format, m_value.time(), locale());
+        return readTypedTime(text(), m_format, locale());
     TypedReading read = readTypedDate(text(), m_format, m_value.date(), locale());
     // A day or a month typed alone takes its year from a date held outside the years a clerk
     // may type (one stored long ago): that year is no more the box's than a typed one.
