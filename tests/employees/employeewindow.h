@@ -4,6 +4,7 @@
 #include "platform/ui/datebox.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
+#include "support/clerk.h"
 #include "support/doubles.h"
 #include "support/employee_builders.h"
 #include "support/listlookup.h"
@@ -19,7 +20,9 @@
 #include <functional>
 
 // The employee form opened by name as the employee list opens it, over the test data
-// of the employee builders; keys go to the control that has the focus, as typing does.
+// of the employee builders; keys go to the control that has the focus, as typing does. On a
+// real display (the display lane) keys and clicks are pressed as a clerk presses them
+// (testsupport::clerk).
 class EmployeeWindowTest : public DbTest
 {
 protected:
@@ -47,8 +50,12 @@ protected:
         EXPECT_NE(m_window, nullptr);
         if (!m_window)
             return nullptr;
-        QApplication::setActiveWindow(m_window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window));
+        if (testsupport::clerk::onDisplay()) {
+            EXPECT_TRUE(testsupport::clerk::activate(m_window));
+        } else {
+            QApplication::setActiveWindow(m_window);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(m_window));
+        }
         QMetaObject::invokeMethod(m_window, "CmCancel_Click", Qt::DirectConnection);
         return m_window;
     }
@@ -91,9 +98,18 @@ protected:
     }
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(focusTarget(), Qt::Key(key), modifiers);
+        if (testsupport::clerk::onDisplay())
+            testsupport::clerk::key(m_window, key, modifiers);
+        else
+            QTest::keyClick(focusTarget(), Qt::Key(key), modifiers);
     }
-    void typeText(const QString &text) { QTest::keyClicks(focusTarget(), text); }
+    void typeText(const QString &text)
+    {
+        if (testsupport::clerk::onDisplay())
+            testsupport::clerk::type(m_window, text);
+        else
+            QTest::keyClicks(focusTarget(), text);
+    }
     // Types into the focused box and moves on with Enter.
     void enter(const QString &text = QString())
     {
@@ -101,7 +117,13 @@ protected:
             typeText(text);
         press(Qt::Key_Return);
     }
-    void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void click(const char *name)
+    {
+        if (testsupport::clerk::onDisplay())
+            testsupport::clerk::click(button(name));
+        else
+            QTest::mouseClick(button(name), Qt::LeftButton);
+    }
 
     // F1 in the focused box, the list answered by a search (testsupport::lookUpWithF1).
     bool lookUp(const QString &search = QString())

@@ -201,8 +201,3 @@ TEST_F(EmployeeGridTest, CorrectingAnAmountKeepsTheEndDateUnlessYesSetsAnother)
 {
     checkEndDates();
 }
-
-TEST_F(EmployeeGridTest, ASavePressedBeforeEnterStoresWhatTheOpenEditorShows)
-{
-    checkEditorsWrittenBackBySave();
-}

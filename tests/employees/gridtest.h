@@ -57,7 +57,10 @@ protected:
         const QRect r = g->cellRect(row, col);
         ASSERT_FALSE(r.isEmpty());
         const QPoint at = g->viewport()->mapFrom(g, r.center());
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+        if (testsupport::clerk::onDisplay())
+            testsupport::clerk::click(g->viewport(), at);
+        else
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
     }
 
     // Amounts corrected on a stored employee's deductions, one dated and one not, with
@@ -129,7 +132,7 @@ protected:
             int row;
             int col;
             const char *editor; // the editor that opens on the cell
-            const char *typed;  // over the editor's whole text, without Enter
+            const char *typed;  // over the editor's whole text, without Enter; none: nothing
             std::deque<Answer> answers; // to the end-date question
             const char *sql;    // the stored column, or what a refusal leaves as it was
             std::vector<std::string> stored;
@@ -159,6 +162,11 @@ protected:
             {"a deduction's end date that does not exist", 3, "GrDeductions", 1, 3, "DtMove",
              "31-02-2027", {}, deductions, {"120.75", "NULL", "50", "2025-01-12"},
              "31-02-2027 is not a valid date. Please type a date that exists."},
+            // The editor proposes a date a year ahead; No keeps the cell empty, and is the
+            // one answer however often the save reads the editor.
+            {"an empty end date opened, nothing typed, answered No", 3, "GrDeductions", 1, 3,
+             "DtMove", nullptr, {Answer::No}, deductions, {"120.75", "NULL", "50", "2025-01-12"},
+             ""},
         };
         const std::pair<const char *, std::function<void()>> saves[] = {
             {"F5", [this] { press(Qt::Key_F5); }},
@@ -175,9 +183,9 @@ protected:
                 ASSERT_EQ(focused(), QString::fromLatin1(c.editor));
                 auto *editor = control<QLineEdit>(c.editor);
                 editor->selectAll();
-                if (*c.typed)
+                if (c.typed && *c.typed)
                     typeText(QString::fromLatin1(c.typed));
-                else
+                else if (c.typed)
                     press(Qt::Key_Delete);
                 prompts.shown.clear();
                 prompts.answers = c.answers;
@@ -199,6 +207,64 @@ protected:
                 EXPECT_TRUE(editor->isVisible());
                 EXPECT_EQ(editor->text(), QString::fromLatin1(c.typed));
                 EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
+            }
+        }
+    }
+
+    // An end-date editor opened on a stored addition's date and put away by Cancel, as it
+    // was or over a text it refused: no key that follows writes into the grid or opens an
+    // editor in view mode (F5 there opens a new entry, as the window's keys say), and the next
+    // save stores the date the addition had.
+    void checkCancelledEditorTakesNoKey()
+    {
+        struct Key
+        {
+            const char *name;
+            int key;
+        };
+        const Key keys[] = {{"Enter", Qt::Key_Return},
+                            {"Tab", Qt::Key_Tab},
+                            {"a typed key", Qt::Key_5},
+                            {"F5", Qt::Key_F5}};
+        const auto stored = [] {
+            return rowsOf(QStringLiteral(
+                "select emp_add_amt as a,emp_end_date as d from hr_emp_otheradditions"));
+        };
+        const std::vector<std::map<std::string, std::string>> asStored = {
+            {{"a", "250"}, {"d", "2027-12-15"}}};
+        for (const char *typed : {"", "31-02-2027"}) {
+            for (const Key &k : keys) {
+                SCOPED_TRACE(std::string(*typed ? "over 31-02-2027, " : "") + k.name);
+                resetEmployees();
+                employees::EmployeeRecord e = sampleEmployee();
+                e.additions[0].endDate = QDate(2027, 12, 15);
+                open(storeEmployee(e));
+                press(Qt::Key_F3);
+                control<QTabWidget>("SSTab1")->setCurrentIndex(3);
+                FlexGrid *g = grid("GrAdditions");
+                clickCell(g, 1, 3);
+                ASSERT_EQ(focused().toStdString(), "DTAddMove");
+                EXPECT_EQ(control<platform::DateBox>("DTAddMove")->date(), QDate(2027, 12, 15));
+                typeText(QString::fromLatin1(typed));
+                prompts.shown.clear();
+                press(Qt::Key_F8);
+                ASSERT_EQ(button("CmNew")->text().toStdString(), "New - F2");
+                press(k.key);
+                EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+                EXPECT_FALSE(control<QWidget>("DTAddMove")->isVisible());
+                EXPECT_FALSE(control<QWidget>("TxAddMove")->isVisible());
+                if (k.key == Qt::Key_F5) {
+                    EXPECT_EQ(button("CmNew")->text().toStdString(), "Save - F5");
+                    press(Qt::Key_F8);
+                    EXPECT_EQ(stored(), asStored);
+                    continue;
+                }
+                EXPECT_EQ(g->textMatrix(1, 3).toStdString(), "15-12-2027");
+                EXPECT_EQ(g->textMatrix(2, 1).toStdString(), "");
+                EXPECT_EQ(button("CmNew")->text().toStdString(), "New - F2");
+                press(Qt::Key_F3);
+                press(Qt::Key_F5);
+                EXPECT_EQ(stored(), asStored);
             }
         }
     }

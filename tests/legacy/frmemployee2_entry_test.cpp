@@ -1,39 +1,9 @@
-#include "../employees/gridtest.h"
-
-#include "legacy/ui/registration.h"
-#include "platform/settings.h"
+#include "olderentrytest.h"
 
 #include <functional>
 
 using platform::Icon;
 using Row = std::map<std::string, std::string>;
-
-// The older employee window typed into by keyboard: its Enter order, lookups and grids.
-class OlderEntryTest : public EmployeeGridTest
-{
-protected:
-    OlderEntryTest()
-        : EmployeeGridTest(QStringLiteral("frmEmployee2"))
-    {
-    }
-    void SetUp() override
-    {
-        EmployeeGridTest::SetUp();
-        legacy::ui::registerWindows();
-        useSession(QStringLiteral("QM"), QStringLiteral("TVM"), QStringLiteral("1"));
-        platform::Settings::setValue(QStringLiteral("Web"), QStringLiteral("NotificationServer"),
-                                     QStringLiteral("http://notify.example.org"));
-    }
-
-    // The pay head chosen with F1 in the focused editor, its amount, and No at the end date.
-    void payHead(const QString &search, const QString &amount)
-    {
-        ASSERT_TRUE(lookUp(search));
-        enter(amount);
-        prompts.answers = {Answer::No};
-        enter();
-    }
-};
 
 TEST_F(OlderEntryTest, NewEmployeeEnteredAlongTheEnterChainKeepsEveryGridRowInOrder)
 {
@@ -284,9 +254,4 @@ TEST_F(OlderEntryTest, AKeyInTheWorkTimeBoxRemindsOfAnEmptyUnit)
     box("TxWorkTime")->setFocus();
     press(Qt::Key_Delete);
     EXPECT_TRUE(prompts.shown.empty());
-}
-
-TEST_F(OlderEntryTest, ASavePressedBeforeEnterStoresWhatTheOpenEditorShows)
-{
-    checkEditorsWrittenBackBySave();
 }

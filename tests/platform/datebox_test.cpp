@@ -294,8 +294,8 @@ TEST_F(DateBoxTest, OnceInTheBoxTheTextIsEditedAsAnyText)
     }
 }
 
-// The up and down keys step the part under the caret while the text shows the date, and
-// nothing while it shows a text typed and not read yet.
+// The up and down keys step the part under the caret; over a text typed and not read yet they
+// read it first.
 TEST_F(DateBoxTest, TheArrowKeysStepThePartUnderTheCaret)
 {
     box->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
@@ -309,10 +309,11 @@ TEST_F(DateBoxTest, TheArrowKeysStepThePartUnderTheCaret)
     text->setCursorPosition(0);
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(box->date(), QDate(2026, 2, 14));
+    // A text typed is read first, then the part under the caret steps: the month.
     type(QStringLiteral("3-3"));
     QTest::keyClick(box, Qt::Key_Up);
-    EXPECT_EQ(box->text(), QStringLiteral("3-3"));
-    EXPECT_EQ(box->date(), QDate(2026, 2, 14));
+    EXPECT_EQ(box->text(), QStringLiteral("03-Apr-2026"));
+    EXPECT_EQ(box->date(), QDate(2026, 4, 3));
 }
 
 TEST_F(DateBoxTest, AClickOnTheTextOrOnADayOfTheCalendarIsReportedWhenTheDateStays)

@@ -2,7 +2,7 @@
 #include "platform/ui/datebox.h"
 #include "platform/ui/timebox.h"
 #include "platform/ui/typedboxes.h"
-#include "support/caretclick.h"
+#include "support/clerk.h"
 #include "support/doubles.h"
 
 #include <QAbstractItemView>
@@ -38,8 +38,12 @@ struct Way
     std::function<void(const QString &typed)> comeInAndType;
 };
 
-// A window with a date box and a time box between two other boxes: a box is come into in one
-// of the ways a clerk does, a text typed or pasted, and the box left by Tab.
+namespace clerk = testsupport::clerk;
+
+// A window with a date box and a time box between two other boxes, on a real display: a box
+// is come into in one of the ways a clerk does, a text typed or pasted, and the box left by
+// Tab, each a key or a click as the window system hands it over. A refusal is a message box
+// answered with Enter.
 class WaysInTest : public ::testing::Test
 {
 protected:
@@ -53,9 +57,14 @@ protected:
         for (QWidget *w : std::initializer_list<QWidget *>{before, date, time, after})
             layout->addWidget(w);
         window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(clerk::activate(&window));
     }
+
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        clerk::key(&window, key, modifiers);
+    }
+    void type(const QString &text) { clerk::type(&window, text); }
 
     // The box of `form`, showing the value it holds, alone in the chain between the others.
     platform::WholeTextBox *boxFor(const QString &form)
@@ -74,38 +83,38 @@ protected:
     {
         std::vector<Way> ways = {
             {"Tab",
-             [this, box](const QString &typed) {
-                 before->setFocus();
-                 QTest::keyClick(before, Qt::Key_Tab);
-                 QTest::keyClicks(box, typed);
+             [this](const QString &typed) {
+                 clerk::click(before);
+                 key(Qt::Key_Tab);
+                 type(typed);
              }},
             {"Shift+Tab",
-             [this, box](const QString &typed) {
-                 after->setFocus();
-                 QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
-                 QTest::keyClicks(box, typed);
+             [this](const QString &typed) {
+                 clerk::click(after);
+                 key(Qt::Key_Backtab, Qt::ShiftModifier);
+                 type(typed);
              }},
             {"all selected",
-             [box](const QString &typed) {
-                 box->setFocus();
-                 QTest::keyClick(box, Qt::Key_End);
-                 QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-                 QTest::keyClicks(box, typed);
+             [this, box](const QString &typed) {
+                 clerk::click(box);
+                 key(Qt::Key_End);
+                 key(Qt::Key_A, Qt::ControlModifier);
+                 type(typed);
              }},
             {"Ctrl+V",
-             [this, box](const QString &typed) {
-                 before->setFocus();
-                 QTest::keyClick(before, Qt::Key_Tab);
+             [this](const QString &typed) {
+                 clerk::click(before);
+                 key(Qt::Key_Tab);
                  QGuiApplication::clipboard()->setText(typed);
-                 QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                 key(Qt::Key_V, Qt::ControlModifier);
              }},
         };
         for (const int start : partStarts(box->text())) {
             ways.push_back({"a click on the part at " + std::to_string(start),
                             [this, box, start](const QString &typed) {
-                                before->setFocus();
-                                testsupport::clickAtCaret(box, start + 1);
-                                QTest::keyClicks(box, typed);
+                                clerk::click(before);
+                                clerk::clickAtCaret(box, start + 1);
+                                type(typed);
                             }});
         }
         return ways;
@@ -255,8 +264,7 @@ TEST_F(WaysInTest, ATextIsReadWholeHoweverTheClerkCameIntoTheBox)
                 way.comeInAndType(typed);
                 ASSERT_TRUE(box->hasFocus());
                 ASSERT_EQ(box->text(), typed);
-                QTest::keyClick(box, Qt::Key_Tab);
-                QCoreApplication::processEvents();
+                key(Qt::Key_Tab);
                 if (expected.refusal.isEmpty()) {
                     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
                     EXPECT_EQ(box->text(), expected.shown);
@@ -267,17 +275,20 @@ TEST_F(WaysInTest, ATextIsReadWholeHoweverTheClerkCameIntoTheBox)
                 EXPECT_TRUE(box->hasFocus());
                 EXPECT_EQ(box->text(), typed);
                 EXPECT_EQ(box->dateTime(), kHeld);
+                // What the clerk types next replaces the text refused.
+                EXPECT_EQ(box->selectedText(), typed);
             }
         }
     }
 }
 
-// Right after entering a box, however the clerk came in, Up steps its first part: the day, the
-// hour. Once in it, a click on a part puts the caret there and Up steps that part. The time
-// box's arrow, clicked with the focus elsewhere, steps the hour as well.
-TEST_F(WaysInTest, UpRightAfterEnteringStepsTheFirstPartAndOnceInThePartClicked)
+// Up right after Tab, Shift+Tab or selecting the whole text steps the box's first part: the
+// day, the hour. After a click into the box, from elsewhere or once in it, Up steps the part
+// clicked, though the click left the whole text selected. The time box's arrow, clicked with
+// the focus elsewhere, steps the hour.
+TEST_F(WaysInTest, UpStepsTheFirstPartAfterTabAndThePartClickedAfterAClick)
 {
-    // The text after Up in each form: right after entering, and after a click on each part.
+    // The text after Up in each form: after Tab, and after a click on each part.
     struct Expected
     {
         const char *firstPart;
@@ -292,36 +303,73 @@ TEST_F(WaysInTest, UpRightAfterEnteringStepsTheFirstPartAndOnceInThePartClicked)
     for (size_t f = 0; f < std::size(kForms); ++f) {
         platform::WholeTextBox *box = boxFor(QString::fromLatin1(kForms[f]));
         const std::vector<Way> ways = waysInto(box);
+        const std::vector<int> starts = partStarts(box->text());
+        ASSERT_EQ(starts.size(), expected[f].eachPart.size());
         for (const Way &way : ways) {
             if (way.how == "Ctrl+V")
                 continue; // a paste of nothing empties the box
             SCOPED_TRACE(std::string(kForms[f]) + ", Up after " + way.how);
             box->setDateTime(kHeld);
             way.comeInAndType(QString());
-            QTest::keyClick(box, Qt::Key_Up);
-            EXPECT_EQ(box->text(), QString::fromLatin1(expected[f].firstPart));
+            key(Qt::Key_Up);
+            const char *stepped = expected[f].firstPart;
+            for (size_t p = 0; p < starts.size(); ++p) {
+                if (way.how == "a click on the part at " + std::to_string(starts[p]))
+                    stepped = expected[f].eachPart[p];
+            }
+            EXPECT_EQ(box->text(), QString::fromLatin1(stepped));
         }
-        const std::vector<int> starts = partStarts(box->text());
-        ASSERT_EQ(starts.size(), expected[f].eachPart.size());
         for (size_t p = 0; p < starts.size(); ++p) {
             SCOPED_TRACE(std::string(kForms[f]) + ", Up after a click on the part at "
                          + std::to_string(starts[p]) + " once in the box");
             box->setDateTime(kHeld);
-            box->setFocus(Qt::TabFocusReason);
-            testsupport::clickAtCaret(box, starts[p] + 1);
-            QTest::keyClick(box, Qt::Key_Up);
+            clerk::click(before);
+            key(Qt::Key_Tab);
+            clerk::clickAtCaret(box, starts[p] + 1);
+            key(Qt::Key_Up);
             EXPECT_EQ(box->text(), QString::fromLatin1(expected[f].eachPart[p]));
         }
     }
 
     boxFor(QStringLiteral("hh:mm:ss AP"));
-    before->setFocus();
-    QTest::mouseClick(time->findChild<QToolButton *>(QStringLiteral("stepUp")), Qt::LeftButton);
+    clerk::click(before);
+    clerk::click(time->findChild<QToolButton *>(QStringLiteral("stepUp")));
     EXPECT_TRUE(time->hasFocus());
     EXPECT_EQ(time->text(), QStringLiteral("10:15:00 AM"));
-    QTest::mouseClick(time->findChild<QToolButton *>(QStringLiteral("stepDown")), Qt::LeftButton);
+    clerk::click(time->findChild<QToolButton *>(QStringLiteral("stepDown")));
     EXPECT_EQ(time->text(), QStringLiteral("09:15:00 AM"));
     EXPECT_TRUE(prompts.shown.empty());
+}
+
+// Up or Down over a text typed reads it first, as leaving the box does: a date is taken and
+// then the part under the caret steps; a text refused is said so and stays, nothing stepped.
+TEST_F(WaysInTest, UpOverATypedTextReadsItFirst)
+{
+    platform::WholeTextBox *box = boxFor(QStringLiteral("dd-MM-yyyy"));
+    std::vector<QDate> changes;
+    QObject::connect(date, &platform::DateBox::dateChanged,
+                     [&changes](QDate d) { changes.push_back(d); });
+    clerk::click(before);
+    key(Qt::Key_Tab);
+    type(QStringLiteral("15-08-2026"));
+    key(Qt::Key_Up); // the caret after the year
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(box->text(), QStringLiteral("15-08-2027"));
+    EXPECT_EQ(changes, (std::vector<QDate>{QDate(2026, 8, 15), QDate(2027, 8, 15)}));
+
+    key(Qt::Key_Home);
+    key(Qt::Key_Down); // the caret before the day
+    EXPECT_EQ(box->text(), QStringLiteral("14-08-2027"));
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("31-02-2026"));
+    key(Qt::Key_Up);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
+                                   "31-02-2026 is not a valid date. Please type a date that exists.")});
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text(), QStringLiteral("31-02-2026"));
+    EXPECT_EQ(box->selectedText(), box->text());
+    EXPECT_EQ(date->date(), QDate(2027, 8, 14));
 }
 
 // The calendar opens on the date typed and not read yet, from its button, F4 or Alt+Down; Esc
@@ -330,13 +378,10 @@ TEST_F(WaysInTest, UpRightAfterEnteringStepsTheFirstPartAndOnceInThePartClicked)
 TEST_F(WaysInTest, TheCalendarOpensOnTheDateTypedAndRefusesATextThatNamesNone)
 {
     const std::pair<const char *, std::function<void()>> opens[] = {
-        {"F4", [this] { QTest::keyClick(date, Qt::Key_F4); }},
-        {"Alt+Down", [this] { QTest::keyClick(date, Qt::Key_Down, Qt::AltModifier); }},
+        {"F4", [this] { key(Qt::Key_F4); }},
+        {"Alt+Down", [this] { key(Qt::Key_Down, Qt::AltModifier); }},
         {"the button",
-         [this] {
-             QTest::mouseClick(date->findChild<QToolButton *>(QStringLiteral("calendarButton")),
-                               Qt::LeftButton);
-         }},
+         [this] { clerk::click(date->findChild<QToolButton *>(QStringLiteral("calendarButton"))); }},
     };
     std::vector<QDate> changes;
     QObject::connect(date, &platform::DateBox::dateChanged,
@@ -346,14 +391,14 @@ TEST_F(WaysInTest, TheCalendarOpensOnTheDateTypedAndRefusesATextThatNamesNone)
         boxFor(QStringLiteral("dd-MM-yyyy"));
         changes.clear();
         prompts.shown.clear();
-        before->setFocus();
-        QTest::keyClick(before, Qt::Key_Tab);
-        QTest::keyClicks(date, QStringLiteral("15-08-2026"));
+        clerk::click(before);
+        key(Qt::Key_Tab);
+        type(QStringLiteral("15-08-2026"));
         open();
         QCalendarWidget *calendar = date->calendarWidget();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar->window()));
         EXPECT_EQ(calendar->selectedDate(), QDate(2026, 8, 15));
-        QTest::keyClick(calendar, Qt::Key_Escape);
+        key(Qt::Key_Escape);
         EXPECT_FALSE(calendar->isVisible());
         EXPECT_EQ(date->text(), QStringLiteral("15-08-2026"));
         EXPECT_EQ(date->date(), kHeldDate);
@@ -373,22 +418,19 @@ TEST_F(WaysInTest, TheCalendarOpensOnTheDateTypedAndRefusesATextThatNamesNone)
             }
         }
         ASSERT_TRUE(twentieth.isValid());
-        QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
-                          days->visualRect(twentieth).center());
-        QCoreApplication::processEvents();
+        clerk::click(days->viewport(), days->visualRect(twentieth).center());
         EXPECT_FALSE(calendar->isVisible());
         EXPECT_EQ(date->text(), QStringLiteral("20-08-2026"));
         EXPECT_EQ(changes, std::vector<QDate>{QDate(2026, 8, 20)});
         EXPECT_TRUE(date->hasFocus());
-        QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_EQ(date->selectedText(), date->text());
+        key(Qt::Key_Tab);
         EXPECT_EQ(changes.size(), 1u);
 
         // Over a date that does not exist nothing opens, and the text is refused.
-        date->setFocus();
-        date->selectAll();
-        QTest::keyClicks(date, QStringLiteral("31-02-2026"));
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        type(QStringLiteral("31-02-2026"));
         open();
-        QCoreApplication::processEvents();
         EXPECT_FALSE(calendar->isVisible());
         EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
                                        "31-02-2026 is not a valid date. Please type a date that "
@@ -429,21 +471,23 @@ TEST_F(WaysInTest, EachChangeOfValueIsAnnouncedOnce)
         dates.clear();
         times.clear();
         dateTimes.clear();
-        date->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(date, QStringLiteral("5-6-2026"));
-        QTest::keyClick(date, leave);
+        clerk::click(before);
+        key(Qt::Key_Tab);
+        type(QStringLiteral("5-6-2026"));
+        key(leave);
         ASSERT_TRUE(time->hasFocus());
-        QTest::keyClicks(time, QStringLiteral("1830"));
-        QTest::keyClick(time, leave);
+        type(QStringLiteral("1830"));
+        key(leave);
         ASSERT_TRUE(after->hasFocus());
         EXPECT_EQ(dates, std::vector<QDate>{QDate(2026, 6, 5)});
         EXPECT_EQ(times, std::vector<QTime>{QTime(18, 30)});
         EXPECT_EQ(dateTimes, std::vector<QDateTime>{QDateTime(kHeldDate, QTime(18, 30))});
 
         // The same value typed again, or set again, is no change.
-        date->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(date, QStringLiteral("05062026"));
-        QTest::keyClick(date, leave);
+        clerk::click(before);
+        key(Qt::Key_Tab);
+        type(QStringLiteral("05062026"));
+        key(leave);
         date->setDate(QDate(2026, 6, 5));
         time->setTime(QTime(18, 30));
         EXPECT_EQ(dates.size(), 1u);
@@ -472,13 +516,12 @@ TEST(TypedBoxOnATabPage, LeavingThePageReadsTheBox)
     tabs->addTab(first, QStringLiteral("Official Details"));
     tabs->addTab(second, QStringLiteral("Personal Details"));
     window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(clerk::activate(&window));
     QTabBar *bar = tabs->tabBar();
     const QPoint secondTab = bar->tabRect(1).center();
 
     const std::pair<const char *, std::function<void()>> leaves[] = {
-        {"a click on the other tab", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, secondTab); }},
+        {"a click on the other tab", [&] { clerk::click(bar, secondTab); }},
         {"the page put away", [&] { tabs->setCurrentIndex(1); }},
     };
     for (const auto &[how, leave] : leaves) {
@@ -486,10 +529,11 @@ TEST(TypedBoxOnATabPage, LeavingThePageReadsTheBox)
         tabs->setCurrentIndex(0);
         box->setDate(kHeldDate);
         prompts.shown.clear();
-        box->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(box, QStringLiteral("31-02-1980"));
+        clerk::click(box);
+        clerk::key(&window, Qt::Key_A, Qt::ControlModifier);
+        clerk::type(&window, QStringLiteral("31-02-1980"));
         leave();
-        QCoreApplication::processEvents();
+        clerk::settle();
         EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
                                        "31-02-1980 is not a valid date. Please type a date that "
                                        "exists.")});
@@ -500,10 +544,9 @@ TEST(TypedBoxOnATabPage, LeavingThePageReadsTheBox)
         EXPECT_EQ(box->date(), kHeldDate);
 
         prompts.shown.clear();
-        box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("17-02-1980"));
+        clerk::type(&window, QStringLiteral("17-02-1980"));
         leave();
-        QCoreApplication::processEvents();
+        clerk::settle();
         EXPECT_TRUE(prompts.shown.empty());
         EXPECT_EQ(tabs->currentIndex(), 1);
         EXPECT_EQ(box->date(), QDate(1980, 2, 17));

@@ -1,6 +1,7 @@
 #include "doubles.h"
 
 #include "platform/ui/conventions.h"
+#include "support/clerk.h"
 
 namespace testsupport {
 
@@ -16,21 +17,47 @@ PromptsDouble::~PromptsDouble()
     Prompts::install(nullptr);
 }
 
-Answer PromptsDouble::message(const QString &text, Icon icon, Buttons buttons,
-                              const QString &title)
+namespace {
+
+Answer defaultAnswer(Buttons buttons)
 {
-    shown.push_back({text, icon, buttons, title});
-    if (!answers.empty()) {
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
     switch (buttons) {
     case Buttons::YesNo:
     case Buttons::YesNoCancel: return Answer::Yes;
     case Buttons::YesNoDefaultNo: return Answer::No; // the default button
     default: return Answer::Ok;
     }
+}
+
+// The key a clerk answers a message box with: the mnemonic of Yes and No, Enter for Ok, Esc
+// for Cancel.
+int keyFor(Answer answer)
+{
+    switch (answer) {
+    case Answer::Yes: return Qt::Key_Y;
+    case Answer::No: return Qt::Key_N;
+    case Answer::Cancel: return Qt::Key_Escape;
+    case Answer::Ok: break;
+    }
+    return Qt::Key_Return;
+}
+
+} // namespace
+
+Answer PromptsDouble::message(const QString &text, Icon icon, Buttons buttons,
+                              const QString &title)
+{
+    shown.push_back({text, icon, buttons, title});
+    Answer answer = defaultAnswer(buttons);
+    if (!answers.empty()) {
+        answer = answers.front();
+        answers.pop_front();
+    }
+    if (!clerk::onDisplay())
+        return answer;
+    // On a real display the box is shown as the program shows it, and answered with keys.
+    clerk::answerNextMessage(keyFor(answer));
+    return WidgetPrompts().message(text, icon, buttons, title);
 }
 
 std::optional<QString> PromptsDouble::saveFile(const SaveRequest &request)

@@ -2,6 +2,7 @@
 
 #include "platform/ui/desktop.h"
 #include "platform/ui/prompts.h"
+#include "support/qtprint.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,9 @@ struct ShownMessage
 };
 
 // Records every message and dialog and answers from queues (default: Ok / Yes, No where No
-// is the default button, and Cancel for a save dialog). Installed for its lifetime.
+// is the default button, and Cancel for a save dialog). Installed for its lifetime. On a real
+// display (the display lane) a message is shown as the program shows it and answered with
+// the keys a clerk would press for the answer queued (clerk::answerNextMessage).
 class PromptsDouble : public platform::Prompts
 {
 public:

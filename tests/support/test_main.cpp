@@ -3,13 +3,38 @@
 #include "platform/ui/offscreen.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// Every test process gets settings and a data folder of its own and the offscreen platform.
+namespace {
+
+// The tests of the display lane run on the X server that the lane's set-up started, whose
+// display it writes to a file (tests/support/display), through the window system's own
+// platform.
+void useLaneDisplay()
+{
+    const QString named = qEnvironmentVariable("TARVELO_TEST_DISPLAY_FILE");
+    if (named.isEmpty())
+        return;
+    QFile file(named);
+    if (file.open(QIODevice::ReadOnly))
+        qputenv("DISPLAY", ":" + file.readAll().trimmed());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
+
+// Every test process gets settings and a data folder of its own, and the offscreen platform
+// or the display lane's X server.
 int main(int argc, char **argv)
 {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests shows no window: it needs no display.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    useLaneDisplay();
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QTemporaryDir data;
@@ -20,6 +45,5 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Tarvelo"));
     platform::installLook(app);
     platform::installButtonKeys(app);
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

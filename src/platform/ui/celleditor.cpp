@@ -3,6 +3,7 @@
 #include "conventions.h"
 #include "datebox.h"
 #include "flexgrid.h"
+#include "leaveguard.h"
 #include "prompts.h"
 #include "textlimit.h"
 
@@ -104,6 +105,7 @@ int CellEditor::firstEmptyRow(int col) const
 void CellEditor::place(int row, int col)
 {
     m_placing = true;
+    m_writtenBack.reset();
     row = std::max(row, m_grid->fixedRows());
     m_grid->growTo(row);
     renumber();
@@ -150,8 +152,14 @@ void CellEditor::layOver()
 
 void CellEditor::hide()
 {
+    // The focus leaves an editor put away: keys typed next reach the grid, not a box out of
+    // sight.
+    const bool hadFocus = m_text->hasFocus() || m_date->isAncestorOf(QApplication::focusWidget())
+                          || m_date->hasFocus();
     m_text->hide();
     m_date->hide();
+    if (hadFocus && m_grid->isVisible() && m_grid->isEnabled())
+        m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void CellEditor::selectAll()
@@ -187,6 +195,10 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_text && watched != m_date)
         return false;
     if (event->type() == QEvent::KeyPress) {
+        // An editor put away, or one over a grid out of editing, writes nothing and opens
+        // nothing, whatever key reaches it.
+        if (!m_editing || !static_cast<QWidget *>(watched)->isVisible())
+            return false;
         auto *key = static_cast<QKeyEvent *>(event);
         key->ignore();
         Q_EMIT keyDown(key);
@@ -284,10 +296,15 @@ bool CellEditor::writeBack()
         m_date->checkTyped();
         shown = m_date->date().toString(kDateForm);
     }
-    if (shown == m_grid->textMatrix(m_row, m_col))
+    // A text written back once, or answered (No to a question keeps the cell as it was), is
+    // not asked about again until the editor is placed anew.
+    if (shown == m_grid->textMatrix(m_row, m_col) || shown == m_writtenBack)
         return true;
     m_refusal = commit();
-    return m_refusal.isEmpty();
+    if (!m_refusal.isEmpty())
+        return false;
+    m_writtenBack = shown;
+    return true;
 }
 
 void CellEditor::refuseText()

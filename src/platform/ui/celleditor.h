@@ -17,7 +17,7 @@ namespace platform {
 
 class FlexGrid;
 
-// The editor of a detail grid: a text box, or in date columns a date picker, laid over the
+// The editor of a detail grid: a text box, or in date columns a date box, laid over the
 // current cell of a FlexGrid. Enter checks the text for its column, writes it into the cell
 // and moves on; F1 in a lookup column asks the owner for a lookup (lookupRequested), F1
 // elsewhere puts the cell's text back into the box; Shift+Delete removes the current row
@@ -28,7 +28,10 @@ class FlexGrid;
 // What reads the window's boxes (a function key or a push button that does, a save's
 // typedValuesHold) writes the open editor back first, with the check Enter makes, and
 // leaves it where it is: what the clerk sees in the cell is what the save reads. A text the
-// check refuses keeps the editor open with the focus, and what would read it is turned back.
+// check refuses keeps the editor open with the focus, and what would read it is turned back;
+// a text written back, or answered, is not asked about again until the editor is placed
+// anew. An editor put away (Cancel takes the grid out of editing) takes no key: it writes
+// nothing and opens nothing.
 class CellEditor : public QObject
 {
     Q_OBJECT
@@ -47,7 +50,7 @@ public:
         bool editable = true;
         bool lookup = false; // F1 asks the owner for a lookup
         bool upperCase = false;
-        bool date = false; // edited with the date picker
+        bool date = false; // edited with the date box
         // The text column the cell is saved to ("table.column"): the box takes at most
         // as many characters as the column holds.
         QString storedIn;
@@ -140,6 +143,8 @@ private:
     int m_col = 1;
     int m_placements = 0;
     QString m_refusal;
+    // What the editor showed when it was last written back, since it was placed.
+    std::optional<QString> m_writtenBack;
 };
 
 } // namespace platform

@@ -12,9 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTabBar>
-#include <QTimer>
-#include <QWindow>
 
 namespace platform {
 
@@ -26,6 +23,7 @@ public:
     explicit SelectAllFilter(QLineEdit *box)
         : QObject(box)
         , m_box(box)
+        , m_press(box)
     {
         box->installEventFilter(this);
     }
@@ -37,14 +35,13 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::FocusIn:
-            m_box->setSelection(0, int(m_box->text().size()));
-            m_press.focusGained(static_cast<QFocusEvent *>(event)->reason());
+            m_press.focusIn(static_cast<QFocusEvent *>(event)->reason());
             return false;
         case QEvent::FocusOut:
-            m_press.focusLost();
+            m_press.focusOut(static_cast<QFocusEvent *>(event)->reason());
             return false;
         default:
-            return m_press.swallows(event, m_box);
+            return m_press.swallows(event);
         }
     }
 
@@ -178,197 +175,7 @@ void keepFocusInWindow(QWidget *lost, QWidget *now)
         next->setFocus(Qt::OtherFocusReason);
 }
 
-// Hands the events the application delivers to a function: the guard of a box watches
-// them while the box has the focus, ahead of the window's key maps.
-class ApplicationHook : public QObject
-{
-public:
-    ApplicationHook(QObject *parent, std::function<bool(QObject *, QEvent *)> hook)
-        : QObject(parent)
-        , m_hook(std::move(hook))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override { return m_hook(watched, event); }
-
-private:
-    std::function<bool(QObject *, QEvent *)> m_hook;
-};
-
-// The widget a press lands on, whether the press is seen by its native window (before the
-// application moves the focus) or by the widget itself.
-QWidget *pressTarget(QObject *watched, QEvent *event)
-{
-    if (auto *widget = qobject_cast<QWidget *>(watched))
-        return widget;
-    auto *window = qobject_cast<QWindow *>(watched);
-    if (!window)
-        return nullptr;
-    const auto tops = QApplication::topLevelWidgets();
-    for (QWidget *top : tops) {
-        if (top->windowHandle() != window)
-            continue;
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        QWidget *child = top->childAt(at);
-        return child ? child : top;
-    }
-    return nullptr;
-}
-
-// The widget a press on `target` gives the focus to, as the application picks it.
-QWidget *focusTakerOf(QWidget *target)
-{
-    for (QWidget *w = target; w; w = w->parentWidget()) {
-        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
-            return w;
-        if (w->isWindow())
-            break;
-    }
-    return nullptr;
-}
-
-// The keys a window's key map or a button's caption gives its actions; F1 opens a lookup.
-bool isFunctionKey(int key)
-{
-    return key >= Qt::Key_F2 && key <= Qt::Key_F35;
-}
-
 } // namespace
-
-LeaveGuard::LeaveGuard(QLineEdit *box, Reads reads, Reader reader)
-    : QObject(box)
-    , m_box(box)
-    , m_reads(reads)
-    , m_reader(std::move(reader))
-    , m_appHook(new ApplicationHook(this, [this](QObject *watched, QEvent *event) {
-        return applicationEvent(watched, event);
-    }))
-{
-    box->installEventFilter(this);
-}
-
-bool LeaveGuard::read()
-{
-    if (m_reader.take())
-        return true;
-    if (!m_refusing) {
-        m_refusing = true;
-        m_reader.refuse();
-        m_refusing = false;
-    }
-    return false;
-}
-
-bool LeaveGuard::inUse() const
-{
-    return m_box->isVisible() && m_box->isEnabled() && !m_box->isReadOnly();
-}
-
-bool LeaveGuard::inBox(const QWidget *widget) const
-{
-    return widget == m_box || m_box->isAncestorOf(widget);
-}
-
-bool LeaveGuard::eventFilter(QObject *, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        // Seen before the window's own key maps and before a press moves the focus: the
-        // filter installed last is asked first.
-        qApp->installEventFilter(m_appHook);
-        break;
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        // Another window or a popup for a while: the text waits for the clerk to come back.
-        // A box the clerk may leave without a word is watched until it is put away.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
-            || m_reads == Reads::OnReading)
-            break;
-        // A text refused keeps the watch: the application moves the focus before it hands
-        // out the press that moved it, which the refusal turns back.
-        if (readWhenLeft())
-            qApp->removeEventFilter(m_appHook);
-        break;
-    }
-    case QEvent::Hide:
-        // A box hidden by itself is put away; one whose page went is still the window's.
-        if (m_box->isHidden())
-            qApp->removeEventFilter(m_appHook);
-        else
-            readWhenLeft();
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
-bool LeaveGuard::readWhenLeft()
-{
-    if (m_reads != Reads::OnLeaving || m_refusing || !m_box->isEnabled() || m_box->isReadOnly()
-        || m_reader.take())
-        return true;
-    // The refusal comes once the focus has settled: not when it came back already, nor when
-    // it went to what throws the entry or the window away, nor when the window went.
-    QTimer::singleShot(0, m_box, [this] {
-        QWidget *window = windowOf(m_box);
-        QWidget *now = QApplication::focusWidget();
-        if (m_box->hasFocus() || !m_box->isEnabled() || m_box->isReadOnly() || m_box->isHidden()
-            || !window || !window->isVisible() || readsNoBox(now))
-            return;
-        // Another window of the work area: the text waits for the clerk to come back.
-        if (now && windowOf(now) != window)
-            return;
-        read();
-    });
-    return false;
-}
-
-bool LeaveGuard::applicationEvent(QObject *watched, QEvent *event)
-{
-    if (m_refusing || !inUse())
-        return false;
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || !inBox(widget)
-            || !keyReads(static_cast<QKeyEvent *>(event)->key()))
-            return false;
-        break;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (!pressReads(pressTarget(watched, event)))
-            return false;
-        break;
-    default:
-        return false;
-    }
-    // What would take the clerk away is turned back when the box refuses what it shows.
-    return !read();
-}
-
-bool LeaveGuard::keyReads(int key) const
-{
-    if (isFunctionKey(key))
-        return keyReadsBoxes(m_box, key);
-    return m_reads == Reads::OnLeaving
-           && (isEnterKey(key) || key == Qt::Key_Tab || key == Qt::Key_Backtab);
-}
-
-bool LeaveGuard::pressReads(QWidget *target) const
-{
-    if (!target || inBox(target) || windowOf(target) != windowOf(m_box))
-        return false;
-    if (m_reads == Reads::OnReading)
-        return buttonReadsBoxes(target);
-    // A tab bar takes no focus, but its press puts the box out of sight.
-    if (qobject_cast<QTabBar *>(target))
-        return true;
-    QWidget *taker = focusTakerOf(target);
-    return taker && !inBox(taker) && !readsNoBox(taker);
-}
 
 void selectAllOnFocus(QLineEdit *box)
 {
@@ -384,24 +191,48 @@ void selectAllOnFocusIn(QWidget *window)
     }
 }
 
-void FocusPress::focusGained(Qt::FocusReason reason)
+void FocusPress::focusIn(Qt::FocusReason reason)
 {
+    const bool cameBack =
+        reason == Qt::PopupFocusReason || (reason == Qt::ActiveWindowFocusReason && m_awayForAWhile);
+    m_awayForAWhile = false;
+    m_pressedAt = -1;
     m_pressBroughtFocus = reason == Qt::MouseFocusReason;
+    if (!cameBack)
+        m_box->selectAll();
 }
 
-void FocusPress::focusLost()
+void FocusPress::focusOut(Qt::FocusReason reason)
+{
+    // Another program has no window of the program's active; a message of the program's own
+    // is the active window while the box waits.
+    m_awayForAWhile = reason == Qt::PopupFocusReason
+                      || (reason == Qt::ActiveWindowFocusReason && !QApplication::activeWindow());
+    m_pressBroughtFocus = false;
+    m_pressedAt = -1;
+}
+
+void FocusPress::pressWentElsewhere()
 {
     m_pressBroughtFocus = false;
 }
 
-bool FocusPress::swallows(QEvent *event, QLineEdit *text)
+int FocusPress::pressedAt() const
+{
+    const bool asLeft = m_box->hasSelectedText() && m_box->selectedText() == m_box->text();
+    return asLeft ? m_pressedAt : -1;
+}
+
+bool FocusPress::swallows(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (!m_pressBroughtFocus)
             return false;
         m_pressBroughtFocus = false;
-        text->selectAll();
+        m_pressedAt =
+            m_box->cursorPositionAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        m_box->selectAll();
         m_swallowRelease = true;
         return true;
     case QEvent::MouseButtonRelease:

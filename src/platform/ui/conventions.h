@@ -15,80 +15,44 @@ namespace platform {
 
 // A text box selects its whole text when it gains the focus, so typing replaces it.
 void selectAllOnFocus(QLineEdit *box);
+// The same for every text box of a window that no other control owns (the box of a combo
+// box or a spin box belongs to it and is left alone).
+void selectAllOnFocusIn(QWidget *window);
 
-// The press that brings the focus to a text box, with its release and drag, would put the
-// caret where the mouse is, so typing would no longer replace the whole text: each is
-// swallowed and the text selected instead.
+// The one rule of a text box's selection on entering, for the plain boxes (selectAllOnFocus)
+// and the date and time boxes alike. The focus coming to the box by Tab, Shift+Tab, a click or
+// the program selects the whole text, so typing replaces it; so does the focus coming back
+// after a message of the program's own, or put into the box while another window had it.
+// Coming back from another program or from a popup (a calendar, a list) leaves the text as
+// it was. The press that brings the focus, with its release and drag, would put the caret
+// where the mouse is: each is swallowed, and where the press landed is kept, so that the
+// arrow keys can step the part clicked.
 class FocusPress
 {
 public:
-    // The focus came to the box; `reason` says whether by a press.
-    void focusGained(Qt::FocusReason reason);
-    void focusLost();
-    // Whether `event`, of the box's text `text`, is to be swallowed.
-    bool swallows(QEvent *event, QLineEdit *text);
+    explicit FocusPress(QLineEdit *box)
+        : m_box(box)
+    {
+    }
+
+    void focusIn(Qt::FocusReason reason);
+    void focusOut(Qt::FocusReason reason);
+    // Whether `event`, of the box, is to be swallowed.
+    bool swallows(QEvent *event);
+    // Where the caret would be had the press that brought the focus not been swallowed,
+    // while the whole text stays selected as that press left it; -1 otherwise.
+    int pressedAt() const;
+    // The press that brought the focus went elsewhere (a button of the box): a press on the
+    // text after it places the caret.
+    void pressWentElsewhere();
 
 private:
+    QLineEdit *m_box;
     bool m_pressBroughtFocus = false;
     bool m_swallowRelease = false;
-};
-// The same for every text box of a window (the boxes inside date pickers, spin boxes
-// and combo boxes belong to those controls and are left alone).
-void selectAllOnFocusIn(QWidget *window);
-
-// Reads what a box shows whenever something takes the clerk away from it, before that
-// acts: what the clerk typed is taken, or refused with the focus kept in the box and what
-// would have taken it away turned back. A guard reads
-// - OnLeaving (a date or time box): on Enter, Tab and Shift+Tab; a function key that reads
-//   the window's boxes (keyReadsBoxes); a press on another control of the window that takes
-//   the focus, or on a tab bar; the focus leaving the box otherwise; the box's page hidden.
-// - OnReading (a grid's cell editor, which the clerk may leave without a word): only a
-//   function key that reads the window's boxes and a press on a push button of the window
-//   that does (not Cancel or Close, readsNoBox).
-// What saves nothing (readsNoBox) always acts, and neither another window nor a popup taking
-// the focus for a while reads the box. A save asks every guard of its window through
-// typedValuesHold.
-class LeaveGuard : public QObject
-{
-    Q_OBJECT
-
-public:
-    enum class Reads { OnLeaving, OnReading };
-
-    struct Reader
-    {
-        // Takes what the box shows: true when it is taken or nothing waits to be read.
-        std::function<bool()> take;
-        // Says why it is not taken and brings the focus back to the box (its page forward).
-        std::function<void()> refuse;
-    };
-
-    LeaveGuard(QLineEdit *box, Reads reads, Reader reader);
-
-    QLineEdit *box() const { return m_box; }
-    // Takes what the box shows, or refuses it: whether it was taken.
-    bool read();
-
-protected:
-    // The box's own focus and hide events.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    // A key or press anywhere, seen while the box has the focus.
-    bool applicationEvent(QObject *watched, QEvent *event);
-    bool inUse() const;
-    bool inBox(const QWidget *widget) const;
-    bool keyReads(int key) const;
-    bool pressReads(QWidget *target) const;
-    // Reads the box the clerk left, or refuses it once the focus has settled: whether it was
-    // taken, or had nothing to read.
-    bool readWhenLeft();
-
-    QLineEdit *m_box;
-    Reads m_reads;
-    Reader m_reader;
-    QObject *m_appHook;
-    bool m_refusing = false;
+    // The focus went to another program or a popup, and the text waits as it was.
+    bool m_awayForAWhile = false;
+    int m_pressedAt = -1;
 };
 
 // Enter (Return or the keypad's Enter) in a control of the chain moves the focus to

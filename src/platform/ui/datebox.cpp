@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,7 +18,6 @@ DateBox::DateBox(QWidget *parent)
     m_button->setObjectName(QStringLiteral("calendarButton"));
     m_button->setArrowType(Qt::DownArrow);
     m_button->setAutoRaise(true);
-    m_button->setFixedWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 4);
     connect(m_button, &QToolButton::clicked, this, &DateBox::showCalendar);
     setButtons(m_button);
 }
@@ -98,13 +96,16 @@ void DateBox::showCalendar()
     QCalendarWidget *calendar = calendarWidget();
     calendar->setSelectedDate(shown);
     m_popup->adjustSize();
-    // Below the box where the screen has room, else above it.
+    // Below the box where the screen has room, else above it; on the screen either way, as
+    // far as it goes.
     const QRect screen = this->screen()->availableGeometry();
     QPoint at = mapToGlobal(rect().bottomLeft());
     if (at.y() + m_popup->height() > screen.bottom())
         at.setY(mapToGlobal(QPoint(0, 0)).y() - m_popup->height());
-    const int rightmost = std::max(screen.left(), screen.right() - m_popup->width());
+    const int rightmost = std::max(screen.left(), screen.right() + 1 - m_popup->width());
+    const int lowest = std::max(screen.top(), screen.bottom() + 1 - m_popup->height());
     at.setX(std::clamp(at.x(), screen.left(), rightmost));
+    at.setY(std::clamp(at.y(), screen.top(), lowest));
     m_popup->move(at);
     m_popup->show();
     calendar->setFocus(Qt::PopupFocusReason);
@@ -112,6 +113,9 @@ void DateBox::showCalendar()
 
 void DateBox::pick(QDate day)
 {
+    // A style that activates on a single click announces one pick twice: once is taken.
+    if (!m_popup->isVisible())
+        return;
     m_popup->hide();
     setDate(day);
     setFocus(Qt::PopupFocusReason);

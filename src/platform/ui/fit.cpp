@@ -23,13 +23,6 @@ namespace platform {
 
 namespace {
 
-// Whether `w` is a date or time box (WholeTextBox, which builds on the conventions that use
-// this file, so it is known here by its class name).
-bool isValueBox(const QWidget *w)
-{
-    return w->inherits("platform::WholeTextBox");
-}
-
 // The room a caption needs for its whole text, 0 when the widget shows no caption.
 QSize captionNeed(QWidget *w)
 {
@@ -62,7 +55,7 @@ QSize captionNeed(QWidget *w)
         return {fm.horizontalAdvance(group->title()) + 24, 0};
     }
     // A date or time box shows its whole value whatever it is.
-    if (isValueBox(w))
+    if (w->property(kKeepsItsText).toBool())
         return {w->minimumSizeHint().width(), 0};
     return {};
 }
@@ -274,7 +267,7 @@ void fitTexts(QWidget *window)
 bool ownedByControl(const QLineEdit *box)
 {
     const QWidget *parent = box->parentWidget();
-    return isValueBox(box) || qobject_cast<const QAbstractSpinBox *>(parent)
+    return box->property(kKeepsItsText).toBool() || qobject_cast<const QAbstractSpinBox *>(parent)
            || qobject_cast<const QComboBox *>(parent);
 }
 
@@ -282,7 +275,7 @@ void showNamesFromStart(QWidget *window)
 {
     const auto boxes = window->findChildren<QLineEdit *>();
     for (QLineEdit *box : boxes) {
-        // The text boxes of date pickers and drop-downs are theirs to manage.
+        // Date and time boxes, and the text boxes of drop-downs, manage their own text.
         if (ownedByControl(box))
             continue;
         QObject::connect(box, &QLineEdit::textChanged, box, [box] {

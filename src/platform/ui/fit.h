@@ -21,8 +21,13 @@ QStringList clippedTexts(QWidget *window);
 // the window has. Windows::show and showByName do it for every window they load.
 void fitTexts(QWidget *window);
 
-// Whether `box` is a date or time box, or the text box of a spin box or a drop-down: each
-// manages its own text.
+// A text box that manages its own text and shows its whole value, whatever it is (a date or
+// time box), sets this property to true. The boxes build on the conventions that ask it, so
+// they say what they are rather than being known by their type.
+inline constexpr char kKeepsItsText[] = "keepsItsText";
+
+// Whether `box` keeps its own text (kKeepsItsText), or is the text box of a spin box or a
+// drop-down: each manages its own text.
 bool ownedByControl(const QLineEdit *box);
 
 // Every read-only box of the window shows a text put into it from its start, as a name is

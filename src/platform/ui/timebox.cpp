@@ -1,6 +1,5 @@
 #include "timebox.h"
 
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -13,7 +12,6 @@ TimeBox::TimeBox(QWidget *parent)
     auto *layout = new QVBoxLayout(arrows);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const int width = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 4;
     for (const auto &[name, arrow, steps] : {std::tuple{"stepUp", Qt::UpArrow, 1},
                                              std::tuple{"stepDown", Qt::DownArrow, -1}}) {
         auto *button = new QToolButton(arrows);
@@ -21,7 +19,6 @@ TimeBox::TimeBox(QWidget *parent)
         button->setArrowType(arrow);
         button->setAutoRaise(true);
         button->setAutoRepeat(true);
-        button->setFixedWidth(width);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
         layout->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, steps = steps] { step(steps); });

@@ -1,6 +1,6 @@
 #include "typedboxes.h"
 
-#include "conventions.h"
+#include "leaveguard.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>

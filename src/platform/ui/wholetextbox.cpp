@@ -1,5 +1,6 @@
 #include "wholetextbox.h"
 
+#include "fit.h"
 #include "prompts.h"
 #include "windows.h"
 
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace platform {
 
@@ -24,7 +26,9 @@ WholeTextBox::WholeTextBox(Shows shows, const QString &format, QWidget *parent)
     , m_format(format)
     , m_guard(new LeaveGuard(this, LeaveGuard::Reads::OnLeaving,
                              {[this] { return takeTyped(); }, [this] { refuse(); }}))
+    , m_focusPress(this)
 {
+    setProperty(kKeepsItsText, true);
     setText(valueText());
 }
 
@@ -115,9 +119,14 @@ void WholeTextBox::selectWhole()
 
 void WholeTextBox::step(int steps)
 {
-    if (isReadOnly() || typedOver())
+    if (isReadOnly())
         return;
-    const qsizetype at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int clicked = m_focusPress.pressedAt();
+    qsizetype at = clicked >= 0 ? clicked : hasSelectedText() ? selectionStart() : cursorPosition();
+    // A text typed is read first, as leaving the box reads it: a refused one is not stepped.
+    if (typedOver() && !checkTyped())
+        return;
+    at = std::min(at, text().size());
     const std::optional<SteppedValue> next = steppedValue(m_value, m_format, locale(), at, steps);
     if (!next)
         return;
@@ -133,11 +142,14 @@ void WholeTextBox::setButtons(QWidget *buttons)
     QList<QAbstractButton *> pressables = buttons->findChildren<QAbstractButton *>();
     if (auto *button = qobject_cast<QAbstractButton *>(buttons))
         pressables.append(button);
+    // Each button as wide as a scroll bar's arrow, with room for the arrow's frame.
+    const int width = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 4;
     for (QAbstractButton *button : pressables) {
+        button->setFixedWidth(width);
         button->setFocusPolicy(Qt::NoFocus);
         // The press that brought the focus went to the button, not to the text: a click on
         // the text after it places the caret.
-        connect(button, &QAbstractButton::pressed, this, [this] { m_focusPress.focusLost(); });
+        connect(button, &QAbstractButton::pressed, this, [this] { m_focusPress.pressWentElsewhere(); });
     }
     setTextMargins(0, 0, buttons->sizeHint().width(), 0);
     setButtonsEnabled();
@@ -161,7 +173,8 @@ void WholeTextBox::setButtonsEnabled()
 
 QSize WholeTextBox::sizeHint() const
 {
-    // Room for the widest text the display format writes, whatever the value.
+    ensurePolished();
+    // Room for the widest text the display format writes, whatever the value, and the caret.
     int widest = 0;
     const QFontMetrics fm = fontMetrics();
     for (int month = 1; month <= 12; ++month) {
@@ -170,11 +183,17 @@ QSize WholeTextBox::sizeHint() const
             widest = std::max(widest, fm.horizontalAdvance(locale().toString(sample, m_format)));
         }
     }
-    // A line edit's own hint keeps room for seventeen x's besides its frame, margins and
-    // buttons; the box keeps room for its widest text instead, and the caret.
-    const QSize hint = QLineEdit::sizeHint();
-    return {hint.width() - 17 * fm.horizontalAdvance(u'x') + widest + fm.averageCharWidth(),
-            hint.height()};
+    // The text's own margins inside the frame, as a line edit keeps them on each side.
+    constexpr int kTextMargin = 2;
+    constexpr int kLineMargin = 1;
+    const QMargins margins = textMargins(); // the buttons' room among them
+    const QSize contents(widest + fm.averageCharWidth() + 2 * kTextMargin + margins.left()
+                             + margins.right(),
+                         std::max(fm.height(), 14) + 2 * kLineMargin + margins.top()
+                             + margins.bottom());
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this);
 }
 
 QSize WholeTextBox::minimumSizeHint() const
@@ -186,7 +205,7 @@ bool WholeTextBox::event(QEvent *event)
 {
     const bool release = event->type() == QEvent::MouseButtonRelease
                          && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
-    const bool swallowed = m_focusPress.swallows(event, this);
+    const bool swallowed = m_focusPress.swallows(event);
     if (release && isEnabled() && !isReadOnly())
         textClicked();
     return swallowed || QLineEdit::event(event);
@@ -206,16 +225,12 @@ void WholeTextBox::keyPressEvent(QKeyEvent *event)
 void WholeTextBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        selectWhole();
-        m_focusPress.focusGained(reason);
-    }
+    m_focusPress.focusIn(event->reason());
 }
 
 void WholeTextBox::focusOutEvent(QFocusEvent *event)
 {
-    m_focusPress.focusLost();
+    m_focusPress.focusOut(event->reason());
     QLineEdit::focusOutEvent(event);
 }
 

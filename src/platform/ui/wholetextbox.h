@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conventions.h"
+#include "leaveguard.h"
 #include "platform/typedvalue.h"
 
 #include <QDateTime>
@@ -14,14 +15,15 @@ namespace platform {
 // readTypedTime) when the clerk leaves it or a press reads it (LeaveGuard, typedValuesHold).
 // Until then the box's value is the one it held, and nothing that follows the box changes.
 //
-// Entering the box by Tab, Shift+Tab or a click selects its whole text, so that what is typed
-// replaces it. A text that is a value is taken and shown in the box's form. One that is not
-// is refused with a message, kept as typed for correcting and the focus kept, the value held
+// Entering the box selects its whole text, so that what is typed replaces it (FocusPress). A
+// text that is a value is taken and shown in the box's form. One that is not is refused with
+// a message, kept as typed for correcting and selected, the focus kept and the value held
 // before unchanged. A box taken out of use (Cancel disables it) shows its value again.
 //
 // Up and Down (and the box's arrows, where it has them) step the part of the value under
-// the caret, or where a selection starts: the first part right after entering. They step
-// nothing while the text shows something typed and not read yet. A date stays within the
+// the caret, or where a selection starts: the first part right after Tab or Shift+Tab, the
+// part clicked right after a click into the box. Over a text typed and not read yet they read
+// it first, as leaving the box does, and step only a value taken. A date stays within the
 // years a clerk may type. Each change of value is announced once; a value set again is not.
 class WholeTextBox : public QLineEdit
 {

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QSet>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -294,6 +295,10 @@ void focusOn(QWidget *control)
         }
     }
     control->setFocus(Qt::OtherFocusReason);
+    // The program puts the clerk in a box, mostly after a message of its own: what is typed
+    // next replaces the whole text, whether or not the box had the focus before.
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        box->selectAll();
 }
 
 } // namespace platform

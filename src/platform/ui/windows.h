@@ -71,7 +71,8 @@ void unloadWindow(QWidget *window);
 // top. A top-level window is centred on its screen.
 void centerInArea(QWidget *window);
 
-// Gives a control the focus, bringing forward the pages of the tab controls that hold it.
+// Gives a control the focus, bringing forward the pages of the tab controls that hold it; a
+// text box with its whole text selected.
 void focusOn(QWidget *control);
 
 } // namespace platform

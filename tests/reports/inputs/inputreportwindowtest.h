@@ -9,6 +9,7 @@
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
 #include "shell/session.h"
+#include "support/clerk.h"
 #include "support/doubles.h"
 #include "support/pinnedlocale.h"
 #include "support/testdb.h"
@@ -71,6 +72,10 @@ protected:
 
     void activate()
     {
+        if (testsupport::clerk::onDisplay()) {
+            ASSERT_TRUE(testsupport::clerk::activate(window));
+            return;
+        }
         QApplication::setActiveWindow(window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
