@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QGuiApplication>
 #include <QTest>
 #include <QToolButton>
@@ -344,6 +346,54 @@ TEST_F(DateBoxTest, AClickOnTheTextOrOnADayOfTheCalendarIsReportedWhenTheDateSta
     settle();
     EXPECT_EQ(clickedOn, (std::vector<QDate>{kStart, kStart}));
     EXPECT_EQ(box->date(), kStart);
+
+    // A style whose lists take an item on a single click announces the day twice, as clicked
+    // and as activated: it is picked once.
+    struct SingleClickStyle : QProxyStyle
+    {
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returned) const override
+        {
+            if (hint == SH_ItemView_ActivateItemOnSingleClick)
+                return 1;
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+    SingleClickStyle singleClick;
+    days->setStyle(&singleClick);
+    box->showCalendar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar->window()));
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(fifteenth).center());
+    settle();
+    EXPECT_EQ(clickedOn, (std::vector<QDate>{kStart, kStart, kStart}));
+    days->setStyle(nullptr);
+}
+
+// The calendar drops down below the box, or above it where the screen has no room below; in
+// a large type it may have room on neither side, and is then held on the screen.
+TEST_F(DateBoxTest, TheCalendarIsHeldOnTheScreen)
+{
+    const QRect screen = box->screen()->availableGeometry();
+    QFont large = box->font();
+    large.setPixelSize(screen.height() / 12);
+    box->setFont(large);
+    window.resize(window.sizeHint());
+    for (const double at : {0.05, 0.5, 0.9}) {
+        SCOPED_TRACE(at);
+        window.move(screen.left(), screen.top() + int(screen.height() * at));
+        settle();
+        box->showCalendar();
+        QWidget *popup = box->calendarWidget()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        const QRect shown = popup->frameGeometry();
+        EXPECT_GE(shown.top(), screen.top());
+        if (shown.height() <= screen.height()) {
+            EXPECT_LE(shown.bottom(), screen.bottom());
+        }
+        EXPECT_GE(shown.left(), screen.left());
+        QTest::keyClick(box->calendarWidget(), Qt::Key_Escape);
+        settle();
+    }
 }
 
 TEST_F(DateBoxTest, ACorrectedDateLeavesAsUsual)
