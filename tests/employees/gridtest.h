@@ -51,6 +51,14 @@ protected:
 
     FlexGrid *grid(const char *name) const { return control<FlexGrid>(name); }
 
+    // `e` stored, shown and edited (F3) on the page of tabs `tab`.
+    void editStored(const employees::EmployeeRecord &e, int tab)
+    {
+        open(storeEmployee(e));
+        press(Qt::Key_F3);
+        control<QTabWidget>("SSTab1")->setCurrentIndex(tab);
+    }
+
     void clickCell(FlexGrid *g, int row, int col)
     {
         g->settle();
@@ -71,9 +79,7 @@ protected:
     {
         employees::EmployeeRecord e = sampleEmployee();
         e.deductions[1].endDate = QDate(2015, 3, 31);
-        open(storeEmployee(e));
-        press(Qt::Key_F3);
-        control<QTabWidget>("SSTab1")->setCurrentIndex(3);
+        editStored(e, 3);
         FlexGrid *g = grid("GrDeductions");
         const QDate dated(2015, 3, 31);
         const QDate inAYear = QDate::currentDate().addMonths(12);
@@ -176,9 +182,7 @@ protected:
             for (const auto &[how, save] : saves) {
                 SCOPED_TRACE(std::string(c.name) + ", " + how);
                 resetEmployees();
-                open(storeEmployee(sampleEmployee()));
-                press(Qt::Key_F3);
-                control<QTabWidget>("SSTab1")->setCurrentIndex(c.tab);
+                editStored(sampleEmployee(), c.tab);
                 clickCell(grid(c.grid), c.row, c.col);
                 ASSERT_EQ(focused(), QString::fromLatin1(c.editor));
                 auto *editor = control<QLineEdit>(c.editor);
@@ -238,9 +242,7 @@ protected:
                 resetEmployees();
                 employees::EmployeeRecord e = sampleEmployee();
                 e.additions[0].endDate = QDate(2027, 12, 15);
-                open(storeEmployee(e));
-                press(Qt::Key_F3);
-                control<QTabWidget>("SSTab1")->setCurrentIndex(3);
+                editStored(e, 3);
                 FlexGrid *g = grid("GrAdditions");
                 clickCell(g, 1, 3);
                 ASSERT_EQ(focused().toStdString(), "DTAddMove");

@@ -98,15 +98,6 @@ void click(QWidget *widget, QPoint at)
     settle();
 }
 
-void doubleClick(QWidget *widget, QPoint at)
-{
-    QWindow *window = nativeWindow(widget, at);
-    ASSERT_NE(window, nullptr);
-    QTest::mouseMove(window, at);
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
-    settle();
-}
-
 void clickAtCaret(QWidget *box, int at)
 {
     auto *edit = qobject_cast<QLineEdit *>(box);

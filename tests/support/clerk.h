@@ -28,7 +28,6 @@ bool activate(QWidget *widget);
 // A click of the left button on `widget` at `at` (its middle when none is given): the
 // pointer moved there, pressed and released.
 void click(QWidget *widget, QPoint at = QPoint(-1, -1));
-void doubleClick(QWidget *widget, QPoint at = QPoint(-1, -1));
 // A click on a text box where it puts the caret at `at`.
 void clickAtCaret(QWidget *box, int at);
 
