@@ -96,7 +96,8 @@ TEST_F(DateBoxTest, BothFormsTakeARealDateAndRefuseOneThatDoesNotExistOrAYearOut
         {"dd-MMM-yyyy", "5 July 2026", "05-Jul-2026", QDate(2026, 7, 5)},
         {"dd-MMM-yyyy", "31Dec2099", "31-Dec-2099", QDate(2099, 12, 31)},
         {"dd-MMM-yyyy", "01.01.1900", "01-Jan-1900", QDate(1900, 1, 1)},
-        {"dd-MM-yyyy", "31022026", "31022026 is not a valid date. Please type a date that exists.", {}},
+        {"dd-MM-yyyy", "31022026",
+         "31022026 is not a valid date. Please type a date that exists.", {}},
         {"dd-MMM-yyyy", "31Feb2026", "31Feb2026 is not a valid date. Please type a date that "
                                      "exists.", {}}, // not 28-Feb-2026
         {"dd-MMM-yyyy", "31Apr2026", "31Apr2026 is not a valid date. Please type a date that "

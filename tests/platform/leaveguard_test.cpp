@@ -45,8 +45,9 @@ TEST(LeaveGuardOnADisplay, MinimizingTheWindowReadsNothing)
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->text(), QStringLiteral("31-02-2026"));
     clerk::key(&window, Qt::Key_Tab);
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
-                                   "31-02-2026 is not a valid date. Please type a date that exists.")});
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral(
+                  "31-02-2026 is not a valid date. Please type a date that exists.")});
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->date(), QDate(2026, 3, 10));
 }

@@ -364,8 +364,9 @@ TEST_F(WaysInTest, UpOverATypedTextReadsItFirst)
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("31-02-2026"));
     key(Qt::Key_Up);
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
-                                   "31-02-2026 is not a valid date. Please type a date that exists.")});
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral(
+                  "31-02-2026 is not a valid date. Please type a date that exists.")});
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->text(), QStringLiteral("31-02-2026"));
     EXPECT_EQ(box->selectedText(), box->text());
@@ -381,7 +382,9 @@ TEST_F(WaysInTest, TheCalendarOpensOnTheDateTypedAndRefusesATextThatNamesNone)
         {"F4", [this] { key(Qt::Key_F4); }},
         {"Alt+Down", [this] { key(Qt::Key_Down, Qt::AltModifier); }},
         {"the button",
-         [this] { clerk::click(date->findChild<QToolButton *>(QStringLiteral("calendarButton"))); }},
+         [this] {
+             clerk::click(date->findChild<QToolButton *>(QStringLiteral("calendarButton")));
+         }},
     };
     std::vector<QDate> changes;
     QObject::connect(date, &platform::DateBox::dateChanged,

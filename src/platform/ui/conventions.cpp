@@ -193,8 +193,8 @@ void selectAllOnFocusIn(QWidget *window)
 
 void FocusPress::focusIn(Qt::FocusReason reason)
 {
-    const bool cameBack =
-        reason == Qt::PopupFocusReason || (reason == Qt::ActiveWindowFocusReason && m_awayForAWhile);
+    const bool cameBack = reason == Qt::PopupFocusReason
+                          || (reason == Qt::ActiveWindowFocusReason && m_awayForAWhile);
     m_awayForAWhile = false;
     m_pressedAt = -1;
     m_pressBroughtFocus = reason == Qt::MouseFocusReason;

@@ -149,7 +149,8 @@ void WholeTextBox::setButtons(QWidget *buttons)
         button->setFocusPolicy(Qt::NoFocus);
         // The press that brought the focus went to the button, not to the text: a click on
         // the text after it places the caret.
-        connect(button, &QAbstractButton::pressed, this, [this] { m_focusPress.pressWentElsewhere(); });
+        connect(button, &QAbstractButton::pressed, this,
+                [this] { m_focusPress.pressWentElsewhere(); });
     }
     setTextMargins(0, 0, buttons->sizeHint().width(), 0);
     setButtonsEnabled();

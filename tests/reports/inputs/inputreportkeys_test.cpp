@@ -17,7 +17,8 @@ TEST_F(InputReportWindowTest, AFromTypedAfterTheRefusalReplacesToday)
     clerk::type(window, today.addDays(5).toString(QStringLiteral("dd-MM-yyyy")));
     clerk::key(window, Qt::Key_Tab);
     clerk::key(window, Qt::Key_F5);
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Please Select the Dates Correctly.   ")});
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("Please Select the Dates Correctly.   ")});
     ASSERT_TRUE(from->hasFocus());
     EXPECT_EQ(from->date(), today);
     EXPECT_EQ(from->selectedText(), from->text());
