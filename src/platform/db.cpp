@@ -32,6 +32,7 @@ const QString kConnectionLost = QStringLiteral(
 
 const QString kSessionMode = QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'");
 const QString kSessionNames = QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci");
+const QString kCommitAndChain = QStringLiteral("COMMIT AND CHAIN");
 
 // Whether a failed call's error says the session is gone: the client lost the connection or
 // found it closed, the server ended the session in the middle of a statement, or the server
@@ -308,6 +309,20 @@ void Db::commit()
         throw failure(m_db.lastError());
 }
 
+void Db::commitAndChain()
+{
+    if (m_depth == 0) {
+        throw DbError(m_aborted ? QStringLiteral("The transaction was rolled back.")
+                                : QStringLiteral("No transaction is open."));
+    }
+    // Inside a nested guard it would commit the outer guard's work before that guard does.
+    if (m_depth > 1)
+        throw DbError(QStringLiteral("Only the outermost transaction can be committed."));
+    if (m_lost)
+        throw lostTransaction();
+    run(kCommitAndChain, {});
+}
+
 void Db::rollback()
 {
     if (m_depth == 0)
@@ -333,6 +348,11 @@ void Transaction::commit()
 {
     m_db.commit();
     m_done = true;
+}
+
+void Transaction::commitAndChain()
+{
+    m_db.commitAndChain();
 }
 
 QString comparedKey(const QString &text)

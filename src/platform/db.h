@@ -112,6 +112,11 @@ public:
 
     void begin();
     void commit();
+    // Commits the open transaction and begins the next in the same round trip (COMMIT AND
+    // CHAIN): a loop that commits each item alone keeps one transaction open throughout, so
+    // it must let no other work onto the connection until its last commit(). Only the
+    // outermost guard commits: inside a nested one, or with none open, it throws.
+    void commitAndChain();
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
 
@@ -147,6 +152,8 @@ public:
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
     void commit();
+    // Commits what was done so far and goes on in a new transaction under the same guard.
+    void commitAndChain();
 
 private:
     Db &m_db;

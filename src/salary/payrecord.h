@@ -32,9 +32,10 @@ struct PayRecord
     QString compCode; // the company of the run, as on its lines
     Period period;
     BasicChange change = BasicChange::None;
+    // The pays the row held are kept to the last digit, so an undo gives back the very row.
     double before = 0;     // the pay the run started from
     double stored = 0;     // the pay it stored (the pay it started from when it stored none)
-    double replaced = 0;   // the pay kept in emp_old_bp beside the stored pay
+    double replaced = 0;   // the pay it replaced (emp_old_bp keeps it to 15 digits)
     double heldBefore = 0; // emp_old_bp before the run
 };
 

@@ -183,7 +183,12 @@ bool SalaryRecords::markerExists(const QString &entryType, const QDate &entryDat
 
 void SalaryRecords::storeBasic(const QString &serial, double basic, double previousBasic)
 {
-    m_db.exec(kStoreBasic, {numberAsWritten(basic), numberAsWritten(previousBasic), text(serial)});
+    writePay(serial, numberAsWritten(basic), numberAsWritten(previousBasic));
+}
+
+void SalaryRecords::writePay(const QString &serial, double basic, double held)
+{
+    m_db.exec(kStoreBasic, {basic, held, text(serial)});
 }
 
 void SalaryRecords::setBasic(const QString &serial, double basic)
@@ -195,13 +200,13 @@ void SalaryRecords::recordPay(const EmployeeRow &row, const QString &compCode,
                               const Period &period, const std::optional<BasicPayChange> &change)
 {
     const BasicChange kind = change ? change->kind : BasicChange::None;
-    const double stored = change ? change->pay : row.basic;
+    // The pays the row held go in as it held them, unrounded, so the undo gives them back
+    // to the last digit; the stored pay as storeBasic writes it into the row, so an
+    // increment taken off the pay as stored leaves exactly the pay before.
+    const double stored = change ? numberAsWritten(change->pay) : row.basic;
     const double replaced = change ? change->previous : 0;
-    // The held pay is the row's own, not an amount the run worked out: it goes in as the row
-    // holds it, unrounded.
     m_db.exec(kRecordPay, {text(row.serial), text(compCode), period.from, period.to,
-                           changeCode(kind), numberAsWritten(row.basic), numberAsWritten(stored),
-                           numberAsWritten(replaced), row.heldPay});
+                           changeCode(kind), row.basic, stored, replaced, row.heldPay});
 }
 
 QHash<QString, double> SalaryRecords::undoRecords(platform::Reader r)
@@ -214,8 +219,8 @@ QHash<QString, double> SalaryRecords::undoRecords(platform::Reader r)
         if (now == pay.end())
             now = pay.insert(key, r.number(QStringLiteral("emp_basic")));
         if (const std::optional<RestoredPay> restored = undone(record, *now)) {
-            storeBasic(record.serial, restored->basic, restored->held);
-            *now = numberAsWritten(restored->basic);
+            writePay(record.serial, restored->basic, restored->held);
+            *now = restored->basic;
         }
     }
     return pay;

@@ -63,8 +63,8 @@ public:
     // The markers themselves are written by shell::insertMarker.
     bool markerExists(const QString &entryType, const QDate &entryDate, const QString &compCode);
 
-    // Stores a raised basic pay and the pay it was raised from, so an undo restores
-    // exactly that pay.
+    // Stores a raised basic pay and the pay it was raised from, each as its 15-digit text
+    // reads back, as the run writes its amounts.
     void storeBasic(const QString &serial, double basic, double previousBasic);
     void setBasic(const QString &serial, double basic);
 
@@ -84,6 +84,8 @@ public:
     QSet<QString> undoCompanyPay(const QString &compCode, const Period &period);
 
 private:
+    // Writes the basic and held pay (emp_old_bp) of the row as given, to the last digit.
+    void writePay(const QString &serial, double basic, double held);
     // Undoes records read with the employee's pay as it stood, the latest first, and
     // gives each employee's basic pay afterwards, by codeKey of the serial.
     QHash<QString, double> undoRecords(platform::Reader records);

@@ -6,6 +6,7 @@
 #include "shell/markers.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace salary {
 
@@ -73,9 +74,10 @@ QString unpaidEmployeesMessage(const QStringList &codes)
     return lines.join(QLatin1Char('\n'));
 }
 
-SalaryRun::SalaryRun(platform::Db &db, RuleSet &rules)
+SalaryRun::SalaryRun(platform::Db &db, RuleSet &rules, RunSlices slices)
     : m_db(db)
     , m_rules(rules)
+    , m_slices(slices)
 {
 }
 
@@ -127,29 +129,33 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         return outcome(RunOutcome::Status::Failed, e.text(), 0);
     }
 
+    // Each employee commits alone; within a slice his commit begins the next one's
+    // transaction in the same round trip. The slice ends with a plain commit, so nothing is
+    // open while the observer lets events through and another window saves.
     const int total = int(employees.size());
-    for (int i = 0; i < total; ++i) {
-        EmployeeRow &row = employees[size_t(i)];
+    for (int done = 0; done < total;) {
         if (observer.employeeStarting)
-            observer.employeeStarting(row);
+            observer.employeeStarting(employees[size_t(done)]);
+        int current = done;
         try {
             Transaction transaction(m_db);
-            // A deleted run keeps its snapshots; the new run's replaces them, so an
-            // employee never has two snapshots of one period.
-            if (staleSnapshots)
-                records.deleteSnapshots(row.serial, scope.period);
-            records.insertSnapshot(row, scope.period);
-            const EmployeeSalary salary = m_rules.compute(m_db, scope, row);
-            records.insertLines(LineOwner::of(row), scope.period, salary.lines);
-            records.recordPay(row, scope.compCode, scope.period, salary.basicPay);
-            if (salary.basicPay)
-                records.storeBasic(row.serial, salary.basicPay->pay, salary.basicPay->previous);
+            const auto sliceStart = std::chrono::steady_clock::now();
+            for (;;) {
+                writeEmployee(records, scope, staleSnapshots, employees[size_t(current)]);
+                if (current + 1 == total || current + 1 - done >= m_slices.employees
+                    || std::chrono::steady_clock::now() - sliceStart >= m_slices.work)
+                    break;
+                transaction.commitAndChain();
+                ++current;
+            }
             transaction.commit();
         } catch (const DbError &e) {
-            return outcome(RunOutcome::Status::Failed, runStoppedMessage(row, e.text()), i);
+            return outcome(RunOutcome::Status::Failed,
+                           runStoppedMessage(employees[size_t(current)], e.text()), current);
         }
+        done = current + 1;
         if (observer.employeeDone)
-            observer.employeeDone(i + 1, total);
+            observer.employeeDone(done, total);
     }
 
     try {
@@ -158,6 +164,21 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         return outcome(RunOutcome::Status::Failed, e.text(), total);
     }
     return outcome(RunOutcome::Status::Completed, QString(), total);
+}
+
+void SalaryRun::writeEmployee(SalaryRecords &records, const RunScope &scope,
+                              bool staleSnapshots, EmployeeRow &row)
+{
+    // A deleted run keeps its snapshots; the new run's replaces them, so an employee never
+    // has two snapshots of one period.
+    if (staleSnapshots)
+        records.deleteSnapshots(row.serial, scope.period);
+    records.insertSnapshot(row, scope.period);
+    const EmployeeSalary salary = m_rules.compute(m_db, scope, row);
+    records.insertLines(LineOwner::of(row), scope.period, salary.lines);
+    records.recordPay(row, scope.compCode, scope.period, salary.basicPay);
+    if (salary.basicPay)
+        records.storeBasic(row.serial, salary.basicPay->pay, salary.basicPay->previous);
 }
 
 void SalaryRun::removeEarlierResults(SalaryRecords &records, const RunScope &scope)

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -27,12 +28,25 @@ struct RunRequest
     QTime now;
 };
 
-// Progress of a run as it goes, for the window to show.
+// Progress of a run as it goes, for the window to show. The run calls these only between
+// slices of employees (see SalaryRun), when none of its work is open on the connection: a
+// window may let events through there, and another window's save then commits on its own.
 struct RunObserver
 {
     std::function<void(int total)> started;
+    // The employee the next slice begins with.
     std::function<void(const EmployeeRow &employee)> employeeStarting;
+    // `done` of the `total` employees are through and committed.
     std::function<void(int done, int total)> employeeDone;
+};
+
+// Where a run ends a slice of employees: after `employees` of them, or once a slice has
+// worked for `work`, whichever comes first; a window that shows the progress between slices
+// then moves about ten times a second.
+struct RunSlices
+{
+    int employees = 100;
+    std::chrono::milliseconds work{100};
 };
 
 struct RunOutcome
@@ -50,15 +64,17 @@ inline const QString kPeriodAlreadyGenerated = QStringLiteral(
 // The run of a company's salary for a period, for all its active employees (of every
 // unit) or for one. Each employee's snapshot, lines, basic-pay change and the record of
 // that change are written in one transaction: an error rolls back that employee and
-// stops the run, and the employees before it stay. The period's markers are written
-// once every employee is done. A one-employee run first undoes what the earlier run of
+// stops the run, and the employees before it stay. The employees go in slices: within a
+// slice each employee's commit begins the next one's transaction in the same round trip,
+// and the slice ends with a plain commit, before the observer hears of it. The period's
+// markers are written once every employee is done. A one-employee run first undoes what the earlier run of
 // the period recorded for the employee, then selects him: an employee no longer on the
 // rolls keeps nothing of the period. A period whose From is after its To is refused
 // before anything is written.
 class SalaryRun
 {
 public:
-    SalaryRun(platform::Db &db, RuleSet &rules);
+    SalaryRun(platform::Db &db, RuleSet &rules, RunSlices slices = {});
 
     RunOutcome run(const RunRequest &request, const RunObserver &observer = {});
 
@@ -71,10 +87,14 @@ private:
     // The employee's lines, snapshot and basic-pay change of the period, undone in one
     // transaction before a one-employee run selects him.
     void removeEarlierResults(SalaryRecords &records, const RunScope &scope);
+    // The employee's snapshot, lines, pay record and raised pay, in the open transaction.
+    void writeEmployee(SalaryRecords &records, const RunScope &scope, bool staleSnapshots,
+                       EmployeeRow &row);
     void writeMarkers(const RunScope &scope);
 
     platform::Db &m_db;
     RuleSet &m_rules;
+    RunSlices m_slices;
 };
 
 // The message of a run stopped by an error at an employee.

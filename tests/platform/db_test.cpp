@@ -140,6 +140,55 @@ TEST_F(DbTest, InnerRollbackMakesTheOuterCommitFail)
     EXPECT_THROW(outer.commit(), DbError);
 }
 
+TEST_F(DbTest, AChainedCommitKeepsWhatCameBeforeAndTheGuardUndoesOnlyWhatCameAfter)
+{
+    // Seen from another session: what a chained commit committed is there for everyone.
+    Db other(QStringLiteral("onlooker"));
+    other.open(testdb::params());
+    const auto seen = [&other](const char *code) {
+        return other.singleValue(kDepartmentName, {QString::fromLatin1(code)});
+    };
+    {
+        Transaction t(db());
+        db().exec(kInsertDepartment, {QStringLiteral("DPTA")});
+        t.commitAndChain();
+        EXPECT_TRUE(db().inTransaction());
+        EXPECT_EQ(seen("DPTA"), QStringLiteral("LOST"));
+        db().exec(kInsertDepartment, {QStringLiteral("DPTB")});
+        t.commitAndChain();
+        db().exec(kInsertDepartment, {QStringLiteral("DPTC")});
+        EXPECT_EQ(seen("DPTC"), QString());
+    }
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(seen("DPTA"), QStringLiteral("LOST"));
+    EXPECT_EQ(seen("DPTB"), QStringLiteral("LOST"));
+    EXPECT_EQ(seen("DPTC"), QString());
+    // After the last commit nothing is open: a statement then commits on its own.
+    {
+        Transaction t(db());
+        t.commitAndChain();
+        db().exec(kInsertDepartment, {QStringLiteral("DPTD")});
+        t.commit();
+    }
+    db().exec(kInsertDepartment, {QStringLiteral("DPTE")});
+    EXPECT_EQ(seen("DPTD"), QStringLiteral("LOST"));
+    EXPECT_EQ(seen("DPTE"), QStringLiteral("LOST"));
+}
+
+TEST_F(DbTest, OnlyTheOutermostOpenTransactionIsChained)
+{
+    EXPECT_THROW(db().commitAndChain(), DbError);
+    Transaction outer(db());
+    db().exec(kInsertDepartment, {QStringLiteral("DPTF")});
+    {
+        Transaction inner(db());
+        EXPECT_THROW(inner.commitAndChain(), DbError);
+    }
+    // The inner guard took the outer transaction with it.
+    EXPECT_THROW(outer.commitAndChain(), DbError);
+    EXPECT_EQ(db().singleValue(kDepartmentName, {QStringLiteral("DPTF")}), QString());
+}
+
 TEST_F(DbTest, SessionUsesLenientModeAndUtf8)
 {
     EXPECT_EQ(db().singleValue(QStringLiteral("select @@session.sql_mode")),

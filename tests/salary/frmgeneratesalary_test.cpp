@@ -210,8 +210,8 @@ TEST_F(GenerateSalaryWindowTest, GenerateRunsEveryActiveEmployeeAndShowsTheProgr
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize"), QStringLiteral("entry_period=?"),
                             {QStringLiteral("01-May-2026 To 31-May-2026")}),
               4);
+    // Both employees go in one slice: the caption names the employee a slice begins with.
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Generating Salary of E0001"),
-                                     QStringLiteral("Generating Salary of E0002"),
                                      QStringLiteral("Generate Salary")}));
     EXPECT_EQ(text(w, "LbPercentage"), QStringLiteral("100 %"));
     auto *bar = control<QProgressBar>(w, "PBar");

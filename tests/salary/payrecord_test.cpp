@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 using namespace salary;
 using namespace salarytest;
@@ -110,8 +111,9 @@ protected:
                + QString::number(n).rightJustified(7, '0');
     }
 
+    // The company's own scale unless `scaleCode` names another.
     void addEmployee(const QString &comp, double basic, double held, const QDate &scaleDate,
-                     int n = 1)
+                     int n = 1, const QString &scaleCode = QString())
     {
         NewEmployee e;
         e.serial = serialOf(comp, n);
@@ -120,7 +122,9 @@ protected:
         e.type = kScalePaid;
         e.basic = basic;
         e.oldBasic = held;
-        e.scaleCode = comp == kQm ? kWageBoardScale : kGeneralScale;
+        e.scaleCode = !scaleCode.isEmpty() ? scaleCode
+                      : comp == kQm        ? kWageBoardScale
+                                           : kGeneralScale;
         e.scaleDate = scaleDate;
         insertEmployee(e);
     }
@@ -255,6 +259,140 @@ TEST_F(PayRecordTest, TheRecordKeepsTheHeldPayToTheLastDigit)
               1);
     EXPECT_EQ(count("hr_employee", QStringLiteral("emp_old_bp=?"), {held}), 1);
 }
+
+namespace {
+
+// The employee row kept on the server as it stands, to be compared with the row later column
+// by column with <=>, to the last digit.
+class KeptRow
+{
+public:
+    explicit KeptRow(const QString &serial)
+        : m_table(QStringLiteral("hr0910.kept_employee_%1").arg(++s_tables))
+    {
+        testdb::connect().exec(QStringLiteral("create temporary table ") + m_table
+                                   + QStringLiteral(" as select * from hr0910.hr_employee where "
+                                                    "emp_slno=?"),
+                               {serial});
+    }
+    ~KeptRow()
+    {
+        testdb::connect().exec(QStringLiteral("drop temporary table ") + m_table);
+    }
+    KeptRow(const KeptRow &) = delete;
+    KeptRow &operator=(const KeptRow &) = delete;
+
+    // The columns that differ from the row kept, each with the value kept and the value now:
+    // "" when none does.
+    std::string changed() const
+    {
+        platform::Db &db = testdb::connect();
+        QStringList columns;
+        for (platform::Reader r = db.query(
+                 QStringLiteral("select column_name from information_schema.columns where "
+                                "table_schema=? and table_name=? order by ordinal_position"),
+                 {QStringLiteral("hr0910"), QStringLiteral("hr_employee")});
+             !r.eof(); r.next())
+            columns << r.text(0);
+        QStringList same;
+        for (const QString &c : columns)
+            same << QStringLiteral("k.`%1` <=> e.`%1`").arg(c);
+        const QString rows = QStringLiteral(" from ") + m_table
+                             + QStringLiteral(" k join hr0910.hr_employee e on "
+                                              "e.emp_slno=k.emp_slno");
+        const platform::Reader r =
+            db.query(QStringLiteral("select ") + same.join(QLatin1Char(',')) + rows);
+        if (r.eof())
+            return "the row is gone";
+        QStringList differ;
+        for (int i = 0; i < columns.size(); ++i) {
+            if (r.value(i).toInt() == 1)
+                continue;
+            const platform::Reader values = db.query(
+                QStringLiteral("select cast(k.`%1` as char), cast(e.`%1` as char)")
+                    .arg(columns.at(i))
+                + rows);
+            differ << QStringLiteral("%1: %2 -> %3")
+                          .arg(columns.at(i), values.text(0), values.text(1));
+        }
+        return differ.join(QStringLiteral("; ")).toStdString();
+    }
+
+private:
+    inline static int s_tables = 0;
+    QString m_table;
+};
+
+struct DigitCase
+{
+    const char *name;
+    const char *company;
+    const char *scaleCode; // "": the company's own
+    QDate scaleDate;
+    // Both beyond the fifteen digits the run writes of its own amounts.
+    double basic;
+    double held;
+    bool changesPay;
+};
+
+void PrintTo(const DigitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const QString kCappedScale = QStringLiteral("SQMTVM0002");
+
+} // namespace
+
+class PayDigitsTest : public PayRecordTest, public ::testing::WithParamInterface<DigitCase>
+{
+};
+
+TEST_P(PayDigitsTest, AnUndoneRunGivesBackTheRowToTheLastDigit)
+{
+    const DigitCase &c = GetParam();
+    ASSERT_NE(platform::numberAsWritten(c.basic), c.basic);
+    ASSERT_NE(platform::numberAsWritten(c.held), c.held);
+    insertWageBoardScale(kCappedScale, kQm, 5000);
+    const QString comp = QString::fromLatin1(c.company);
+    const QString serial = serialOf(comp);
+    addEmployee(comp, c.basic, c.held, c.scaleDate, 1, QString::fromLatin1(c.scaleCode));
+    const KeptRow before(serial);
+
+    // The deletion right after the run, and after one-employee runs made over it: each
+    // undoes the run before it, so each gives the run's own row again.
+    for (const int reruns : {0, 2}) {
+        SCOPED_TRACE(reruns);
+        const RunOutcome first = run(comp);
+        ASSERT_EQ(first.status, RunOutcome::Status::Completed) << first.message.toStdString();
+        EXPECT_EQ(before.changed().empty(), !c.changesPay);
+        const KeptRow ran(serial);
+        for (int i = 0; i < reruns; ++i) {
+            const RunOutcome again = run(comp, serial);
+            ASSERT_EQ(again.status, RunOutcome::Status::Completed) << again.message.toStdString();
+            EXPECT_EQ(ran.changed(), "");
+        }
+        const DeletionOutcome deleted = deleteApril(comp);
+        ASSERT_TRUE(deleted.completed) << deleted.message.toStdString();
+        EXPECT_EQ(before.changed(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordedPay, PayDigitsTest,
+    ::testing::Values(
+        DigitCase{"QM: a raise", "QM", "", kApril2009, 808.08080808080808,
+                  971.42857142857144, true},
+        DigitCase{"QM: a raise lowering a pay above the cap", "QM", "SQMTVM0002", kApril2009,
+                  5500.3333333333330, 5366.1626016260161, true},
+        DigitCase{"general: an increment", "QX", "", kMarch2009, 5512.3456789012345,
+                  5400.9876543210987, true},
+        DigitCase{"general: an increment carrying the pay into the next stage", "QX", "",
+                  kMarch2009, 5950.0000000000009, 5850.0000000000009, true},
+        DigitCase{"general: no change", "QX", "", kSeptember2009, 6400.0000000000009,
+                  6000.0000000000009, false},
+        DigitCase{"QM: no change", "QM", "", kSeptember2009, 808.08080808080808,
+                  971.42857142857144, false}));
 
 TEST_F(PayRecordTest, AnEmployeeMovedToAnotherCompanyLeavesAPeriodThatCanBeDeletedAndRunAgain)
 {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ostream>
 
 using namespace salary;
 using namespace salarytest;
@@ -104,10 +105,11 @@ protected:
                           std::move(serial));
     }
 
-    RunOutcome run(const RunRequest &r, const RunObserver &observer = {})
+    RunOutcome run(const RunRequest &r, const RunObserver &observer = {},
+                   const RunSlices &slices = {})
     {
         const std::unique_ptr<RuleSet> rules = generalRules();
-        return SalaryRun(db(), *rules).run(r, observer);
+        return SalaryRun(db(), *rules, slices).run(r, observer);
     }
 
     RunOutcome runMay(std::optional<QString> serial = std::nullopt)
@@ -154,7 +156,8 @@ TEST_F(SalaryRunTest, AllEmployeesAreTheActiveOnesOfEveryUnitOfTheCompany)
         progress.emplace_back(done, total);
         markersWhileRunning = std::max(markersWhileRunning, markerCount());
     };
-    const RunOutcome outcome = run(request(d(2026, 5, 1), d(2026, 5, 31)), observer);
+    const RunOutcome outcome =
+        run(request(d(2026, 5, 1), d(2026, 5, 31)), observer, RunSlices{.employees = 1});
 
     EXPECT_EQ(outcome.status, RunOutcome::Status::Completed);
     EXPECT_EQ(outcome.employeesDone, 2);
@@ -264,31 +267,134 @@ TEST_F(SalaryRunTest, OneEmployeeRunOfANewPeriodGivesTheIncrementOnce)
     EXPECT_EQ(markerCount(), 4);
 }
 
-TEST_F(SalaryRunTest, AnErrorRollsBackThatEmployeeAndStopsTheRunWithoutMarkers)
+namespace {
+
+struct SliceFailure
 {
-    raisedEmployee(kE1, 5950);
-    raisedEmployee(kE2, 5950);
-    raisedEmployee(kE3, 5950);
+    const char *name;
+    int failing; // the employee that fails, counted from 1
+};
+
+void PrintTo(const SliceFailure &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// Slices of a few employees, however long they take.
+RunSlices slicesOf(int employees)
+{
+    return RunSlices{.employees = employees, .work = std::chrono::hours(1)};
+}
+
+QString serialNo(int n)
+{
+    return QStringLiteral("EQXTVM000000") + QString::number(n);
+}
+
+} // namespace
+
+class SliceFailureTest : public SalaryRunTest, public ::testing::WithParamInterface<SliceFailure>
+{
+};
+
+// Seven employees in slices of three: E1 to E3, E4 to E6, E7.
+TEST_P(SliceFailureTest, AnErrorRollsBackThatEmployeeStopsTheRunAndKeepsTheEmployeesBefore)
+{
+    const SliceFailure &c = GetParam();
+    constexpr int kEmployees = 7;
+    for (int n = 1; n <= kEmployees; ++n)
+        raisedEmployee(serialNo(n), 5950);
     std::vector<std::unique_ptr<EmployeeStep>> steps;
     steps.push_back(std::make_unique<GeneralComputationStep>());
-    steps.push_back(std::make_unique<FailingStep>(kE2));
+    steps.push_back(std::make_unique<FailingStep>(serialNo(c.failing)));
     RuleSet rules(std::move(steps));
+    std::vector<int> progress;
+    RunObserver observer;
+    observer.employeeDone = [&](int done, int) {
+        progress.push_back(done);
+        EXPECT_FALSE(db().inTransaction());
+    };
 
-    const RunOutcome outcome = SalaryRun(db(), rules).run(request(d(2026, 4, 1), d(2026, 4, 30)));
+    const RunOutcome outcome = SalaryRun(db(), rules, slicesOf(3))
+                                   .run(request(d(2026, 4, 1), d(2026, 4, 30)), observer);
 
     EXPECT_EQ(outcome.status, RunOutcome::Status::Failed);
-    EXPECT_EQ(outcome.employeesDone, 1);
-    EXPECT_TRUE(outcome.message.contains(QStringLiteral("E0002"))) << outcome.message.toStdString();
-    EXPECT_TRUE(outcome.message.contains(kE2));
+    EXPECT_EQ(outcome.employeesDone, c.failing - 1);
+    const QString named = QStringLiteral("Salary generation stopped at employee E000%1 (%2);")
+                              .arg(c.failing)
+                              .arg(serialNo(c.failing));
+    EXPECT_TRUE(outcome.message.startsWith(named)) << outcome.message.toStdString();
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("no_such_table")));
-    EXPECT_EQ(snapshotCount(QStringLiteral("emp_slno=?"), {kE1}), 1);
-    EXPECT_GT(lineCount(QStringLiteral("emp_slno=?"), {kE1}), 0);
-    EXPECT_EQ(storedBasic(kE1), 6050);
-    EXPECT_EQ(snapshotCount(QStringLiteral("emp_slno<>?"), {kE1}), 0);
-    EXPECT_EQ(lineCount(QStringLiteral("emp_slno<>?"), {kE1}), 0);
-    EXPECT_EQ(storedBasic(kE2), 5950);
-    EXPECT_EQ(storedBasic(kE3), 5950);
+    EXPECT_FALSE(db().inTransaction());
+    std::vector<int> slicesDone;
+    for (int done = 3; done < c.failing; done += 3)
+        slicesDone.push_back(done);
+    EXPECT_EQ(progress, slicesDone);
+    // What stays is committed: another session sees it.
+    platform::Db other(QStringLiteral("onlooker"));
+    other.open(testdb::params());
+    const auto countOf = [&other](const char *table, const QString &serial) {
+        return other
+            .singleValue(QStringLiteral("select count(*) from hr0910.") + QString::fromLatin1(table)
+                             + QStringLiteral(" where emp_slno=?"),
+                         {serial})
+            .toInt();
+    };
+    for (int n = 1; n <= kEmployees; ++n) {
+        const QString serial = serialNo(n);
+        SCOPED_TRACE(serial.toStdString());
+        const bool kept = n < c.failing;
+        EXPECT_EQ(countOf("hr_emp_sal_det", serial), kept ? 1 : 0);
+        EXPECT_EQ(countOf("hr_emp_salary", serial) > 0, kept);
+        EXPECT_EQ(countOf("hr_emp_sal_basic", serial), kept ? 1 : 0);
+        EXPECT_EQ(other.singleValue(QStringLiteral("select emp_basic from hr0910.hr_employee "
+                                                   "where emp_slno=?"),
+                                    {serial}),
+                  kept ? QStringLiteral("6050") : QStringLiteral("5950"));
+    }
     EXPECT_EQ(markerCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhereverItFalls, SliceFailureTest,
+    ::testing::Values(SliceFailure{"the run's first employee", 1},
+                      SliceFailure{"in the middle of a slice", 2},
+                      SliceFailure{"a slice's last employee", 3},
+                      SliceFailure{"the next slice's first employee", 4},
+                      SliceFailure{"in the middle of a later slice", 5}));
+
+TEST_F(SalaryRunTest, ASaveMadeBetweenSlicesIsCommittedOnItsOwnAndOutlivesAFailureAfterIt)
+{
+    for (int n = 1; n <= 4; ++n)
+        raisedEmployee(serialNo(n), 5950);
+    std::vector<std::unique_ptr<EmployeeStep>> steps;
+    steps.push_back(std::make_unique<GeneralComputationStep>());
+    steps.push_back(std::make_unique<FailingStep>(serialNo(3)));
+    RuleSet rules(std::move(steps));
+    // Another window saves while the run lets events through after its first slice, and
+    // the employee right after the save fails.
+    bool openAtSave = true;
+    RunObserver observer;
+    observer.employeeDone = [&](int, int) {
+        openAtSave = db().inTransaction();
+        platform::Transaction save(db());
+        db().exec(QStringLiteral("insert into hr0910.hr_department (comp_code,dept_code,"
+                                 "dept_name) values (?,?,?)"),
+                  {kComp, QStringLiteral("DPTS"), QStringLiteral("SAVED MEANWHILE")});
+        save.commit();
+    };
+
+    const RunOutcome outcome = SalaryRun(db(), rules, slicesOf(2))
+                                   .run(request(d(2026, 4, 1), d(2026, 4, 30)), observer);
+
+    EXPECT_EQ(outcome.status, RunOutcome::Status::Failed);
+    EXPECT_EQ(outcome.employeesDone, 2);
+    EXPECT_FALSE(openAtSave);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_department"), QStringLiteral("dept_code=?"),
+                            {QStringLiteral("DPTS")}),
+              1);
+    EXPECT_EQ(storedBasic(serialNo(2)), 6050);
+    EXPECT_EQ(storedBasic(serialNo(3)), 5950);
 }
 
 TEST_F(SalaryRunTest, ASessionEndedDuringARunsStatementStopsTheRunAsALostConnection)
