@@ -22,7 +22,10 @@ struct DeletionRequest
     QDate today;
 };
 
-// Progress of a deletion as it goes, for the window to show.
+// Progress of a deletion as it goes, for the window to show. A deletion is one transaction,
+// all or nothing, and the observer is told of its progress inside it: an observer that lets
+// events through lets no input through, or a save the clerk made elsewhere meanwhile would
+// join the deletion, and go back with it.
 struct DeletionObserver
 {
     std::function<void(int total)> started;

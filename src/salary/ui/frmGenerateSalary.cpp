@@ -272,9 +272,11 @@ void frmGenerateSalary::CmDelete_Click()
 
     salary::DeletionObserver observer;
     observer.started = [this](int total) { m_progress.start(total); };
+    // The progress shows as the deletion goes; what the clerk types or clicks meanwhile waits
+    // for the deletion to be committed.
     observer.employeeDone = [this](int done, int total) {
         m_progress.show(done, total);
-        QApplication::processEvents();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
 
     const std::unique_ptr<salary::RuleSet> rules = salary::ruleSetFor(request.compCode);
