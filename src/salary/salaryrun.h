@@ -67,9 +67,9 @@ inline const QString kPeriodAlreadyGenerated = QStringLiteral(
 // stops the run, and the employees before it stay. The employees go in slices: within a
 // slice each employee's commit begins the next one's transaction in the same round trip,
 // and the slice ends with a plain commit, before the observer hears of it. The period's
-// markers are written once every employee is done. A one-employee run first undoes what the earlier run of
-// the period recorded for the employee, then selects him: an employee no longer on the
-// rolls keeps nothing of the period. A period whose From is after its To is refused
+// markers are written once every employee is done. A one-employee run first undoes what the
+// earlier run of the period recorded for the employee, then selects him: an employee no
+// longer on the rolls keeps nothing of the period. A period whose From is after its To is refused
 // before anything is written.
 class SalaryRun
 {
