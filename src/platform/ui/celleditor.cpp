@@ -6,6 +6,7 @@
 #include "leaveguard.h"
 #include "prompts.h"
 #include "textlimit.h"
+#include "windows.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -311,7 +312,7 @@ void CellEditor::refuseText()
 {
     inform(m_refusal);
     m_text->show();
-    m_text->setFocus(Qt::OtherFocusReason);
+    focusOn(m_text);
 }
 
 CellEditor::Cell CellEditor::defaultNext(int row, int col) const

@@ -120,7 +120,8 @@ private:
     // Writes the editor back when it shows other than its cell: whether it did, or had
     // nothing to write.
     bool writeBack();
-    // Says why the editor's text is not written and keeps the editor open with the focus.
+    // Says why the editor's text is not written and keeps the editor open with the focus, its
+    // text selected for typing over.
     void refuseText();
     void removeRow();
     void renumber();

@@ -108,8 +108,7 @@ void WholeTextBox::refuse()
 {
     focusOn(this);
     inform(refusal());
-    setFocus(Qt::OtherFocusReason);
-    selectWhole();
+    focusOn(this);
 }
 
 void WholeTextBox::selectWhole()
