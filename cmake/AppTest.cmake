@@ -7,11 +7,17 @@ set(TARVELO_TEST_DISPLAY_DIR ${CMAKE_BINARY_DIR}/test-display)
 # add_app_test(NAME <target> SOURCES <files...> LIBS <libs...> [LABEL <label>] [DISPLAY])
 # One GoogleTest executable, discovered by ctest, run against the private test server that
 # scripts/test starts: on the offscreen platform, or with DISPLAY on a real X server with a
-# window manager, for the tests that press as a clerk does (label "<label>-display").
+# window manager, in the program's main window, for the tests that press as a clerk does
+# (label "<label>-display"). Run by hand off an X server, a DISPLAY executable fails at once.
 function(add_app_test)
     cmake_parse_arguments(T "DISPLAY" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
-    add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} test_support GTest::gtest)
+    if(T_DISPLAY)
+        add_executable(${T_NAME} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/lane_main.cpp)
+        target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} lane_support GTest::gtest)
+    else()
+        add_executable(${T_NAME} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
+        target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} test_support GTest::gtest)
+    endif()
     if(NOT T_LABEL)
         set(T_LABEL ${T_NAME})
     endif()

@@ -1,6 +1,8 @@
 #include "platform/ui/celleditor.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/typedboxes.h"
 #include "support/doubles.h"
 
 #include <QApplication>
@@ -11,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using platform::CellEditor;
 using platform::FlexGrid;
@@ -237,6 +241,55 @@ TEST_F(DetailGrid, TheEditorHidesOnScrollAndFocusLossWithoutWritingTheText)
         c.leave();
         EXPECT_FALSE(box()->isVisible());
         EXPECT_EQ(grid->textMatrix(2, 1), QStringLiteral("HEAD 2"));
+    }
+}
+
+// What reads the window writes the open editor back once for each text the clerk leaves there:
+// a question its column asks (the end date's) is answered once, however often the window is
+// read, until the clerk edits the text, even to the same date again, or the editor moves on.
+TEST_F(DetailGrid, AWrittenBackTextIsAskedAboutAgainOnceTheClerkEditsIt)
+{
+    CellEditor::Column end = editor->column(3);
+    end.dateText = [this](const QDate &date, int row) {
+        return platform::confirm(QStringLiteral("Do You Want to Set the End Date. "))
+                   ? date.toString(QStringLiteral("dd-MM-yyyy"))
+                   : grid->textMatrix(row, 3);
+    };
+    editor->setColumn(3, end);
+    fill(1);
+    editor->place(1, 3);
+    ASSERT_TRUE(dateBox()->isVisible());
+    const QString proposed = dateBox()->text();
+    struct Step
+    {
+        const char *name;
+        std::function<void()> edit; // before the window is read
+        platform::Answer answer;
+        int questions; // asked so far
+        QString cell;
+    };
+    const Step steps[] = {
+        {"read as opened, No", [] {}, platform::Answer::No, 1, QString()},
+        {"read again", [] {}, platform::Answer::Yes, 1, QString()},
+        {"the same date typed again, Yes",
+         [&] {
+             dateBox()->selectAll();
+             QTest::keyClicks(dateBox(), proposed);
+         },
+         platform::Answer::Yes, 2, proposed},
+        {"read again after Yes", [] {}, platform::Answer::No, 2, proposed},
+        {"stepped a day on, No",
+         [&] { QTest::keyClick(dateBox(), Qt::Key_Up); },
+         platform::Answer::No, 3, proposed},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.edit();
+        prompts.answers = {step.answer};
+        EXPECT_TRUE(platform::typedValuesHold(&window));
+        EXPECT_EQ(int(prompts.shown.size()), step.questions);
+        EXPECT_EQ(grid->textMatrix(1, 3), step.cell);
+        EXPECT_TRUE(dateBox()->isVisible());
     }
 }
 

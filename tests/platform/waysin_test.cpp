@@ -4,6 +4,7 @@
 #include "platform/ui/typedboxes.h"
 #include "support/clerk.h"
 #include "support/doubles.h"
+#include "support/workarea.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -40,31 +41,34 @@ struct Way
 
 namespace clerk = testsupport::clerk;
 
-// A window with a date box and a time box between two other boxes, on a real display: a box
-// is come into in one of the ways a clerk does, a text typed or pasted, and the box left by
-// Tab, each a key or a click as the window system hands it over. A refusal is a message box
-// answered with Enter.
+// A window of the work area with a date box and a time box between two other boxes, on a real
+// display: a box is come into in one of the ways a clerk does, a text typed or pasted, and the
+// box left by Tab, each a key or a click as the window system hands it over. A refusal is a
+// message box answered with Enter.
 class WaysInTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        auto *layout = new QVBoxLayout(&window);
-        before = new QLineEdit(&window);
-        date = new platform::DateBox(&window);
-        time = new platform::TimeBox(&window);
-        after = new QLineEdit(&window);
-        for (QWidget *w : std::initializer_list<QWidget *>{before, date, time, after})
-            layout->addWidget(w);
-        window.show();
-        ASSERT_TRUE(clerk::activate(&window));
+        window = testsupport::workarea::open(QStringLiteral("WaysIn"), [this] {
+            auto *w = new QWidget;
+            auto *layout = new QVBoxLayout(w);
+            before = new QLineEdit(w);
+            date = new platform::DateBox(w);
+            time = new platform::TimeBox(w);
+            after = new QLineEdit(w);
+            for (QWidget *box : std::initializer_list<QWidget *>{before, date, time, after})
+                layout->addWidget(box);
+            return w;
+        });
+        ASSERT_NE(window, nullptr);
     }
 
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        clerk::key(&window, key, modifiers);
+        clerk::key(window, key, modifiers);
     }
-    void type(const QString &text) { clerk::type(&window, text); }
+    void type(const QString &text) { clerk::type(window, text); }
 
     // The box of `form`, showing the value it holds, alone in the chain between the others.
     platform::WholeTextBox *boxFor(const QString &form)
@@ -133,7 +137,7 @@ protected:
     }
 
     testsupport::PromptsDouble prompts;
-    QWidget window;
+    QWidget *window = nullptr;
     QLineEdit *before = nullptr;
     platform::DateBox *date = nullptr;
     platform::TimeBox *time = nullptr;
@@ -506,20 +510,22 @@ TEST_F(WaysInTest, EachChangeOfValueIsAnnouncedOnce)
 TEST(TypedBoxOnATabPage, LeavingThePageReadsTheBox)
 {
     testsupport::PromptsDouble prompts;
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *tabs = new QTabWidget(&window);
-    layout->addWidget(tabs);
-    auto *first = new QWidget;
-    auto *box = new platform::DateBox(first);
-    (new QVBoxLayout(first))->addWidget(box);
-    auto *second = new QWidget;
-    auto *other = new QLineEdit(second);
-    (new QVBoxLayout(second))->addWidget(other);
-    tabs->addTab(first, QStringLiteral("Official Details"));
-    tabs->addTab(second, QStringLiteral("Personal Details"));
-    window.show();
-    ASSERT_TRUE(clerk::activate(&window));
+    QTabWidget *tabs = nullptr;
+    platform::DateBox *box = nullptr;
+    QWidget *window = testsupport::workarea::open(QStringLiteral("TabPages"), [&] {
+        auto *w = new QWidget;
+        tabs = new QTabWidget(w);
+        (new QVBoxLayout(w))->addWidget(tabs);
+        auto *first = new QWidget;
+        box = new platform::DateBox(first);
+        (new QVBoxLayout(first))->addWidget(box);
+        auto *second = new QWidget;
+        (new QVBoxLayout(second))->addWidget(new QLineEdit(second));
+        tabs->addTab(first, QStringLiteral("Official Details"));
+        tabs->addTab(second, QStringLiteral("Personal Details"));
+        return w;
+    });
+    ASSERT_NE(window, nullptr);
     QTabBar *bar = tabs->tabBar();
     const QPoint secondTab = bar->tabRect(1).center();
 
@@ -533,8 +539,8 @@ TEST(TypedBoxOnATabPage, LeavingThePageReadsTheBox)
         box->setDate(kHeldDate);
         prompts.shown.clear();
         clerk::click(box);
-        clerk::key(&window, Qt::Key_A, Qt::ControlModifier);
-        clerk::type(&window, QStringLiteral("31-02-1980"));
+        clerk::key(window, Qt::Key_A, Qt::ControlModifier);
+        clerk::type(window, QStringLiteral("31-02-1980"));
         leave();
         clerk::settle();
         EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
@@ -547,7 +553,7 @@ TEST(TypedBoxOnATabPage, LeavingThePageReadsTheBox)
         EXPECT_EQ(box->date(), kHeldDate);
 
         prompts.shown.clear();
-        clerk::type(&window, QStringLiteral("17-02-1980"));
+        clerk::type(window, QStringLiteral("17-02-1980"));
         leave();
         clerk::settle();
         EXPECT_TRUE(prompts.shown.empty());

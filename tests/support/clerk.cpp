@@ -1,21 +1,25 @@
 #include "clerk.h"
 
+#include "caretclick.h"
+#include "xserver.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace testsupport {
@@ -24,41 +28,150 @@ namespace clerk {
 
 namespace {
 
-// The window the X server gives the keyboard to. The program may take a window for active a
-// moment before the server does (the window manager offers it the focus first), and a key
-// pressed in between would reach a window the clerk could not yet type into.
-xcb_window_t keyboardWindow()
-{
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return XCB_NONE;
-    xcb_connection_t *connection = x11->connection();
-    xcb_get_input_focus_reply_t *reply =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
-    free(reply);
-    return focus;
-}
-
-// Whether `window` is the active window of the program, and on a display the one that the
-// server gives the keyboard to.
+// Whether `window` is the active window of the program and the one that the server gives the
+// keyboard to. The program may take a window for active a moment before the server does (the
+// window manager offers it the focus first), and a key pressed in between would reach a
+// window the clerk could not yet type into.
 bool hasKeyboard(QWindow *window)
 {
     return QGuiApplication::focusWindow() == window
-           && (!onDisplay() || keyboardWindow() == window->winId());
+           && (!onDisplay() || xserver::keyboardWindow() == window->winId());
 }
 
-// The native window of `widget` and where `at` (of the widget) lies in it.
-QWindow *nativeWindow(QWidget *widget, QPoint &at)
+// The window the keys typed in the window of `in` reach: a popup open (a calendar, a list)
+// has the keyboard to itself; else the window, once it is active.
+QWindow *keysGoTo(QWidget *in)
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->windowHandle();
+    return waitActive(in) ? QGuiApplication::focusWindow() : nullptr;
+}
+
+// The keysym of the key a Qt key names, as the keyboard's keys give them.
+std::optional<std::uint32_t> keysymOf(int key)
+{
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
+        return 0xffbe + std::uint32_t(key - Qt::Key_F1);
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Space)
+        return std::uint32_t(key);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return std::uint32_t(key - Qt::Key_A + 'a');
+    switch (key) {
+    case Qt::Key_Return: return 0xff0d;
+    case Qt::Key_Enter: return 0xff8d;
+    case Qt::Key_Tab: return 0xff09;
+    case Qt::Key_Escape: return 0xff1b;
+    case Qt::Key_Backspace: return 0xff08;
+    case Qt::Key_Delete: return 0xffff;
+    case Qt::Key_Home: return 0xff50;
+    case Qt::Key_Left: return 0xff51;
+    case Qt::Key_Up: return 0xff52;
+    case Qt::Key_Right: return 0xff53;
+    case Qt::Key_Down: return 0xff54;
+    case Qt::Key_PageUp: return 0xff55;
+    case Qt::Key_PageDown: return 0xff56;
+    case Qt::Key_End: return 0xff57;
+    default: return std::nullopt;
+    }
+}
+
+// The keysym a character is typed with: Latin-1 as itself, the rest by its Unicode number.
+std::uint32_t keysymOfCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    if ((u >= 0x20 && u <= 0x7e) || (u >= 0xa0 && u <= 0xff))
+        return u;
+    return 0x01000000 + std::uint32_t(u);
+}
+
+std::uint8_t codeOf(std::uint32_t keysym)
+{
+    const std::optional<xserver::Key> k = xserver::keyFor(keysym);
+    EXPECT_TRUE(k.has_value()) << "no key gives keysym " << keysym;
+    return k ? k->code : 0;
+}
+
+// Presses a key of the keyboard with the modifiers held down around it.
+void strike(const xserver::Key &k, Qt::KeyboardModifiers modifiers)
+{
+    std::vector<std::uint8_t> held;
+    if ((modifiers & Qt::ShiftModifier) || k.shifted)
+        held.push_back(codeOf(0xffe1)); // Shift_L
+    if (modifiers & Qt::ControlModifier)
+        held.push_back(codeOf(0xffe3)); // Control_L
+    if (modifiers & Qt::AltModifier)
+        held.push_back(codeOf(0xffe9)); // Alt_L
+    for (const std::uint8_t code : held)
+        xserver::key(code, true);
+    xserver::key(k.code, true);
+    xserver::key(k.code, false);
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        xserver::key(*it, false);
+}
+
+void sendKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_Backtab) {
+        key = Qt::Key_Tab;
+        modifiers |= Qt::ShiftModifier;
+    }
+    const std::optional<std::uint32_t> keysym = keysymOf(key);
+    ASSERT_TRUE(keysym.has_value()) << "no keysym for key " << key;
+    const std::optional<xserver::Key> k = xserver::keyFor(*keysym);
+    ASSERT_TRUE(k.has_value()) << "no key gives keysym " << *keysym;
+    strike(*k, modifiers);
+}
+
+// Where `at` of `widget` lies on the screen; its middle when none is given.
+QPoint onScreen(QWidget *widget, QPoint at)
 {
     if (at == QPoint(-1, -1))
         at = widget->rect().center();
-    QWidget *top = widget->window();
-    at = widget->mapTo(top, at);
-    return top->windowHandle();
+    return widget->mapToGlobal(at);
+}
+
+// Two clicks of the clerk's at one place are two clicks, not a double click: the second comes
+// once the time for a double click has passed, as a hand's would.
+void waitOutDoubleClick(QPoint global)
+{
+    static QElapsedTimer since;
+    static QPoint last(-1, -1);
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    if (since.isValid() && (global - last).manhattanLength() <= 4 && since.elapsed() <= interval)
+        QTest::qWait(int(interval - since.elapsed()) + 50);
+    since.start();
+    last = global;
+}
+
+void sendClicks(QWidget *widget, QPoint at, int clicks)
+{
+    const QPoint global = onScreen(widget, at);
+    const QScreen *screen = widget->screen();
+    EXPECT_TRUE(screen && screen->geometry().contains(global))
+        << "a click off the screen, at " << global.x() << "," << global.y();
+    waitOutDoubleClick(global);
+    xserver::pointerTo(global);
+    for (int i = 0; i < clicks; ++i) {
+        xserver::button(1, true);
+        xserver::button(1, false);
+    }
+}
+
+QMdiSubWindow *frameOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(w))
+            return frame;
+    }
+    return nullptr;
 }
 
 } // namespace
+
+bool onDisplay()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 
 void settle()
 {
@@ -81,72 +194,78 @@ bool waitActive(QWidget *widget)
 
 bool activate(QWidget *widget)
 {
-    widget->window()->activateWindow();
-    const bool active = waitActive(widget);
+    QWindow *window = widget->window()->windowHandle();
+    if (!window || !hasKeyboard(window))
+        widget->window()->activateWindow();
+    if (!waitActive(widget))
+        return false;
     settle();
-    return active;
+    QMdiSubWindow *frame = frameOf(widget);
+    if (frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame) {
+        // The title bar lies above the window the frame holds.
+        click(frame, QPoint(frame->width() / 2, std::max(1, frame->widget()->y() / 2)));
+    }
+    return !frame || frame->mdiArea()->activeSubWindow() == frame;
 }
 
 void click(QWidget *widget, QPoint at)
 {
-    QWindow *window = nativeWindow(widget, at);
-    ASSERT_NE(window, nullptr);
-    QTest::mouseMove(window, at);
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
-    settle();
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_NE(widget->window()->windowHandle(), nullptr);
+    sendClicks(widget, at, 1);
+    xserver::reachProgram();
     settle();
 }
 
-void clickAtCaret(QWidget *box, int at)
+void doubleClick(QWidget *widget, QPoint at)
 {
-    auto *edit = qobject_cast<QLineEdit *>(box);
-    ASSERT_NE(edit, nullptr);
-    std::vector<int> xs;
-    for (int x = 0; x < edit->width(); ++x) {
-        if (edit->cursorPositionAt(QPoint(x, edit->height() / 2)) == at)
-            xs.push_back(x);
-    }
-    ASSERT_FALSE(xs.empty()) << "no place for the caret at " << at;
-    click(edit, QPoint(xs[xs.size() / 2], edit->height() / 2));
+    ASSERT_NE(widget->window()->windowHandle(), nullptr);
+    sendClicks(widget, at, 2);
+    xserver::reachProgram();
+    settle();
 }
 
-namespace {
-
-// The window the keys typed in the window of `in` reach: a popup open (a calendar, a list)
-// has the keyboard to itself; else the window, once it is active.
-QWindow *keysGoTo(QWidget *in)
+void clickAtCaret(QLineEdit *box, int at)
 {
-    if (QWidget *popup = QApplication::activePopupWidget())
-        return popup->windowHandle();
-    return waitActive(in) ? QGuiApplication::focusWindow() : nullptr;
+    const QPoint place = caretPoint(box, at);
+    if (place.x() >= 0)
+        click(box, place);
 }
-
-} // namespace
 
 void key(QWidget *in, int key, Qt::KeyboardModifiers modifiers)
 {
-    QWindow *window = keysGoTo(in);
-    ASSERT_NE(window, nullptr) << "the window is not active";
-    QTest::keyClick(window, Qt::Key(key), modifiers);
+    ASSERT_NE(keysGoTo(in), nullptr) << "the window is not active";
+    sendKey(key, modifiers);
+    xserver::reachProgram();
     settle();
 }
 
 void type(QWidget *in, const QString &text)
 {
-    QWindow *window = keysGoTo(in);
-    ASSERT_NE(window, nullptr) << "the window is not active";
+    ASSERT_NE(keysGoTo(in), nullptr) << "the window is not active";
     for (const QChar c : text) {
-        // QTest writes a character as the key of its upper-case letter, with its text.
-        QTest::sendKeyEvent(QTest::Click, window, Qt::Key(QChar(c).toUpper().unicode()),
+        if (const std::optional<xserver::Key> k = xserver::keyFor(keysymOfCharacter(c))) {
+            strike(*k, Qt::NoModifier);
+            continue;
+        }
+        // No key of the keyboard gives it: it comes as text, once the keys before it arrived.
+        xserver::reachProgram();
+        QTest::sendKeyEvent(QTest::Click, QGuiApplication::focusWindow(), Qt::Key_unknown,
                             QString(c), Qt::NoModifier);
     }
+    xserver::reachProgram();
     settle();
 }
 
-bool onDisplay()
+void keyMeanwhile(int key, Qt::KeyboardModifiers modifiers)
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+    sendKey(key, modifiers);
+    xserver::flush();
+}
+
+void clickMeanwhile(QWidget *widget)
+{
+    sendClicks(widget, QPoint(-1, -1), 1);
+    xserver::flush();
 }
 
 void answerNextMessage(int key)
@@ -171,9 +290,39 @@ void answerNextMessage(int key)
                 box->done(QMessageBox::Cancel);
             return;
         }
-        QTest::keyClick(box->windowHandle(), Qt::Key(key));
+        sendKey(key, Qt::NoModifier);
+        xserver::flush();
     });
     timer->start();
+}
+
+AnotherProgram::AnotherProgram()
+{
+    m_process.setProgram(QStringLiteral(TARVELO_LANE_ANOTHER_PROGRAM));
+    m_process.start();
+    // It writes the id of its window once the window is asked for.
+    const bool started = m_process.waitForStarted() && m_process.waitForReadyRead(5000);
+    EXPECT_TRUE(started) << "another program did not start";
+    m_window = m_process.readLine().trimmed().toUInt();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return active(); }, 5000))
+        << "another program did not get the keyboard";
+    // The program hears that it lost the keyboard.
+    QCoreApplication::processEvents();
+}
+
+AnotherProgram::~AnotherProgram()
+{
+    m_process.closeWriteChannel(); // it ends when its input does
+    if (!m_process.waitForFinished(3000))
+        m_process.kill();
+    m_process.waitForFinished();
+    settle();
+}
+
+bool AnotherProgram::active() const
+{
+    return m_window != 0 && !QGuiApplication::focusWindow()
+           && xserver::keyboardWindow() == m_window;
 }
 
 } // namespace clerk

@@ -1,20 +1,25 @@
 #pragma once
 
 #include <QPoint>
+#include <QProcess>
 #include <QString>
 
+#include <cstdint>
+
+class QLineEdit;
 class QWidget;
 
 namespace testsupport {
 
-// Presses as a clerk does, for the tests of the display lane (a real X server with a window
-// manager, where the offscreen platform's own ways of moving the focus and activating
-// windows do not hide what a clerk meets). A press of the mouse goes to the native window at
-// the widget's place, as the window system hands it to the program: the application sees it
-// before the widget does and moves the focus itself. Keys go to the window that has the
-// keyboard, once the window expected is really active. Each call returns once the events it
-// caused were handled. The program's own message boxes are shown there and answered with
-// real keys (PromptsDouble).
+// Presses as a clerk does, for the tests of the display lane: a real X server with a window
+// manager, where the program's windows live in its main window's work area (workarea.h). Keys
+// and clicks are real input of the X server's (xserver.h): a click moves the pointer to the
+// place on the screen and presses there, so the window manager and the program see it as the
+// clerk's, and keys go to the window the server gives the keyboard to. Each call returns once
+// the program has handled what it caused. A character that the keyboard has no key for (an
+// Arabic-Indic digit) is handed to the window with the keyboard as the program's input method
+// would hand it. The program's own message boxes are shown and answered with real keys
+// (PromptsDouble).
 namespace clerk {
 
 // Whether the tests run on a real display (the lane), not on the offscreen platform.
@@ -22,19 +27,25 @@ bool onDisplay();
 
 // Waits until the window of `widget` is the active one, with the keyboard; whether it came.
 bool waitActive(QWidget *widget);
-// Makes the window of `widget` the active one, as a click on its title bar would.
+// Makes the window of `widget` the active one, as choosing it in the task bar does; a window of
+// the work area is then made the active one of the area by a click on its title bar.
 bool activate(QWidget *widget);
 
-// A click of the left button on `widget` at `at` (its middle when none is given): the
-// pointer moved there, pressed and released.
+// A click of the left button on `widget` at `at` (its middle when none is given).
 void click(QWidget *widget, QPoint at = QPoint(-1, -1));
+void doubleClick(QWidget *widget, QPoint at = QPoint(-1, -1));
 // A click on a text box where it puts the caret at `at`.
-void clickAtCaret(QWidget *box, int at);
+void clickAtCaret(QLineEdit *box, int at);
 
 // A key pressed and released in the window of `in`, once that window is active.
 void key(QWidget *in, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The text typed key by key in the window of `in`.
 void type(QWidget *in, const QString &text);
+
+// Presses while the program works (a run that lets its window paint): sent to the X server
+// and left there, for the program to read when its loop next takes events.
+void keyMeanwhile(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void clickMeanwhile(QWidget *widget);
 
 // Lets the events pending be handled, and those they cause.
 void settle();
@@ -42,6 +53,24 @@ void settle();
 // Presses `key` in the next message box of the program's own once it has the keyboard; a box
 // that never gets it within a few seconds fails the test and is closed.
 void answerNextMessage(int key);
+
+// Another program on the same display: a client of the X server of its own, in a process of
+// its own, whose window takes the keyboard when it opens. Closed with the object.
+class AnotherProgram
+{
+public:
+    AnotherProgram();
+    ~AnotherProgram();
+    AnotherProgram(const AnotherProgram &) = delete;
+    AnotherProgram &operator=(const AnotherProgram &) = delete;
+
+    // Whether its window has the keyboard and no window of the program is active.
+    bool active() const;
+
+private:
+    QProcess m_process;
+    std::uint32_t m_window = 0;
+};
 
 } // namespace clerk
 

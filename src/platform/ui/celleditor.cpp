@@ -53,6 +53,15 @@ CellEditor::CellEditor(FlexGrid *grid, const QString &textName, const QString &d
             layOver();
     });
     connect(m_grid, &FlexGrid::clicked, this, &CellEditor::gridClicked);
+    // A text the clerk edits after it was written back, even to the same text again, is
+    // asked about again.
+    const auto edited = [this] {
+        if (!m_placing)
+            m_writtenBack.reset();
+    };
+    connect(m_text, &QLineEdit::textEdited, this, edited);
+    connect(m_date, &QLineEdit::textEdited, this, edited);
+    connect(m_date, &DateBox::dateChanged, this, edited);
 }
 
 void CellEditor::setColumn(int col, const Column &column)
@@ -154,9 +163,11 @@ void CellEditor::layOver()
 void CellEditor::hide()
 {
     // The focus leaves an editor put away: keys typed next reach the grid, not a box out of
-    // sight.
-    const bool hadFocus = m_text->hasFocus() || m_date->isAncestorOf(QApplication::focusWidget())
-                          || m_date->hasFocus();
+    // sight. So too while a message of the program's has the keyboard: the window takes the
+    // grid back for its focus when the message goes, and the keys go on there.
+    const QWidget *focus = m_grid->window()->focusWidget();
+    const bool hadFocus =
+        focus && (focus == m_text || focus == m_date || m_date->isAncestorOf(focus));
     m_text->hide();
     m_date->hide();
     if (hadFocus && m_grid->isVisible() && m_grid->isEnabled())
@@ -298,7 +309,7 @@ bool CellEditor::writeBack()
         shown = m_date->date().toString(kDateForm);
     }
     // A text written back once, or answered (No to a question keeps the cell as it was), is
-    // not asked about again until the editor is placed anew.
+    // not asked about again until the clerk edits it or the editor is placed anew.
     if (shown == m_grid->textMatrix(m_row, m_col) || shown == m_writtenBack)
         return true;
     m_refusal = commit();

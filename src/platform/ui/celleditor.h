@@ -29,8 +29,8 @@ class FlexGrid;
 // typedValuesHold) writes the open editor back first, with the check Enter makes, and
 // leaves it where it is: what the clerk sees in the cell is what the save reads. A text the
 // check refuses keeps the editor open with the focus, and what would read it is turned back;
-// a text written back, or answered, is not asked about again until the editor is placed
-// anew. An editor put away (Cancel takes the grid out of editing) takes no key: it writes
+// a text written back, or answered, is not asked about again until the clerk edits it (typing
+// the same text again counts) or the editor is placed anew. An editor put away (Cancel takes the grid out of editing) takes no key: it writes
 // nothing and opens nothing.
 class CellEditor : public QObject
 {
@@ -144,7 +144,8 @@ private:
     int m_col = 1;
     int m_placements = 0;
     QString m_refusal;
-    // What the editor showed when it was last written back, since it was placed.
+    // What the editor showed when it was last written back, since it was placed or the clerk
+    // last edited it.
     std::optional<QString> m_writtenBack;
 };
 

@@ -1,12 +1,15 @@
 #include "leaveguard.h"
 
 #include "conventions.h"
+#include "prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTabBar>
 #include <QTimer>
 #include <QWindow>
@@ -178,15 +181,36 @@ bool LeaveGuard::applicationEvent(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (!pressReads(pressTarget(watched, event)))
+    case QEvent::MouseButtonDblClick: {
+        const QPointer<QWidget> target = pressTarget(watched, event);
+        if (!pressReads(target))
             return false;
-        break;
+        const int boxes = messageBoxesShown();
+        // A press the box refuses its text to is turned back.
+        if (!read())
+            return true;
+        if (messageBoxesShown() == boxes || !target)
+            return false;
+        // A question the reading asked took the clerk's release of the button along, and the
+        // press would come to nothing: it does here what it was pressed for, once answered.
+        carryOutPress(target);
+        return true;
+    }
     default:
         return false;
     }
     // What would take the clerk away is turned back when the box refuses what it shows.
     return !read();
+}
+
+void LeaveGuard::carryOutPress(QWidget *target)
+{
+    QWidget *taker = focusTakerOf(target);
+    if (taker)
+        taker->setFocus(Qt::MouseFocusReason);
+    auto *button = qobject_cast<QAbstractButton *>(taker ? taker : target);
+    if (button && button->isEnabled())
+        button->click();
 }
 
 bool LeaveGuard::keyReads(int key) const

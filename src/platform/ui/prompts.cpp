@@ -14,6 +14,7 @@ namespace platform {
 namespace {
 
 Prompts *g_installed = nullptr;
+int g_boxesShown = 0;
 
 QMessageBox::Icon toQt(Icon icon)
 {
@@ -79,6 +80,11 @@ void refuse(const QString &text)
     msgBox(text, Icon::Critical);
 }
 
+int messageBoxesShown()
+{
+    return g_boxesShown;
+}
+
 bool showingErrors(const std::function<void()> &step)
 {
     try {
@@ -112,6 +118,7 @@ Answer WidgetPrompts::message(const QString &text, Icon icon, Buttons buttons,
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    ++g_boxesShown;
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;

@@ -50,6 +50,9 @@ Answer msgBox(const QString &text, Icon icon = Icon::Information, Buttons button
 void inform(const QString &text);
 void refuse(const QString &text);
 bool confirm(const QString &text, Buttons buttons = Buttons::YesNo);
+// How many message boxes the program has shown on the screen: a box takes the keyboard and the
+// mouse until it is answered, so what the clerk pressed meanwhile never reached the window.
+int messageBoxesShown();
 // Runs a step that reads or writes the database. A server error is shown with its text
 // (`inform`) and the window goes on; false when the step failed.
 bool showingErrors(const std::function<void()> &step);

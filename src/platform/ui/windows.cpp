@@ -5,12 +5,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
-#include <QSet>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QTabWidget>
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "pictures.h"
 #include "programend.h"
 
+#include "platform/ui/areafocus.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/imagelist.h"
 #include "platform/ui/sheetexport.h"
@@ -222,6 +223,7 @@ frmMain::frmMain(QWidget *parent)
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
+    new platform::AreaFocus(m_area);
     buildMenus();
     buildToolbar();
     buildStatus();

@@ -1,0 +1,147 @@
+#include "employees/ui/registration.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/windows.h"
+#include "shell/ui/frmMain.h"
+#include "support/clerk.h"
+#include "support/doubles.h"
+#include "support/employee_builders.h"
+#include "support/testdb.h"
+#include "support/workarea.h"
+
+#include <QAbstractButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <functional>
+#include <string>
+
+namespace clerk = testsupport::clerk;
+using platform::Answer;
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Do You Want to Set the End Date. ");
+
+// The clerk's work area: the employee list opened from the toolbar, an employee opened from
+// it by a double click, his deductions edited on the last page of tabs.
+class EmployeeWorkAreaTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        employeebuilders::addMasters();
+        employeebuilders::addBloodGroup(QStringLiteral("BLD0001"), QStringLiteral("O+VE"));
+        employees::ui::registerWindows();
+    }
+
+    // The list from the toolbar, shown with F5, and the sample employee opened from it.
+    void openFromTheList()
+    {
+        employeebuilders::storeEmployee(employeebuilders::sampleEmployee());
+        testsupport::workarea::clickToolbarButton(1);
+        list = platform::Windows::find(QStringLiteral("frmEmployeeList2"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(clerk::activate(list));
+        clerk::key(list, Qt::Key_F5);
+        auto *sheet = list->findChild<platform::Sheet *>(QStringLiteral("FbookEmployee"));
+        ASSERT_NE(sheet, nullptr);
+        // Under the heading row, the first employee: his serial number, then his code.
+        ASSERT_EQ(sheet->text(2, 2), QStringLiteral("E0009"));
+        sheet->showRow(2);
+        const QRect cell = sheet->cellRect(2, 2);
+        QWidget *under = sheet->childAt(cell.center());
+        ASSERT_NE(under, nullptr);
+        clerk::doubleClick(under, under->mapFrom(sheet, cell.center()));
+        form = platform::Windows::find(QStringLiteral("frmEmployee"));
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(clerk::activate(form));
+    }
+
+    // Edit pressed on the page of the standing deductions, and the empty end date of the
+    // first deduction clicked: the editor proposes a date a year ahead.
+    void editTheFirstEndDate()
+    {
+        auto *tabs = control<QTabWidget>("SSTab1");
+        clerk::click(tabs->tabBar(), tabs->tabBar()->tabRect(3).center());
+        ASSERT_EQ(tabs->currentIndex(), 3);
+        clerk::key(form, Qt::Key_F3);
+        ASSERT_EQ(saveButton()->text(), QStringLiteral("Save - F5"));
+        auto *grid = control<platform::FlexGrid>("GrDeductions");
+        grid->settle();
+        const QRect cell = grid->cellRect(1, 3);
+        clerk::click(grid->viewport(), grid->viewport()->mapFrom(grid, cell.center()));
+        auto *editor = control<platform::DateBox>("DtMove");
+        ASSERT_TRUE(editor->hasFocus());
+        ASSERT_EQ(editor->date(), QDate::currentDate().addMonths(12));
+    }
+
+    template <class T = QWidget>
+    T *control(const char *name) const
+    {
+        T *c = form->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QAbstractButton *saveButton() const { return control<QAbstractButton>("CmNew"); }
+    QString storedEndDate() const
+    {
+        const auto rows = employeebuilders::rowsOf(QStringLiteral(
+            "select emp_end_date as d from hr_emp_otherdeductions order by emp_ded_slno"));
+        return rows.empty() ? QString() : QString::fromStdString(rows.front().at("d"));
+    }
+    QWidget *activeWindow() const
+    {
+        QMdiSubWindow *frame = testsupport::workarea::mainWindow()->area()->activeSubWindow();
+        return frame ? frame->widget() : nullptr;
+    }
+
+    testsupport::PromptsDouble prompts;
+    QWidget *list = nullptr;
+    QWidget *form = nullptr;
+};
+
+} // namespace
+
+// The end date's question, asked when the save reads the open editor, by F5 or by a click on
+// Save: the save is made once it is answered, No leaving the end date empty and Yes storing the
+// date proposed. The form the clerk worked in stays the active window of the work area, in
+// front of the list, and takes the next key (F3 edits again).
+TEST_F(EmployeeWorkAreaTest, TheEndDateQuestionSavesOnceAnsweredAndKeepsTheForm)
+{
+    const QString inAYear = QDate::currentDate().addMonths(12).toString(Qt::ISODate);
+    const std::pair<const char *, std::function<void()>> saves[] = {
+        {"F5", [this] { clerk::key(form, Qt::Key_F5); }},
+        {"a click on Save", [this] { clerk::click(saveButton()); }},
+    };
+    const std::pair<Answer, QString> answers[] = {{Answer::No, QStringLiteral("NULL")},
+                                                  {Answer::Yes, inAYear}};
+    for (const auto &[how, save] : saves) {
+        for (const auto &[answer, stored] : answers) {
+            SCOPED_TRACE(std::string(how) + (answer == Answer::Yes ? ", Yes" : ", No"));
+            employeebuilders::resetEmployees();
+            ASSERT_NO_FATAL_FAILURE(openFromTheList());
+            ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
+            prompts.shown.clear();
+            prompts.answers = {answer};
+            save();
+            EXPECT_EQ(prompts.texts(), QStringList{kQuestion});
+            EXPECT_EQ(saveButton()->text(), QStringLiteral("New - F2"));
+            EXPECT_EQ(storedEndDate(), stored);
+            EXPECT_EQ(activeWindow(), form);
+            EXPECT_FALSE(control("DtMove")->isVisible());
+            clerk::key(form, Qt::Key_F3);
+            EXPECT_EQ(saveButton()->text(), QStringLiteral("Save - F5"));
+            clerk::key(form, Qt::Key_F8);
+            EXPECT_EQ(activeWindow(), form);
+            clerk::key(form, Qt::Key_F9);
+            EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployee")), nullptr);
+            clerk::key(list, Qt::Key_F9);
+            EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployeeList2")), nullptr);
+        }
+    }
+}

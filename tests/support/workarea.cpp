@@ -1,0 +1,70 @@
+#include "workarea.h"
+
+#include "clerk.h"
+
+#include "platform/ui/windows.h"
+#include "shell/ui/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace testsupport::workarea {
+
+frmMain *mainWindow()
+{
+    frmMain *main = frmMain::instance();
+    if (!main->isVisible()) {
+        main->setCaption(QStringLiteral("Tarvelo"));
+        main->showFirstTime();
+    }
+    EXPECT_TRUE(clerk::activate(main)) << "the main window did not get the keyboard";
+    return main;
+}
+
+QWidget *open(const QString &name, const std::function<QWidget *()> &make)
+{
+    mainWindow();
+    platform::Windows::registerEveryTimeNew(name, make);
+    QWidget *window = platform::Windows::showByName(name);
+    EXPECT_NE(window, nullptr) << name.toStdString();
+    if (window) {
+        EXPECT_TRUE(clerk::activate(window)) << name.toStdString() << " is not active";
+    }
+    return window;
+}
+
+void clickToolbarButton(int index)
+{
+    frmMain *main = mainWindow();
+    auto *toolbar = main->findChild<QToolBar *>(QStringLiteral("tblMain"));
+    ASSERT_NE(toolbar, nullptr);
+    QAction *action = toolbar->findChild<QAction *>(QStringLiteral("tblMainButton%1").arg(index));
+    ASSERT_NE(action, nullptr) << "toolbar button " << index;
+    clerk::click(toolbar->widgetForAction(action));
+}
+
+void closeAll()
+{
+    // A message or a lookup list left open by a failed test would hold every later one.
+    for (int round = 0; round < 5 && QApplication::activeModalWidget(); ++round)
+        QApplication::activeModalWidget()->close();
+    frmMain *main = frmMain::existing();
+    if (!main)
+        return;
+    QMdiArea *area = main->area();
+    for (int round = 0; round < 5 && !area->subWindowList().isEmpty(); ++round) {
+        for (QMdiSubWindow *frame : area->subWindowList())
+            frame->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(area->subWindowList().isEmpty()) << "a window of the work area stays open";
+}
+
+} // namespace testsupport::workarea

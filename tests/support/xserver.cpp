@@ -1,0 +1,242 @@
+#include "xserver.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xtest.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace testsupport::xserver {
+
+namespace {
+
+// The server answers the tests' requests here; the program has a connection of its own.
+struct Server
+{
+    xcb_connection_t *connection = nullptr;
+    xcb_window_t root = XCB_NONE;
+    xcb_key_symbols_t *symbols = nullptr;
+    xcb_atom_t barrier = XCB_NONE;
+    xcb_atom_t requestExtents = XCB_NONE;
+    xcb_atom_t frameExtents = XCB_NONE;
+    xcb_window_t probe = XCB_NONE; // a window of the tests' own, never shown
+};
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_NONE);
+    free(reply);
+    return a;
+}
+
+Server &server()
+{
+    static Server s = [] {
+        Server opened;
+        int screen = 0;
+        opened.connection = xcb_connect(nullptr, &screen);
+        if (xcb_connection_has_error(opened.connection))
+            return opened;
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(opened.connection));
+        for (int i = 0; i < screen; ++i)
+            xcb_screen_next(&it);
+        opened.root = it.data->root;
+        opened.symbols = xcb_key_symbols_alloc(opened.connection);
+        opened.barrier = atom(opened.connection, "TARVELO_LANE_BARRIER");
+        opened.requestExtents = atom(opened.connection, "_NET_REQUEST_FRAME_EXTENTS");
+        opened.frameExtents = atom(opened.connection, "_NET_FRAME_EXTENTS");
+        opened.probe = xcb_generate_id(opened.connection);
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(opened.connection, XCB_COPY_FROM_PARENT, opened.probe, opened.root, 0, 0,
+                          1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(opened.connection);
+        return opened;
+    }();
+    return s;
+}
+
+xcb_connection_t *connection()
+{
+    xcb_connection_t *c = server().connection;
+    EXPECT_FALSE(xcb_connection_has_error(c)) << "no X server";
+    return c;
+}
+
+// The barrier: a message of the tests' own sent to a window of the program after the input.
+// The server hands a client its events in order, so once the program reads the message it has
+// read the input sent before it.
+class Barrier : public QAbstractNativeEventFilter
+{
+public:
+    Barrier()
+    {
+        m_window.create();
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    void pass()
+    {
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = xcb_window_t(m_window.winId());
+        message.type = server().barrier;
+        message.data.data32[0] = ++m_sent;
+        xcb_send_event(connection(), 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(connection());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return m_seen == m_sent; }, 5000))
+            << "the program did not read its input";
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto *client = static_cast<const xcb_client_message_event_t *>(message);
+        if (client->type != server().barrier)
+            return false;
+        m_seen = client->data.data32[0];
+        return true;
+    }
+
+private:
+    QWindow m_window;
+    std::uint32_t m_sent = 0;
+    std::uint32_t m_seen = 0;
+};
+
+// Waits until the window manager has handled what the server handed it so far: a click on a
+// window is the manager's first (it focuses and raises the window), and reaches the program only
+// once the manager lets it through. The manager answers a request for a window's frame extents
+// in turn with the others, by setting them on the window.
+void passWindowManager()
+{
+    const Server &s = server();
+    xcb_client_message_event_t request = {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = s.probe;
+    request.type = s.requestExtents;
+    xcb_send_event(s.connection, 0, s.root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(s.connection);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(s.connection)) {
+            const bool answer = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+                                && reinterpret_cast<xcb_property_notify_event_t *>(event)->atom
+                                       == s.frameExtents;
+            free(event);
+            if (answer)
+                return;
+        }
+        if (waited.elapsed() > 5000) {
+            ADD_FAILURE() << "the window manager did not answer";
+            return;
+        }
+        QThread::msleep(1);
+    }
+}
+
+void fake(std::uint8_t type, std::uint8_t detail, std::uint32_t delay = XCB_CURRENT_TIME,
+          QPoint at = QPoint())
+{
+    xcb_test_fake_input(connection(), type, detail, delay, server().root, int16_t(at.x()),
+                        int16_t(at.y()), 0);
+}
+
+} // namespace
+
+std::optional<QString> missing()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const Server &s = server();
+    if (xcb_connection_has_error(s.connection))
+        return QStringLiteral("no X server answers on DISPLAY \"%1\"")
+            .arg(QString::fromLocal8Bit(display));
+    // A window manager names the window it keeps on the root (EWMH).
+    const xcb_atom_t check = atom(s.connection, "_NET_SUPPORTING_WM_CHECK");
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        s.connection,
+        xcb_get_property(s.connection, 0, s.root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool managed = reply && xcb_get_property_value_length(reply) > 0;
+    free(reply);
+    if (!managed)
+        return QStringLiteral("the X server on DISPLAY \"%1\" has no window manager")
+            .arg(QString::fromLocal8Bit(display));
+    return std::nullopt;
+}
+
+std::uint32_t keyboardWindow()
+{
+    xcb_get_input_focus_reply_t *reply =
+        xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
+    free(reply);
+    return focus;
+}
+
+std::optional<Key> keyFor(std::uint32_t keysym)
+{
+    const xcb_setup_t *setup = xcb_get_setup(connection());
+    for (int code = setup->min_keycode; code <= setup->max_keycode; ++code) {
+        for (const int level : {0, 1}) {
+            if (xcb_key_symbols_get_keysym(server().symbols, xcb_keycode_t(code), level)
+                == keysym)
+                return Key{std::uint8_t(code), level == 1};
+        }
+    }
+    return std::nullopt;
+}
+
+void key(std::uint8_t code, bool press)
+{
+    // A press a millisecond after what came before: two presses of one key never share a
+    // time, which the program would take for the key repeating.
+    fake(press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code, press ? 1 : XCB_CURRENT_TIME);
+}
+
+void pointerTo(QPoint global)
+{
+    fake(XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, global);
+}
+
+void button(int button, bool press)
+{
+    fake(press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, std::uint8_t(button),
+         press ? 1 : XCB_CURRENT_TIME);
+}
+
+void reachProgram()
+{
+    passWindowManager();
+    static Barrier *barrier = new Barrier;
+    barrier->pass();
+}
+
+void flush()
+{
+    xcb_flush(connection());
+}
+
+} // namespace testsupport::xserver

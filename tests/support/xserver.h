@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace testsupport {
+
+// The X server of the display lane, reached on a connection of the tests' own, apart from
+// the program's: it tells which window has the keyboard, and takes the clerk's keys and
+// presses as a keyboard and a mouse send them (the XTEST extension). The server hands them to
+// the window with the keyboard or under the pointer, and the program reads them from its own
+// connection as it reads any input, when its event loop comes to them.
+namespace xserver {
+
+// Why the tests cannot run on the display that DISPLAY names: no X server answers there, or
+// no window manager manages its screen; nothing when both are there.
+std::optional<QString> missing();
+
+// The window the server gives the keyboard to (0: none).
+std::uint32_t keyboardWindow();
+
+// The key of the keyboard that gives `keysym`, and whether it gives it with Shift.
+struct Key
+{
+    std::uint8_t code;
+    bool shifted;
+};
+std::optional<Key> keyFor(std::uint32_t keysym);
+
+// A key pressed or released, by its code.
+void key(std::uint8_t code, bool press);
+// The pointer moved to `global` (screen pixels); a button pressed or released where it is.
+void pointerTo(QPoint global);
+void button(int button, bool press);
+
+// Sends what was queued to the server and waits until the window manager let it through and
+// the program has read all of it from its connection, handling what it read meanwhile.
+void reachProgram();
+// Sends what was queued to the server without waiting: input pressed while the program works,
+// which it reads when its own loop comes to it.
+void flush();
+
+} // namespace xserver
+
+} // namespace testsupport
