@@ -90,10 +90,12 @@ std::optional<TypedReading> unreadable(const QString &text)
 }
 
 // `text` as a refusal quotes it: trimmed, each character that shows nothing shown as
-// kHiddenMark. A message box lays a message out in the direction of its first letter, and it
-// looks inside an isolate for it; so a text with letters or digits written right to left
-// comes after a left-to-right mark, and in an isolate of its own, which keeps it from
-// reordering the words around it.
+// kHiddenMark. A text with letters or digits written right to left would not read as typed:
+// the bidirectional order puts Arabic-Indic digits and the separators between them year
+// first, and Hebrew or Arabic letters right to left. So such a text is shown left to right
+// in the order typed, whatever its characters (an override), within an isolate that keeps it
+// from reordering the words around it; and after a left-to-right mark, since a message box
+// lays a message out in the direction of its first letter and looks inside an isolate for it.
 QString quoted(const QString &text)
 {
     QString out;
@@ -109,8 +111,11 @@ QString quoted(const QString &text)
         return out;
     const QChar leftToRightMark(u'\u200E');
     const QChar leftToRightIsolate(u'\u2066');
+    const QChar leftToRightOverride(u'\u202D');
+    const QChar popFormatting(u'\u202C');
     const QChar popIsolate(u'\u2069');
-    return QString(leftToRightMark) + leftToRightIsolate + out + popIsolate;
+    return QString(leftToRightMark) + leftToRightIsolate + leftToRightOverride + out
+           + popFormatting + popIsolate;
 }
 
 // A run of digits or of letters of a typed text.

@@ -79,7 +79,8 @@ QString formatFieldAt(const QString &format, qsizetype at);
 // The message refusing `text`, read as `reading`, in a box of dates or times whose display
 // format is `format`. It quotes the text as typed, never a date the clerk did not type: a
 // character that shows nothing is shown as U+FFFD, and a text of right-to-left letters or
-// digits is set apart so that it cannot turn the message's direction.
+// digits shows left to right in the order typed, set apart so that it cannot turn the
+// message's direction.
 QString typedRefusal(const QString &text, const TypedReading &reading, const QString &format);
 
 // Where one part of a value's text lies, as its display format writes it.

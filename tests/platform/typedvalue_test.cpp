@@ -1,11 +1,15 @@
 #include "platform/typedvalue.h"
 
 #include <QLocale>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 using platform::TypedReading;
 using namespace std::string_view_literals;
@@ -41,6 +45,24 @@ void expectDate(const char *typed, const char *form, const QDate &held, const QD
     }
     EXPECT_EQ(read.outcome, TypedReading::Value);
     EXPECT_EQ(read.date, date);
+}
+
+// Where the caret stands before each character of `message`, and at its end, once the message
+// is laid out on one line as a message box's label lays out a plain text: in a text document,
+// whose direction is that of its first letter.
+std::vector<qreal> caretPositions(const QString &message)
+{
+    QTextDocument document;
+    document.setPlainText(message);
+    document.setTextWidth(100000);
+    (void)document.size(); // lays the document out
+    const QTextLayout *layout = document.firstBlock().layout();
+    std::vector<qreal> positions;
+    if (layout->lineCount() != 1)
+        return positions;
+    for (int at = 0; at <= message.size(); ++at)
+        positions.push_back(layout->lineAt(0).cursorToX(at));
+    return positions;
 }
 
 } // namespace
@@ -216,23 +238,23 @@ TEST(TypedRefusal, QuotesTheTextAsTypedAndSaysWhatIsWrong)
          u"03\uFFFD-Mar-2034 holds a character that is not part of a date (shown as \uFFFD). "
          u"Please type the date again without it."sv},
         {"dd-MM-yyyy", u"\u0001\u0663\u0661-01-2026"sv,
-         u"\u200E\u2066\uFFFD\u0663\u0661-01-2026\u2069 holds a character that is not part of "
-         u"a date (shown as \uFFFD). Please type the date again without it."sv},
+         u"\u200E\u2066\u202D\uFFFD\u0663\u0661-01-2026\u202C\u2069 holds a character that is "
+         u"not part of a date (shown as \uFFFD). Please type the date again without it."sv},
         {"dd-MM-yyyy", u"\u0663\u0661-\u0660\u0661-\u0662\u0660\u0662\u0666"sv,
-         u"\u200E\u2066\u0663\u0661-\u0660\u0661-\u0662\u0660\u0662\u0666\u2069 has digits "
-         u"other than 0 to 9. Please type the date with the digits 0 to 9."sv},
+         u"\u200E\u2066\u202D\u0663\u0661-\u0660\u0661-\u0662\u0660\u0662\u0666\u202C\u2069"
+         u" has digits other than 0 to 9. Please type the date with the digits 0 to 9."sv},
         {"dd-MM-yyyy", u"\uFF13\uFF11-01-2026"sv,
          u"\uFF13\uFF11-01-2026 has digits other than 0 to 9. Please type the date with the "
          u"digits 0 to 9."sv},
         {"dd-MM-yyyy", u"5 \u05D9\u05D5\u05E0\u05D9 2026"sv,
-         u"\u200E\u20665 \u05D9\u05D5\u05E0\u05D9 2026\u2069 is not a valid date. Please type "
-         u"a date that exists."sv},
+         u"\u200E\u2066\u202D5 \u05D9\u05D5\u05E0\u05D9 2026\u202C\u2069 is not a valid date. "
+         u"Please type a date that exists."sv},
         {"hh:mm:ss AP", u"\u200F09:15"sv,
          u"\uFFFD09:15 holds a character that is not part of a time (shown as \uFFFD). Please "
          u"type the time again without it."sv},
         {"HH:mm", u"\u0660\u0669:\u0661\u0665"sv,
-         u"\u200E\u2066\u0660\u0669:\u0661\u0665\u2069 has digits other than 0 to 9. Please "
-         u"type the time with the digits 0 to 9."sv},
+         u"\u200E\u2066\u202D\u0660\u0669:\u0661\u0665\u202C\u2069 has digits other than 0 to 9. "
+         u"Please type the time with the digits 0 to 9."sv},
         {"HH:mm", u"09\u2028:15"sv, u"09\uFFFD:15 holds a character that is not part of a time "
                                    u"(shown as \uFFFD). Please type the time again without it."sv},
         // Blanks around the text are no part of it, and any blank separates the parts of a date.
@@ -264,6 +286,54 @@ TEST(TypedRefusal, QuotesTheTextAsTypedAndSaysWhatIsWrong)
                 break;
             }
         }
+    }
+}
+
+// The clerk reads the text refused as it was typed, whatever its script: in the message laid
+// out, each of its characters stands to the right of the one typed before it, and the words of
+// the message follow it. Arabic-Indic digits and the dashes between them would otherwise show
+// the year first, and letters written right to left would turn the text round.
+TEST(TypedRefusal, ShowsTheTextTypedLeftToRightInTheOrderTyped)
+{
+    struct Case
+    {
+        const char *name;
+        const char *form;
+        std::u16string_view typed;
+    };
+    const Case cases[] = {
+        {"Arabic-Indic digits", "dd-MM-yyyy",
+         u"\u0663\u0661-\u0660\u0661-\u0662\u0660\u0662\u0666"sv},
+        {"Extended Arabic-Indic digits", "dd-MM-yyyy",
+         u"\u06F3\u06F1-\u06F0\u06F1-\u06F2\u06F0\u06F2\u06F6"sv},
+        {"a time of Arabic-Indic digits", "HH:mm", u"\u0660\u0669:\u0661\u0665"sv},
+        {"a month in Hebrew letters", "dd-MMM-yyyy", u"5 \u05D9\u05D5\u05E0\u05D9 2026"sv},
+        {"a month in Arabic letters", "dd-MMM-yyyy", u"31 \u064A\u0646\u0627\u064A\u0631 2026"sv},
+        {"Arabic-Indic digits, Arabic letters and digits 0 to 9", "dd-MMM-yyyy",
+         u"\u0663\u0661 \u064A\u0646\u0627\u064A\u0631 2026"sv},
+        {"Hebrew letters among digits and dashes", "dd-MM-yyyy", u"12-\u05D0\u05D1-2026"sv},
+        {"digits 0 to 9", "dd-MM-yyyy", u"31-02-2026"sv},
+    };
+    const QDate held(2026, 1, 15);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString typed = QString::fromUtf16(c.typed.data(), c.typed.size());
+        const QString format = latin(c.form);
+        const TypedReading read = format.contains(u'y')
+                                      ? platform::readTypedDate(typed, format, held, kLocale)
+                                      : platform::readTypedTime(typed, format, kLocale);
+        ASSERT_NE(read.outcome, TypedReading::Value);
+        const QString said = platform::typedRefusal(typed, read, format);
+        const qsizetype start = said.indexOf(typed);
+        ASSERT_GE(start, 0) << said.toStdString();
+        const qsizetype end = start + typed.size();
+        const qsizetype nextWord = said.indexOf(u' ', end) + 1;
+        ASSERT_GT(nextWord, end) << said.toStdString();
+        const std::vector<qreal> caret = caretPositions(said);
+        ASSERT_EQ(caret.size(), size_t(said.size() + 1)) << "laid out on one line";
+        for (qsizetype at = start; at + 1 < end; ++at)
+            EXPECT_LT(caret[size_t(at)], caret[size_t(at + 1)]) << "character " << at - start;
+        EXPECT_LT(caret[size_t(end - 1)], caret[size_t(nextWord)]);
     }
 }
 

@@ -475,6 +475,9 @@ public:
         setSelectionBehavior(QAbstractItemView::SelectItems);
         setWordWrap(false);
         setTextElideMode(Qt::ElideNone);
+        // The sheet is only read: Tab and Shift+Tab leave it for the window's next or previous
+        // control, as they leave any box; the arrow keys move between its cells.
+        setTabKeyNavigation(false);
         // The delegate draws the grid (as the sheet says), around texts that run on.
         setShowGrid(false);
         for (QHeaderView *h : {horizontalHeader(), verticalHeader()}) {
@@ -517,6 +520,9 @@ Sheet::Sheet(QWidget *parent)
         if (p != Main) {
             view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // A click takes the focus into the frozen rows or columns, but Tab comes into
+            // the sheet at its main pane only: the sheet is one stop among the controls.
+            view->setFocusPolicy(Qt::ClickFocus);
         }
     }
     m_grid->addWidget(m_panes[Corner], 0, 0);

@@ -1,5 +1,6 @@
 #include "reports/employees/ui/frmrptEmployeeSummaryList.h"
 
+#include "platform/period.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
@@ -177,7 +178,7 @@ TEST_F(SummaryWindowTest, TheOptionsEnableAndChooseAsTheirStateSays)
     EXPECT_EQ(picker("DtFrom")->date(), QDate::currentDate());
 }
 
-TEST_F(SummaryWindowTest, ThePeriodComesFromTheLookUpOnly)
+TEST_F(SummaryWindowTest, ThePeriodTextComesFromTheLookUpOnly)
 {
     db().exec(QStringLiteral("insert into hr0910.hr_finalize (unit_code,comp_code,entry_type,"
                              "entry_date,entry_period) values ('TVM','QM','SAL',?,?)"),
@@ -192,14 +193,10 @@ TEST_F(SummaryWindowTest, ThePeriodComesFromTheLookUpOnly)
     }
     QTest::mouseClick(option("ChWithSal"), Qt::LeftButton);
     {
-        SCOPED_TRACE("Salary chosen: neither the box nor the pickers take typing");
+        SCOPED_TRACE("Salary chosen: the box takes no typing");
         period->setFocus();
         QTest::keyClicks(period, QStringLiteral("April"));
         EXPECT_TRUE(period->text().isEmpty());
-        picker("DTSalFrom")->setFocus();
-        const QDate before = picker("DTSalFrom")->date();
-        QTest::keyClick(picker("DTSalFrom"), Qt::Key_Up);
-        EXPECT_EQ(picker("DTSalFrom")->date(), before);
     }
     {
         SCOPED_TRACE("a chosen period");
@@ -225,6 +222,80 @@ TEST_F(SummaryWindowTest, ThePeriodComesFromTheLookUpOnly)
         EXPECT_EQ(prompts.texts(), QStringList{frmrptEmployeeSummaryList::kNoPeriod});
         EXPECT_TRUE(period->hasFocus());
     }
+}
+
+// With "Salary" chosen the period's dates are date boxes as any other: a date typed over the
+// period the look-up chose is read whole and taken, and the report covers the period typed; a
+// text that names no date, or a From after the To, is refused by Show, which builds nothing.
+TEST_F(SummaryWindowTest, ADateTypedOverTheChosenPeriodIsThePeriodTheReportCovers)
+{
+    db().exec(QStringLiteral("insert into hr0910.hr_finalize (unit_code,comp_code,entry_type,"
+                             "entry_date,entry_period) values ('TVM','QM','SAL',?,?)"),
+              {QDate(2014, 4, 30), QStringLiteral("01-Apr-2014 To 30-Apr-2014")});
+    // S0001's gross pay of the month, and of a run of its first half.
+    const std::pair<QDate, double> runs[] = {{QDate(2014, 4, 30), 10000},
+                                             {QDate(2014, 4, 15), 4000}};
+    for (const auto &[to, pay] : runs) {
+        const QDate from(2014, 4, 1);
+        db().exec(QStringLiteral("insert into hr0910.hr_emp_salary (unit_code,comp_code,emp_slno,"
+                                 "emp_sal_date_from,emp_sal_date_to,emp_sal_dr,emp_sal_cr,"
+                                 "emp_sal_type) values ('TVM','QM','S0001',?,?,?,0,"
+                                 "'OTH0000000001')"),
+                  {from, to, pay});
+        db().exec(QStringLiteral("insert into hr0910.hr_emp_sal_det (emp_slno,emp_sal_date_from,"
+                                 "emp_sal_date_to) values ('S0001',?,?)"),
+                  {from, to});
+    }
+    // The total salary of the TVM row; 0 while the sheet holds no figures.
+    const auto tvmPay = [this] {
+        const platform::Worksheet &ws = sheet()->worksheet();
+        int col = ws.lastCol();
+        while (col > 0 && ws.text(7, col) != QLatin1String("Salary"))
+            --col;
+        return col > 0 && ws.text(8, 2) == QLatin1String("TVM") ? ws.number(8, col) : 0.0;
+    };
+    QTest::mouseClick(option("ChWithSal"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxPeriod"), QString()));
+    show();
+    ASSERT_EQ(tvmPay(), 10000);
+
+    enum Outcome { Built, RefusedByTheBox, Backwards };
+    struct Case
+    {
+        const char *name;
+        const char *box;
+        const char *typed;
+        Outcome outcome;
+        QDate to; // the period's To after Show
+        double pay;
+    };
+    const Case cases[] = {
+        {"To typed", "DtSalTo", "15-04-2014", Built, {2014, 4, 15}, 4000},
+        {"a To that names no date", "DtSalTo", "31-04-2014", RefusedByTheBox, {2014, 4, 15}, 4000},
+        {"To typed again", "DtSalTo", "30-04-2014", Built, {2014, 4, 30}, 10000},
+        {"a From after the To", "DTSalFrom", "01-05-2014", Backwards, {2014, 4, 30}, 10000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::DateBox *box = picker(c.box);
+        testsupport::typeOver(box, QString::fromLatin1(c.typed));
+        QString said = frmrptEmployeeSummaryList::kCompleted;
+        if (c.outcome == RefusedByTheBox)
+            said = testsupport::refusalOf(box);
+        else if (c.outcome == Backwards)
+            said = platform::kPeriodEndsBeforeItStarts;
+        ASSERT_FALSE(said.isEmpty());
+        prompts.shown.clear();
+        show();
+        EXPECT_EQ(prompts.texts(), QStringList{said});
+        if (c.outcome != Built) {
+            EXPECT_TRUE(box->hasFocus());
+        }
+        EXPECT_EQ(picker("DtSalTo")->date(), c.to);
+        EXPECT_EQ(tvmPay(), c.pay);
+    }
+    EXPECT_EQ(control<QLineEdit>("TxPeriod")->text(),
+              QStringLiteral("01-Apr-2014 To 30-Apr-2014"));
 }
 
 TEST_F(SummaryWindowTest, ADoubleClickHandsOverTheCellsSelection)

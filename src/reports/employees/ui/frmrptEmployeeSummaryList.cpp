@@ -3,6 +3,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/gridform.h"
+#include "platform/ui/periodcheck.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
@@ -93,8 +94,8 @@ frmrptEmployeeSummaryList::frmrptEmployeeSummaryList(QWidget *parent)
         salariesLayout->addWidget(b);
     TxPeriod = new QLineEdit(kinds);
     TxPeriod->setObjectName(QStringLiteral("TxPeriod"));
-    // The period comes from the look-up only, so the figures and the drill-down always
-    // cover the same period.
+    // The period's text comes from the look-up only, so a period named is one the company
+    // ran; its dates, which the figures and the drill-down cover, take a date typed over them.
     TxPeriod->setReadOnly(true);
     TxPeriod->setMinimumWidth(TxPeriod->fontMetrics().horizontalAdvance(
                                   QStringLiteral("01-Apr-2014 To 30-Apr-2014")) + 16);
@@ -181,11 +182,14 @@ void frmrptEmployeeSummaryList::SetupSheet()
 
 void frmrptEmployeeSummaryList::BuildSummary()
 {
-    if (!m_frame->joiningInOrder())
+    // The salary period's dates are the look-up's or typed over them: read and checked as
+    // every period is, before the sheet is laid out anew.
+    const bool salary = ChWithSal->isChecked();
+    if (!m_frame->joiningInOrder() || (salary && !platform::periodInOrder(DTSalFrom, DtSalTo)))
         return;
     SetupSheet();
     const reports::employees::SummaryRequest r = request();
-    if (reports::employees::withSalary(r.kind) && TxPeriod->text().isEmpty()) {
+    if (salary && TxPeriod->text().isEmpty()) {
         platform::inform(kNoPeriod);
         TxPeriod->setFocus();
         return;
@@ -219,9 +223,6 @@ void frmrptEmployeeSummaryList::ChWithSal_Click()
         b->setEnabled(true);
     OpGross->setChecked(true);
     TxPeriod->setEnabled(true);
-    // While a salary kind is chosen the period's dates come from the look-up only.
-    DTSalFrom->setReadOnly(true);
-    DtSalTo->setReadOnly(true);
 }
 
 void frmrptEmployeeSummaryList::ChkWithCUG_Click()
@@ -231,8 +232,6 @@ void frmrptEmployeeSummaryList::ChkWithCUG_Click()
     clearOptions({OpGross, OpNet, OpTA});
     TxPeriod->setEnabled(false);
     TxPeriod->clear();
-    DTSalFrom->setReadOnly(false);
-    DtSalTo->setReadOnly(false);
 }
 
 std::optional<reports::employees::SplitUpHandOver>
