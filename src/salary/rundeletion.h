@@ -43,8 +43,8 @@ struct DeletionOutcome
 // lie within the period, of employees on the rolls (emp_flag 0, in every unit, disabled
 // or not, whatever their company now), are removed, and what the run recorded it did
 // to each one's basic pay is undone (an increment comes off the pay as it now stands,
-// a wage-board raise goes back to the pay it replaced). An employee the run did not
-// raise keeps his pay. For a run made before runs kept these records, the company's
+// a wage-board raise goes back to the pay it replaced; a pay or held pay corrected since
+// the run stays as corrected). An employee the run did not raise keeps his pay. For a run made before runs kept these records, the company's
 // rules tell from the row what to put back, for its employees whose lines go.
 // Snapshots and finalize markers stay. All of it is one transaction: an error leaves
 // everything as it was.

@@ -24,6 +24,9 @@ const QString kSelectAll = QStringLiteral("Select ") + kSelectColumns
                                             "hr_employee.comp_code=? and  emp_disable=0 and "
                                             "emp_flag=0 ");
 
+const QString kAndSerial = QStringLiteral(" and emp_slno=?");
+const QString kForUpdate = QStringLiteral(" for update");
+
 const QString kSnapshotsOfPeriod = QStringLiteral(
     "Select 1 from hr0910.hr_emp_sal_det where emp_sal_date_from>=? and emp_sal_date_to<=? "
     "and ");
@@ -166,19 +169,36 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
     return outcome(RunOutcome::Status::Completed, QString(), total);
 }
 
+std::optional<EmployeeRow> SalaryRun::selectAgain(const RunScope &scope, const QString &serial)
+{
+    const QString sql = (scope.oneEmployee() ? kSelectOne : kSelectAll + kAndSerial) + kForUpdate;
+    std::vector<EmployeeRow> rows =
+        EmployeeRow::readAll(m_db.query(sql, {scope.compCode, serial}));
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
 void SalaryRun::writeEmployee(SalaryRecords &records, const RunScope &scope,
                               bool staleSnapshots, EmployeeRow &row)
 {
+    EmployeeSalary salary = m_rules.compute(m_db, scope, row);
+    // A pay the run stores replaces only the pay it read. When another workstation has
+    // changed the pay since the run selected him, the employee is computed from his row as
+    // it stands, held by the reading until his commit, as a run started now would compute him.
+    while (!records.recordPay(row, scope.compCode, scope.period, salary.basicPay)) {
+        std::optional<EmployeeRow> current = selectAgain(scope, row.serial);
+        if (!current)
+            return; // no longer one of the run's employees
+        row = std::move(*current);
+        salary = m_rules.compute(m_db, scope, row);
+    }
     // A deleted run keeps its snapshots; the new run's replaces them, so an employee never
     // has two snapshots of one period.
     if (staleSnapshots)
         records.deleteSnapshots(row.serial, scope.period);
     records.insertSnapshot(row, scope.period);
-    const EmployeeSalary salary = m_rules.compute(m_db, scope, row);
     records.insertLines(LineOwner::of(row), scope.period, salary.lines);
-    records.recordPay(row, scope.compCode, scope.period, salary.basicPay);
-    if (salary.basicPay)
-        records.storeBasic(row.serial, salary.basicPay->pay, salary.basicPay->previous);
 }
 
 void SalaryRun::removeEarlierResults(SalaryRecords &records, const RunScope &scope)

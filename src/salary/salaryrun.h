@@ -69,8 +69,13 @@ inline const QString kPeriodAlreadyGenerated = QStringLiteral(
 // and the slice ends with a plain commit, before the observer hears of it. The period's
 // markers are written once every employee is done. A one-employee run first undoes what the
 // earlier run of the period recorded for the employee, then selects him: an employee no
-// longer on the rolls keeps nothing of the period. A period whose From is after its To is refused
-// before anything is written.
+// longer on the rolls keeps nothing of the period. A period whose From is after its To is
+// refused before anything is written.
+//
+// The run pays every employee from his row as it selected him, with one exception: a pay it
+// stores replaces only the pay and held pay it read. An employee whose pay another
+// workstation changed meanwhile is read again and computed from his row as it stands, so a
+// correction is never written over.
 class SalaryRun
 {
 public:
@@ -87,7 +92,12 @@ private:
     // The employee's lines, snapshot and basic-pay change of the period, undone in one
     // transaction before a one-employee run selects him.
     void removeEarlierResults(SalaryRecords &records, const RunScope &scope);
+    // The employee of the serial if he is still one of the run's employees, read as
+    // committed and held until the open transaction ends.
+    std::optional<EmployeeRow> selectAgain(const RunScope &scope, const QString &serial);
     // The employee's snapshot, lines, pay record and raised pay, in the open transaction.
+    // `row` becomes the employee's row as it stands when his pay was changed elsewhere
+    // since the run selected him.
     void writeEmployee(SalaryRecords &records, const RunScope &scope, bool staleSnapshots,
                        EmployeeRow &row);
     void writeMarkers(const RunScope &scope);
