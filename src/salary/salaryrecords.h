@@ -26,8 +26,11 @@ struct LineOwner
     static LineOwner of(const EmployeeRow &e);
 };
 
+// The marker that says a run of the period ended.
+inline const QString kSalaryMarker = QStringLiteral("SAL");
+
 // The markers a run writes for its period's last day, in this order.
-inline const QStringList kRunMarkerTypes = {QStringLiteral("SAL"), QStringLiteral("ADD"),
+inline const QStringList kRunMarkerTypes = {kSalaryMarker, QStringLiteral("ADD"),
                                             QStringLiteral("DED"), QStringLiteral("NA")};
 
 // The three records of a salary run: salary lines, salary snapshots and finalize
