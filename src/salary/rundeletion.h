@@ -25,7 +25,8 @@ struct DeletionRequest
 // Progress of a deletion as it goes, for the window to show. A deletion is one transaction,
 // all or nothing, and the observer is told of its progress inside it: an observer that lets
 // events through lets no input through, or a save the clerk made elsewhere meanwhile would
-// join the deletion, and go back with it.
+// join the deletion, and go back with it. The last employee is told of once the deletion is
+// committed.
 struct DeletionObserver
 {
     std::function<void(int total)> started;
