@@ -24,6 +24,13 @@ const QString kEmployeesWithLines = QStringLiteral(
 
 } // namespace
 
+QString deletionFailedMessage(const QString &error)
+{
+    return QStringLiteral("The salary of this period was not deleted; its lines and the basic "
+                          "pay are as they were.\n%1")
+        .arg(error);
+}
+
 RunDeletion::RunDeletion(platform::Db &db, RuleSet *rules)
     : m_db(db)
     , m_rules(rules)
@@ -76,7 +83,7 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
             observer.employeeDone(total, total);
     } catch (const DbError &e) {
         outcome.completed = false;
-        outcome.message = e.text();
+        outcome.message = deletionFailedMessage(e.text());
         outcome.linesDeleted = 0;
     }
     return outcome;

@@ -36,9 +36,12 @@ struct DeletionObserver
 struct DeletionOutcome
 {
     bool completed = true;
-    QString message; // the database error, to be shown as it is
+    QString message; // what failed, with the database's error, to be shown as it is
     int linesDeleted = 0;
 };
+
+// The message of a deletion that failed with the database's error.
+QString deletionFailedMessage(const QString &error);
 
 // Undoes the salary run of a company for a period: the lines that carry the company and
 // lie within the period, of employees on the rolls (emp_flag 0, in every unit, disabled

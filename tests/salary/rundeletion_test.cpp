@@ -368,6 +368,31 @@ TEST_F(DeleteButtonTest, OtherUsersAreRefusedAndNothingIsDeleted)
     }
 }
 
+TEST_F(DeleteButtonTest, ADeletionThatWaitsTooLongForARowSaysWhatFailedAndChangesNothing)
+{
+    const int lines = count("hr_emp_salary");
+    // Another workstation holds E1's row while the deletion would give back his pay.
+    platform::Db elsewhere(QStringLiteral("elsewhere"));
+    elsewhere.open(testdb::params());
+    platform::Transaction holding(elsewhere);
+    elsewhere.query(QStringLiteral("select emp_basic from hr0910.hr_employee where emp_slno=? "
+                                   "for update"),
+                    {kE1});
+    db().exec(QStringLiteral("set session innodb_lock_wait_timeout=1"));
+    frmGenerateSalary w;
+    pressDelete(w);
+    db().exec(QStringLiteral("set session innodb_lock_wait_timeout=default"));
+    holding.commit();
+
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    const QString shown = prompts.lastText();
+    EXPECT_TRUE(shown.startsWith(deletionFailedMessage(QString()))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Lock wait timeout exceeded")))
+        << shown.toStdString();
+    EXPECT_EQ(count("hr_emp_salary"), lines);
+    EXPECT_EQ(storedBasic(kE1), 6050);
+}
+
 TEST_F(DeleteButtonTest, TheWholeCompanyIsDeletedWhateverTheEmployeeBoxHolds)
 {
     frmGenerateSalary w;
