@@ -1,5 +1,7 @@
 #include "payrecord.h"
 
+#include "platform/format.h"
+
 namespace salary {
 
 namespace {
@@ -9,16 +11,21 @@ const QString kRaise = QStringLiteral("RAISE");
 
 } // namespace
 
-std::optional<RestoredPay> undone(const PayRecord &record, double basicNow)
+std::optional<RowPay> undone(const PayRecord &record, const RowPay &now)
 {
+    // The run wrote the pay it replaced into the held pay as its 15-digit text reads back.
+    const double held = now.held == platform::numberAsWritten(record.replaced)
+                            ? record.heldBefore
+                            : now.held;
     switch (record.change) {
     case BasicChange::None:
         return std::nullopt;
     case BasicChange::Increment:
         // A correction made since the run stays: only the increment comes off.
-        return RestoredPay{basicNow - (record.stored - record.before), record.heldBefore};
+        return RowPay{now.basic - (record.stored - record.before), held};
     case BasicChange::Raise:
-        return RestoredPay{record.replaced, record.heldBefore};
+        // A raise taken back would give a corrected pay the pay from before the correction.
+        return RowPay{now.basic == record.stored ? record.replaced : now.basic, held};
     }
     return std::nullopt;
 }

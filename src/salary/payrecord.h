@@ -39,16 +39,17 @@ struct PayRecord
     double heldBefore = 0; // emp_old_bp before the run
 };
 
-// The basic pay and the held pay (emp_old_bp) of the employee row once a record is
-// undone.
-struct RestoredPay
+// The basic pay and the held pay (emp_old_bp) of an employee row.
+struct RowPay
 {
     double basic = 0;
     double held = 0;
 };
 
-// Undoes a record on the pay as the row holds it now; nothing when the run stored no pay.
-std::optional<RestoredPay> undone(const PayRecord &record, double basicNow);
+// Undoes a record on the pays as the row holds them now: the row's pays once the record is
+// undone, nothing when the run stored no pay. A pay that no longer holds what the run wrote
+// was corrected since and stays as corrected; an increment comes off the pay as it stands.
+std::optional<RowPay> undone(const PayRecord &record, const RowPay &now);
 
 // The stored form of a change ("", "INCREMENT", "RAISE") and back.
 QString changeCode(BasicChange change);

@@ -24,6 +24,13 @@ const QString kEmployeesWithLines = QStringLiteral(
 
 } // namespace
 
+QString deletionFailedMessage(const QString &error)
+{
+    return QStringLiteral("The salary of this period was not deleted; its lines and the basic "
+                          "pay are as they were.\n%1")
+        .arg(error);
+}
+
 RunDeletion::RunDeletion(platform::Db &db, RuleSet *rules)
     : m_db(db)
     , m_rules(rules)
@@ -58,6 +65,8 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
         scope.userId = request.userId;
         scope.period = period;
         scope.today = request.today;
+        // The last employee is through once the lines are gone: the progress shows the end
+        // only when the deletion has ended.
         for (int i = 0; i < total; ++i) {
             EmployeeRow &row = employees[size_t(i)];
             const QString key = codeKey(row.serial);
@@ -65,14 +74,16 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
                 scope.serial = row.serial;
                 m_rules->undoEarlierRun(m_db, scope, row);
             }
-            if (observer.employeeDone)
+            if (observer.employeeDone && i + 1 < total)
                 observer.employeeDone(i + 1, total);
         }
         outcome.linesDeleted = records.deleteCompanyLines(request.compCode, period);
         transaction.commit();
+        if (observer.employeeDone && total > 0)
+            observer.employeeDone(total, total);
     } catch (const DbError &e) {
         outcome.completed = false;
-        outcome.message = e.text();
+        outcome.message = deletionFailedMessage(e.text());
         outcome.linesDeleted = 0;
     }
     return outcome;

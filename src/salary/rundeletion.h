@@ -25,7 +25,8 @@ struct DeletionRequest
 // Progress of a deletion as it goes, for the window to show. A deletion is one transaction,
 // all or nothing, and the observer is told of its progress inside it: an observer that lets
 // events through lets no input through, or a save the clerk made elsewhere meanwhile would
-// join the deletion, and go back with it.
+// join the deletion, and go back with it. The last employee is told of once the deletion is
+// committed.
 struct DeletionObserver
 {
     std::function<void(int total)> started;
@@ -35,16 +36,19 @@ struct DeletionObserver
 struct DeletionOutcome
 {
     bool completed = true;
-    QString message; // the database error, to be shown as it is
+    QString message; // what failed, with the database's error, to be shown as it is
     int linesDeleted = 0;
 };
+
+// The message of a deletion that failed with the database's error.
+QString deletionFailedMessage(const QString &error);
 
 // Undoes the salary run of a company for a period: the lines that carry the company and
 // lie within the period, of employees on the rolls (emp_flag 0, in every unit, disabled
 // or not, whatever their company now), are removed, and what the run recorded it did
 // to each one's basic pay is undone (an increment comes off the pay as it now stands,
-// a wage-board raise goes back to the pay it replaced). An employee the run did not
-// raise keeps his pay. For a run made before runs kept these records, the company's
+// a wage-board raise goes back to the pay it replaced; a pay or held pay corrected since
+// the run stays as corrected). An employee the run did not raise keeps his pay. For a run made before runs kept these records, the company's
 // rules tell from the row what to put back, for its employees whose lines go.
 // Snapshots and finalize markers stay. All of it is one transaction: an error leaves
 // everything as it was.

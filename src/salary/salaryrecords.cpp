@@ -39,15 +39,21 @@ const QString kCompanyLines = QStringLiteral("Select 1") + kCompanyRunLines
                               + QStringLiteral(" limit 1");
 const QString kDeleteCompanyLines = QStringLiteral("Delete s") + kCompanyRunLines;
 
-const QString kRecordPay = QStringLiteral(
+const QString kRecordPayHead = QStringLiteral(
     "Insert into hr0910.hr_emp_sal_basic (emp_slno,comp_code,emp_sal_date_from,emp_sal_date_to,"
-    "basic_change,basic_before,basic_stored,basic_replaced,old_bp_before) values "
-    "(?,?,?,?,?,?,?,?,?)");
-// Pay records with the pay the employee row holds, the latest first.
+    "basic_change,basic_before,basic_stored,basic_replaced,old_bp_before) ");
+const QString kRecordPay = kRecordPayHead + QStringLiteral("values (?,?,?,?,?,?,?,?,?)");
+// The record, only while the employee row holds the pay and held pay given last.
+const QString kRecordPayWhileHeld =
+    kRecordPayHead
+    + QStringLiteral("select ?,?,?,?,?,?,?,?,? from hr0910.hr_employee where emp_slno=? and "
+                     "emp_basic=? and emp_old_bp=?");
+// Pay records with the pays the employee row holds, the latest first. The rows are read as
+// committed and held until the undo's commit, so a pay corrected meanwhile is seen.
 const QString kPayRecordsHead = QStringLiteral(
-    "Select p.*, e.emp_basic from hr0910.hr_emp_sal_basic p inner join hr0910.hr_employee e "
-    "on e.emp_slno=p.emp_slno where ");
-const QString kPayRecordsTail = QStringLiteral(" order by p.basic_slno desc");
+    "Select p.*, e.emp_basic, e.emp_old_bp from hr0910.hr_emp_sal_basic p inner join "
+    "hr0910.hr_employee e on e.emp_slno=p.emp_slno where ");
+const QString kPayRecordsTail = QStringLiteral(" order by p.basic_slno desc for update");
 const QString kEmployeePay = QStringLiteral(
     "p.emp_slno=? and p.emp_sal_date_from>=? and p.emp_sal_date_to<=?");
 const QString kCompanyPay = QStringLiteral(
@@ -58,8 +64,9 @@ const QString kDeletePayRecords = QStringLiteral(
 
 const QString kMarkerTest = QStringLiteral(
     "Select * from hr_finalize where entry_date=? and entry_type=? and comp_code=?");
-const QString kStoreBasic =
+const QString kWritePay =
     QStringLiteral("Update hr_employee set emp_basic=?, emp_old_bp=? where emp_slno=?");
+const QString kReplacePay = kWritePay + QStringLiteral(" and emp_basic=? and emp_old_bp=?");
 const QString kSetBasic = QStringLiteral("Update hr_employee set emp_basic=? where emp_slno=?");
 
 // A text value: an empty field is written as an empty text, never as NULL.
@@ -181,14 +188,9 @@ bool SalaryRecords::markerExists(const QString &entryType, const QDate &entryDat
     return !m_db.query(kMarkerTest, {entryDate, entryType, compCode}).eof();
 }
 
-void SalaryRecords::storeBasic(const QString &serial, double basic, double previousBasic)
-{
-    writePay(serial, numberAsWritten(basic), numberAsWritten(previousBasic));
-}
-
 void SalaryRecords::writePay(const QString &serial, double basic, double held)
 {
-    m_db.exec(kStoreBasic, {basic, held, text(serial)});
+    m_db.exec(kWritePay, {basic, held, text(serial)});
 }
 
 void SalaryRecords::setBasic(const QString &serial, double basic)
@@ -196,34 +198,55 @@ void SalaryRecords::setBasic(const QString &serial, double basic)
     m_db.exec(kSetBasic, {numberAsWritten(basic), text(serial)});
 }
 
-void SalaryRecords::recordPay(const EmployeeRow &row, const QString &compCode,
+bool SalaryRecords::recordPay(const EmployeeRow &row, const QString &compCode,
                               const Period &period, const std::optional<BasicPayChange> &change)
 {
     const BasicChange kind = change ? change->kind : BasicChange::None;
     // The pays the row held go in as it held them, unrounded, so the undo gives them back
-    // to the last digit; the stored pay as storeBasic writes it into the row, so an
-    // increment taken off the pay as stored leaves exactly the pay before.
+    // to the last digit, and so they compare equal with the row's own; the stored pay as it
+    // is written into the row, so an increment taken off the pay as stored leaves exactly the
+    // pay before.
     const double stored = change ? numberAsWritten(change->pay) : row.basic;
     const double replaced = change ? change->previous : 0;
-    m_db.exec(kRecordPay, {text(row.serial), text(compCode), period.from, period.to,
-                           changeCode(kind), row.basic, stored, replaced, row.heldPay});
+    const Params record{text(row.serial), text(compCode), period.from, period.to,
+                        changeCode(kind), row.basic, stored, replaced, row.heldPay};
+    if (!change) {
+        m_db.exec(kRecordPay, record);
+        return true;
+    }
+    const double held = numberAsWritten(change->previous);
+    const Params selected{text(row.serial), row.basic, row.heldPay};
+    // The server counts an update that leaves the row's values as they were as changing no
+    // row, which would read as a pay changed elsewhere: a change that leaves both pays as the
+    // row held them writes none, and its record is written only while the row holds them.
+    if (stored == row.basic && held == row.heldPay)
+        return m_db.exec(kRecordPayWhileHeld, record + selected) > 0;
+    if (m_db.exec(kReplacePay, Params{stored, held} + selected) == 0)
+        return false;
+    m_db.exec(kRecordPay, record);
+    return true;
 }
 
 QHash<QString, double> SalaryRecords::undoRecords(platform::Reader r)
 {
-    QHash<QString, double> pay; // what each row holds as its records are undone
+    QHash<QString, RowPay> pay; // what each row holds as its records are undone
     for (; !r.eof(); r.next()) {
         const PayRecord record = payRecordOf(r);
         const QString key = codeKey(record.serial);
         auto now = pay.find(key);
-        if (now == pay.end())
-            now = pay.insert(key, r.number(QStringLiteral("emp_basic")));
-        if (const std::optional<RestoredPay> restored = undone(record, *now)) {
+        if (now == pay.end()) {
+            now = pay.insert(key, RowPay{r.number(QStringLiteral("emp_basic")),
+                                         r.number(QStringLiteral("emp_old_bp"))});
+        }
+        if (const std::optional<RowPay> restored = undone(record, *now)) {
             writePay(record.serial, restored->basic, restored->held);
-            *now = restored->basic;
+            *now = *restored;
         }
     }
-    return pay;
+    QHash<QString, double> basic;
+    for (auto it = pay.cbegin(); it != pay.cend(); ++it)
+        basic.insert(it.key(), it->basic);
+    return basic;
 }
 
 std::optional<double> SalaryRecords::undoPay(const QString &serial, const Period &period)

@@ -26,8 +26,11 @@ struct LineOwner
     static LineOwner of(const EmployeeRow &e);
 };
 
+// The marker that says a run of the period ended.
+inline const QString kSalaryMarker = QStringLiteral("SAL");
+
 // The markers a run writes for its period's last day, in this order.
-inline const QStringList kRunMarkerTypes = {QStringLiteral("SAL"), QStringLiteral("ADD"),
+inline const QStringList kRunMarkerTypes = {kSalaryMarker, QStringLiteral("ADD"),
                                             QStringLiteral("DED"), QStringLiteral("NA")};
 
 // The three records of a salary run: salary lines, salary snapshots and finalize
@@ -63,15 +66,16 @@ public:
     // The markers themselves are written by shell::insertMarker.
     bool markerExists(const QString &entryType, const QDate &entryDate, const QString &compCode);
 
-    // Stores a raised basic pay and the pay it was raised from, each as its 15-digit text
-    // reads back, as the run writes its amounts.
-    void storeBasic(const QString &serial, double basic, double previousBasic);
     void setBasic(const QString &serial, double basic);
 
     // Records what the run of the company did to the basic pay of the employee as the
     // run selected him: the pay he started from and the held pay (emp_old_bp) before the
-    // change, and `change`, the pay the run stores (none: it stores none).
-    void recordPay(const EmployeeRow &row, const QString &compCode, const Period &period,
+    // change, and `change`, the pay the run stores (none: it stores none). A change stores
+    // the new pay and, as the held pay, the pay it replaces, each as its 15-digit text reads
+    // back, as the run writes its amounts; it replaces only the pay and held pay the row was
+    // selected with. False, with nothing written, when another workstation has changed
+    // either since.
+    bool recordPay(const EmployeeRow &row, const QString &compCode, const Period &period,
                    const std::optional<BasicPayChange> &change);
 
     // Undoes the employee's pay records lying wholly inside the period, the latest

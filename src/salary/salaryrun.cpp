@@ -5,6 +5,8 @@
 #include "platform/period.h"
 #include "shell/markers.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <chrono>
 
@@ -23,6 +25,17 @@ const QString kSelectAll = QStringLiteral("Select ") + kSelectColumns
                            + QStringLiteral(" from hr0910.hr_employee where "
                                             "hr_employee.comp_code=? and  emp_disable=0 and "
                                             "emp_flag=0 ");
+
+// The employees the whole run covers, and how many of them have lines of the company's run
+// of the period.
+const QString kRunCoverage = QStringLiteral(
+    "Select count(*), coalesce(sum(exists(select 1 from hr0910.hr_emp_salary s where "
+    "s.emp_slno=e.emp_slno and s.comp_code=? and s.emp_sal_date_from>=? and "
+    "s.emp_sal_date_to<=?)),0) from hr0910.hr_employee e where e.comp_code=? and "
+    "e.emp_disable=0 and e.emp_flag=0");
+
+const QString kAndSerial = QStringLiteral(" and emp_slno=?");
+const QString kForUpdate = QStringLiteral(" for update");
 
 const QString kSnapshotsOfPeriod = QStringLiteral(
     "Select 1 from hr0910.hr_emp_sal_det where emp_sal_date_from>=? and emp_sal_date_to<=? "
@@ -60,6 +73,14 @@ QString runStoppedMessage(const EmployeeRow &employee, const QString &error)
         .arg(employee.code, employee.serial, error);
 }
 
+QString unfinishedRunMessage(int paid, int employees)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return QStringLiteral("The salary run of this period stopped before it ended: %1 of %2 "
+                          "employees have their salary. Delete it before generating again.")
+        .arg(english.toString(paid), english.toString(employees));
+}
+
 QString unpaidEmployeesMessage(const QStringList &codes)
 {
     constexpr qsizetype kCodesALine = 10;
@@ -79,6 +100,13 @@ SalaryRun::SalaryRun(platform::Db &db, RuleSet &rules, RunSlices slices)
     , m_rules(rules)
     , m_slices(slices)
 {
+}
+
+QString SalaryRun::unfinishedRunRefusal(const RunScope &scope)
+{
+    const platform::Reader r = m_db.query(kRunCoverage, {scope.compCode, scope.period.from,
+                                                         scope.period.to, scope.compCode});
+    return unfinishedRunMessage(r.value(1).toInt(), r.value(0).toInt());
 }
 
 std::vector<EmployeeRow> SalaryRun::selectEmployees(const RunScope &scope)
@@ -108,10 +136,20 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
     SalaryRecords records(m_db);
     std::vector<EmployeeRow> employees;
     bool staleSnapshots = true;
+    bool closesPeriod = true;
     try {
-        // A second run of a period would pay everyone twice and raise pay again.
-        if (!scope.oneEmployee() && records.companyHasLines(scope.compCode, scope.period))
-            return outcome(RunOutcome::Status::Refused, kPeriodAlreadyGenerated, 0);
+        if (records.companyHasLines(scope.compCode, scope.period)) {
+            const bool ended =
+                records.markerExists(kSalaryMarker, scope.period.to, scope.compCode);
+            // A second run of a period would pay everyone twice and raise pay again.
+            if (!scope.oneEmployee()) {
+                return outcome(RunOutcome::Status::Refused,
+                               ended ? kPeriodAlreadyGenerated : unfinishedRunRefusal(scope), 0);
+            }
+            // Its markers would pass a stopped run off as ended, and Generate would move on
+            // to the next period with the run's other employees unpaid.
+            closesPeriod = ended;
+        }
         // The rules' inputs come first: undoing a run made before runs kept records
         // takes an increment back by the scale.
         if (std::optional<QString> refusal = m_rules.prepare(m_db, scope))
@@ -159,26 +197,44 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
     }
 
     try {
-        writeMarkers(scope);
+        if (closesPeriod)
+            writeMarkers(scope);
     } catch (const DbError &e) {
         return outcome(RunOutcome::Status::Failed, e.text(), total);
     }
     return outcome(RunOutcome::Status::Completed, QString(), total);
 }
 
+std::optional<EmployeeRow> SalaryRun::selectAgain(const RunScope &scope, const QString &serial)
+{
+    const QString sql = (scope.oneEmployee() ? kSelectOne : kSelectAll + kAndSerial) + kForUpdate;
+    std::vector<EmployeeRow> rows =
+        EmployeeRow::readAll(m_db.query(sql, {scope.compCode, serial}));
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
 void SalaryRun::writeEmployee(SalaryRecords &records, const RunScope &scope,
                               bool staleSnapshots, EmployeeRow &row)
 {
+    EmployeeSalary salary = m_rules.compute(m_db, scope, row);
+    // A pay the run stores replaces only the pay it read. When another workstation has
+    // changed the pay since the run selected him, the employee is computed from his row as
+    // it stands, held by the reading until his commit, as a run started now would compute him.
+    while (!records.recordPay(row, scope.compCode, scope.period, salary.basicPay)) {
+        std::optional<EmployeeRow> current = selectAgain(scope, row.serial);
+        if (!current)
+            return; // no longer one of the run's employees
+        row = std::move(*current);
+        salary = m_rules.compute(m_db, scope, row);
+    }
     // A deleted run keeps its snapshots; the new run's replaces them, so an employee never
     // has two snapshots of one period.
     if (staleSnapshots)
         records.deleteSnapshots(row.serial, scope.period);
     records.insertSnapshot(row, scope.period);
-    const EmployeeSalary salary = m_rules.compute(m_db, scope, row);
     records.insertLines(LineOwner::of(row), scope.period, salary.lines);
-    records.recordPay(row, scope.compCode, scope.period, salary.basicPay);
-    if (salary.basicPay)
-        records.storeBasic(row.serial, salary.basicPay->pay, salary.basicPay->previous);
 }
 
 void SalaryRun::removeEarlierResults(SalaryRecords &records, const RunScope &scope)

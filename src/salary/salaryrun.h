@@ -67,10 +67,17 @@ inline const QString kPeriodAlreadyGenerated = QStringLiteral(
 // stops the run, and the employees before it stay. The employees go in slices: within a
 // slice each employee's commit begins the next one's transaction in the same round trip,
 // and the slice ends with a plain commit, before the observer hears of it. The period's
-// markers are written once every employee is done. A one-employee run first undoes what the
-// earlier run of the period recorded for the employee, then selects him: an employee no
-// longer on the rolls keeps nothing of the period. A period whose From is after its To is refused
-// before anything is written.
+// markers are written once every employee is done; a run of a period with lines and no "SAL"
+// marker stopped before it ended, and a whole run of it is refused saying so. A one-employee
+// run first undoes what the earlier run of the period recorded for the employee, then selects
+// him: an employee no longer on the rolls keeps nothing of the period. A one-employee run
+// leaves the period of a stopped run without markers. A period whose From is after its To is
+// refused before anything is written.
+//
+// The run pays every employee from his row as it selected him, with one exception: a pay it
+// stores replaces only the pay and held pay it read. An employee whose pay another
+// workstation changed meanwhile is read again and computed from his row as it stands, so a
+// correction is never written over.
 class SalaryRun
 {
 public:
@@ -79,6 +86,8 @@ public:
     RunOutcome run(const RunRequest &request, const RunObserver &observer = {});
 
 private:
+    // The refusal of a whole run of a period whose run stopped before it ended.
+    QString unfinishedRunRefusal(const RunScope &scope);
     // The employees a run covers, in the order the server returns them.
     std::vector<EmployeeRow> selectEmployees(const RunScope &scope);
     // Whether any of the run's employees has a snapshot of the period (left by a deleted
@@ -87,7 +96,12 @@ private:
     // The employee's lines, snapshot and basic-pay change of the period, undone in one
     // transaction before a one-employee run selects him.
     void removeEarlierResults(SalaryRecords &records, const RunScope &scope);
+    // The employee of the serial if he is still one of the run's employees, read as
+    // committed and held until the open transaction ends.
+    std::optional<EmployeeRow> selectAgain(const RunScope &scope, const QString &serial);
     // The employee's snapshot, lines, pay record and raised pay, in the open transaction.
+    // `row` becomes the employee's row as it stands when his pay was changed elsewhere
+    // since the run selected him.
     void writeEmployee(SalaryRecords &records, const RunScope &scope, bool staleSnapshots,
                        EmployeeRow &row);
     void writeMarkers(const RunScope &scope);
@@ -99,6 +113,11 @@ private:
 
 // The message of a run stopped by an error at an employee.
 QString runStoppedMessage(const EmployeeRow &employee, const QString &error);
+
+// The refusal of a whole run of a period that a run of the company began and never ended
+// (the program or the server was lost): `paid` of the `employees` the run covers have their
+// salary.
+QString unfinishedRunMessage(int paid, int employees);
 
 // The message naming the employees a run left with nothing to pay, whom the bank
 // statement leaves out: their codes, as many as a message box shows.

@@ -198,7 +198,7 @@ TEST_F(GenerateSalaryWindowTest, ACodeTypedWithoutTheLookupIsRefused)
     EXPECT_EQ(snapshots(QStringLiteral("emp_slno=?"), {kE1}), 1);
 }
 
-TEST_F(GenerateSalaryWindowTest, GenerateRunsEveryActiveEmployeeAndShowsTheProgress)
+TEST_F(GenerateSalaryWindowTest, GenerateRunsEveryActiveEmployeeShowingProgressThatARefusalClears)
 {
     frmGenerateSalary w;
     QStringList captions;
@@ -226,6 +226,8 @@ TEST_F(GenerateSalaryWindowTest, GenerateRunsEveryActiveEmployeeAndShowsTheProgr
     EXPECT_EQ(prompts.lastText(), salary::kPeriodAlreadyGenerated);
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
     EXPECT_EQ(snapshots(), 2);
+    EXPECT_EQ(text(w, "LbPercentage"), QStringLiteral("0%"));
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(GenerateSalaryWindowTest, NothingRunsWhileTheHourglassShows)

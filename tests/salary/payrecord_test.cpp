@@ -1,5 +1,6 @@
 #include "salary/payrecord.h"
 #include "salary/rundeletion.h"
+#include "salary/rulesets.h"
 #include "salary/salaryrecords.h"
 #include "salary/salaryrun.h"
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
 
@@ -57,11 +59,45 @@ double paidBasic(const QString &serial)
     return paid;
 }
 
+void setEmployee(platform::Db &db, const QString &column, const QVariant &value,
+                 const QString &serial)
+{
+    db.exec(QStringLiteral("update hr0910.hr_employee set ") + column
+                + QStringLiteral("=? where emp_slno=?"),
+            {value, serial});
+}
+
 void setEmployee(const QString &column, const QVariant &value, const QString &serial)
 {
-    testdb::connect().exec(QStringLiteral("update hr0910.hr_employee set ") + column
-                               + QStringLiteral("=? where emp_slno=?"),
-                           {value, serial});
+    setEmployee(testdb::connect(), column, value, serial);
+}
+
+// To the last digit, as the run and its undo keep the pays.
+QString exact(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+// The employee's lines, pay record and pays, to compare one run's result with another's.
+QStringList resultOf(const QString &serial)
+{
+    QStringList out;
+    for (const StoredLine &l : storedLines(serial)) {
+        out << QStringList{l.head, exact(l.dr), exact(l.cr), exact(l.lpFull), exact(l.lpHalf),
+                           exact(l.cpiCurrent), exact(l.cpiLast)}
+                   .join(QLatin1Char(' '));
+    }
+    for (platform::Reader r = testdb::connect().query(
+             QStringLiteral("select basic_change,basic_before,basic_stored,basic_replaced,"
+                            "old_bp_before from hr0910.hr_emp_sal_basic where emp_slno=?"),
+             {serial});
+         !r.eof(); r.next()) {
+        out << QStringList{r.text(0), exact(r.value(1).toDouble()), exact(r.value(2).toDouble()),
+                           exact(r.value(3).toDouble()), exact(r.value(4).toDouble())}
+                   .join(QLatin1Char(' '));
+    }
+    out << exact(storedBasic(serial)) << exact(storedOldBasic(serial));
+    return out;
 }
 
 enum class Undo { Delete, OneEmployeeRun };
@@ -137,6 +173,22 @@ protected:
     DeletionOutcome deleteApril(const QString &comp)
     {
         return deleteRun(comp, kApril2010, d(2010, 5, 3));
+    }
+
+    // The company's run, one employee a slice; once the first employee is committed, another
+    // workstation saves `pay` as the basic pay of the employee `serial`.
+    RunOutcome runCorrecting(const QString &comp, const QString &serial, double pay)
+    {
+        platform::Db elsewhere(QStringLiteral("elsewhere"));
+        elsewhere.open(testdb::params());
+        RunObserver observer;
+        observer.employeeDone = [&](int done, int) {
+            if (done == 1)
+                setEmployee(elsewhere, QStringLiteral("emp_basic"), pay, serial);
+        };
+        const std::unique_ptr<RuleSet> rules = ruleSetFor(comp);
+        const RunSlices oneBySlice{.employees = 1, .work = std::chrono::hours(1)};
+        return SalaryRun(db(), *rules, oneBySlice).run(runRequest(comp, kApril2010), observer);
     }
 };
 
@@ -419,14 +471,94 @@ TEST_F(PayRecordTest, AnEmployeeMovedToAnotherCompanyLeavesAPeriodThatCanBeDelet
     EXPECT_GT(count("hr_emp_salary", QStringLiteral("emp_slno=?"), {serialOf(kGeneral, 2)}), 0);
 }
 
-TEST(PayRecordUndo, EachChangeComesBackItsOwnWay)
+namespace {
+
+struct Correction
+{
+    const char *name;
+    const char *company;
+    // Both employees' pay and held pay before the run.
+    double basic;
+    double held;
+    double corrected; // the later one's pay, saved elsewhere once the first is done
+    double stored;    // the pay the run then stores for him
+};
+
+void PrintTo(const Correction &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+} // namespace
+
+class PayCorrectedTest : public PayRecordTest, public ::testing::WithParamInterface<Correction>
+{
+};
+
+TEST_P(PayCorrectedTest, ALaterEmployeeIsPaidAsARunStartedAfterTheCorrectionPaysHim)
+{
+    const Correction &c = GetParam();
+    const QString comp = QString::fromLatin1(c.company);
+    const QString first = serialOf(comp, 1);
+    const QString later = serialOf(comp, 2);
+    for (int n : {1, 2})
+        addEmployee(comp, c.basic, c.held, comp == kQm ? kApril2009 : kMarch2009, n);
+    const KeptRow firstBefore(first);
+
+    const RunOutcome outcome = runCorrecting(comp, later, c.corrected);
+    ASSERT_EQ(outcome.status, RunOutcome::Status::Completed) << outcome.message.toStdString();
+    EXPECT_EQ(storedBasic(later), c.stored);
+    EXPECT_EQ(storedOldBasic(later), c.corrected);
+    const QStringList firstRun = resultOf(first);
+    const QStringList laterRun = resultOf(later);
+
+    // The deletion gives back the corrected pay; a run started now pays both as the first did.
+    const DeletionOutcome deleted = deleteApril(comp);
+    ASSERT_TRUE(deleted.completed) << deleted.message.toStdString();
+    EXPECT_EQ(firstBefore.changed(), "");
+    EXPECT_EQ(storedBasic(later), c.corrected);
+    EXPECT_EQ(storedOldBasic(later), c.held);
+    ASSERT_EQ(run(comp).status, RunOutcome::Status::Completed);
+    EXPECT_EQ(resultOf(first), firstRun);
+    EXPECT_EQ(resultOf(later), laterRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CorrectedDuringTheRun, PayCorrectedTest,
+    ::testing::Values(
+        Correction{"QM: a raise", "QM", 46700, 0, 47000, 48175},
+        Correction{"general: an increment", "QX", 5950, 0, 6500, 6650},
+        // The run would store the pay and held pay the row holds: the server counts such an
+        // update as changing no row, the first employee's as much as the corrected one's.
+        Correction{"general: at the top of the scale, a pay stored as the row holds it", "QX",
+                   11000, 11000, 10500, 10750}));
+
+TEST_F(PayRecordTest, APayCorrectedAfterTheRunRaisedItIsKeptByTheRunAndByTheDeletion)
+{
+    const QString done = serialOf(kQm, 1);
+    addEmployee(kQm, 46700, 0, kApril2009, 1);
+    addEmployee(kQm, 46700, 0, kApril2009, 2);
+
+    const RunOutcome outcome = runCorrecting(kQm, done, 47000);
+    ASSERT_EQ(outcome.status, RunOutcome::Status::Completed) << outcome.message.toStdString();
+    EXPECT_EQ(storedBasic(done), 47000);
+    EXPECT_EQ(storedBasic(serialOf(kQm, 2)), 47867.5);
+
+    const DeletionOutcome deleted = deleteApril(kQm);
+    ASSERT_TRUE(deleted.completed) << deleted.message.toStdString();
+    EXPECT_EQ(storedBasic(done), 47000);
+    EXPECT_EQ(storedOldBasic(done), 0);
+    EXPECT_EQ(storedBasic(serialOf(kQm, 2)), 46700);
+}
+
+TEST(PayRecordUndo, EachChangeComesBackItsOwnWayAndACorrectedPayStays)
 {
     struct Case
     {
         const char *name;
         PayRecord record;
-        double basicNow;
-        std::optional<RestoredPay> expected;
+        RowPay now;
+        std::optional<RowPay> expected;
     };
     PayRecord increment;
     increment.change = BasicChange::Increment;
@@ -442,14 +574,18 @@ TEST(PayRecordUndo, EachChangeComesBackItsOwnWay)
     PayRecord none = increment;
     none.change = BasicChange::None;
     const Case cases[] = {
-        {"an increment, pay as stored", increment, 6050.55, RestoredPay{5950.55, 700}},
-        {"an increment, pay corrected since", increment, 6500, RestoredPay{6400, 700}},
-        {"a raise, pay corrected since", raise, 900, RestoredPay{800, 700}},
-        {"no change", none, 6500, std::nullopt},
+        {"an increment, pays as stored", increment, {6050.55, 5950.55}, RowPay{5950.55, 700}},
+        {"an increment, pay corrected since", increment, {6500, 5950.55}, RowPay{6400, 700}},
+        {"an increment, held pay corrected since", increment, {6050.55, 5900},
+         RowPay{5950.55, 5900}},
+        {"a raise, pays as stored", raise, {820, 800}, RowPay{800, 700}},
+        {"a raise, pay corrected since", raise, {900, 800}, RowPay{900, 700}},
+        {"a raise, held pay corrected since", raise, {820, 750}, RowPay{800, 750}},
+        {"no change", none, {6500, 800}, std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<RestoredPay> got = undone(c.record, c.basicNow);
+        const std::optional<RowPay> got = undone(c.record, c.now);
         ASSERT_EQ(got.has_value(), c.expected.has_value());
         if (got) {
             EXPECT_NEAR(got->basic, c.expected->basic, 1e-9);

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace salary;
 using namespace salarytest;
 
@@ -243,18 +245,31 @@ TEST_F(RunDeletionTest, AnErrorLeavesLinesAndPayAsTheyWere)
     EXPECT_EQ(storedBasic(kE2), 6050);
 }
 
-TEST_F(RunDeletionTest, ProgressCountsEveryEmployeeOnTheRolls)
+TEST_F(RunDeletionTest, ProgressCountsEveryEmployeeOnTheRollsAndEndsOnceTheLinesAreGone)
 {
     company();
     ASSERT_EQ(runApril().status, RunOutcome::Status::Completed);
+    // Another workstation sees the lines go only with the deletion's commit.
+    platform::Db onlooker(QStringLiteral("onlooker"));
+    onlooker.open(testdb::params());
+    const auto linesSeen = [&onlooker] {
+        return onlooker.singleValue(QStringLiteral("select count(*) from hr0910.hr_emp_salary "
+                                                   "where comp_code=?"),
+                                    {kComp})
+                   .toInt()
+               > 0;
+    };
     int started = -1;
-    std::vector<std::pair<int, int>> progress;
+    std::vector<std::tuple<int, int, bool>> progress;
     DeletionObserver observer;
     observer.started = [&](int total) { started = total; };
-    observer.employeeDone = [&](int done, int total) { progress.emplace_back(done, total); };
+    observer.employeeDone = [&](int done, int total) {
+        progress.emplace_back(done, total, linesSeen());
+    };
     ASSERT_TRUE(deleteApril(observer).completed);
     EXPECT_EQ(started, 4);
-    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+    EXPECT_EQ(progress, (std::vector<std::tuple<int, int, bool>>{
+                            {1, 4, true}, {2, 4, true}, {3, 4, true}, {4, 4, false}}));
 }
 
 TEST_F(RunDeletionTest, EachCompanysRulesPutBackOnlyWhatTheirRunChanged)
@@ -351,6 +366,31 @@ TEST_F(DeleteButtonTest, OtherUsersAreRefusedAndNothingIsDeleted)
         EXPECT_EQ(count("hr_emp_salary"), lines);
         EXPECT_EQ(storedBasic(kE1), 6050);
     }
+}
+
+TEST_F(DeleteButtonTest, ADeletionThatWaitsTooLongForARowSaysWhatFailedAndChangesNothing)
+{
+    const int lines = count("hr_emp_salary");
+    // Another workstation holds E1's row while the deletion would give back his pay.
+    platform::Db elsewhere(QStringLiteral("elsewhere"));
+    elsewhere.open(testdb::params());
+    platform::Transaction holding(elsewhere);
+    elsewhere.query(QStringLiteral("select emp_basic from hr0910.hr_employee where emp_slno=? "
+                                   "for update"),
+                    {kE1});
+    db().exec(QStringLiteral("set session innodb_lock_wait_timeout=1"));
+    frmGenerateSalary w;
+    pressDelete(w);
+    db().exec(QStringLiteral("set session innodb_lock_wait_timeout=default"));
+    holding.commit();
+
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    const QString shown = prompts.lastText();
+    EXPECT_TRUE(shown.startsWith(deletionFailedMessage(QString()))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Lock wait timeout exceeded")))
+        << shown.toStdString();
+    EXPECT_EQ(count("hr_emp_salary"), lines);
+    EXPECT_EQ(storedBasic(kE1), 6050);
 }
 
 TEST_F(DeleteButtonTest, TheWholeCompanyIsDeletedWhateverTheEmployeeBoxHolds)

@@ -9,10 +9,12 @@
 #include "support/testdb.h"
 #include "support/user_builders.h"
 
+#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <ostream>
 
@@ -685,6 +687,74 @@ TEST_F(SalaryRunTest, OneEmployeeRunOfAnEmployeeNoLongerSelectableUndoesHisPerio
         EXPECT_EQ(lineCount(QStringLiteral("emp_slno=?"), {kE2}), othersLines);
         EXPECT_EQ(snapshotCount(QStringLiteral("emp_slno=?"), {kE2}), 1);
     }
+}
+
+namespace {
+
+struct StoppedRun
+{
+    const char *name;
+    int killedAfter; // employees committed when the process is killed, of five
+};
+
+void PrintTo(const StoppedRun &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+} // namespace
+
+class StoppedRunTest : public SalaryRunTest, public ::testing::WithParamInterface<StoppedRun>
+{
+};
+
+TEST_P(StoppedRunTest, AWholeRunOfThePeriodIsRefusedSayingHowFarTheKilledRunGot)
+{
+    const StoppedRun &c = GetParam();
+    constexpr int kEmployees = 5;
+    for (int n = 1; n <= kEmployees; ++n)
+        raisedEmployee(serialNo(n), 5950);
+    const QDate from = d(2026, 4, 1);
+    const QDate to = d(2026, 4, 30);
+
+    QProcess stepped;
+    stepped.start(QStringLiteral(STEPPED_SALARY_RUN),
+                  {kComp, from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    ASSERT_TRUE(stepped.waitForStarted());
+    for (int done = 0; done < c.killedAfter;) {
+        while (!stepped.canReadLine())
+            ASSERT_TRUE(stepped.waitForReadyRead(-1)) << stepped.readAllStandardError().data();
+        done = QString::fromLatin1(stepped.readLine()).section(QLatin1Char(' '), 0, 0).toInt();
+        if (done < c.killedAfter)
+            stepped.write("\n");
+    }
+    stepped.kill();
+    ASSERT_TRUE(stepped.waitForFinished(-1));
+    ASSERT_EQ(stepped.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(markerCount(), 0);
+
+    const RunOutcome refused = run(request(from, to));
+    EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
+    EXPECT_EQ(refused.message, unfinishedRunMessage(c.killedAfter, kEmployees));
+    // A one-employee run of the last employee leaves the run stopped.
+    ASSERT_EQ(run(request(from, to, serialNo(kEmployees))).status,
+              RunOutcome::Status::Completed);
+    EXPECT_EQ(markerCount(), 0);
+    EXPECT_EQ(run(request(from, to)).message,
+              unfinishedRunMessage(std::min(c.killedAfter + 1, kEmployees), kEmployees));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KilledProcess, StoppedRunTest,
+    ::testing::Values(StoppedRun{"in the middle of the employees", 3},
+                      StoppedRun{"after the last employee, before the markers", 5}));
+
+TEST(UnfinishedRunMessageTest, SaysHowManyOfTheRunsEmployeesHaveTheirSalary)
+{
+    EXPECT_EQ(unfinishedRunMessage(742, 2030),
+              QStringLiteral("The salary run of this period stopped before it ended: 742 of "
+                             "2,030 employees have their salary. Delete it before generating "
+                             "again."));
 }
 
 TEST(UnpaidEmployeesMessageTest, NamesTheCodesTenALineUpToAScreenful)

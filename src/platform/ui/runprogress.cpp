@@ -11,13 +11,19 @@ namespace platform {
 
 RunProgress::RunProgress(QWidget *window)
     : m_bar(new QProgressBar(window))
-    , m_percentage(new QLabel(QStringLiteral("0%"), window))
+    , m_percentage(new QLabel(window))
 {
     m_bar->setObjectName(QStringLiteral("PBar"));
-    m_bar->setRange(0, 1);
-    m_bar->setValue(0);
     m_bar->setTextVisible(false);
     m_percentage->setObjectName(QStringLiteral("LbPercentage"));
+    clear();
+}
+
+void RunProgress::clear()
+{
+    m_bar->setRange(0, 1);
+    m_bar->setValue(0);
+    m_percentage->setText(QStringLiteral("0%"));
 }
 
 void RunProgress::start(int total)

@@ -21,6 +21,8 @@ public:
     void start(int total);
     // `done` of the `total` employees are through.
     void show(int done, int total);
+    // Shows no run, as before the first: a run refused leaves nothing of the last one shown.
+    void clear();
 
 private:
     QProgressBar *m_bar;

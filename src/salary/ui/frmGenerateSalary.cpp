@@ -162,6 +162,8 @@ void frmGenerateSalary::CmGenerate_Click()
 {
     if (platform::Hourglass::showing())
         return; // a run is under way
+    // The last run's progress says nothing of this one, which may yet be refused.
+    m_progress.clear();
     if (!platform::periodInOrder(DtFrom, DtTo) || !periodMeant())
         return;
     platform::Hourglass hourglass;
