@@ -129,15 +129,13 @@ BoundTexts boundTexts(const std::vector<ColumnText> &texts, QStringView each)
 {
     BoundTexts bound;
     for (const auto &[column, text] : texts) {
-        if (!bound.columns.isEmpty()) {
+        if (!bound.columns.isEmpty())
             bound.columns += QLatin1Char(',');
-            bound.placeholders += QLatin1Char(',');
-        }
         bound.columns += QLatin1String(column);
-        bound.placeholders += QLatin1Char('?');
         bound.columns += each;
         bound.values << text;
     }
+    bound.placeholders = placeholders(qsizetype(texts.size()));
     return bound;
 }
 

@@ -35,6 +35,8 @@ const QString kRunCoverage = QStringLiteral(
     "e.emp_disable=0 and e.emp_flag=0");
 
 const QString kAndSerial = QStringLiteral(" and emp_slno=?");
+const QString kPayNotReplaced =
+    QStringLiteral("The basic pay read again does not match the employee's row.");
 const QString kForUpdate = QStringLiteral(" for update");
 
 const QString kSnapshotsOfPeriod = QStringLiteral(
@@ -222,12 +224,15 @@ void SalaryRun::writeEmployee(SalaryRecords &records, const RunScope &scope,
     // A pay the run stores replaces only the pay it read. When another workstation has
     // changed the pay since the run selected him, the employee is computed from his row as
     // it stands, held by the reading until his commit, as a run started now would compute him.
-    while (!records.recordPay(row, scope.compCode, scope.period, salary.basicPay)) {
+    if (!records.recordPay(row, scope.compCode, scope.period, salary.basicPay)) {
         std::optional<EmployeeRow> current = selectAgain(scope, row.serial);
         if (!current)
             return; // no longer one of the run's employees
         row = std::move(*current);
         salary = m_rules.compute(m_db, scope, row);
+        // The row is held now: nothing can change it before the commit.
+        if (!records.recordPay(row, scope.compCode, scope.period, salary.basicPay))
+            throw DbError(kPayNotReplaced);
     }
     // A deleted run keeps its snapshots; the new run's replaces them, so an employee never
     // has two snapshots of one period.

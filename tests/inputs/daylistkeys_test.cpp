@@ -7,6 +7,7 @@
 #include "support/clerk.h"
 #include "support/doubles.h"
 #include "support/windowclosing.h"
+#include "support/workarea.h"
 
 #include <QApplication>
 
@@ -22,15 +23,19 @@ namespace {
 
 const QDate kDay(2026, 6, 12);
 
-// A day list and the entries that fill it.
+// A day list, the entries that fill it, and how the clerk opens it: a button of the toolbar,
+// or else the menu item.
 struct DayList
 {
     const char *name;
     const inputs::PayEntryKind &entries;
     QString head;
+    int toolbarButton; // 0: none
+    const char *menuItem;
 };
 
-// The lists of one day's entries, opened by name as the menus open them, on a real display.
+// The lists of one day's entries in the work area, opened as the clerk opens them, on a real
+// display.
 class DayListKeysTest : public DbTest
 {
 protected:
@@ -50,7 +55,11 @@ protected:
                        QStringLiteral("QM"), kDay, it::kAnil, l.head);
         it::addEntryOf(l.entries, QStringLiteral("XQMCRP0000001"), QStringLiteral("CRP"),
                        QStringLiteral("QM"), kDay, it::kBindu, l.head);
-        QWidget *list = platform::Windows::showByName(QString::fromLatin1(l.name));
+        if (l.toolbarButton)
+            testsupport::workarea::clickToolbarButton(l.toolbarButton);
+        else
+            testsupport::workarea::chooseMenuItem(QString::fromLatin1(l.menuItem));
+        QWidget *list = platform::Windows::find(QString::fromLatin1(l.name));
         if (!list || !clerk::activate(list))
             return nullptr;
         auto *from = list->findChild<platform::DateBox *>(QStringLiteral("DtFrom"));
@@ -71,10 +80,11 @@ protected:
 TEST_F(DayListKeysTest, TabLeavesTheListForTheNextControlAndShiftTabReturnsToFrom)
 {
     const DayList lists[] = {
-        {"frmSalaryAdditionsList", inputs::kAdditions, it::kAdditionHead},
-        {"frmSalaryDeductionsList", inputs::kDeductions, it::kDeductionHead},
-        {"frmBonusFAList", inputs::kBonus, QStringLiteral("OTH0000000041")},
-        {"frmVoucherPaymentList", inputs::kAdditions, it::kAdditionHead},
+        {"frmSalaryAdditionsList", inputs::kAdditions, it::kAdditionHead, 4, nullptr},
+        {"frmSalaryDeductionsList", inputs::kDeductions, it::kDeductionHead, 5, nullptr},
+        {"frmBonusFAList", inputs::kBonus, QStringLiteral("OTH0000000041"), 0, "mnuBonusFA"},
+        {"frmVoucherPaymentList", inputs::kAdditions, it::kAdditionHead, 0,
+         "mnuVoucherPayment"},
     };
     // The controls that Tab stops at, in turn; View and Delete have no action and are off.
     const std::vector<const char *> stops = {"DtFrom", "paneMain", "CmNew", "CmExport",

@@ -1,10 +1,11 @@
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
+#include "platform/ui/timebox.h"
 #include "platform/ui/windows.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -13,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -40,10 +40,13 @@ TEST(Conventions, EveryTextBoxOfAWindowSelectsAllOnFocus)
     QWidget window;
     auto *a = new QLineEdit(QStringLiteral("EMP001"), &window);
     auto *b = new QLineEdit(QStringLiteral("RAMAN"), &window);
-    auto *date = new QDateEdit(QDate(2024, 3, 5), &window);
-    const auto inner = date->findChildren<QLineEdit *>();
-    ASSERT_FALSE(inner.isEmpty());
-    const qsizetype innerChildren = inner.first()->children().size();
+    // A date box and a drop-down's text box keep their own text and their own rule for it.
+    auto *date = new DateBox(QDate(2024, 3, 5), &window);
+    auto *list = new QComboBox(&window);
+    list->setEditable(true);
+    QLineEdit *listText = list->lineEdit();
+    const qsizetype dateChildren = date->children().size();
+    const qsizetype listTextChildren = listText->children().size();
     selectAllOnFocusIn(&window);
     for (QLineEdit *box : {a, b}) {
         SCOPED_TRACE(box->text().toStdString());
@@ -52,7 +55,8 @@ TEST(Conventions, EveryTextBoxOfAWindowSelectsAllOnFocus)
         EXPECT_EQ(box->selectedText(), box->text());
         EXPECT_EQ(box->selectionStart(), 0);
     }
-    EXPECT_EQ(inner.first()->children().size(), innerChildren); // the picker's box is its own
+    EXPECT_EQ(date->children().size(), dateChildren);
+    EXPECT_EQ(listText->children().size(), listTextChildren);
 }
 
 TEST(Conventions, EnterMovesToTheNextControlThatCanTakeTheFocus)
@@ -391,8 +395,8 @@ TEST(Conventions, TheCaptionsKeysAnswerWhenTheControlWithTheFocusIsDisabled)
     };
     const Control controls[] = {
         {"a text box", [](QWidget *w) -> QWidget * { return new QLineEdit(w); }},
-        {"a time picker", [](QWidget *w) -> QWidget * { return new QTimeEdit(w); }},
-        {"a date picker", [](QWidget *w) -> QWidget * { return new QDateEdit(w); }},
+        {"a time box", [](QWidget *w) -> QWidget * { return new TimeBox(w); }},
+        {"a date box", [](QWidget *w) -> QWidget * { return new DateBox(w); }},
         {"a list box", [](QWidget *w) -> QWidget * {
              auto *list = new QComboBox(w);
              list->setEditable(true);

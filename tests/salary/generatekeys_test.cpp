@@ -1,31 +1,101 @@
 #include "generatesalarytest.h"
 
+#include "inputs/ui/registration.h"
+#include "platform/ui/windows.h"
+#include "salary/ui/registration.h"
+#include "shell/ui/frmListView.h"
+#include "shell/ui/frmMain.h"
 #include "support/clerk.h"
+#include "support/listlookup.h"
+#include "support/workarea.h"
 
-#include "platform/ui/conventions.h"
-
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
-
-#include <cstdlib>
+#include <QTimer>
 
 namespace clerk = testsupport::clerk;
 
-// On a real display: a period refused with the date to type is typed again over the box the
-// message put the clerk in, whose whole text stands selected, and the date typed is taken.
-TEST_F(GenerateSalaryWindowTest, TheDateTheRefusalAsksForIsTypedOverTheBoxItPutsTheClerkIn)
+namespace {
+
+const salary::Period kMay{QDate(2026, 5, 1), QDate(2026, 5, 31),
+                          QStringLiteral("01-May-2026 To 31-May-2026")};
+
+// The salary window and the other windows of the work area, opened as the clerk opens them,
+// pressed with real keys and clicks.
+class GenerateInTheWorkAreaTest : public GenerateSalaryWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        GenerateSalaryWindowTest::SetUp();
+        salary::ui::registerWindows();
+        inputs::ui::registerWindows();
+    }
+
+    // Administration, Generate Salary; the period typed into the window as the test sets it.
+    QWidget *openGenerate(const salary::Period &period = kMay)
+    {
+        testsupport::workarea::chooseMenuItem(QStringLiteral("mnuGenerateSalary"));
+        QWidget *w = platform::Windows::find(QStringLiteral("frmGenerateSalary"));
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return nullptr;
+        control<platform::DateBox>(*w, "DtFrom")->setDate(period.from);
+        control<platform::DateBox>(*w, "DtTo")->setDate(period.to);
+        EXPECT_TRUE(clerk::activate(w));
+        return w;
+    }
+
+    // Calls `during` once, while the run or the deletion that `w` starts goes: at the first
+    // step of its progress.
+    void whileItGoes(QWidget &w, const std::function<void()> &during)
+    {
+        auto *bar = control<QProgressBar>(w, "PBar");
+        auto *once = new QObject(bar);
+        QObject::connect(bar, &QProgressBar::valueChanged, once, [once, during](int done) {
+            if (done < 1)
+                return;
+            delete once;
+            during();
+        });
+    }
+
+    static int lines() { return testdb::count(QStringLiteral("hr0910.hr_emp_salary")); }
+
+    // The two windows moved apart in the work area, as the clerk drags them: `left` to the
+    // area's top left corner, `right` to its right edge.
+    static void placeApart(QWidget *left, QWidget *right)
+    {
+        auto *leftFrame = qobject_cast<QMdiSubWindow *>(left->parentWidget());
+        auto *rightFrame = qobject_cast<QMdiSubWindow *>(right->parentWidget());
+        ASSERT_TRUE(leftFrame && rightFrame);
+        leftFrame->move(0, 0);
+        rightFrame->move(rightFrame->mdiArea()->viewport()->width() - rightFrame->width(), 0);
+        ASSERT_FALSE(leftFrame->geometry().intersects(rightFrame->geometry()));
+        clerk::settle();
+    }
+};
+
+} // namespace
+
+// A period refused with the date to type is typed again over the box the message put the
+// clerk in, whose whole text stands selected, and the date typed is taken.
+TEST_F(GenerateInTheWorkAreaTest, TheDateTheRefusalAsksForIsTypedOverTheBoxItPutsTheClerkIn)
 {
     const testdb::ServerToday serverToday(QDate(2026, 12, 14));
-    frmGenerateSalary w;
-    w.show();
-    ASSERT_TRUE(clerk::activate(&w));
-    auto *from = control<platform::DateBox>(w, "DtFrom");
-    auto *to = control<platform::DateBox>(w, "DtTo");
+    QWidget *w = openGenerate();
+    ASSERT_NE(w, nullptr);
+    auto *from = control<platform::DateBox>(*w, "DtFrom");
+    auto *to = control<platform::DateBox>(*w, "DtTo");
+    // The window opens with the clerk in From, its text selected for typing over.
     ASSERT_TRUE(from->hasFocus());
-    clerk::type(&w, QStringLiteral("31-10-2026"));
-    clerk::key(&w, Qt::Key_Tab);
+    ASSERT_EQ(from->selectedText(), from->text());
+    clerk::type(w, QStringLiteral("31-10-2026"));
+    clerk::key(w, Qt::Key_Tab);
     ASSERT_TRUE(to->hasFocus());
-    clerk::type(&w, QStringLiteral("01-12-2026"));
-    clerk::key(&w, Qt::Key_F5);
+    clerk::type(w, QStringLiteral("01-12-2026"));
+    clerk::key(w, Qt::Key_F5);
     EXPECT_EQ(prompts.texts(),
               QStringList{QStringLiteral("The period 31-Oct-2026 To 01-Dec-2026 is longer than "
                                          "one month. Set To on or before 30-Nov-2026.")});
@@ -33,52 +103,110 @@ TEST_F(GenerateSalaryWindowTest, TheDateTheRefusalAsksForIsTypedOverTheBoxItPuts
     ASSERT_TRUE(to->hasFocus());
     EXPECT_EQ(to->selectedText(), to->text());
 
-    clerk::type(&w, QStringLiteral("30-11-2026"));
+    clerk::type(w, QStringLiteral("30-11-2026"));
     EXPECT_EQ(to->text(), QStringLiteral("30-11-2026"));
-    clerk::key(&w, Qt::Key_Tab);
+    clerk::key(w, Qt::Key_Tab);
     EXPECT_EQ(to->date(), QDate(2026, 11, 30));
     EXPECT_EQ(prompts.shown.size(), 1u) << prompts.lastText().toStdString();
 }
 
-// On a real display: a deletion is one transaction, and what the clerk presses meanwhile
-// waits for its end. F5 pressed in another window while the deletion goes (a real key, sent
-// to the window the window manager made active) saves after the deletion, on its own: it sees
-// the period's lines gone.
-TEST_F(GenerateSalaryWindowTest, AKeyPressedInAnotherWindowDuringADeletionWaitsForItsEnd)
+// While a run's deletion goes, F5 and a click on the greyed Generate are dropped, never held:
+// once the deletion ends, nothing runs the period it deleted.
+TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesDuringADeletionIsDropped)
 {
     const testdb::ServerToday serverToday(QDate(2026, 5, 20));
-    const salary::Period may{QDate(2026, 5, 1), QDate(2026, 5, 31),
-                             QStringLiteral("01-May-2026 To 31-May-2026")};
-    ASSERT_EQ(salarytest::runSalary(salarytest::runRequest(generatetest::kComp, may)).status,
+    ASSERT_EQ(salarytest::runSalary(salarytest::runRequest(generatetest::kComp, kMay)).status,
               salary::RunOutcome::Status::Completed);
-    const auto lines = [] { return testdb::count(QStringLiteral("hr0910.hr_emp_salary")); };
     ASSERT_GT(lines(), 0);
-
-    QWidget other;
-    other.setWindowTitle(QStringLiteral("another window"));
-    other.resize(300, 100);
-    std::vector<int> linesAtSave;
-    (new platform::FormKeys(&other))->on(Qt::Key_F5, [&] { linesAtSave.push_back(lines()); });
-    other.show();
-
-    frmGenerateSalary w;
-    control<platform::DateBox>(w, "DtFrom")->setDate(may.from);
-    control<platform::DateBox>(w, "DtTo")->setDate(may.to);
-    w.show();
-    ASSERT_TRUE(clerk::activate(&w));
+    QWidget *w = openGenerate();
+    ASSERT_NE(w, nullptr);
     bool pressed = false;
-    QObject::connect(control<QProgressBar>(w, "PBar"), &QProgressBar::valueChanged,
-                     [&](int done) {
-        if (done != 1 || pressed)
-            return;
+    whileItGoes(*w, [&] {
         pressed = true;
-        const QString press = QStringLiteral("xdotool windowactivate --sync %1 key F5")
-                                  .arg(other.winId());
-        ASSERT_EQ(std::system(press.toLocal8Bit().constData()), 0);
+        EXPECT_FALSE(control<QPushButton>(*w, "CmGenerate")->isEnabled());
+        clerk::keyMeanwhile(Qt::Key_F5);
+        clerk::clickMeanwhile(control<QPushButton>(*w, "CmGenerate"));
     });
-    clerk::click(control<QPushButton>(w, "CmDelete"));
+    clerk::click(control<QPushButton>(*w, "CmDelete"));
     ASSERT_TRUE(pressed);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !linesAtSave.empty(); }, 5000));
-    EXPECT_EQ(linesAtSave, std::vector<int>{0});
+    clerk::settle();
+    EXPECT_EQ(lines(), 0);
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    // Afterwards the keys act at once.
+    EXPECT_TRUE(control<QPushButton>(*w, "CmGenerate")->isEnabled());
+    clerk::key(w, Qt::Key_F5);
+    EXPECT_GT(lines(), 0);
+}
+
+// While a run goes, what the clerk presses in another window of the work area is dropped: a
+// click into the additions entry, F1 and a click on its Save and F5 open no list and no
+// message, save nothing, and the run ends without waiting for anyone. Once it has ended, a
+// click brings the entry forward and F5 saves it.
+TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesInAnotherWindowDuringARunIsDropped)
+{
+    const testdb::ServerToday serverToday(QDate(2026, 5, 20));
+    db().exec(QStringLiteral("insert into hr0910.numbersetup (no_id,no_value) values "
+                             "('EMPA_QX_TVM','AQXTVM0000001')"));
+    db().exec(QStringLiteral("insert into hr0910.hr_otherallowance (unit_code,comp_code,"
+                             "allowance_code,allowance_name,allowance_flag,allowance_sys_flag,"
+                             "allowance_visible) values ('TVM','QX','OTH0000000092',"
+                             "'WASHING ALLOWANCE',0,0,0)"));
+    const auto entries = [] { return testdb::count(QStringLiteral("hr0910.hr_sal_additions")); };
+    // Employees enough for the run to go in two slices: the clerk presses after the first.
+    const int kEmployees = 160;
+    for (int n = 3; n <= kEmployees; ++n) {
+        addEmployee(QStringLiteral("EQXTVM%1").arg(n, 7, 10, QLatin1Char('0')),
+                    QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')),
+                    QStringLiteral("EMPLOYEE %1").arg(n), QStringLiteral("TVM"));
+    }
+
+    // Toolbar, Salary Addition: the day's list, and a new entry from it, typed in full.
+    testsupport::workarea::clickToolbarButton(4);
+    QWidget *list = platform::Windows::find(QStringLiteral("frmSalaryAdditionsList"));
+    ASSERT_NE(list, nullptr);
+    clerk::key(list, Qt::Key_F2);
+    QWidget *entry = platform::Windows::find(QStringLiteral("frmAdditions"));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(clerk::activate(entry));
+    auto *employee = control<QLineEdit>(*entry, "TxEmpCode");
+    ASSERT_TRUE(testsupport::lookUpWithF1(entry->window(), employee, QStringLiteral("ANIL")));
+    ASSERT_TRUE(testsupport::lookUpWithF1(entry->window(),
+                                          control<QLineEdit>(*entry, "TxAdditionCode"),
+                                          QStringLiteral("WASH")));
+    control<QLineEdit>(*entry, "TxAmount")->setText(QStringLiteral("150.00"));
+
+    QWidget *w = openGenerate();
+    ASSERT_NE(w, nullptr);
+    placeApart(entry, w);
+    // A list that opened would wait for an answer: it is counted, and closed.
+    int listsOpened = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *opened = qobject_cast<frmListView *>(QApplication::activeModalWidget())) {
+            ++listsOpened;
+            opened->close();
+        }
+    });
+    closer.start(50);
+    bool pressed = false;
+    whileItGoes(*w, [&] {
+        pressed = true;
+        clerk::clickMeanwhile(employee);
+        clerk::keyMeanwhile(Qt::Key_F1);
+        clerk::clickMeanwhile(control<QPushButton>(*entry, "CmNew"));
+        clerk::keyMeanwhile(Qt::Key_F5);
+    });
+    clerk::click(control<QPushButton>(*w, "CmGenerate"));
+    ASSERT_TRUE(pressed);
+    clerk::settle();
+    EXPECT_EQ(listsOpened, 0);
+    EXPECT_EQ(prompts.shown.size(), 0u) << prompts.lastText().toStdString();
+    EXPECT_EQ(snapshots(), kEmployees);
+    EXPECT_EQ(entries(), 0);
+    EXPECT_EQ(testsupport::workarea::mainWindow()->area()->activeSubWindow()->widget(), w);
+
+    // The run is over: a click brings the entry forward, and F5 saves it.
+    clerk::click(employee);
+    clerk::key(entry, Qt::Key_F5);
+    EXPECT_EQ(entries(), 1);
 }

@@ -149,6 +149,13 @@ void sendClicks(QWidget *widget, QPoint at, int clicks)
     const QScreen *screen = widget->screen();
     EXPECT_TRUE(screen && screen->geometry().contains(global))
         << "a click off the screen, at " << global.x() << "," << global.y();
+    // The clerk clicks what he sees: a widget another window covers there is not clicked.
+    const QWidget *under = QApplication::widgetAt(global);
+    EXPECT_TRUE(under && (under == widget || widget->isAncestorOf(under)))
+        << "a click on " << widget->objectName().toStdString() << " lands on "
+        << (under ? under->objectName().toStdString() + " (" + under->metaObject()->className()
+                        + ")"
+                  : std::string("nothing"));
     waitOutDoubleClick(global);
     xserver::pointerTo(global);
     for (int i = 0; i < clicks; ++i) {
@@ -259,13 +266,13 @@ void type(QWidget *in, const QString &text)
 void keyMeanwhile(int key, Qt::KeyboardModifiers modifiers)
 {
     sendKey(key, modifiers);
-    xserver::flush();
+    xserver::reachProgramsConnection();
 }
 
 void clickMeanwhile(QWidget *widget)
 {
     sendClicks(widget, QPoint(-1, -1), 1);
-    xserver::flush();
+    xserver::reachProgramsConnection();
 }
 
 void answerNextMessage(int key)
@@ -290,6 +297,7 @@ void answerNextMessage(int key)
                 box->done(QMessageBox::Cancel);
             return;
         }
+        // The box's own loop takes the key once this returns.
         sendKey(key, Qt::NoModifier);
         xserver::flush();
     });

@@ -42,8 +42,9 @@ void key(QWidget *in, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 // The text typed key by key in the window of `in`.
 void type(QWidget *in, const QString &text);
 
-// Presses while the program works (a run that lets its window paint): sent to the X server
-// and left there, for the program to read when its loop next takes events.
+// Presses while the program works (a run that lets its windows paint): sent through the X
+// server and the window manager to the program's connection, and left there for the program
+// to handle when its own loop next takes events; the call handles none of them.
 void keyMeanwhile(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void clickMeanwhile(QWidget *widget);
 

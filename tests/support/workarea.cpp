@@ -9,16 +9,22 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace testsupport::workarea {
 
 frmMain *mainWindow()
 {
     frmMain *main = frmMain::instance();
+    // The menus of the user a test signs in, as after the sign-in.
+    main->applyMenuRights();
     if (!main->isVisible()) {
         main->setCaption(QStringLiteral("Tarvelo"));
         main->showFirstTime();
@@ -47,6 +53,34 @@ void clickToolbarButton(int index)
     QAction *action = toolbar->findChild<QAction *>(QStringLiteral("tblMainButton%1").arg(index));
     ASSERT_NE(action, nullptr) << "toolbar button " << index;
     clerk::click(toolbar->widgetForAction(action));
+}
+
+void chooseMenuItem(const QString &name)
+{
+    frmMain *main = mainWindow();
+    QAction *item = main->menuItem(name);
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    // The item and the menus above it, from the menu bar down.
+    QMenuBar *bar = main->menuBar();
+    std::vector<QAction *> path{item};
+    while (!path.front()->associatedObjects().contains(bar)) {
+        QMenu *menu = nullptr;
+        for (QObject *holder : path.front()->associatedObjects()) {
+            if ((menu = qobject_cast<QMenu *>(holder)))
+                break;
+        }
+        ASSERT_NE(menu, nullptr) << "no menu holds " << path.front()->text().toStdString();
+        path.insert(path.begin(), menu->menuAction());
+    }
+    clerk::click(bar, bar->actionGeometry(path.front()).center());
+    for (size_t step = 1; step < path.size(); ++step) {
+        QMenu *open = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            return open && open->actions().contains(path[step]) && open->isVisible();
+        })) << "the menu of " << path[step]->text().toStdString() << " did not open";
+        clerk::click(open, open->actionGeometry(path[step]).center());
+    }
 }
 
 void closeAll()

@@ -22,6 +22,9 @@ QWidget *open(const QString &name, const std::function<QWidget *()> &make);
 
 // A click on the toolbar button `index` (1 to 16), as the clerk clicks it.
 void clickToolbarButton(int index);
+// The menu item of that object name chosen as the clerk chooses it: a click on its menu in the
+// menu bar, then on each submenu, then on the item.
+void chooseMenuItem(const QString &name);
 
 // Unloads every window of the work area, and every message or list left open, and waits until
 // they are gone.

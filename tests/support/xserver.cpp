@@ -234,6 +234,14 @@ void reachProgram()
     barrier->pass();
 }
 
+void reachProgramsConnection()
+{
+    passWindowManager();
+    // The server has sent the input on; the program's own thread that reads its connection
+    // takes it in a moment after.
+    QThread::msleep(50);
+}
+
 void flush()
 {
     xcb_flush(connection());

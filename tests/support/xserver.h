@@ -39,8 +39,11 @@ void button(int button, bool press);
 // Sends what was queued to the server and waits until the window manager let it through and
 // the program has read all of it from its connection, handling what it read meanwhile.
 void reachProgram();
-// Sends what was queued to the server without waiting: input pressed while the program works,
-// which it reads when its own loop comes to it.
+// Sends what was queued to the server and waits until the window manager let it through to
+// the program's connection, without letting the program handle any of it: input pressed
+// while the program works, which it reads when its own loop comes to it.
+void reachProgramsConnection();
+// Sends what was queued to the server and goes on at once.
 void flush();
 
 } // namespace xserver

@@ -81,7 +81,8 @@ public:
     // A removal leaves the grid at least this many rows, the heading counted.
     void setMinimumRows(int rows) { m_minRows = rows; }
     void setOnScroll(OnScroll how) { m_onScroll = how; }
-    // The date the picker opens on; by default the cell's date, or today.
+    // The date the date box shows when it is laid over a cell; by default the cell's date, or
+    // today.
     void setDateDefault(std::function<QDate(int row, int col)> dateDefault);
     // With click-to-edit, a click on the grid opens the editor: on an empty row it opens
     // in the first column of the first empty row, and the cell's text stands selected.

@@ -119,7 +119,7 @@ void DateBox::pick(QDate day)
     m_popup->hide();
     setDate(day);
     setFocus(Qt::PopupFocusReason);
-    selectWhole();
+    selectAll();
     Q_EMIT clicked();
 }
 

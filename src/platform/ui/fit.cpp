@@ -1,7 +1,6 @@
 #include "fit.h"
 
 #include <QAbstractItemView>
-#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -267,8 +266,7 @@ void fitTexts(QWidget *window)
 bool ownedByControl(const QLineEdit *box)
 {
     const QWidget *parent = box->parentWidget();
-    return box->property(kKeepsItsText).toBool() || qobject_cast<const QAbstractSpinBox *>(parent)
-           || qobject_cast<const QComboBox *>(parent);
+    return box->property(kKeepsItsText).toBool() || qobject_cast<const QComboBox *>(parent);
 }
 
 void showNamesFromStart(QWidget *window)

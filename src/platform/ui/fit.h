@@ -26,8 +26,8 @@ void fitTexts(QWidget *window);
 // they say what they are rather than being known by their type.
 inline constexpr char kKeepsItsText[] = "keepsItsText";
 
-// Whether `box` keeps its own text (kKeepsItsText), or is the text box of a spin box or a
-// drop-down: each manages its own text.
+// Whether `box` keeps its own text (kKeepsItsText), or is the text box of a drop-down: each
+// manages its own text.
 bool ownedByControl(const QLineEdit *box);
 
 // Every read-only box of the window shows a text put into it from its start, as a name is

@@ -1,6 +1,7 @@
 #include "leaveguard.h"
 
 #include "conventions.h"
+#include "programbusy.h"
 #include "prompts.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
 #include <QWindow>
@@ -100,9 +102,16 @@ bool LeaveGuard::read()
     return false;
 }
 
-bool LeaveGuard::inUse() const
+bool LeaveGuard::inUse(const QWidget *scope) const
 {
-    return m_box->isVisible() && m_box->isEnabled() && !m_box->isReadOnly();
+    if (!m_box->isEnabled() || m_box->isReadOnly())
+        return false;
+    for (const QWidget *w = m_box; w && w != scope; w = w->parentWidget()) {
+        const bool putAway = w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (putAway && !qobject_cast<const QStackedWidget *>(w->parentWidget()))
+            return false;
+    }
+    return true;
 }
 
 bool LeaveGuard::inBox(const QWidget *widget) const
@@ -170,7 +179,8 @@ bool LeaveGuard::readWhenLeft()
 
 bool LeaveGuard::applicationEvent(QObject *watched, QEvent *event)
 {
-    if (m_refusing || !inUse())
+    // The program's work drops the clerk's input; nothing reads a box for it meanwhile.
+    if (m_refusing || !m_box->isVisible() || !inUse(windowOf(m_box)) || ProgramBusy::busy())
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {

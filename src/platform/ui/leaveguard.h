@@ -42,6 +42,11 @@ public:
     LeaveGuard(QLineEdit *box, Reads reads, Reader reader);
 
     QLineEdit *box() const { return m_box; }
+    // Whether the box takes what the clerk types in `scope` (its window, or a part of it):
+    // enabled, writable, and not put out of sight. A tab page that is not in front hides its
+    // boxes only for now (a save reads the boxes of every page), and so does a page not shown
+    // yet.
+    bool inUse(const QWidget *scope) const;
     // Takes what the box shows, or refuses it: whether it was taken.
     bool read();
 
@@ -55,7 +60,6 @@ private:
     // Does what a press on `target` is for: the focus to the control it lands on, and a click
     // of the button it lands on.
     static void carryOutPress(QWidget *target);
-    bool inUse() const;
     bool inBox(const QWidget *widget) const;
     bool keyReads(int key) const;
     bool pressReads(QWidget *target) const;

@@ -41,7 +41,7 @@ void WholeTextBox::setDateTime(const QDateTime &value)
     setText(valueText());
     // A value set while the clerk is in the box is typed over whole, as on entering it.
     if (hasFocus())
-        selectWhole();
+        selectAll();
     if (value != before)
         announce(before);
 }
@@ -111,11 +111,6 @@ void WholeTextBox::refuse()
     focusOn(this);
 }
 
-void WholeTextBox::selectWhole()
-{
-    setSelection(0, int(text().size()));
-}
-
 void WholeTextBox::step(int steps)
 {
     if (isReadOnly())
@@ -183,17 +178,17 @@ QSize WholeTextBox::sizeHint() const
             widest = std::max(widest, fm.horizontalAdvance(locale().toString(sample, m_format)));
         }
     }
-    // The text's own margins inside the frame, as a line edit keeps them on each side.
+    // QLineEdit keeps 2 pixels between its frame and the text on each side, and gives no way to
+    // read them; its own hint is as wide as 17 'x'. The width is asked of the style as QLineEdit
+    // asks it, for the widest text; the height is QLineEdit's own.
     constexpr int kTextMargin = 2;
-    constexpr int kLineMargin = 1;
     const QMargins margins = textMargins(); // the buttons' room among them
-    const QSize contents(widest + fm.averageCharWidth() + 2 * kTextMargin + margins.left()
-                             + margins.right(),
-                         std::max(fm.height(), 14) + 2 * kLineMargin + margins.top()
-                             + margins.bottom());
     QStyleOptionFrame option;
     initStyleOption(&option);
-    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this);
+    const int text = widest + fm.averageCharWidth() + 2 * kTextMargin + margins.left()
+                     + margins.right();
+    return {style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, 0), this).width(),
+            QLineEdit::sizeHint().height()};
 }
 
 QSize WholeTextBox::minimumSizeHint() const

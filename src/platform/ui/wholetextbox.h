@@ -62,8 +62,6 @@ protected:
     TypedReading reading() const;
     // Whether the text shown is other than the value's own: typed and not read yet.
     bool typedOver() const;
-    // Selects the whole text, as on entering the box.
-    void selectWhole();
 
     // Tells the box's listeners of a new value; `before` is the value held before.
     virtual void announce(const QDateTime &before) = 0;

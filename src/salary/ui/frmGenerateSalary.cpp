@@ -16,6 +16,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/periodcheck.h"
+#include "platform/ui/programbusy.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/runguard.h"
 #include "platform/ui/runprogress.h"
@@ -228,6 +229,7 @@ void frmGenerateSalary::runGeneration(salary::RuleSet &rules)
     salary::RunOutcome outcome;
     {
         const platform::RunGuard running(this, restingWhileRunning());
+        const platform::ProgramBusy busy;
         outcome = salary::SalaryRun(mdlTarvelo::Conn(), rules).run(request, observer);
     }
     if (outcome.status != salary::RunOutcome::Status::Completed) {
@@ -274,17 +276,18 @@ void frmGenerateSalary::CmDelete_Click()
 
     salary::DeletionObserver observer;
     observer.started = [this](int total) { m_progress.start(total); };
-    // The progress shows as the deletion goes; what the clerk types or clicks meanwhile waits
-    // for the deletion to be committed.
+    // The progress shows as the deletion goes; what the clerk types or clicks meanwhile is
+    // dropped (ProgramBusy), so nothing joins the deletion's transaction.
     observer.employeeDone = [this](int done, int total) {
         m_progress.show(done, total);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QApplication::processEvents();
     };
 
     const std::unique_ptr<salary::RuleSet> rules = salary::ruleSetFor(request.compCode);
     salary::DeletionOutcome outcome;
     {
         const platform::RunGuard running(this, restingWhileRunning());
+        const platform::ProgramBusy busy;
         outcome = salary::RunDeletion(mdlTarvelo::Conn(), rules.get()).run(request, observer);
     }
     if (!outcome.completed)

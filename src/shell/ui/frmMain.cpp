@@ -389,9 +389,10 @@ void frmMain::tblMain_ButtonClick(int index)
 void frmMain::applyMenuRights()
 {
     const int user = mdlTarvelo::session().userIdNumber();
-    for (const QString &name : shell::rights::hiddenMenuItems(user)) {
-        if (QAction *action = m_items.value(name))
-            action->setVisible(false);
+    const QStringList hidden = shell::rights::hiddenMenuItems(user);
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        if (!it.value()->property("createdHidden").toBool())
+            it.value()->setVisible(!hidden.contains(it.key()));
     }
     // A hidden menu takes its items' shortcuts with it. The keys of the items the user
     // may not use are refused aloud, as their toolbar buttons are, not ignored.

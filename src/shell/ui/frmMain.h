@@ -52,7 +52,7 @@ public:
     void runMenuItem(const QString &name);
     // A click on toolbar button `index` (1 to 16).
     void tblMain_ButtonClick(int index);
-    // Hides the menus that the signed-in user does not see.
+    // Shows the menus of the signed-in user, hiding those the user does not see.
     void applyMenuRights();
     // Arranges the child windows: 0 cascade, 1 tiled horizontally (one above the
     // other), 2 tiled vertically (side by side).
