@@ -1,6 +1,7 @@
 #include "generatesalarytest.h"
 
 #include "inputs/ui/registration.h"
+#include "platform/ui/conventions.h"
 #include "platform/ui/windows.h"
 #include "salary/ui/registration.h"
 #include "shell/ui/frmListView.h"
@@ -110,8 +111,9 @@ TEST_F(GenerateInTheWorkAreaTest, TheDateTheRefusalAsksForIsTypedOverTheBoxItPut
     EXPECT_EQ(prompts.shown.size(), 1u) << prompts.lastText().toStdString();
 }
 
-// While a run's deletion goes, F5 and a click on the greyed Generate are dropped, never held:
-// once the deletion ends, nothing runs the period it deleted.
+// While a run's deletion goes, the pointer shows the hourglass, and F5 and a click on the greyed
+// Generate are dropped, never held: once the deletion ends, nothing runs the period it
+// deleted, and F5 then runs it at once.
 TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesDuringADeletionIsDropped)
 {
     const testdb::ServerToday serverToday(QDate(2026, 5, 20));
@@ -123,6 +125,7 @@ TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesDuringADeletionIsDropped)
     bool pressed = false;
     whileItGoes(*w, [&] {
         pressed = true;
+        EXPECT_TRUE(platform::Hourglass::showing());
         EXPECT_FALSE(control<QPushButton>(*w, "CmGenerate")->isEnabled());
         clerk::keyMeanwhile(Qt::Key_F5);
         clerk::clickMeanwhile(control<QPushButton>(*w, "CmGenerate"));
@@ -132,6 +135,7 @@ TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesDuringADeletionIsDropped)
     clerk::settle();
     EXPECT_EQ(lines(), 0);
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_FALSE(platform::Hourglass::showing());
     // Afterwards the keys act at once.
     EXPECT_TRUE(control<QPushButton>(*w, "CmGenerate")->isEnabled());
     clerk::key(w, Qt::Key_F5);
@@ -139,9 +143,10 @@ TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesDuringADeletionIsDropped)
 }
 
 // While a run goes, what the clerk presses in another window of the work area is dropped: a
-// click into the additions entry, F1 and a click on its Save and F5 open no list and no
-// message, save nothing, and the run ends without waiting for anyone. Once it has ended, a
-// click brings the entry forward and F5 saves it.
+// click on Save and F5 of an additions entry that the month's entry refuses, a click into its
+// employee box and F1 there open no message and no list, and the run ends without waiting for
+// anyone.
+// Once it has ended and closed the month, a click brings the entry forward and F5 saves it.
 TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesInAnotherWindowDuringARunIsDropped)
 {
     const testdb::ServerToday serverToday(QDate(2026, 5, 20));
@@ -151,6 +156,13 @@ TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesInAnotherWindowDuringARunIs
                              "allowance_code,allowance_name,allowance_flag,allowance_sys_flag,"
                              "allowance_visible) values ('TVM','QX','OTH0000000092',"
                              "'WASHING ALLOWANCE',0,0,0)"));
+    // The washing allowance Anil already has in May: until May's run closes the month, the
+    // same entry again is refused.
+    db().exec(QStringLiteral("insert into hr0910.hr_sal_additions (unit_code,comp_code,"
+                             "sal_add_slno,sal_add_date,sal_add_emp_slno,sal_add_emp_code,"
+                             "sal_add_code,sal_add_amount) values ('TVM','QX','AQXTVM0000000',"
+                             "'2026-05-10',?,'0001','OTH0000000092',150)"),
+              {generatetest::kE1});
     const auto entries = [] { return testdb::count(QStringLiteral("hr0910.hr_sal_additions")); };
     // Employees enough for the run to go in two slices: the clerk presses after the first.
     const int kEmployees = 160;
@@ -160,7 +172,8 @@ TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesInAnotherWindowDuringARunIs
                     QStringLiteral("EMPLOYEE %1").arg(n), QStringLiteral("TVM"));
     }
 
-    // Toolbar, Salary Addition: the day's list, and a new entry from it, typed in full.
+    // Toolbar, Salary Addition: the day's list, and a new entry from it for 1 June, typed in
+    // full.
     testsupport::workarea::clickToolbarButton(4);
     QWidget *list = platform::Windows::find(QStringLiteral("frmSalaryAdditionsList"));
     ASSERT_NE(list, nullptr);
@@ -174,6 +187,7 @@ TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesInAnotherWindowDuringARunIs
                                           control<QLineEdit>(*entry, "TxAdditionCode"),
                                           QStringLiteral("WASH")));
     control<QLineEdit>(*entry, "TxAmount")->setText(QStringLiteral("150.00"));
+    control<platform::DateBox>(*entry, "DtDate")->setDate(QDate(2026, 6, 1));
 
     QWidget *w = openGenerate();
     ASSERT_NE(w, nullptr);
@@ -191,10 +205,10 @@ TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesInAnotherWindowDuringARunIs
     bool pressed = false;
     whileItGoes(*w, [&] {
         pressed = true;
-        clerk::clickMeanwhile(employee);
-        clerk::keyMeanwhile(Qt::Key_F1);
         clerk::clickMeanwhile(control<QPushButton>(*entry, "CmNew"));
+        clerk::clickMeanwhile(employee);
         clerk::keyMeanwhile(Qt::Key_F5);
+        clerk::keyMeanwhile(Qt::Key_F1);
     });
     clerk::click(control<QPushButton>(*w, "CmGenerate"));
     ASSERT_TRUE(pressed);
@@ -202,11 +216,12 @@ TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesInAnotherWindowDuringARunIs
     EXPECT_EQ(listsOpened, 0);
     EXPECT_EQ(prompts.shown.size(), 0u) << prompts.lastText().toStdString();
     EXPECT_EQ(snapshots(), kEmployees);
-    EXPECT_EQ(entries(), 0);
+    EXPECT_EQ(entries(), 1);
     EXPECT_EQ(testsupport::workarea::mainWindow()->area()->activeSubWindow()->widget(), w);
 
-    // The run is over: a click brings the entry forward, and F5 saves it.
+    // The run is over and May is closed: a click brings the entry forward, and F5 saves it.
     clerk::click(employee);
     clerk::key(entry, Qt::Key_F5);
-    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(prompts.shown.size(), 0u) << prompts.lastText().toStdString();
+    EXPECT_EQ(entries(), 2);
 }

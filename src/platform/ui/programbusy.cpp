@@ -73,7 +73,7 @@ bool ProgramBusy::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Close) {
         // The close box of a window, pressed in the window manager's frame.
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!event->spontaneous() || !widget || !widget->isWindow())
+        if (!event->spontaneous() || !widget || !widget->isWindow() || inMessageWaiting(widget))
             return false;
         event->ignore();
         return true;
