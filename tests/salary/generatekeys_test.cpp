@@ -144,8 +144,8 @@ TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesDuringADeletionIsDropped)
 
 // While a run goes, what the clerk presses in another window of the work area is dropped: a
 // click on Save and F5 of an additions entry that the month's entry refuses, a click into its
-// employee box and F1 there open no message and no list, and the run ends without waiting for
-// anyone.
+// employee box and F1 there open no message and no list, the main window's close box closes
+// no window, and the run ends without waiting for anyone.
 // Once it has ended and closed the month, a click brings the entry forward and F5 saves it.
 TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesInAnotherWindowDuringARunIsDropped)
 {
@@ -209,6 +209,7 @@ TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesInAnotherWindowDuringARunIs
         clerk::clickMeanwhile(employee);
         clerk::keyMeanwhile(Qt::Key_F5);
         clerk::keyMeanwhile(Qt::Key_F1);
+        clerk::closeBoxMeanwhile(w);
     });
     clerk::click(control<QPushButton>(*w, "CmGenerate"));
     ASSERT_TRUE(pressed);
@@ -218,6 +219,8 @@ TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesInAnotherWindowDuringARunIs
     EXPECT_EQ(snapshots(), kEmployees);
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(testsupport::workarea::mainWindow()->area()->activeSubWindow()->widget(), w);
+    // The main window's close box closed nothing either: the entry is still there to save.
+    ASSERT_EQ(platform::Windows::find(QStringLiteral("frmAdditions")), entry);
 
     // The run is over and May is closed: a click brings the entry forward, and F5 saves it.
     clerk::click(employee);

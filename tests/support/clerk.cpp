@@ -275,6 +275,12 @@ void clickMeanwhile(QWidget *widget)
     xserver::reachProgramsConnection();
 }
 
+void closeBoxMeanwhile(QWidget *widget)
+{
+    xserver::askToClose(std::uint32_t(widget->window()->winId()));
+    xserver::reachProgramsConnection();
+}
+
 void answerNextMessage(int key)
 {
     // Polls from the box's own event loop: the box is answered once it has the keyboard, as a

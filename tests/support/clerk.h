@@ -47,6 +47,8 @@ void type(QWidget *in, const QString &text);
 // to handle when its own loop next takes events; the call handles none of them.
 void keyMeanwhile(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void clickMeanwhile(QWidget *widget);
+// The close box of the frame of `widget`'s top-level window clicked while the program works.
+void closeBoxMeanwhile(QWidget *widget);
 
 // Lets the events pending be handled, and those they cause.
 void settle();

@@ -36,6 +36,10 @@ void key(std::uint8_t code, bool press);
 void pointerTo(QPoint global);
 void button(int button, bool press);
 
+// Asks the top-level window `window` (its native id) to close, as the window manager does when
+// the clerk clicks the close box of its frame.
+void askToClose(std::uint32_t window);
+
 // Sends what was queued to the server and waits until the window manager let it through and
 // the program has read all of it from its connection, handling what it read meanwhile.
 void reachProgram();

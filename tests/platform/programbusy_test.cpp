@@ -1,0 +1,58 @@
+#include "platform/ui/conventions.h"
+#include "platform/ui/programbusy.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using platform::ProgramBusy;
+
+// While work owns the program, what the clerk types or clicks in any of its windows is dropped
+// and the pointer shows the hourglass; a message the program shows meanwhile still takes its
+// answer. Once the work is over, every press acts.
+TEST(ProgramBusyTest, DropsTheClerksInputInEveryWindowAndLetsAMessageBeAnswered)
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    auto *save = new QPushButton(QStringLiteral("Save - F5"), &window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(box);
+    layout->addWidget(save);
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, [&saves] { ++saves; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+
+    const auto press = [&] {
+        QTest::keyClicks(box, QStringLiteral("abc"));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_F5);
+    };
+    {
+        const ProgramBusy busy;
+        EXPECT_TRUE(ProgramBusy::busy());
+        EXPECT_TRUE(platform::Hourglass::showing());
+        press();
+        EXPECT_EQ(box->text(), QString());
+        EXPECT_EQ(saves, 0);
+        QMessageBox message(QMessageBox::Information, QStringLiteral("Tarvelo"),
+                            QStringLiteral("Completed."), QMessageBox::Ok, &window);
+        message.setWindowModality(Qt::ApplicationModal);
+        message.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &message);
+        QTest::keyClick(&message, Qt::Key_Return);
+        EXPECT_EQ(message.result(), int(QMessageBox::Ok));
+    }
+    EXPECT_FALSE(ProgramBusy::busy());
+    EXPECT_FALSE(platform::Hourglass::showing());
+    press();
+    EXPECT_EQ(box->text(), QStringLiteral("abc"));
+    EXPECT_EQ(saves, 2); // the click, and F5 through the caption
+}
