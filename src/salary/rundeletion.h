@@ -43,15 +43,14 @@ struct DeletionOutcome
 // The message of a deletion that failed with the database's error.
 QString deletionFailedMessage(const QString &error);
 
-// Undoes the salary run of a company for a period: the lines that carry the company and
-// lie within the period, of employees on the rolls (emp_flag 0, in every unit, disabled
-// or not, whatever their company now), are removed, and what the run recorded it did
-// to each one's basic pay is undone (an increment comes off the pay as it now stands,
-// a wage-board raise goes back to the pay it replaced; a pay or held pay corrected since
-// the run stays as corrected). An employee the run did not raise keeps his pay. For a run made before runs kept these records, the company's
-// rules tell from the row what to put back, for its employees whose lines go.
-// Snapshots and finalize markers stay. All of it is one transaction: an error leaves
-// everything as it was.
+// Undoes the salary run of a company for a period: the lines that carry the company and lie within
+// the period, of employees on the rolls (emp_flag 0, in every unit, disabled or not, whatever their
+// company now), are removed, and what the run recorded it did to each one's basic pay is undone (an
+// increment comes off the pay as it now stands, a wage-board raise goes back to the pay it
+// replaced; a pay or held pay corrected since the run stays as corrected). An employee the run did
+// not raise keeps his pay. For a run made before runs kept these records, the company's rules tell
+// from the row what to put back, for its employees whose lines go. Snapshots and finalize markers
+// stay. All of it is one transaction: an error leaves everything as it was.
 class RunDeletion
 {
 public:

@@ -2,7 +2,9 @@
 #include "platform/ui/imagelist.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -131,4 +133,35 @@ TEST(FlexGridGrowth, AutoGrowKeepsEveryRowWritten)
     EXPECT_EQ(grid.textMatrix(40, 1), QStringLiteral("kept"));
     grid.growTo(44);
     EXPECT_EQ(grid.rows(), 45);
+}
+
+// A grid is one stop among the window's controls: Tab and Shift+Tab leave it, and the arrow
+// keys move between its cells.
+TEST(FlexGridKeys, TabLeavesTheGridAndTheArrowsMoveWithinIt)
+{
+    QWidget window;
+    auto *before = new QLineEdit(&window);
+    auto *grid = new platform::FlexGrid(&window);
+    auto *after = new QLineEdit(&window);
+    auto *layout = new QVBoxLayout(&window);
+    for (QWidget *w : {static_cast<QWidget *>(before), static_cast<QWidget *>(grid),
+                       static_cast<QWidget *>(after)})
+        layout->addWidget(w);
+    grid->setCols(3);
+    grid->setRows(4);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentCell(1, 1);
+
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->row(), 2);
+    EXPECT_EQ(grid->currentColumn(), 2);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus());
 }

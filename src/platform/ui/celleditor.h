@@ -21,17 +21,17 @@ class FlexGrid;
 // current cell of a FlexGrid. Enter checks the text for its column, writes it into the cell
 // and moves on; F1 in a lookup column asks the owner for a lookup (lookupRequested), F1
 // elsewhere puts the cell's text back into the box; Shift+Delete removes the current row
-// only; the editor hides when it loses the focus or the grid scrolls, and text not
-// confirmed does not reach the grid. The grid grows when the editor is placed past its
-// last row, so no entry is ever dropped for want of room.
+// only; the editor hides when it loses the focus or the grid scrolls, and text not confirmed
+// does not reach the grid. The grid grows when the editor is placed past its last row, so no
+// entry is ever dropped for want of room.
 //
 // What reads the window's boxes (a function key or a push button that does, a save's
-// typedValuesHold) writes the open editor back first, with the check Enter makes, and
-// leaves it where it is: what the clerk sees in the cell is what the save reads. A text the
-// check refuses keeps the editor open with the focus, and what would read it is turned back;
-// a text written back, or answered, is not asked about again until the clerk edits it (typing
-// the same text again counts) or the editor is placed anew. An editor put away (Cancel takes the grid out of editing) takes no key: it writes
-// nothing and opens nothing.
+// typedValuesHold) writes the open editor back first, with the check Enter makes, and leaves
+// it where it is: what the clerk sees in the cell is what the save reads. A text the check
+// refuses keeps the editor open with the focus, and what would read it is turned back; a text
+// written back, or answered, is not asked about again until the clerk edits it (typing the
+// same text again counts) or the editor is placed anew. An editor put away (Cancel takes the
+// grid out of editing) takes no key: it writes nothing and opens nothing.
 class CellEditor : public QObject
 {
     Q_OBJECT

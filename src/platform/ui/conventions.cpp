@@ -160,9 +160,9 @@ private:
     }
 };
 
-// The control that held the focus was disabled and the focus left its window, as it can from
-// a child window of the work area: the keys typed next would reach another window. The focus goes on to the next control of the same window that can
-// take it, as it does from a disabled text box.
+// The control that held the focus was disabled and the focus left its window, as it can from a
+// child window of the work area: the keys typed next would reach another window. The focus goes on
+// to the next control of the same window that can take it, as it does from a disabled text box.
 void keepFocusInWindow(QWidget *lost, QWidget *now)
 {
     if (!lost || lost->isEnabled())

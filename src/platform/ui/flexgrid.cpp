@@ -19,6 +19,10 @@ FlexGrid::FlexGrid(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab and Shift+Tab leave the grid for the window's next or previous control, as they leave
+    // any box; the arrow keys move between its cells. A detail grid is typed into through its
+    // cell editor, whose keys are its own.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);

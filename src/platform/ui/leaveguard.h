@@ -22,8 +22,8 @@ namespace platform {
 // What saves nothing (readsNoBox) always acts, and neither another window nor a popup taking
 // the focus for a while reads the box. A press whose reading asked the clerk a question (the
 // box of a cell editor asks about the end date) is carried out once the question is answered:
-// the message box takes the release of the press along, which would leave the press undone. A save asks every guard of its window through
-// typedValuesHold.
+// the message box takes the release of the press along, which would leave the press undone.
+// A save asks every guard of its window through typedValuesHold.
 class LeaveGuard : public QObject
 {
     Q_OBJECT
