@@ -227,7 +227,7 @@ bool SalaryRecords::recordPay(const EmployeeRow &row, const QString &compCode,
     return true;
 }
 
-QHash<QString, double> SalaryRecords::undoRecords(platform::Reader r)
+QHash<QString, RowPay> SalaryRecords::undoRecords(platform::Reader r)
 {
     QHash<QString, RowPay> pay; // what each row holds as its records are undone
     for (; !r.eof(); r.next()) {
@@ -243,27 +243,24 @@ QHash<QString, double> SalaryRecords::undoRecords(platform::Reader r)
             *now = *restored;
         }
     }
-    QHash<QString, double> basic;
-    for (auto it = pay.cbegin(); it != pay.cend(); ++it)
-        basic.insert(it.key(), it->basic);
-    return basic;
+    return pay;
 }
 
 std::optional<double> SalaryRecords::undoPay(const QString &serial, const Period &period)
 {
     const Params params{text(serial), period.from, period.to};
-    const QHash<QString, double> pay =
+    const QHash<QString, RowPay> pay =
         undoRecords(m_db.query(kPayRecordsHead + kEmployeePay + kPayRecordsTail, params));
     if (pay.isEmpty())
         return std::nullopt;
     m_db.exec(kDeletePayRecords + kEmployeePay, params);
-    return pay.value(codeKey(serial));
+    return pay.value(codeKey(serial)).basic;
 }
 
 QSet<QString> SalaryRecords::undoCompanyPay(const QString &compCode, const Period &period)
 {
     const Params params{text(compCode), period.from, period.to};
-    const QHash<QString, double> pay =
+    const QHash<QString, RowPay> pay =
         undoRecords(m_db.query(kPayRecordsHead + kCompanyPay + kPayRecordsTail, params));
     m_db.exec(kDeletePayRecords + kCompanyPay, params);
     QSet<QString> serials;

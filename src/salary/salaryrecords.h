@@ -90,9 +90,9 @@ public:
 private:
     // Writes the basic and held pay (emp_old_bp) of the row as given, to the last digit.
     void writePay(const QString &serial, double basic, double held);
-    // Undoes records read with the employee's pay as it stood, the latest first, and
-    // gives each employee's basic pay afterwards, by codeKey of the serial.
-    QHash<QString, double> undoRecords(platform::Reader records);
+    // Undoes records read with the employee's pays as they stood, the latest first, and
+    // gives each employee's pays afterwards, by codeKey of the serial.
+    QHash<QString, RowPay> undoRecords(platform::Reader records);
 
     platform::Db &m_db;
 };
