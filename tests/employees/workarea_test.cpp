@@ -3,7 +3,6 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/windows.h"
-#include "shell/ui/frmMain.h"
 #include "support/clerk.h"
 #include "support/doubles.h"
 #include "support/employee_builders.h"
@@ -11,8 +10,6 @@
 #include "support/workarea.h"
 
 #include <QAbstractButton>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -94,11 +91,6 @@ protected:
             "select emp_end_date as d from hr_emp_otherdeductions order by emp_ded_slno"));
         return rows.empty() ? QString() : QString::fromStdString(rows.front().at("d"));
     }
-    QWidget *activeWindow() const
-    {
-        QMdiSubWindow *frame = testsupport::workarea::mainWindow()->area()->activeSubWindow();
-        return frame ? frame->widget() : nullptr;
-    }
 
     testsupport::PromptsDouble prompts;
     QWidget *list = nullptr;
@@ -132,12 +124,12 @@ TEST_F(EmployeeWorkAreaTest, TheEndDateQuestionSavesOnceAnsweredAndKeepsTheForm)
             EXPECT_EQ(prompts.texts(), QStringList{kQuestion});
             EXPECT_EQ(saveButton()->text(), QStringLiteral("New - F2"));
             EXPECT_EQ(storedEndDate(), stored);
-            EXPECT_EQ(activeWindow(), form);
+            EXPECT_EQ(testsupport::workarea::activeWindow(), form);
             EXPECT_FALSE(control("DtMove")->isVisible());
             clerk::key(form, Qt::Key_F3);
             EXPECT_EQ(saveButton()->text(), QStringLiteral("Save - F5"));
             clerk::key(form, Qt::Key_F8);
-            EXPECT_EQ(activeWindow(), form);
+            EXPECT_EQ(testsupport::workarea::activeWindow(), form);
             clerk::key(form, Qt::Key_F9);
             EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployee")), nullptr);
             clerk::key(list, Qt::Key_F9);

@@ -5,7 +5,6 @@
 #include "platform/ui/windows.h"
 #include "salary/ui/registration.h"
 #include "shell/ui/frmListView.h"
-#include "shell/ui/frmMain.h"
 #include "support/clerk.h"
 #include "support/listlookup.h"
 #include "support/workarea.h"
@@ -218,7 +217,7 @@ TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesInAnotherWindowDuringARunIs
     EXPECT_EQ(prompts.shown.size(), 0u) << prompts.lastText().toStdString();
     EXPECT_EQ(snapshots(), kEmployees);
     EXPECT_EQ(entries(), 1);
-    EXPECT_EQ(testsupport::workarea::mainWindow()->area()->activeSubWindow()->widget(), w);
+    EXPECT_EQ(testsupport::workarea::activeWindow(), w);
     // The main window's close box closed nothing either: the entry is still there to save.
     ASSERT_EQ(platform::Windows::find(QStringLiteral("frmAdditions")), entry);
 

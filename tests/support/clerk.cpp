@@ -215,20 +215,26 @@ bool activate(QWidget *widget)
     return !frame || frame->mdiArea()->activeSubWindow() == frame;
 }
 
-void click(QWidget *widget, QPoint at)
+namespace {
+
+void clickTimes(QWidget *widget, QPoint at, int clicks)
 {
     ASSERT_NE(widget->window()->windowHandle(), nullptr);
-    sendClicks(widget, at, 1);
+    sendClicks(widget, at, clicks);
     xserver::reachProgram();
     settle();
 }
 
+} // namespace
+
+void click(QWidget *widget, QPoint at)
+{
+    clickTimes(widget, at, 1);
+}
+
 void doubleClick(QWidget *widget, QPoint at)
 {
-    ASSERT_NE(widget->window()->windowHandle(), nullptr);
-    sendClicks(widget, at, 2);
-    xserver::reachProgram();
-    settle();
+    clickTimes(widget, at, 2);
 }
 
 void clickAtCaret(QLineEdit *box, int at)

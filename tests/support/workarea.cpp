@@ -45,6 +45,12 @@ QWidget *open(const QString &name, const std::function<QWidget *()> &make)
     return window;
 }
 
+QWidget *activeWindow()
+{
+    const QMdiSubWindow *frame = mainWindow()->area()->activeSubWindow();
+    return frame ? frame->widget() : nullptr;
+}
+
 void clickToolbarButton(int index)
 {
     frmMain *main = mainWindow();

@@ -20,6 +20,9 @@ frmMain *mainWindow();
 // name), active with the keyboard. The work area owns it: closing it deletes it.
 QWidget *open(const QString &name, const std::function<QWidget *()> &make);
 
+// The child window of the work area that is active now (nullptr: none).
+QWidget *activeWindow();
+
 // A click on the toolbar button `index` (1 to 16), as the clerk clicks it.
 void clickToolbarButton(int index);
 // The menu item of that object name chosen as the clerk chooses it: a click on its menu in the
