@@ -150,8 +150,6 @@ std::optional<LoadedEmployee> EmployeeLoader::LoadEmployee(const QString &serial
     e.bankAccount = text(r, "emp_bank");
     e.casual = platform::numberText(r.number(QStringLiteral("emp_casual_leave")));
     e.earned = platform::numberText(r.number(QStringLiteral("emp_earned_leave")));
-    e.casualAsLoaded = e.casual;
-    e.earnedAsLoaded = e.earned;
     e.pension = flag(r, "emp_pension");
     e.pf = flag(r, "emp_pf_flag");
     e.pfLimit = platform::numberText(r.number(QStringLiteral("emp_pf_limit")));
@@ -161,6 +159,7 @@ std::optional<LoadedEmployee> EmployeeLoader::LoadEmployee(const QString &serial
     e.additionalPfRate = amount(r, "emp_add_pf_rate");
     e.da = amount(r, "emp_da");
     e.basicPay = amount(r, "emp_basic");
+    e.asLoaded = {e.earned, e.casual, e.basicPay};
     e.performanceAllowance = amount(r, "emp_performance_allowance");
     e.interimRelief = amount(r, "emp_interim_relief");
     e.membershipNo = text(r, "emp_member_no");

@@ -111,10 +111,19 @@ struct EmployeeRecord
     std::vector<StandingItem> deductions;
     QString earned; // TxEarned
     QString casual; // TxCasual
-    // The leave credits as loaded: the update writes the boxes back only when the
-    // user allowed to change them did change them.
-    QString earnedAsLoaded;
-    QString casualAsLoaded;
+    // What the form read of the values that change elsewhere too (a leave entry moves the
+    // balances, the salary run raises the pay): the update writes them back only when they
+    // were changed in the form (the balances only by the user allowed to), and the pay only
+    // while the row still holds the pay the form read.
+    struct AsLoaded
+    {
+        QString earned;
+        QString casual;
+        QString basicPay;
+
+        bool operator==(const AsLoaded &) const = default;
+    };
+    AsLoaded asLoaded;
     QString membershipNo; // TxMembershipNo
     int offDay = 0;       // weekly off: 1 Sunday ... 7 Saturday, 0 none
 

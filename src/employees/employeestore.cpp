@@ -7,6 +7,8 @@
 #include "shell/rights.h"
 #include "shell/session.h"
 
+#include <QLocale>
+
 using platform::Db;
 using platform::DbError;
 using platform::Params;
@@ -44,6 +46,12 @@ QVariant dateValue(const QDate &date)
     if (!date.isValid())
         return QVariant(QMetaType(QMetaType::QString));
     return platform::sqlDate(date);
+}
+
+// Whether the clerk changed the basic pay the window read.
+bool payChanged(const EmployeeRecord &r)
+{
+    return platform::Val(r.basicPay) != platform::Val(r.asLoaded.basicPay);
 }
 
 int userNumber()
@@ -425,6 +433,8 @@ SaveResult EmployeeStore::update(const EmployeeRecord &record)
         }
 
         Transaction t(m_db);
+        if (std::optional<Problem> problem = payChangedSince(record, serial))
+            return refused(*problem);
         updateEmployeeRow(record, serial, newDay);
         if (dayChanged) {
             // A row recorded since the first check blocks the change all the same.
@@ -486,7 +496,10 @@ void EmployeeStore::updateEmployeeRow(const EmployeeRecord &r, const QString &se
     row.set("emp_add_pf_rate", platform::Val(r.additionalPfRate));
     row.set("emp_pf_limit", platform::Val(r.pfLimit));
     row.set("emp_da", platform::Val(r.da));
-    row.set("emp_basic", platform::Val(r.basicPay));
+    // The salary run raises the pay; a form read before it writes the pay back only when the
+    // clerk changed it (payChangedSince).
+    if (payChanged(r))
+        row.set("emp_basic", platform::Val(r.basicPay));
     row.set("emp_performance_allowance", platform::Val(r.performanceAllowance));
     row.set("emp_interim_relief", platform::Val(r.interimRelief));
     // The balances move with every leave entry; the form writes them back only when the
@@ -496,9 +509,9 @@ void EmployeeStore::updateEmployeeRow(const EmployeeRecord &r, const QString &se
         row.set("emp_casual_leave", platform::Val(r.casual));
         row.set("emp_earned_leave", platform::Val(r.earned));
     } else if (shell::rights::allowed(Right::ChangeLeaveBalance, user)) {
-        if (platform::Val(r.casual) != platform::Val(r.casualAsLoaded))
+        if (platform::Val(r.casual) != platform::Val(r.asLoaded.casual))
             row.set("emp_casual_leave", platform::Val(r.casual));
-        if (platform::Val(r.earned) != platform::Val(r.earnedAsLoaded))
+        if (platform::Val(r.earned) != platform::Val(r.asLoaded.earned))
             row.set("emp_earned_leave", platform::Val(r.earned));
     }
     row.set("emp_off_day", offDay);
@@ -508,6 +521,29 @@ void EmployeeStore::updateEmployeeRow(const EmployeeRecord &r, const QString &se
     exec(QStringLiteral("Update hr0910.hr_employee set ") + row.assignments()
              + QStringLiteral(" where emp_slno=? and unit_code=?"),
          row.values() + Params{serial, mdlTarvelo::session().UnitCode});
+}
+
+static const QString kStoredPaySql =
+    QStringLiteral("Select emp_basic from hr_employee where emp_slno=? for update");
+
+// A pay the clerk typed over one that changed since the window read it (a salary run raised
+// it, another workstation corrected it) would undo that change unseen. Read with the row held
+// until the save commits.
+std::optional<Problem> EmployeeStore::payChangedSince(const EmployeeRecord &r,
+                                                      const QString &serial)
+{
+    if (!payChanged(r))
+        return std::nullopt;
+    const platform::Reader stored = query(kStoredPaySql, {serial});
+    if (stored.eof())
+        return std::nullopt;
+    const double pay = stored.number(QStringLiteral("emp_basic"));
+    if (platform::Val(platform::formatAmount(pay)) == platform::Val(r.asLoaded.basicPay))
+        return std::nullopt;
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // The pay box is on the form's fourth page, Other Details.
+    return Problem{kPayChangedSince.arg(english.toString(pay, 'f', 2)), Tone::Information,
+                   QString(), 3, QStringLiteral("TxBasicPay")};
 }
 
 static const QString kStatusDateSql =

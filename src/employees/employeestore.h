@@ -64,7 +64,9 @@ public:
     InsertResult insert(const EmployeeRecord &record);
 
     // Writes the changes to the stored employee `record.serial`, marks the weekly off
-    // days when the weekly off changes, and replaces the three detail lists.
+    // days when the weekly off changes, and replaces the three detail lists. The basic pay
+    // is written only when the clerk changed it, and refused when the stored pay changed
+    // since the window read it.
     SaveResult update(const EmployeeRecord &record);
 
     // Why the shown employee cannot be edited from the current unit; nothing when it can.
@@ -87,6 +89,9 @@ private:
     void replaceDetails(const EmployeeRecord &record, const QString &serial);
     void insertDetails(const EmployeeRecord &record, const QString &serial);
     std::optional<Problem> storedEmployeeProblem(const QString &serial);
+    // Why the pay the clerk changed cannot be stored: the row's pay is no longer the one the
+    // window read. Nothing when the clerk did not change it.
+    std::optional<Problem> payChangedSince(const EmployeeRecord &record, const QString &serial);
     // The unit that entered the stored employee; nothing when no employee has the serial.
     std::optional<QString> storedUnit(const QString &serial);
 

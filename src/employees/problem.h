@@ -55,6 +55,10 @@ inline const QString kAlreadyDiscontinued =
 inline const QString kOtherUnitEmployee = QStringLiteral(
     "Nothing was saved: this employee was entered in another unit and can be changed there "
     "only.   ");
+// The pay stored now, after "changed to ", as "12,800.00".
+inline const QString kPayChangedSince = QStringLiteral(
+    "The basic pay of this employee was changed to %1 since this window read it. Read him "
+    "again before changing it.");
 inline const QString kItemWithoutPayHead =
     QStringLiteral("Please Select the Pay Head of every Addition and Deduction from the list.   ");
 

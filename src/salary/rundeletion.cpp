@@ -1,6 +1,7 @@
 #include "rundeletion.h"
 
 #include "employeerow.h"
+#include "periodhold.h"
 #include "salaryrecords.h"
 
 #include <QSet>
@@ -42,6 +43,14 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
     const Period &period = request.period;
     DeletionOutcome outcome;
     try {
+        // Held until the deletion has committed: a run of the period meanwhile would have
+        // its lines removed as it commits them, and then close the period over them.
+        PeriodHold hold(m_db, request.compCode, period, PeriodHold::Work::Deletion);
+        if (hold.refusal()) {
+            outcome.completed = false;
+            outcome.message = *hold.refusal();
+            return outcome;
+        }
         Transaction transaction(m_db);
         std::vector<EmployeeRow> employees =
             EmployeeRow::readAll(m_db.query(kEmployees, {request.compCode}));
@@ -78,6 +87,7 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
                 observer.employeeDone(i + 1, total);
         }
         outcome.linesDeleted = records.deleteCompanyLines(request.compCode, period);
+        hold.removeRecords();
         transaction.commit();
         if (observer.employeeDone && total > 0)
             observer.employeeDone(total, total);

@@ -36,7 +36,7 @@ struct DeletionObserver
 struct DeletionOutcome
 {
     bool completed = true;
-    QString message; // what failed, with the database's error, to be shown as it is
+    QString message; // the refusal, or what failed with the database's error, shown as it is
     int linesDeleted = 0;
 };
 
@@ -49,8 +49,10 @@ QString deletionFailedMessage(const QString &error);
 // increment comes off the pay as it now stands, a wage-board raise goes back to the pay it
 // replaced; a pay or held pay corrected since the run stays as corrected). An employee the run did
 // not raise keeps his pay. For a run made before runs kept these records, the company's rules tell
-// from the row what to put back, for its employees whose lines go. Snapshots and finalize markers
-// stay. All of it is one transaction: an error leaves everything as it was.
+// from the row what to put back, for its employees whose lines go. The run's record of itself
+// goes with the lines; snapshots and finalize markers stay. All of it is one transaction: an
+// error leaves everything as it was. While another workstation generates or deletes the
+// period, the deletion is refused before anything is read or written (PeriodHold).
 class RunDeletion
 {
 public:

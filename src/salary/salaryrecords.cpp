@@ -31,13 +31,32 @@ const QString kDeleteSnapshots = QStringLiteral(
 const QString kBasicLineCount = QStringLiteral(
     "Select count(*) from hr_emp_salary where emp_slno=? and emp_sal_date_from>=? and "
     "emp_sal_date_to<=? and emp_sal_type in ('OTH0000000001','OTH0000000002')");
-// The lines of a company's run of a period: see companyHasLines.
+// The lines of a company's run of a period: see companyHasLines. They are read from the
+// company's lines of the period, then each one's employee, on any statistics the server
+// holds: stale ones (after a deletion, or in a company's first month) would otherwise have
+// it read the company's lines once for every employee.
+const QString kCompanyPeriodLines = QStringLiteral(
+    " from hr0910.hr_emp_salary s force index (ix_emp_salary_comp_period) where "
+    "s.comp_code=? and s.emp_sal_date_from>=? and s.emp_sal_date_to<=?");
 const QString kCompanyRunLines = QStringLiteral(
-    " from hr0910.hr_emp_salary s inner join hr0910.hr_employee e on e.emp_slno=s.emp_slno "
-    "where e.emp_flag=0 and s.comp_code=? and s.emp_sal_date_from>=? and s.emp_sal_date_to<=?");
+    " from hr0910.hr_emp_salary s force index (ix_emp_salary_comp_period) straight_join "
+    "hr0910.hr_employee e on e.emp_slno=s.emp_slno where e.emp_flag=0 and s.comp_code=? and "
+    "s.emp_sal_date_from>=? and s.emp_sal_date_to<=?");
 const QString kCompanyLines = QStringLiteral("Select 1") + kCompanyRunLines
                               + QStringLiteral(" limit 1");
 const QString kDeleteCompanyLines = QStringLiteral("Delete s") + kCompanyRunLines;
+// The employees of the company's run, and how many of them the run does not cover (no longer
+// of the company, or disabled): each serial once, from the index alone, then its employee.
+const QString kCompanyRunEmployees =
+    QStringLiteral("Select count(*), coalesce(sum(not (e.comp_code=? and e.emp_disable=0)),0) "
+                   "from (select distinct s.emp_slno")
+    + kCompanyPeriodLines
+    + QStringLiteral(") r straight_join hr0910.hr_employee e on e.emp_slno=r.emp_slno where "
+                     "e.emp_flag=0");
+// The employees a whole run of the company covers.
+const QString kRunEmployees = QStringLiteral(
+    "Select count(*) from hr0910.hr_employee force index (ix_employee_active) where "
+    "comp_code=? and emp_disable=0 and emp_flag=0");
 
 const QString kRecordPayHead = QStringLiteral(
     "Insert into hr0910.hr_emp_sal_basic (emp_slno,comp_code,emp_sal_date_from,emp_sal_date_to,"
@@ -177,6 +196,16 @@ bool SalaryRecords::companyHasLines(const QString &compCode, const Period &perio
     return !m_db.query(kCompanyLines, {compCode, period.from, period.to}).eof();
 }
 
+RunCoverage SalaryRecords::companyRunCoverage(const QString &compCode, const Period &period)
+{
+    const platform::Reader run =
+        m_db.query(kCompanyRunEmployees, {compCode, compCode, period.from, period.to});
+    RunCoverage coverage;
+    coverage.paid = run.value(0).toInt();
+    coverage.employees = m_db.singleValue(kRunEmployees, {compCode}).toInt() + run.value(1).toInt();
+    return coverage;
+}
+
 int SalaryRecords::deleteCompanyLines(const QString &compCode, const Period &period)
 {
     return m_db.exec(kDeleteCompanyLines, {compCode, period.from, period.to});
@@ -210,15 +239,13 @@ bool SalaryRecords::recordPay(const EmployeeRow &row, const QString &compCode,
     const double replaced = change ? change->previous : 0;
     const Params record{text(row.serial), text(compCode), period.from, period.to,
                         changeCode(kind), row.basic, stored, replaced, row.heldPay};
-    if (!change) {
-        m_db.exec(kRecordPay, record);
-        return true;
-    }
-    const double held = numberAsWritten(change->previous);
     const Params selected{text(row.serial), row.basic, row.heldPay};
-    // The server counts an update that leaves the row's values as they were as changing no
-    // row, which would read as a pay changed elsewhere: a change that leaves both pays as the
-    // row held them writes none, and its record is written only while the row holds them.
+    // A run that stores no pay, or a change that leaves both pays as the row held them, writes
+    // only its record, and only while the row holds them, in the same one statement: an
+    // employee whose pay was corrected meanwhile is computed again on the pay as it stands.
+    // (The server counts an update that leaves the row's values as they were as changing no
+    // row, which would read as a pay changed elsewhere.)
+    const double held = change ? numberAsWritten(change->previous) : row.heldPay;
     if (stored == row.basic && held == row.heldPay)
         return m_db.exec(kRecordPayWhileHeld, record + selected) > 0;
     if (m_db.exec(kReplacePay, Params{stored, held} + selected) == 0)

@@ -33,6 +33,15 @@ inline const QString kSalaryMarker = QStringLiteral("SAL");
 inline const QStringList kRunMarkerTypes = {kSalaryMarker, QStringLiteral("ADD"),
                                             QStringLiteral("DED"), QStringLiteral("NA")};
 
+// How far a company's run of a period got: `paid` employees have lines of it, of the
+// `employees` it covers (the company's active employees, and the employees with lines whom a
+// run now would not cover).
+struct RunCoverage
+{
+    int paid = 0;
+    int employees = 0;
+};
+
 // The three records of a salary run: salary lines, salary snapshots and finalize
 // markers. Every value is bound; nothing here opens a transaction, so the caller puts
 // an employee's statements into one.
@@ -61,6 +70,8 @@ public:
     // removes exactly these.
     bool companyHasLines(const QString &compCode, const Period &period);
     int deleteCompanyLines(const QString &compCode, const Period &period);
+    // The employees of those lines against the run's: quick on a company of any size.
+    RunCoverage companyRunCoverage(const QString &compCode, const Period &period);
 
     // The marker test of a run: a marker of the type and day in any unit of the company.
     // The markers themselves are written by shell::insertMarker.
@@ -74,7 +85,7 @@ public:
     // the new pay and, as the held pay, the pay it replaces, each as its 15-digit text reads
     // back, as the run writes its amounts; it replaces only the pay and held pay the row was
     // selected with. False, with nothing written, when another workstation has changed
-    // either since.
+    // either since, whether or not the run changes them.
     bool recordPay(const EmployeeRow &row, const QString &compCode, const Period &period,
                    const std::optional<BasicPayChange> &change);
 

@@ -1,11 +1,11 @@
 #include "salaryrun.h"
 
+#include "periodhold.h"
 #include "salaryrecords.h"
 
 #include "platform/period.h"
 #include "shell/markers.h"
 
-#include <QLocale>
 
 #include <algorithm>
 #include <chrono>
@@ -26,17 +26,12 @@ const QString kSelectAll = QStringLiteral("Select ") + kSelectColumns
                                             "hr_employee.comp_code=? and  emp_disable=0 and "
                                             "emp_flag=0 ");
 
-// The employees the whole run covers, and how many of them have lines of the company's run
-// of the period.
-const QString kRunCoverage = QStringLiteral(
-    "Select count(*), coalesce(sum(exists(select 1 from hr0910.hr_emp_salary s where "
-    "s.emp_slno=e.emp_slno and s.comp_code=? and s.emp_sal_date_from>=? and "
-    "s.emp_sal_date_to<=?)),0) from hr0910.hr_employee e where e.comp_code=? and "
-    "e.emp_disable=0 and e.emp_flag=0");
-
 const QString kAndSerial = QStringLiteral(" and emp_slno=?");
-const QString kPayNotReplaced =
-    QStringLiteral("The basic pay read again does not match the employee's row.");
+// Read again and held, the row cannot have changed before the commit: this says what went
+// wrong should it all the same.
+const QString kPayNotReplaced = QStringLiteral(
+    "His basic pay changed at another workstation while his salary was computed. Generate "
+    "his salary again.");
 const QString kForUpdate = QStringLiteral(" for update");
 
 const QString kSnapshotsOfPeriod = QStringLiteral(
@@ -75,14 +70,6 @@ QString runStoppedMessage(const EmployeeRow &employee, const QString &error)
         .arg(employee.code, employee.serial, error);
 }
 
-QString unfinishedRunMessage(int paid, int employees)
-{
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return QStringLiteral("The salary run of this period stopped before it ended: %1 of %2 "
-                          "employees have their salary. Delete it before generating again.")
-        .arg(english.toString(paid), english.toString(employees));
-}
-
 QString unpaidEmployeesMessage(const QStringList &codes)
 {
     constexpr qsizetype kCodesALine = 10;
@@ -102,13 +89,6 @@ SalaryRun::SalaryRun(platform::Db &db, RuleSet &rules, RunSlices slices)
     , m_rules(rules)
     , m_slices(slices)
 {
-}
-
-QString SalaryRun::unfinishedRunRefusal(const RunScope &scope)
-{
-    const platform::Reader r = m_db.query(kRunCoverage, {scope.compCode, scope.period.from,
-                                                         scope.period.to, scope.compCode});
-    return unfinishedRunMessage(r.value(1).toInt(), r.value(0).toInt());
 }
 
 std::vector<EmployeeRow> SalaryRun::selectEmployees(const RunScope &scope)
@@ -136,22 +116,19 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
     if (platform::endsBeforeItStarts(scope.period.from, scope.period.to))
         return outcome(RunOutcome::Status::Refused, platform::kPeriodEndsBeforeItStarts, 0);
     SalaryRecords records(m_db);
+    // Held to the end, the markers included: no other run or deletion of the period meanwhile.
+    std::optional<PeriodHold> hold;
     std::vector<EmployeeRow> employees;
     bool staleSnapshots = true;
-    bool closesPeriod = true;
+    PeriodRun before = PeriodRun::None;
     try {
-        if (records.companyHasLines(scope.compCode, scope.period)) {
-            const bool ended =
-                records.markerExists(kSalaryMarker, scope.period.to, scope.compCode);
-            // A second run of a period would pay everyone twice and raise pay again.
-            if (!scope.oneEmployee()) {
-                return outcome(RunOutcome::Status::Refused,
-                               ended ? kPeriodAlreadyGenerated : unfinishedRunRefusal(scope), 0);
-            }
-            // Its markers would pass a stopped run off as ended, and Generate would move on
-            // to the next period with the run's other employees unpaid.
-            closesPeriod = ended;
-        }
+        hold.emplace(m_db, scope.compCode, scope.period, PeriodHold::Work::Generation);
+        if (hold->refusal())
+            return outcome(RunOutcome::Status::Refused, *hold->refusal(), 0);
+        before = hold->run();
+        // A second run of a period would pay everyone twice and raise pay again.
+        if (before != PeriodRun::None && !scope.oneEmployee())
+            return outcome(RunOutcome::Status::Refused, hold->wholeRunRefusal(before), 0);
         // The rules' inputs come first: undoing a run made before runs kept records
         // takes an increment back by the scale.
         if (std::optional<QString> refusal = m_rules.prepare(m_db, scope))
@@ -165,6 +142,9 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         if (employees.empty())
             return outcome(RunOutcome::Status::Completed, QString(), 0);
         staleSnapshots = snapshotsLeft(scope);
+        // From here until its markers the period holds a run that has not ended.
+        if (before == PeriodRun::None)
+            hold->recordBegun(scope.userId);
     } catch (const DbError &e) {
         return outcome(RunOutcome::Status::Failed, e.text(), 0);
     }
@@ -198,9 +178,12 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
             observer.employeeDone(done, total);
     }
 
+    // A one-employee run of a stopped run leaves it stopped: its markers would pass it off as
+    // ended, and Generate would move on to the next period with the run's other employees
+    // unpaid.
     try {
-        if (closesPeriod)
-            writeMarkers(scope);
+        if (before != PeriodRun::Stopped)
+            writeMarkers(scope, before == PeriodRun::None ? &*hold : nullptr);
     } catch (const DbError &e) {
         return outcome(RunOutcome::Status::Failed, e.text(), total);
     }
@@ -256,7 +239,7 @@ void SalaryRun::removeEarlierResults(SalaryRecords &records, const RunScope &sco
     transaction.commit();
 }
 
-void SalaryRun::writeMarkers(const RunScope &scope)
+void SalaryRun::writeMarkers(const RunScope &scope, PeriodHold *endsRecord)
 {
     SalaryRecords records(m_db);
     Transaction transaction(m_db);
@@ -266,6 +249,8 @@ void SalaryRun::writeMarkers(const RunScope &scope)
         shell::insertMarker(m_db, {scope.unitCode, scope.compCode, type, scope.period.to,
                                    scope.period.text, scope.userId, scope.today, scope.now});
     }
+    if (endsRecord)
+        endsRecord->recordEnded();
     transaction.commit();
 }
 

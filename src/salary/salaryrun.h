@@ -1,6 +1,7 @@
 #pragma once
 
 #include "employeerow.h"
+#include "periodhold.h"
 #include "rules.h"
 #include "runscope.h"
 
@@ -57,27 +58,26 @@ struct RunOutcome
     int employeesDone = 0;
 };
 
-inline const QString kPeriodAlreadyGenerated = QStringLiteral(
-    "Salary of this period is already generated for the company. Delete it before "
-    "generating again.   ");
-
 // The run of a company's salary for a period, for all its active employees (of every
-// unit) or for one. Each employee's snapshot, lines, basic-pay change and the record of
-// that change are written in one transaction: an error rolls back that employee and
-// stops the run, and the employees before it stay. The employees go in slices: within a
-// slice each employee's commit begins the next one's transaction in the same round trip,
-// and the slice ends with a plain commit, before the observer hears of it. The period's
-// markers are written once every employee is done; a run of a period with lines and no "SAL"
-// marker stopped before it ended, and a whole run of it is refused saying so. A one-employee
-// run first undoes what the earlier run of the period recorded for the employee, then selects
-// him: an employee no longer on the rolls keeps nothing of the period. A one-employee run
-// leaves the period of a stopped run without markers. A period whose From is after its To is
-// refused before anything is written.
+// unit) or for one. The period is held for the run (PeriodHold): while another workstation
+// generates or deletes it, the run is refused before anything is read or written. Each
+// employee's snapshot, lines, basic-pay change and the record of that change are written in
+// one transaction: an error rolls back that employee and stops the run, and the employees
+// before it stay. The employees go in slices: within a slice each employee's commit begins
+// the next one's transaction in the same round trip, and the slice ends with a plain commit,
+// before the observer hears of it. The period's markers are written once every employee is
+// done, and with them the end of the run's record; a whole run of a period with lines is
+// refused, saying whether its run ended or stopped before it ended. A one-employee run first
+// undoes what the earlier run of the period recorded for the employee, then selects him: an
+// employee no longer on the rolls keeps nothing of the period. A one-employee run leaves the
+// period of a stopped run stopped. A period whose From is after its To is refused before
+// anything is written.
 //
-// The run pays every employee from his row as it selected him, with one exception: a pay it
-// stores replaces only the pay and held pay it read. An employee whose pay another
-// workstation changed meanwhile is read again and computed from his row as it stands, so a
-// correction is never written over.
+// Every employee is paid from his row as it stands when the run reaches him. The run selects
+// the employees at its start, and what it stores of an employee replaces only the pay and held
+// pay it read: an employee whose pay another workstation changed meanwhile is read again and
+// computed from his row as it stands, so a correction is never written over or paid on the
+// pay before it.
 class SalaryRun
 {
 public:
@@ -86,8 +86,6 @@ public:
     RunOutcome run(const RunRequest &request, const RunObserver &observer = {});
 
 private:
-    // The refusal of a whole run of a period whose run stopped before it ended.
-    QString unfinishedRunRefusal(const RunScope &scope);
     // The employees a run covers, in the order the server returns them.
     std::vector<EmployeeRow> selectEmployees(const RunScope &scope);
     // Whether any of the run's employees has a snapshot of the period (left by a deleted
@@ -104,7 +102,8 @@ private:
     // since the run selected him.
     void writeEmployee(SalaryRecords &records, const RunScope &scope, bool staleSnapshots,
                        EmployeeRow &row);
-    void writeMarkers(const RunScope &scope);
+    // The period's markers, and the end of the run's record when the run began one.
+    void writeMarkers(const RunScope &scope, PeriodHold *endsRecord);
 
     platform::Db &m_db;
     RuleSet &m_rules;
@@ -113,11 +112,6 @@ private:
 
 // The message of a run stopped by an error at an employee.
 QString runStoppedMessage(const EmployeeRow &employee, const QString &error);
-
-// The refusal of a whole run of a period that a run of the company began and never ended
-// (the program or the server was lost): `paid` of the `employees` the run covers have their
-// salary.
-QString unfinishedRunMessage(int paid, int employees);
 
 // The message naming the employees a run left with nothing to pay, whom the bank
 // statement leaves out: their codes, as many as a message box shows.

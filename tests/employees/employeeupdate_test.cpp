@@ -4,6 +4,8 @@
 #include "support/pinnedlocale.h"
 #include "support/testdb.h"
 
+#include <optional>
+
 using employees::EmployeeRecord;
 using employees::EmployeeStore;
 using employees::SaveResult;
@@ -31,6 +33,8 @@ protected:
         const auto inserted = m_store.insert(m_stored);
         ASSERT_TRUE(inserted.saved);
         m_stored.serial = inserted.serial;
+        // The pay as the form read it.
+        m_stored.asLoaded.basicPay = m_stored.basicPay;
         m_store.setClock([] { return kNow; });
     }
 
@@ -113,9 +117,9 @@ TEST_F(EmployeeUpdateTest, OnlyTheAdministratorRenamesAndOnlyUser18ChangesTheLea
         useUser(QString::fromLatin1(c.user));
         EmployeeRecord e = m_stored;
         e.name = QStringLiteral("RAMESH");
-        e.casualAsLoaded = QStringLiteral("1.5");
+        e.asLoaded.casual = QStringLiteral("1.5");
         e.casual = QStringLiteral("4");
-        e.earned = e.earnedAsLoaded = QStringLiteral("10");
+        e.earned = e.asLoaded.earned = QStringLiteral("10");
         e.pfAccount = QStringLiteral("KR/9999/01");
         ASSERT_TRUE(m_store.update(e).saved);
         const Row row = employeeRow();
@@ -133,8 +137,8 @@ TEST_F(EmployeeUpdateTest, UnchangedLeaveCreditsDoNotUndoEntriesMadeSinceTheLoad
 {
     useUser(QStringLiteral("18"));
     EmployeeRecord e = m_stored;
-    e.casual = e.casualAsLoaded = QStringLiteral("6");
-    e.earned = e.earnedAsLoaded = QStringLiteral("20");
+    e.casual = e.asLoaded.casual = QStringLiteral("6");
+    e.earned = e.asLoaded.earned = QStringLiteral("20");
     setStored(QStringLiteral("emp_casual_leave"), 5.0);
     setStored(QStringLiteral("emp_earned_leave"), 20.0);
     e.earned = QStringLiteral("22.5");
@@ -142,6 +146,49 @@ TEST_F(EmployeeUpdateTest, UnchangedLeaveCreditsDoNotUndoEntriesMadeSinceTheLoad
     const Row row = employeeRow();
     EXPECT_EQ(row.at("emp_casual_leave"), "5");
     EXPECT_EQ(row.at("emp_earned_leave"), "22.5");
+}
+
+// A pay that changed since the form read it (a salary run raised it, another workstation
+// corrected it) is never written over by the form: not when the clerk left the pay alone, and
+// not unseen when the clerk typed one.
+TEST_F(EmployeeUpdateTest, ThePayIsWrittenOnlyWhenTypedAndOnlyOverThePayTheFormRead)
+{
+    const struct
+    {
+        const char *name;
+        std::optional<double> storedSince; // the pay stored after the form read 12500
+        const char *typed;                 // what the pay box holds at the save
+        bool saved;
+        const char *storedAfter;
+    } cases[] = {
+        {"pay left alone, raised since", 13000.0, "12500.00", true, "13000"},
+        {"pay typed over the pay read", std::nullopt, "12800", true, "12800"},
+        {"pay typed, raised since", 12800.0, "12600", false, "12800"},
+        {"the same pay typed, raised since", 12800.0, "12800", false, "12800"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setStored(QStringLiteral("emp_basic"), 12500.0);
+        setStored(QStringLiteral("emp_address"), QStringLiteral("FLAT 3B"));
+        if (c.storedSince)
+            setStored(QStringLiteral("emp_basic"), *c.storedSince);
+        EmployeeRecord e = m_stored;
+        e.address1 = QStringLiteral("flat 9c");
+        e.basicPay = QString::fromLatin1(c.typed);
+        const SaveResult r = m_store.update(e);
+        EXPECT_EQ(r.saved, c.saved);
+        const Row row = employeeRow();
+        EXPECT_EQ(row.at("emp_basic"), c.storedAfter);
+        EXPECT_EQ(row.at("emp_address"), c.saved ? "FLAT 9C" : "FLAT 3B");
+        if (!c.saved) {
+            ASSERT_EQ(r.problems.size(), 1u);
+            EXPECT_EQ(r.problems[0].text,
+                      QStringLiteral("The basic pay of this employee was changed to 12,800.00 "
+                                     "since this window read it. Read him again before "
+                                     "changing it."));
+            EXPECT_EQ(r.problems[0].focus, QStringLiteral("TxBasicPay"));
+        }
+    }
 }
 
 TEST_F(EmployeeUpdateTest, AChangedWeeklyOffMarksItsDaysUpToToday)

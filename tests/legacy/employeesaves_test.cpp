@@ -87,6 +87,7 @@ protected:
             const InsertResult first = m_saves.InsertEmployee(sampleEmployee());
             EXPECT_TRUE(first.saved) << problemText(first.problems);
             e.serial = kSerial;
+            e.asLoaded.basicPay = sampleEmployee().basicPay; // the pay the window read
             const SaveResult r = m_saves.UpdateEmployee(e);
             EXPECT_TRUE(r.saved) << problemText(r.problems);
             return r.saved;
@@ -411,8 +412,8 @@ TEST_F(LegacyStoredEmployeeTest, TheNameIsTheAdministratorsAndTheLeaveCreditsAre
         useUser(QString::fromLatin1(c.user));
         EmployeeRecord e = m_stored;
         e.name = QStringLiteral("O'Brien & Sons ");
-        e.casual = e.casualAsLoaded = QStringLiteral("2");
-        e.earned = e.earnedAsLoaded = QStringLiteral("12.5");
+        e.casual = e.asLoaded.casual = QStringLiteral("2");
+        e.earned = e.asLoaded.earned = QStringLiteral("12.5");
         e.pfAccount = QStringLiteral("KR/9999/01");
         e.address1 = QStringLiteral(" flat 3b ");
         const SaveResult r = m_saves.UpdateEmployee(e);

@@ -134,7 +134,7 @@ TEST_F(OlderEmployeeWindowTest, LoadShowsEveryFieldTheScaleNameAllRowsAndThePhot
             item.amount = platform::formatAmount(item.amount.toDouble());
         expected.scaleName = QString::fromLatin1(c.scaleName);
         expected.age = QString::number(QDate::currentDate().year() - 1990);
-        expected.earnedAsLoaded = expected.casualAsLoaded = QString();
+        expected.asLoaded = {};
         expected.companyMobile = QStringLiteral("9400000001");
         EXPECT_EQ(describe(shown()), describe(expected));
         EXPECT_EQ(grid("GrQual")->rows(), 26);

@@ -1,4 +1,5 @@
 #include "generatesalarytest.h"
+#include "otherworkstation.h"
 
 #include "salary/salaryrun.h"
 
@@ -187,6 +188,7 @@ TEST_F(GenerateSalaryWindowTest, ACodeTypedWithoutTheLookupIsRefused)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Please  Select the Employee.   "));
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
+    EXPECT_FALSE(prompts.shown[0].hourglass);
     EXPECT_TRUE(control<QLineEdit>(w, "TxEmpCode")->hasFocus());
     EXPECT_EQ(snapshots(), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -225,9 +227,38 @@ TEST_F(GenerateSalaryWindowTest, GenerateRunsEveryActiveEmployeeShowingProgressT
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.lastText(), salary::kPeriodAlreadyGenerated);
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
+    EXPECT_FALSE(prompts.shown[0].hourglass);
     EXPECT_EQ(snapshots(), 2);
     EXPECT_EQ(text(w, "LbPercentage"), QStringLiteral("0%"));
     EXPECT_EQ(bar->value(), 0);
+}
+
+// Another workstation runs the period, in a process of its own: Generate and Delete pressed
+// here are refused at once, with the pointer the normal one, and the run ends with both
+// employees paid once.
+TEST_F(GenerateSalaryWindowTest, GenerateAndDeleteWhileAnotherWorkstationRunsThePeriodAreRefused)
+{
+    frmGenerateSalary w;
+    const QDate from = control<platform::DateBox>(w, "DtFrom")->date();
+    const QDate to = control<platform::DateBox>(w, "DtTo")->date();
+    OtherWorkstation other(OtherWorkstation::Work::Generation, kComp, from, to);
+    ASSERT_TRUE(other.reach(1));
+
+    for (const char *button : {"CmGenerate", "CmDelete"}) {
+        SCOPED_TRACE(button);
+        prompts.shown.clear();
+        QTest::mouseClick(control<QPushButton>(w, button), Qt::LeftButton);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.lastText(),
+                  salary::periodHeldMessage(salary::PeriodHold::Work::Generation));
+        EXPECT_FALSE(prompts.shown[0].hourglass);
+        EXPECT_EQ(control<QProgressBar>(w, "PBar")->value(), 0);
+        EXPECT_EQ(snapshots(), 1);
+    }
+
+    EXPECT_TRUE(other.finish());
+    EXPECT_EQ(snapshots(QStringLiteral("emp_slno=?"), {kE1}), 1);
+    EXPECT_EQ(snapshots(QStringLiteral("emp_slno=?"), {kE2}), 1);
 }
 
 TEST_F(GenerateSalaryWindowTest, NothingRunsWhileTheHourglassShows)
@@ -440,6 +471,7 @@ TEST_F(GenerateSalaryWindowTest, TheRunsEndNamesTheEmployeesTheBankStatementLeav
     EXPECT_EQ(prompts.texts(),
               QStringList{salary::unpaidEmployeesMessage({QStringLiteral("E0001"),
                                                           QStringLiteral("E0002")})});
+    EXPECT_FALSE(prompts.shown[0].hourglass);
     EXPECT_EQ(snapshots(), 3);
 
     // A deduction entered after the run, then the employee's own run: only he is named.

@@ -477,11 +477,12 @@ struct Correction
 {
     const char *name;
     const char *company;
+    bool raiseDue; // false: the run changes neither employee's pay
     // Both employees' pay and held pay before the run.
     double basic;
     double held;
     double corrected; // the later one's pay, saved elsewhere once the first is done
-    double stored;    // the pay the run then stores for him
+    double stored;    // the pay the run then stores for him (or leaves)
 };
 
 void PrintTo(const Correction &c, std::ostream *os)
@@ -501,14 +502,16 @@ TEST_P(PayCorrectedTest, ALaterEmployeeIsPaidAsARunStartedAfterTheCorrectionPays
     const QString comp = QString::fromLatin1(c.company);
     const QString first = serialOf(comp, 1);
     const QString later = serialOf(comp, 2);
+    const QDate scaleDate = !c.raiseDue ? kSeptember2009 : comp == kQm ? kApril2009 : kMarch2009;
     for (int n : {1, 2})
-        addEmployee(comp, c.basic, c.held, comp == kQm ? kApril2009 : kMarch2009, n);
+        addEmployee(comp, c.basic, c.held, scaleDate, n);
     const KeptRow firstBefore(first);
 
     const RunOutcome outcome = runCorrecting(comp, later, c.corrected);
     ASSERT_EQ(outcome.status, RunOutcome::Status::Completed) << outcome.message.toStdString();
     EXPECT_EQ(storedBasic(later), c.stored);
-    EXPECT_EQ(storedOldBasic(later), c.corrected);
+    EXPECT_EQ(storedOldBasic(later), c.raiseDue ? c.corrected : c.held);
+    EXPECT_EQ(paidBasic(later), c.raiseDue ? c.stored : c.corrected);
     const QStringList firstRun = resultOf(first);
     const QStringList laterRun = resultOf(later);
 
@@ -526,12 +529,14 @@ TEST_P(PayCorrectedTest, ALaterEmployeeIsPaidAsARunStartedAfterTheCorrectionPays
 INSTANTIATE_TEST_SUITE_P(
     CorrectedDuringTheRun, PayCorrectedTest,
     ::testing::Values(
-        Correction{"QM: a raise", "QM", 46700, 0, 47000, 48175},
-        Correction{"general: an increment", "QX", 5950, 0, 6500, 6650},
+        Correction{"QM: a raise", "QM", true, 46700, 0, 47000, 48175},
+        Correction{"general: an increment", "QX", true, 5950, 0, 6500, 6650},
         // The run would store the pay and held pay the row holds: the server counts such an
         // update as changing no row, the first employee's as much as the corrected one's.
         Correction{"general: at the top of the scale, a pay stored as the row holds it", "QX",
-                   11000, 11000, 10500, 10750}));
+                   true, 11000, 11000, 10500, 10750},
+        Correction{"QM: no raise due", "QM", false, 46700, 0, 47000, 47000},
+        Correction{"general: no increment due", "QX", false, 5950, 0, 6500, 6500}));
 
 TEST_F(PayRecordTest, APayCorrectedAfterTheRunRaisedItIsKeptByTheRunAndByTheDeletion)
 {

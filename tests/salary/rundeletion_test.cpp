@@ -389,8 +389,29 @@ TEST_F(DeleteButtonTest, ADeletionThatWaitsTooLongForARowSaysWhatFailedAndChange
     EXPECT_TRUE(shown.startsWith(deletionFailedMessage(QString()))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Lock wait timeout exceeded")))
         << shown.toStdString();
+    EXPECT_FALSE(prompts.shown[0].hourglass);
     EXPECT_EQ(count("hr_emp_salary"), lines);
     EXPECT_EQ(storedBasic(kE1), 6050);
+}
+
+// The lines go last, after every employee's pay came back: a failure there undoes it all,
+// and the bar shows nothing done, not how far the deletion got before.
+TEST_F(DeleteButtonTest, ADeletionThatFailsAtItsEndShowsNothingDone)
+{
+    const int lines = count("hr_emp_salary");
+    frmGenerateSalary w;
+    {
+        const testdb::FailingStatements failing(QStringLiteral("hr0910.hr_emp_salary"),
+                                                QStringLiteral("delete"));
+        pressDelete(w);
+    }
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.lastText().startsWith(deletionFailedMessage(QString())));
+    EXPECT_FALSE(prompts.shown[0].hourglass);
+    EXPECT_EQ(count("hr_emp_salary"), lines);
+    EXPECT_EQ(storedBasic(kE1), 6050);
+    EXPECT_EQ(w.findChild<QProgressBar *>(QStringLiteral("PBar"))->value(), 0);
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("LbPercentage"))->text(), QStringLiteral("0%"));
 }
 
 TEST_F(DeleteButtonTest, TheWholeCompanyIsDeletedWhateverTheEmployeeBoxHolds)

@@ -3,13 +3,14 @@
 #include "salary/rulesets.h"
 #include "salary/salaryrun.h"
 
+#include "salaryruntest.h"
+
 #include "platform/format.h"
 #include "platform/period.h"
 #include "support/salary_builders.h"
 #include "support/testdb.h"
 #include "support/user_builders.h"
 
-#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -21,115 +22,7 @@
 using namespace salary;
 using namespace salarytest;
 
-namespace {
-
-const QString kComp = QStringLiteral("QX");
-const QString kScale = QStringLiteral("SQXTVM0001");
-const QString kE1 = QStringLiteral("EQXTVM0000001");
-const QString kE2 = QStringLiteral("EQXTVM0000002");
-const QString kE3 = QStringLiteral("EQXTVM0000003");
-
-QDate d(int y, int m, int day)
-{
-    return QDate(y, m, day);
-}
-
-NewEmployee employee(const QString &serial, const QString &code, double basic)
-{
-    NewEmployee e;
-    e.serial = serial;
-    e.code = code;
-    e.basic = basic;
-    e.type = QStringLiteral("EMPT000000003");
-    return e;
-}
-
-int lineCount(const QString &where = QString(), const platform::Params &params = {})
-{
-    return testdb::count(QStringLiteral("hr0910.hr_emp_salary"), where, params);
-}
-
-int snapshotCount(const QString &where = QString(), const platform::Params &params = {})
-{
-    return testdb::count(QStringLiteral("hr0910.hr_emp_sal_det"), where, params);
-}
-
-int markerCount()
-{
-    return testdb::count(QStringLiteral("hr0910.hr_finalize"));
-}
-
-double amountOf(const QString &serial, const QString &head)
-{
-    for (const StoredLine &l : storedLines(serial)) {
-        if (l.head == head)
-            return l.dr + l.cr;
-    }
-    return -1;
-}
-
-// A step that fails at one employee with a real error of the server.
-class FailingStep : public EmployeeStep
-{
-public:
-    explicit FailingStep(QString serial)
-        : m_serial(std::move(serial))
-    {
-    }
-    void apply(platform::Db &db, const RunScope &, EmployeeRow &row, EmployeeSalary &) override
-    {
-        if (row.serial == m_serial)
-            db.exec(QStringLiteral("insert into hr0910.no_such_table values (1)"));
-    }
-
-private:
-    QString m_serial;
-};
-
-} // namespace
-
-class SalaryRunTest : public DbTest
-{
-protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        NewRates rates;
-        rates.pf = 12;
-        rates.pfCeiling = 6500;
-        insertPayrollSettings(QStringLiteral("TVM"), kComp, rates);
-    }
-
-    RunRequest request(QDate from, QDate to, std::optional<QString> serial = std::nullopt)
-    {
-        return runRequest(kComp,
-                          {from, to, QStringLiteral("  ") + platform::periodText(from, to) + "  "},
-                          std::move(serial));
-    }
-
-    RunOutcome run(const RunRequest &r, const RunObserver &observer = {},
-                   const RunSlices &slices = {})
-    {
-        const std::unique_ptr<RuleSet> rules = generalRules();
-        return SalaryRun(db(), *rules, slices).run(r, observer);
-    }
-
-    RunOutcome runMay(std::optional<QString> serial = std::nullopt)
-    {
-        return run(request(d(2026, 5, 1), d(2026, 5, 31), std::move(serial)));
-    }
-
-    // An employee raised in April: scale 5000-100-6000-..., scale date in March.
-    void raisedEmployee(const QString &serial, double basic)
-    {
-        if (testdb::count(QStringLiteral("hr0910.hr_sal_scale")) == 0)
-            insertScale(kScale, kComp, {5000, 100, 6000, 150, 7500, 200, 9000, 250, 11000});
-        NewEmployee e = employee(serial, serial.right(4), basic);
-        e.scaleCode = kScale;
-        e.scaleDate = d(2025, 3, 15);
-        insertEmployee(e);
-    }
-};
+using namespace runtest;
 
 TEST_F(SalaryRunTest, AllEmployeesAreTheActiveOnesOfEveryUnitOfTheCompany)
 {
@@ -286,11 +179,6 @@ void PrintTo(const SliceFailure &c, std::ostream *os)
 RunSlices slicesOf(int employees)
 {
     return RunSlices{.employees = employees, .work = std::chrono::hours(1)};
-}
-
-QString serialNo(int n)
-{
-    return QStringLiteral("EQXTVM000000") + QString::number(n);
 }
 
 } // namespace
@@ -687,74 +575,6 @@ TEST_F(SalaryRunTest, OneEmployeeRunOfAnEmployeeNoLongerSelectableUndoesHisPerio
         EXPECT_EQ(lineCount(QStringLiteral("emp_slno=?"), {kE2}), othersLines);
         EXPECT_EQ(snapshotCount(QStringLiteral("emp_slno=?"), {kE2}), 1);
     }
-}
-
-namespace {
-
-struct StoppedRun
-{
-    const char *name;
-    int killedAfter; // employees committed when the process is killed, of five
-};
-
-void PrintTo(const StoppedRun &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-} // namespace
-
-class StoppedRunTest : public SalaryRunTest, public ::testing::WithParamInterface<StoppedRun>
-{
-};
-
-TEST_P(StoppedRunTest, AWholeRunOfThePeriodIsRefusedSayingHowFarTheKilledRunGot)
-{
-    const StoppedRun &c = GetParam();
-    constexpr int kEmployees = 5;
-    for (int n = 1; n <= kEmployees; ++n)
-        raisedEmployee(serialNo(n), 5950);
-    const QDate from = d(2026, 4, 1);
-    const QDate to = d(2026, 4, 30);
-
-    QProcess stepped;
-    stepped.start(QStringLiteral(STEPPED_SALARY_RUN),
-                  {kComp, from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
-    ASSERT_TRUE(stepped.waitForStarted());
-    for (int done = 0; done < c.killedAfter;) {
-        while (!stepped.canReadLine())
-            ASSERT_TRUE(stepped.waitForReadyRead(-1)) << stepped.readAllStandardError().data();
-        done = QString::fromLatin1(stepped.readLine()).section(QLatin1Char(' '), 0, 0).toInt();
-        if (done < c.killedAfter)
-            stepped.write("\n");
-    }
-    stepped.kill();
-    ASSERT_TRUE(stepped.waitForFinished(-1));
-    ASSERT_EQ(stepped.exitStatus(), QProcess::CrashExit);
-    EXPECT_EQ(markerCount(), 0);
-
-    const RunOutcome refused = run(request(from, to));
-    EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
-    EXPECT_EQ(refused.message, unfinishedRunMessage(c.killedAfter, kEmployees));
-    // A one-employee run of the last employee leaves the run stopped.
-    ASSERT_EQ(run(request(from, to, serialNo(kEmployees))).status,
-              RunOutcome::Status::Completed);
-    EXPECT_EQ(markerCount(), 0);
-    EXPECT_EQ(run(request(from, to)).message,
-              unfinishedRunMessage(std::min(c.killedAfter + 1, kEmployees), kEmployees));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    KilledProcess, StoppedRunTest,
-    ::testing::Values(StoppedRun{"in the middle of the employees", 3},
-                      StoppedRun{"after the last employee, before the markers", 5}));
-
-TEST(UnfinishedRunMessageTest, SaysHowManyOfTheRunsEmployeesHaveTheirSalary)
-{
-    EXPECT_EQ(unfinishedRunMessage(742, 2030),
-              QStringLiteral("The salary run of this period stopped before it ended: 742 of "
-                             "2,030 employees have their salary. Delete it before generating "
-                             "again."));
 }
 
 TEST(UnpaidEmployeesMessageTest, NamesTheCodesTenALineUpToAScreenful)

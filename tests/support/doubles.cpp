@@ -47,7 +47,7 @@ int keyFor(Answer answer)
 Answer PromptsDouble::message(const QString &text, Icon icon, Buttons buttons,
                               const QString &title)
 {
-    shown.push_back({text, icon, buttons, title});
+    shown.push_back({text, icon, buttons, title, Hourglass::showing()});
     Answer answer = defaultAnswer(buttons);
     if (!answers.empty()) {
         answer = answers.front();

@@ -18,6 +18,7 @@ struct ShownMessage
     platform::Icon icon;
     platform::Buttons buttons;
     QString title;
+    bool hourglass = false; // whether the hourglass showed as the message came
 };
 
 // Records every message and dialog and answers from queues (default: Ok / Yes, No where No

@@ -265,7 +265,8 @@ EmployeeRecord sampleAsStored(const QString &serial)
     e.additionalPfRate = QStringLiteral("2.50");
     e.additions[0].amount = QStringLiteral("250.00");
     e.deductions[1].amount = QStringLiteral("50.00");
-    e.earned = e.earnedAsLoaded = e.casual = e.casualAsLoaded = QStringLiteral("0");
+    e.earned = e.casual = QStringLiteral("0");
+    e.asLoaded = {e.earned, e.casual, e.basicPay};
     e.membershipNo = QStringLiteral("SOC-42");
     return e;
 }
@@ -370,7 +371,8 @@ std::vector<std::string> describe(const EmployeeRecord &e)
         line("additionalPfRate", e.additionalPfRate),
         line("welfareFund", e.welfareFund ? "1" : "0"), line("lwFund", e.lwFund ? "1" : "0"),
         line("earned", e.earned), line("casual", e.casual),
-        line("earnedAsLoaded", e.earnedAsLoaded), line("casualAsLoaded", e.casualAsLoaded),
+        line("earnedAsLoaded", e.asLoaded.earned), line("casualAsLoaded", e.asLoaded.casual),
+        line("basicPayAsLoaded", e.asLoaded.basicPay),
         line("membershipNo", e.membershipNo), line("offDay", QString::number(e.offDay)),
     };
     for (const auto &q : e.qualifications)

@@ -299,8 +299,7 @@ protected:
     QString m_editScaleCode;  // the scale code and date when Edit was pressed
     QDate m_editScaleDate;
     QString m_serial;         // the stored employee shown; empty for none
-    QString m_casualAsLoaded;
-    QString m_earnedAsLoaded;
+    EmployeeRecord::AsLoaded m_asLoaded;
     QByteArray m_photo;
 };
 

@@ -77,8 +77,7 @@ void EmployeeForm::LoadEmployee(const QString &serial)
         showProblem(*loaded->notice);
     const EmployeeRecord &r = loaded->record;
     m_serial = r.serial.trimmed();
-    m_casualAsLoaded = r.casualAsLoaded;
-    m_earnedAsLoaded = r.earnedAsLoaded;
+    m_asLoaded = r.asLoaded;
     showLoaded(r);
 
     m_photo = r.photo;
@@ -195,8 +194,7 @@ void EmployeeForm::save()
             platform::Desktop::instance().openUrl(
                 result.notification->toString(QUrl::FullyEncoded));
     }
-    m_casualAsLoaded = TxCasual->text();
-    m_earnedAsLoaded = TxEarned->text();
+    m_asLoaded = {TxEarned->text(), TxCasual->text(), TxBasicPay->text()};
     SetEditMode(false);
 }
 
@@ -212,8 +210,7 @@ EmployeeRecord EmployeeForm::record() const
     EmployeeRecord r = readRecord(*this);
     r.photo = m_photo;
     r.hasFingerprint = !CmEnrollFP->isEnabled();
-    r.casualAsLoaded = m_casualAsLoaded;
-    r.earnedAsLoaded = m_earnedAsLoaded;
+    r.asLoaded = m_asLoaded;
     return r;
 }
 

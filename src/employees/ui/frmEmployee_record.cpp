@@ -87,7 +87,6 @@ void frmEmployee::ClearEmployee()
     // Everything an entry holds goes, the codes kept behind the names included, so
     // nothing of the employee shown before reaches the new one.
     showRecord(employees::ClearEmployee(QDate::currentDate()), false);
-    m_casualAsLoaded.clear();
-    m_earnedAsLoaded.clear();
+    m_asLoaded = {};
     clearStatusAndPhoto();
 }

@@ -167,17 +167,28 @@ void frmGenerateSalary::CmGenerate_Click()
     m_progress.clear();
     if (!platform::periodInOrder(DtFrom, DtTo) || !periodMeant())
         return;
-    platform::Hourglass hourglass;
     if (!TxEmpCode->text().isEmpty() && LbName->text().isEmpty()) {
         platform::refuse(kSelectTheEmployee);
         TxEmpCode->setFocus();
         return;
     }
-    if (!ChSalarySlip->isChecked())
+    const salary::RunRequest request = runRequest();
+    std::optional<salary::RunOutcome> outcome;
+    {
+        // The pointer is the normal one again before anything the run ends with is shown.
+        const platform::Hourglass hourglass;
+        if (!ChSalarySlip->isChecked())
+            return;
+        if (const std::unique_ptr<salary::RuleSet> rules = salary::ruleSetFor(request.compCode))
+            outcome = runGeneration(*rules, request);
+    }
+    if (!outcome)
         return;
-    if (const std::unique_ptr<salary::RuleSet> rules =
-            salary::ruleSetFor(mdlTarvelo::session().CompCode))
-        runGeneration(*rules);
+    if (outcome->status != salary::RunOutcome::Status::Completed) {
+        platform::inform(outcome->message);
+        return;
+    }
+    nameUnpaidEmployees(request);
 }
 
 // The run's markers are never taken back, so a period longer than a month or reaching past
@@ -201,20 +212,25 @@ void frmGenerateSalary::CmClose_Click()
     platform::unloadWindow(this);
 }
 
-void frmGenerateSalary::runGeneration(salary::RuleSet &rules)
+// The period is taken once: changing the pickers during the run changes nothing.
+salary::RunRequest frmGenerateSalary::runRequest() const
 {
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     salary::RunRequest request;
     request.compCode = s.CompCode;
     request.unitCode = s.UnitCode;
     request.userId = s.userIdNumber();
-    // The period is taken once: changing the pickers during the run changes nothing.
     request.period = {DtFrom->date(), DtTo->date(), TxPeriod->text()};
     if (!TxEmpCode->text().isEmpty())
         request.serial = LbSerialNo->text();
     request.today = QDate::currentDate();
     request.now = QTime::currentTime();
+    return request;
+}
 
+salary::RunOutcome frmGenerateSalary::runGeneration(salary::RuleSet &rules,
+                                                    const salary::RunRequest &request)
+{
     salary::RunObserver observer;
     observer.started = [this](int total) { m_progress.start(total); };
     observer.employeeStarting = [this](const salary::EmployeeRow &employee) {
@@ -226,17 +242,9 @@ void frmGenerateSalary::runGeneration(salary::RuleSet &rules)
         QApplication::processEvents();
     };
 
-    salary::RunOutcome outcome;
-    {
-        const platform::RunGuard running(this, restingWhileRunning());
-        const platform::ProgramBusy busy;
-        outcome = salary::SalaryRun(mdlTarvelo::Conn(), rules).run(request, observer);
-    }
-    if (outcome.status != salary::RunOutcome::Status::Completed) {
-        platform::inform(outcome.message);
-        return;
-    }
-    nameUnpaidEmployees(request);
+    const platform::RunGuard running(this, restingWhileRunning());
+    const platform::ProgramBusy busy;
+    return salary::SalaryRun(mdlTarvelo::Conn(), rules).run(request, observer);
 }
 
 // The bank statement leaves out whoever the run left with nothing to pay; the clerk
@@ -290,8 +298,11 @@ void frmGenerateSalary::CmDelete_Click()
         const platform::ProgramBusy busy;
         outcome = salary::RunDeletion(mdlTarvelo::Conn(), rules.get()).run(request, observer);
     }
-    if (!outcome.completed)
+    if (!outcome.completed) {
+        // Nothing was deleted: the bar says so, as after a refused Generate.
+        m_progress.clear();
         platform::inform(outcome.message);
+    }
 }
 
 // Gives every employee with lines of exactly the period a snapshot, when he has none.

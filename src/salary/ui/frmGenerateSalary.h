@@ -14,6 +14,7 @@ class DateBox;
 }
 namespace salary {
 class RuleSet;
+struct RunOutcome;
 struct RunRequest;
 }
 
@@ -39,7 +40,8 @@ private:
     void DtFrom_Change();
     void showPeriodText();
     bool periodMeant();
-    void runGeneration(salary::RuleSet &rules);
+    salary::RunRequest runRequest() const;
+    salary::RunOutcome runGeneration(salary::RuleSet &rules, const salary::RunRequest &request);
     void nameUnpaidEmployees(const salary::RunRequest &run);
     QList<QWidget *> restingWhileRunning() const;
 
