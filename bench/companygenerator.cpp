@@ -496,6 +496,7 @@ void Builder::clearTables()
         QStringLiteral("hr0910.hr_emp_salary"),
         QStringLiteral("hr0910.hr_emp_sal_det"),
         QStringLiteral("hr0910.hr_emp_sal_basic"),
+        QStringLiteral("hr0910.hr_sal_run"),
         QStringLiteral("hr0910.hr_emp_sal_statement"),
         QStringLiteral("accs_21_22.acc_tel_exp"),
         QStringLiteral("accs_21_22.acc_tel_exp_trans"),

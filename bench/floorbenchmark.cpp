@@ -60,6 +60,8 @@ const QString kDeleteSnapshots = QStringLiteral(
     "DELETE FROM hr0910.hr_emp_sal_det WHERE emp_sal_date_from >= ? AND emp_sal_date_to <= ?");
 const QString kDeletePayRecords = QStringLiteral(
     "DELETE FROM hr0910.hr_emp_sal_basic WHERE emp_sal_date_from >= ? AND emp_sal_date_to <= ?");
+const QString kDeleteRunRecords = QStringLiteral(
+    "DELETE FROM hr0910.hr_sal_run WHERE emp_sal_date_from >= ? AND emp_sal_date_to <= ?");
 
 // Qt binds a null QString as NULL; the salary tables want '' for empty text.
 QVariant notNull(const QVariant &v)
@@ -257,6 +259,7 @@ void clearPeriod(Db &db, const Period &period)
     db.exec(kDeleteLines, {period.first, period.last});
     db.exec(kDeleteSnapshots, {period.first, period.last});
     db.exec(kDeletePayRecords, {period.first, period.last});
+    db.exec(kDeleteRunRecords, {period.first, period.last});
 }
 
 FloorResult runFloor(Db &db, const Period &period, const Workload &work)

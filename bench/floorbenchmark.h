@@ -48,7 +48,7 @@ Workload syntheticWorkload(platform::Db &db, const Period &period);
 // a run, so that the floor inserts exactly what the run wrote.
 Workload workloadFromTables(platform::Db &db, const Period &period);
 
-// Removes the period's salary lines, snapshots and pay records, of every company.
+// Removes the period's salary lines, snapshots, pay records and run records, of every company.
 void clearPeriod(platform::Db &db, const Period &period);
 
 struct FloorResult

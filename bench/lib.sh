@@ -9,7 +9,8 @@ build_bench() {
             -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DTARVELO_WERROR=ON >/dev/null
     fi
     local log
-    if ! log=$(cmake --build "$bench_build" --target salary_bench_generate salary_bench report_bench 2>&1); then
+    if ! log=$(cmake --build "$bench_build" --target salary_bench_generate salary_bench report_bench \
+        stoppedrun_bench 2>&1); then
         echo "$log" >&2
         echo "bench: building the bench programs failed" >&2
         exit 1

@@ -748,10 +748,7 @@ CREATE TABLE `hr0910`.`hr_emp_salary` (
     `emp_cpi_cur`       DOUBLE       NOT NULL DEFAULT 0,
     `emp_cpi_last`      DOUBLE       NOT NULL DEFAULT 0,
     KEY `ix_emp_salary_emp_period` (`emp_slno`, `emp_sal_date_from`, `emp_sal_date_to`),
-    -- Holds the serial too, so a company's run of a period is counted by employee from the
-    -- index alone.
-    KEY `ix_emp_salary_comp_period` (`comp_code`, `emp_sal_date_from`, `emp_sal_date_to`,
-                                     `emp_slno`),
+    KEY `ix_emp_salary_comp_period` (`comp_code`, `emp_sal_date_from`, `emp_sal_date_to`),
     KEY `ix_emp_salary_code_comp` (`emp_code`, `comp_code`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
@@ -809,9 +806,9 @@ CREATE TABLE `hr0910`.`hr_emp_sal_basic` (
     KEY `ix_emp_sal_basic_comp_period` (`comp_code`, `emp_sal_date_from`, `emp_sal_date_to`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- A whole salary run of a company's period, one row per company and period: begun_at when
--- the run begins, before its first employee; ended_at once it has written the period's
--- markers. Deleting the period's run removes the row. The company's lines of a period whose
+-- A salary run of a company's period that had no lines (a whole run, or a one-employee run),
+-- one row per company and period: begun_at when the run begins, before its first employee;
+-- ended_at once it has written the period's markers. Deleting the period's run removes the row. The company's lines of a period whose
 -- row has not ended are a run that stopped before it ended (the markers never go, so they
 -- cannot tell). Periods run before the row was kept have lines and no row: their "SAL"
 -- marker tells whether their run ended.

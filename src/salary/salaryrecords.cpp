@@ -35,9 +35,6 @@ const QString kBasicLineCount = QStringLiteral(
 // company's lines of the period, then each one's employee, on any statistics the server
 // holds: stale ones (after a deletion, or in a company's first month) would otherwise have
 // it read the company's lines once for every employee.
-const QString kCompanyPeriodLines = QStringLiteral(
-    " from hr0910.hr_emp_salary s force index (ix_emp_salary_comp_period) where "
-    "s.comp_code=? and s.emp_sal_date_from>=? and s.emp_sal_date_to<=?");
 const QString kCompanyRunLines = QStringLiteral(
     " from hr0910.hr_emp_salary s force index (ix_emp_salary_comp_period) straight_join "
     "hr0910.hr_employee e on e.emp_slno=s.emp_slno where e.emp_flag=0 and s.comp_code=? and "
@@ -46,13 +43,15 @@ const QString kCompanyLines = QStringLiteral("Select 1") + kCompanyRunLines
                               + QStringLiteral(" limit 1");
 const QString kDeleteCompanyLines = QStringLiteral("Delete s") + kCompanyRunLines;
 // The employees of the company's run, and how many of them the run does not cover (no longer
-// of the company, or disabled): each serial once, from the index alone, then its employee.
-const QString kCompanyRunEmployees =
-    QStringLiteral("Select count(*), coalesce(sum(not (e.comp_code=? and e.emp_disable=0)),0) "
-                   "from (select distinct s.emp_slno")
-    + kCompanyPeriodLines
-    + QStringLiteral(") r straight_join hr0910.hr_employee e on e.emp_slno=r.emp_slno where "
-                     "e.emp_flag=0");
+// of the company, or disabled). Each employee on the rolls is looked up once among his own
+// lines, as a value of his row, which the server never turns into a read of the company's
+// lines per employee, whatever its statistics say.
+const QString kCompanyRunEmployees = QStringLiteral(
+    "Select count(*), coalesce(sum(not (r.comp_code=? and r.emp_disable=0)),0) from (select "
+    "e.comp_code, e.emp_disable, (select 1 from hr0910.hr_emp_salary s force index "
+    "(ix_emp_salary_emp_period) where s.emp_slno=e.emp_slno and s.comp_code=? and "
+    "s.emp_sal_date_from>=? and s.emp_sal_date_to<=? limit 1) as paid from hr0910.hr_employee "
+    "e where e.emp_flag=0) r where r.paid is not null");
 // The employees a whole run of the company covers.
 const QString kRunEmployees = QStringLiteral(
     "Select count(*) from hr0910.hr_employee force index (ix_employee_active) where "
