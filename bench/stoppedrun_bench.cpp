@@ -4,10 +4,8 @@
 #include "wholerun.h"
 
 #include "platform/db.h"
-#include "salary/rundeletion.h"
 #include "salary/rulesets.h"
 #include "salary/salaryrun.h"
-#include "shell/session.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,29 +17,11 @@ using namespace bench;
 
 namespace {
 
-const QString kRunUnit = QStringLiteral("TVM");
-
 // Thrown from the run's progress to stop it where a killed program would leave it: the
 // employees done so far committed, the run's record begun and never ended.
 struct Stopped
 {
 };
-
-salary::RunRequest requestFor(const QString &comp, const Period &period)
-{
-    mdlTarvelo::SessionState &s = mdlTarvelo::session();
-    s.UnitCode = kRunUnit;
-    s.CompCode = comp;
-    s.UserId = QStringLiteral("1");
-    salary::RunRequest request;
-    request.compCode = comp;
-    request.unitCode = kRunUnit;
-    request.userId = 1;
-    request.period = {period.first, period.last, period.text()};
-    request.today = QDate::currentDate();
-    request.now = QTime::currentTime();
-    return request;
-}
 
 // The company's whole run, stopped once `percent` of its employees are done (100: to the
 // end): how many are done.
@@ -59,25 +39,12 @@ int runCompany(platform::Db &db, const QString &comp, const Period &period, int 
     };
     try {
         const salary::RunOutcome outcome =
-            salary::SalaryRun(db, *rules).run(requestFor(comp, period), observer);
+            salary::SalaryRun(db, *rules).run(companyRunRequest(comp, period), observer);
         if (outcome.status != salary::RunOutcome::Status::Completed)
             throw platform::DbError(outcome.message);
     } catch (const Stopped &) {
     }
     return done;
-}
-
-void deleteCompany(platform::Db &db, const QString &comp, const Period &period)
-{
-    salary::DeletionRequest request;
-    request.compCode = comp;
-    request.unitCode = kRunUnit;
-    request.userId = 1;
-    request.period = {period.first, period.last, period.text()};
-    request.today = QDate::currentDate();
-    const salary::DeletionOutcome done = salary::RunDeletion(db, nullptr).run(request);
-    if (!done.completed)
-        throw platform::DbError(done.message);
 }
 
 void analyze(platform::Db &db)
@@ -123,7 +90,7 @@ void timeCheck(platform::Db &db, const QString &comp, const Period &period, int 
         QElapsedTimer timer;
         timer.start();
         const salary::RunOutcome outcome =
-            salary::SalaryRun(db, *rules).run(requestFor(comp, period));
+            salary::SalaryRun(db, *rules).run(companyRunRequest(comp, period));
         seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
         if (outcome.status != salary::RunOutcome::Status::Refused)
             throw platform::DbError(QStringLiteral("the run was not refused"));
@@ -201,15 +168,15 @@ int main(int argc, char *argv[])
         analyze(db);
         timeCheck(db, comp, *period, int(*runs), QStringLiteral("fresh statistics"));
 
-        deleteCompany(db, comp, *period);
+        deleteCompanyRun(db, comp, *period);
         runCompany(db, comp, *period, 100);
         analyze(db);
-        deleteCompany(db, comp, *period);
+        deleteCompanyRun(db, comp, *period);
         say(QStringLiteral("Run, deleted, and run again: stopped after %1 employees.")
                 .arg(grouped(runCompany(db, comp, *period, int(*percent)))));
         timeCheck(db, comp, *period, int(*runs),
                   QStringLiteral("statistics from before the deletion"));
-        deleteCompany(db, comp, *period);
+        deleteCompanyRun(db, comp, *period);
         clearPeriod(db, *period);
     } catch (const platform::DbError &e) {
         complain(QStringLiteral("The benchmark stopped: %1").arg(e.text()));

@@ -28,19 +28,7 @@ RunOutcome runSalary(platform::Db &db, const Period &period)
     QElapsedTimer timer;
     timer.start();
     for (const QString &comp : kCompanies) {
-        mdlTarvelo::SessionState &s = mdlTarvelo::session();
-        s.UnitCode = kRunUnit;
-        s.CompCode = comp;
-        s.UserId = kRunUser;
-
-        salary::RunRequest request;
-        request.compCode = s.CompCode;
-        request.unitCode = s.UnitCode;
-        request.userId = s.userIdNumber();
-        request.period = {period.first, period.last, period.text()};
-        request.today = QDate::currentDate();
-        request.now = QTime::currentTime();
-
+        const salary::RunRequest request = companyRunRequest(comp, period);
         const std::unique_ptr<salary::RuleSet> rules = salary::ruleSetFor(comp);
         if (!rules) {
             outcome.note = QStringLiteral("run not available: no rules for company %1").arg(comp);
@@ -60,21 +48,42 @@ RunOutcome runSalary(platform::Db &db, const Period &period)
     return outcome;
 }
 
+salary::RunRequest companyRunRequest(const QString &comp, const Period &period)
+{
+    mdlTarvelo::SessionState &s = mdlTarvelo::session();
+    s.UnitCode = kRunUnit;
+    s.CompCode = comp;
+    s.UserId = kRunUser;
+
+    salary::RunRequest request;
+    request.compCode = s.CompCode;
+    request.unitCode = s.UnitCode;
+    request.userId = s.userIdNumber();
+    request.period = {period.first, period.last, period.text()};
+    request.today = QDate::currentDate();
+    request.now = QTime::currentTime();
+    return request;
+}
+
+void deleteCompanyRun(platform::Db &db, const QString &comp, const Period &period)
+{
+    salary::DeletionRequest request;
+    request.compCode = comp;
+    request.unitCode = kRunUnit;
+    request.userId = kRunUser.toInt();
+    request.period = {period.first, period.last, period.text()};
+    request.today = QDate::currentDate();
+    // No rules: only what a run recorded is undone. Lines the floor wrote were never a run
+    // and leave the pay alone.
+    const salary::DeletionOutcome done = salary::RunDeletion(db, nullptr).run(request);
+    if (!done.completed)
+        throw platform::DbError(done.message);
+}
+
 void removeRuns(platform::Db &db, const Period &period)
 {
-    for (const QString &comp : kCompanies) {
-        salary::DeletionRequest request;
-        request.compCode = comp;
-        request.unitCode = kRunUnit;
-        request.userId = kRunUser.toInt();
-        request.period = {period.first, period.last, period.text()};
-        request.today = QDate::currentDate();
-        // No rules: only what a run recorded is undone. Lines the floor wrote were never
-        // a run and leave the pay alone.
-        const salary::DeletionOutcome done = salary::RunDeletion(db, nullptr).run(request);
-        if (!done.completed)
-            throw platform::DbError(done.message);
-    }
+    for (const QString &comp : kCompanies)
+        deleteCompanyRun(db, comp, period);
     clearPeriod(db, period);
 }
 

@@ -3,6 +3,7 @@
 #include "benchoptions.h"
 
 #include "platform/db.h"
+#include "salary/salaryrun.h"
 
 #include <QString>
 
@@ -25,6 +26,14 @@ RunOutcome runSalary(platform::Db &db, const Period &period);
 // run recorded raising is put back, then removes the rest of the period's salary records
 // (clearPeriod). Another run then starts from the same pay.
 void removeRuns(platform::Db &db, const Period &period);
+
+// The run of all the company's employees as the salary window starts it: the session of the
+// company (unit TVM, user 1) set, and the request it makes.
+salary::RunRequest companyRunRequest(const QString &comp, const Period &period);
+
+// Deletes the company's run of the period as the program does (what the run recorded doing
+// to the basic pay is put back); a deletion that fails throws its message.
+void deleteCompanyRun(platform::Db &db, const QString &comp, const Period &period);
 
 // The salary lines of the period, of every company.
 qint64 linesOfPeriod(platform::Db &db, const Period &period);

@@ -51,6 +51,18 @@ protected:
         return deleteRun(kComp, {kFrom, kTo, platform::periodText(kFrom, kTo)}, d(2026, 5, 3));
     }
 
+    // Generate (of all employees, or of the one given) and Delete are refused while another
+    // workstation does `going` to the period.
+    void expectRefusedWhile(Work going, const std::optional<QString> &serial)
+    {
+        const RunOutcome generated = generate(serial);
+        EXPECT_EQ(generated.status, RunOutcome::Status::Refused);
+        EXPECT_EQ(generated.message, periodHeldMessage(going));
+        const DeletionOutcome deleted = deleteApril();
+        EXPECT_FALSE(deleted.completed);
+        EXPECT_EQ(deleted.message, periodHeldMessage(going));
+    }
+
     // Every employee has his lines and snapshot of the period once, and his pay raised once.
     void expectEveryonePaidOnce()
     {
@@ -89,14 +101,8 @@ TEST_F(WorkstationsTest, WhileARunGoesElsewhereGenerateAndDeleteAreRefusedAndWri
     ASSERT_TRUE(other.reach(2));
     const int lines = lineCount();
 
-    for (const std::optional<QString> &serial : {std::optional<QString>(), std::optional(kE3)}) {
-        const RunOutcome refused = generate(serial);
-        EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
-        EXPECT_EQ(refused.message, periodHeldMessage(Work::Generation));
-    }
-    const DeletionOutcome deleted = deleteApril();
-    EXPECT_FALSE(deleted.completed);
-    EXPECT_EQ(deleted.message, periodHeldMessage(Work::Generation));
+    for (const std::optional<QString> &serial : {std::optional<QString>(), std::optional(kE3)})
+        expectRefusedWhile(Work::Generation, serial);
     EXPECT_EQ(lineCount(), lines);
     EXPECT_EQ(storedBasic(kE1), kPayRaised);
 
@@ -110,12 +116,8 @@ TEST_F(WorkstationsTest, WhileADeletionGoesElsewhereGenerateIsRefusedAndTheDelet
     OtherWorkstation other(Work::Deletion, kComp, kFrom, kTo);
     ASSERT_TRUE(other.reach(2));
 
-    const RunOutcome refused = generate(kE1);
-    EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
-    EXPECT_EQ(refused.message, periodHeldMessage(Work::Deletion));
-    const DeletionOutcome deleted = deleteApril();
-    EXPECT_FALSE(deleted.completed);
-    EXPECT_EQ(deleted.message, periodHeldMessage(Work::Deletion));
+    for (const std::optional<QString> &serial : {std::optional<QString>(), std::optional(kE1)})
+        expectRefusedWhile(Work::Deletion, serial);
 
     EXPECT_TRUE(other.finish());
     EXPECT_EQ(lineCount(), 0);
