@@ -3,8 +3,12 @@
 #include "support/clerk.h"
 #include "support/workarea.h"
 
+#include "shell/ui/frmMain.h"
+
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -76,6 +80,18 @@ void minimize(BoxesWindow &w)
     EXPECT_TRUE(w.frame()->isMinimized());
 }
 
+// The first menu of the main window opened and closed again by clicks on its title: the box
+// with the focus keeps it meanwhile.
+void lookIntoAMenu()
+{
+    QMenuBar *bar = testsupport::workarea::mainWindow()->menuBar();
+    const QPoint title = bar->actionGeometry(bar->actions().constFirst()).center();
+    clerk::click(bar, title);
+    EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+    clerk::click(bar, title);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 // A way the clerk comes back to `back` from `front`, the window in front of it.
 struct WayBack
 {
@@ -105,9 +121,9 @@ const WayBack kWaysBack[] = {
 } // namespace
 
 // The clerk leaves a box in the middle of its text, with the caret between two letters or two
-// letters selected, for another window, and comes back: in whichever way he comes, the window
-// is the active one again and what he types lands in that box, at the caret or over the
-// selection, as in the box he left.
+// letters selected (a menu looked into on the way), for another window, and comes back: in
+// whichever way he comes, the window is the active one again and what he types lands in that
+// box, at the caret or over the selection, as in the box he left.
 TEST(AreaFocus, ComingBackToAWindowPutsTheCaretBackInTheBoxAsTheClerkLeftIt)
 {
     struct Left
@@ -126,6 +142,7 @@ TEST(AreaFocus, ComingBackToAWindowPutsTheCaretBackInTheBoxAsTheClerkLeftIt)
             ASSERT_NE(back.window, nullptr);
             clerk::click(back.code);
             clerk::key(back.window, Qt::Key_Home);
+            lookIntoAMenu();
             clerk::key(back.window, Qt::Key_Right);
             if (left.selecting) {
                 clerk::key(back.window, Qt::Key_Right, Qt::ShiftModifier);
