@@ -66,8 +66,11 @@ void AreaFocus::watch(QMdiSubWindow *frame)
     frame->installEventFilter(this);
     connect(frame, &QMdiSubWindow::aboutToActivate, this, [this, frame] {
         // Brought forward by the area (Ctrl+Tab, the window in front gone, the program), not by
-        // the focus going into it.
+        // the focus going into it, nor as the main window gets the keyboard back and gives the
+        // focus back itself, to the control it holds for this window.
         const QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            focus = m_area->window()->focusWidget();
         if (focus != frame && !frame->isAncestorOf(focus) && !frame->isMinimized())
             comeBack(frame);
     });
