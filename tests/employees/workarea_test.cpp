@@ -137,3 +137,23 @@ TEST_F(EmployeeWorkAreaTest, TheEndDateQuestionSavesOnceAnsweredAndKeepsTheForm)
         }
     }
 }
+
+// The clerk opens an employee from the list and his service book from the form (F7), drops the
+// entry the book begins (F8) and closes the book (F9): the form he worked in before it comes
+// forward, not the list opened first, and takes his keys (F9 closes the form in turn, and the
+// list stays).
+TEST_F(EmployeeWorkAreaTest, ClosingTheServiceBookBringsForwardTheFormWorkedInBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(openFromTheList());
+    clerk::key(form, Qt::Key_F7);
+    QWidget *book = platform::Windows::find(QStringLiteral("frmEmpServiceHistory"));
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(testsupport::workarea::activeWindow(), book);
+    clerk::key(book, Qt::Key_F8);
+    clerk::key(book, Qt::Key_F9);
+    EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmpServiceHistory")), nullptr);
+    EXPECT_EQ(testsupport::workarea::activeWindow(), form);
+    clerk::key(form, Qt::Key_F9);
+    EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployee")), nullptr);
+    EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployeeList2")), list);
+}
