@@ -137,3 +137,34 @@ TEST_F(EmployeeWorkAreaTest, TheEndDateQuestionSavesOnceAnsweredAndKeepsTheForm)
         }
     }
 }
+
+// A right or a middle click on Save with the end date's editor open reads the editor, as any
+// press that takes the focus from it does: the question is asked, and the press then goes on as
+// the press it is, which clicks no button. Nothing is saved, whatever the answer, and the form
+// goes on taking its keys.
+TEST_F(EmployeeWorkAreaTest, AQuestionAskedByARightOrMiddleClickOnSaveSavesNothing)
+{
+    const std::pair<const char *, Qt::MouseButton> buttons[] = {{"right", Qt::RightButton},
+                                                                {"middle", Qt::MiddleButton}};
+    for (const auto &[name, button] : buttons) {
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(std::string(name) + (answer == Answer::Yes ? ", Yes" : ", No"));
+            employeebuilders::resetEmployees();
+            ASSERT_NO_FATAL_FAILURE(openFromTheList());
+            ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
+            prompts.shown.clear();
+            prompts.answers = {answer};
+            clerk::click(saveButton(), QPoint(-1, -1), button);
+            EXPECT_EQ(prompts.texts(), QStringList{kQuestion});
+            EXPECT_EQ(saveButton()->text(), QStringLiteral("Save - F5"));
+            EXPECT_EQ(storedEndDate(), QStringLiteral("NULL"));
+            EXPECT_EQ(testsupport::workarea::activeWindow(), form);
+            clerk::key(form, Qt::Key_F8);
+            EXPECT_EQ(saveButton()->text(), QStringLiteral("New - F2"));
+            EXPECT_EQ(storedEndDate(), QStringLiteral("NULL"));
+            clerk::key(form, Qt::Key_F9);
+            clerk::key(list, Qt::Key_F9);
+            EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployeeList2")), nullptr);
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include "platform/period.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/work.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 #include "support/doubles.h"
@@ -233,9 +234,10 @@ TEST_F(GenerateSalaryWindowTest, GenerateRunsEveryActiveEmployeeShowingProgressT
 TEST_F(GenerateSalaryWindowTest, NothingRunsWhileTheHourglassShows)
 {
     frmGenerateSalary w;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    generate(w);
-    QApplication::restoreOverrideCursor();
+    {
+        const platform::Hourglass busy;
+        generate(w);
+    }
     EXPECT_EQ(snapshots(), 0);
 }
 
