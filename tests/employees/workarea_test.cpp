@@ -10,8 +10,11 @@
 #include "support/workarea.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 #include <string>
@@ -167,4 +170,37 @@ TEST_F(EmployeeWorkAreaTest, AQuestionAskedByARightOrMiddleClickOnSaveSavesNothi
             EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployeeList2")), nullptr);
         }
     }
+}
+
+// The end date's question answered No keeps the date shown in the editor from the item; the
+// same date picked in the calendar after it is asked about again, as it would be typed again,
+// and Yes then stores it.
+TEST_F(EmployeeWorkAreaTest, TheSameDatePickedInTheCalendarAfterANoIsAskedAboutAgain)
+{
+    const QDate inAYear = QDate::currentDate().addMonths(12);
+    ASSERT_NO_FATAL_FAILURE(openFromTheList());
+    ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
+    auto *editor = control<platform::DateBox>("DtMove");
+    // F3 reads the window's boxes, and edits nothing while the form is being edited.
+    prompts.shown.clear();
+    prompts.answers = {Answer::No};
+    clerk::key(form, Qt::Key_F3);
+    ASSERT_EQ(prompts.texts(), QStringList{kQuestion});
+    ASSERT_TRUE(editor->hasFocus());
+
+    // The calendar opens on the date shown, and the clerk clicks it.
+    clerk::key(form, Qt::Key_F4);
+    QCalendarWidget *calendar = editor->calendarWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar->window()));
+    auto *days = calendar->findChild<QAbstractItemView *>();
+    ASSERT_NE(days, nullptr);
+    clerk::click(days->viewport(), days->visualRect(days->currentIndex()).center());
+    ASSERT_FALSE(calendar->isVisible());
+    EXPECT_EQ(editor->date(), inAYear);
+
+    prompts.answers = {Answer::Yes};
+    clerk::key(form, Qt::Key_F5);
+    EXPECT_EQ(prompts.texts(), (QStringList{kQuestion, kQuestion}));
+    EXPECT_EQ(saveButton()->text(), QStringLiteral("New - F2"));
+    EXPECT_EQ(storedEndDate(), inAYear.toString(Qt::ISODate));
 }
