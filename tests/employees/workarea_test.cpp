@@ -204,3 +204,35 @@ TEST_F(EmployeeWorkAreaTest, TheSameDatePickedInTheCalendarAfterANoIsAskedAboutA
     EXPECT_EQ(saveButton()->text(), QStringLiteral("New - F2"));
     EXPECT_EQ(storedEndDate(), inAYear.toString(Qt::ISODate));
 }
+
+// A left press on Save held down while the question it asked is answered goes on as pressed:
+// Save clicks when the clerk lets the button go over it, and not when he lets it go elsewhere.
+TEST_F(EmployeeWorkAreaTest, ALeftPressHeldThroughTheQuestionClicksWhereItIsLetGo)
+{
+    const QString inAYear = QDate::currentDate().addMonths(12).toString(Qt::ISODate);
+    const std::pair<const char *, bool> letGoes[] = {{"over Save", true}, {"beside it", false}};
+    for (const auto &[where, overSave] : letGoes) {
+        SCOPED_TRACE(where);
+        employeebuilders::resetEmployees();
+        ASSERT_NO_FATAL_FAILURE(openFromTheList());
+        ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
+        prompts.shown.clear();
+        prompts.answers = {Answer::Yes};
+        clerk::pressAndHold(saveButton());
+        EXPECT_EQ(prompts.texts(), QStringList{kQuestion});
+        EXPECT_EQ(saveButton()->text(), QStringLiteral("Save - F5"));
+        if (overSave)
+            clerk::letGo(saveButton());
+        else
+            clerk::letGo(control("Lb"));
+        EXPECT_EQ(saveButton()->text(),
+                  overSave ? QStringLiteral("New - F2") : QStringLiteral("Save - F5"));
+        EXPECT_EQ(storedEndDate(), overSave ? inAYear : QStringLiteral("NULL"));
+        EXPECT_EQ(prompts.shown.size(), 1u) << prompts.lastText().toStdString();
+        if (!overSave)
+            clerk::key(form, Qt::Key_F8);
+        clerk::key(form, Qt::Key_F9);
+        clerk::key(list, Qt::Key_F9);
+        EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployeeList2")), nullptr);
+    }
+}

@@ -251,6 +251,24 @@ void doubleClick(QWidget *widget, QPoint at)
     clickTimes(widget, at, 2, Qt::LeftButton);
 }
 
+void pressAndHold(QWidget *widget, QPoint at)
+{
+    const QPoint global = onScreen(widget, at);
+    waitOutDoubleClick(global, Qt::LeftButton);
+    xserver::pointerTo(global);
+    xserver::button(1, true);
+    xserver::reachProgram();
+    settle();
+}
+
+void letGo(QWidget *widget, QPoint at)
+{
+    xserver::pointerTo(onScreen(widget, at));
+    xserver::button(1, false);
+    xserver::reachProgram();
+    settle();
+}
+
 void clickAtCaret(QLineEdit *box, int at)
 {
     const QPoint place = caretPoint(box, at);

@@ -36,6 +36,9 @@ bool activate(QWidget *widget);
 // button named.
 void click(QWidget *widget, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
 void doubleClick(QWidget *widget, QPoint at = QPoint(-1, -1));
+// The left button pressed on `widget` at `at` and held down; let go over `widget` at `at`.
+void pressAndHold(QWidget *widget, QPoint at = QPoint(-1, -1));
+void letGo(QWidget *widget, QPoint at = QPoint(-1, -1));
 // A click on a text box where it puts the caret at `at`.
 void clickAtCaret(QLineEdit *box, int at);
 
