@@ -34,8 +34,8 @@ bool isInput(QEvent::Type type)
     }
 }
 
-// Whether `receiver` lies in a message box of the program's own that is waiting for its
-// answer, or in a popup that the box opened: a popup's parent is the control it opened from.
+// Whether `receiver` lies in a message or another dialog of the program's own that is waiting
+// for its answer, or in a popup that it opened: a popup's parent is the control it opened from.
 bool inMessageWaiting(QObject *receiver)
 {
     const QWidget *modal = QApplication::activeModalWidget();

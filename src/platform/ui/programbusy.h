@@ -12,10 +12,10 @@ namespace platform {
 // never held to act once the work ends: the work lets events through to paint the windows and
 // move its progress, and a press acting then would run in the middle of it (a save, a lookup,
 // a query of a box's edit inside the work's transaction, a message waiting for an answer and
-// holding the work). The pointer shows the hourglass. A message the program itself shows
-// meanwhile still takes its answer, and a popup it opens (the menu of its text) takes its keys
-// and clicks, or it would hold the keyboard and the pointer for good. When the scope ends,
-// input works at once.
+// holding the work). The pointer shows the hourglass. A message (or a dialog) the program itself
+// shows meanwhile still takes its answer, and a popup it opens (the menu of a box in it) takes
+// its keys and clicks, or it would hold the keyboard and the pointer for good. When the scope
+// ends, input works at once.
 class ProgramBusy : public QObject
 {
 public:

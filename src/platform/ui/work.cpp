@@ -16,8 +16,9 @@ namespace {
 int g_work = 0;
 
 // The program's one filter of the application's events: it hands each event to the program's
-// filters stage by stage. The application asks the filter installed last first, and a filter
-// installed as a box takes the focus would go ahead of the work that drops the clerk's input.
+// filters stage by stage. The application itself asks the filter installed last first: the
+// guard a box installs when it takes the focus would go ahead of the work that drops the
+// clerk's input.
 class ApplicationFilters : public QObject
 {
 public:
