@@ -100,9 +100,10 @@ TEST_F(UpdateAttendanceTest, TheRunFillsTheCompanyAndShowsItsProgress)
     EXPECT_EQ(prompts.shown[0].text, kUpdatedTo3March);
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
     EXPECT_EQ(rows(), 6);
+    // The caption keeps naming the last employee done until the window closes.
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Processing Attendence of E0002"),
-                                     QStringLiteral("Processing Attendence of E0001"),
-                                     QStringLiteral("Update Attendance")}));
+                                     QStringLiteral("Processing Attendence of E0001")}));
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Processing Attendence of E0001"));
     EXPECT_EQ(child<QProgressBar>("PBar")->value(), 2);
     EXPECT_EQ(child<QProgressBar>("PBar")->maximum(), 2);
     EXPECT_EQ(label("LbPercentage"), QStringLiteral("100 %"));

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,14 +89,17 @@ protected:
             const char *name;
             int row;
             QString amount;
-            Answer answer;
+            std::optional<Answer> answer; // none: no question is asked
             QDate picked; // invalid: the picker as it opened
             QDate picker; // the date the picker opens on
             QString cell;
+            bool emptied = false; // the picker's text emptied
         };
         const Case cases[] = {
             {"a dated item, No", 2, "60", Answer::No, QDate(), dated, "31-03-2015"},
             {"a dated item, Yes", 2, "65", Answer::Yes, QDate(), dated, "31-03-2015"},
+            {"a dated item, its date emptied", 2, "70", std::nullopt, QDate(), dated, QString(),
+             true},
             {"an item without a date, No", 1, "30", Answer::No, QDate(), inAYear, QString()},
             {"a date picked, Yes", 1, "35", Answer::Yes, QDate(2027, 6, 30), inAYear,
              "30-06-2027"},
@@ -109,8 +113,16 @@ protected:
             EXPECT_EQ(control<platform::DateBox>("DtMove")->date(), c.picker);
             if (c.picked.isValid())
                 control<platform::DateBox>("DtMove")->setDate(c.picked);
-            prompts.answers = {c.answer};
+            if (c.emptied) {
+                control<platform::DateBox>("DtMove")->selectAll();
+                press(Qt::Key_Delete);
+            }
+            prompts.shown.clear();
+            prompts.answers.clear();
+            if (c.answer)
+                prompts.answers = {*c.answer};
             enter();
+            EXPECT_EQ(prompts.shown.size(), c.answer ? 1u : 0u) << prompts.lastText().toStdString();
             EXPECT_EQ(g->textMatrix(c.row, 2), c.amount + QStringLiteral(".00"));
             EXPECT_EQ(g->textMatrix(c.row, 3), c.cell);
         }
@@ -121,7 +133,7 @@ protected:
         EXPECT_EQ(rowsOf(QStringLiteral("select emp_ded_amt,emp_end_date from "
                                         "hr_emp_otherdeductions order by emp_ded_slno")),
                   (std::vector<Row>{{{"emp_ded_amt", "35"}, {"emp_end_date", "2027-06-30"}},
-                                    {{"emp_ded_amt", "65"}, {"emp_end_date", "2015-03-31"}}}));
+                                    {{"emp_ded_amt", "70"}, {"emp_end_date", "NULL"}}}));
     }
 
     // A stored employee edited, one cell of a grid typed over and the save pressed before
@@ -168,6 +180,9 @@ protected:
             {"a deduction's end date that does not exist", 3, "GrDeductions", 1, 3, "DtMove",
              "31-02-2027", {}, deductions, {"120.75", "NULL", "50", "2025-01-12"},
              "31-02-2027 is not a valid date. Please type a date that exists."},
+            // An end date emptied is removed, with no refusal and no question.
+            {"a deduction's end date emptied", 3, "GrDeductions", 2, 3, "DtMove", "", {},
+             deductions, {"120.75", "NULL", "50", "NULL"}, ""},
             // The editor proposes a date a year ahead; No keeps the cell empty, and is the
             // one answer however often the save reads the editor.
             {"an empty end date opened, nothing typed, answered No", 3, "GrDeductions", 1, 3,

@@ -10,8 +10,11 @@
 #include "support/workarea.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 #include <string>
@@ -156,4 +159,100 @@ TEST_F(EmployeeWorkAreaTest, ClosingTheServiceBookBringsForwardTheFormWorkedInBe
     clerk::key(form, Qt::Key_F9);
     EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployee")), nullptr);
     EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployeeList2")), list);
+}
+
+// A right or a middle click on Save with the end date's editor open reads the editor, as any
+// press that takes the focus from it does: the question is asked, and the press then goes on as
+// the press it is, which clicks no button. Nothing is saved, whatever the answer, and the form
+// goes on taking its keys.
+TEST_F(EmployeeWorkAreaTest, AQuestionAskedByARightOrMiddleClickOnSaveSavesNothing)
+{
+    const std::pair<const char *, Qt::MouseButton> buttons[] = {{"right", Qt::RightButton},
+                                                                {"middle", Qt::MiddleButton}};
+    for (const auto &[name, button] : buttons) {
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(std::string(name) + (answer == Answer::Yes ? ", Yes" : ", No"));
+            employeebuilders::resetEmployees();
+            ASSERT_NO_FATAL_FAILURE(openFromTheList());
+            ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
+            prompts.shown.clear();
+            prompts.answers = {answer};
+            clerk::click(saveButton(), QPoint(-1, -1), button);
+            EXPECT_EQ(prompts.texts(), QStringList{kQuestion});
+            EXPECT_EQ(saveButton()->text(), QStringLiteral("Save - F5"));
+            EXPECT_EQ(storedEndDate(), QStringLiteral("NULL"));
+            EXPECT_EQ(testsupport::workarea::activeWindow(), form);
+            clerk::key(form, Qt::Key_F8);
+            EXPECT_EQ(saveButton()->text(), QStringLiteral("New - F2"));
+            EXPECT_EQ(storedEndDate(), QStringLiteral("NULL"));
+            clerk::key(form, Qt::Key_F9);
+            clerk::key(list, Qt::Key_F9);
+            EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployeeList2")), nullptr);
+        }
+    }
+}
+
+// The end date's question answered No keeps the date shown in the editor from the item; the
+// same date picked in the calendar after it is asked about again, as it would be typed again,
+// and Yes then stores it.
+TEST_F(EmployeeWorkAreaTest, TheSameDatePickedInTheCalendarAfterANoIsAskedAboutAgain)
+{
+    const QDate inAYear = QDate::currentDate().addMonths(12);
+    ASSERT_NO_FATAL_FAILURE(openFromTheList());
+    ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
+    auto *editor = control<platform::DateBox>("DtMove");
+    // F3 reads the window's boxes, and edits nothing while the form is being edited.
+    prompts.shown.clear();
+    prompts.answers = {Answer::No};
+    clerk::key(form, Qt::Key_F3);
+    ASSERT_EQ(prompts.texts(), QStringList{kQuestion});
+    ASSERT_TRUE(editor->hasFocus());
+
+    // The calendar opens on the date shown, and the clerk clicks it.
+    clerk::key(form, Qt::Key_F4);
+    QCalendarWidget *calendar = editor->calendarWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar->window()));
+    auto *days = calendar->findChild<QAbstractItemView *>();
+    ASSERT_NE(days, nullptr);
+    clerk::click(days->viewport(), days->visualRect(days->currentIndex()).center());
+    ASSERT_FALSE(calendar->isVisible());
+    EXPECT_EQ(editor->date(), inAYear);
+
+    prompts.answers = {Answer::Yes};
+    clerk::key(form, Qt::Key_F5);
+    EXPECT_EQ(prompts.texts(), (QStringList{kQuestion, kQuestion}));
+    EXPECT_EQ(saveButton()->text(), QStringLiteral("New - F2"));
+    EXPECT_EQ(storedEndDate(), inAYear.toString(Qt::ISODate));
+}
+
+// A left press on Save held down while the question it asked is answered goes on as pressed:
+// Save clicks when the clerk lets the button go over it, and not when he lets it go elsewhere.
+TEST_F(EmployeeWorkAreaTest, ALeftPressHeldThroughTheQuestionClicksWhereItIsLetGo)
+{
+    const QString inAYear = QDate::currentDate().addMonths(12).toString(Qt::ISODate);
+    const std::pair<const char *, bool> letGoes[] = {{"over Save", true}, {"beside it", false}};
+    for (const auto &[where, overSave] : letGoes) {
+        SCOPED_TRACE(where);
+        employeebuilders::resetEmployees();
+        ASSERT_NO_FATAL_FAILURE(openFromTheList());
+        ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
+        prompts.shown.clear();
+        prompts.answers = {Answer::Yes};
+        clerk::pressAndHold(saveButton());
+        EXPECT_EQ(prompts.texts(), QStringList{kQuestion});
+        EXPECT_EQ(saveButton()->text(), QStringLiteral("Save - F5"));
+        if (overSave)
+            clerk::letGo(saveButton());
+        else
+            clerk::letGo(control("Lb"));
+        EXPECT_EQ(saveButton()->text(),
+                  overSave ? QStringLiteral("New - F2") : QStringLiteral("Save - F5"));
+        EXPECT_EQ(storedEndDate(), overSave ? inAYear : QStringLiteral("NULL"));
+        EXPECT_EQ(prompts.shown.size(), 1u) << prompts.lastText().toStdString();
+        if (!overSave)
+            clerk::key(form, Qt::Key_F8);
+        clerk::key(form, Qt::Key_F9);
+        clerk::key(list, Qt::Key_F9);
+        EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployeeList2")), nullptr);
+    }
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/conventions.h"
+#include "platform/ui/datebox.h"
 #include "platform/ui/programbusy.h"
+#include "support/doubles.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -37,7 +39,6 @@ TEST(ProgramBusyTest, DropsTheClerksInputInEveryWindowAndLetsAMessageBeAnswered)
     };
     {
         const ProgramBusy busy;
-        EXPECT_TRUE(ProgramBusy::busy());
         EXPECT_TRUE(platform::Hourglass::showing());
         press();
         EXPECT_EQ(box->text(), QString());
@@ -50,9 +51,37 @@ TEST(ProgramBusyTest, DropsTheClerksInputInEveryWindowAndLetsAMessageBeAnswered)
         QTest::keyClick(&message, Qt::Key_Return);
         EXPECT_EQ(message.result(), int(QMessageBox::Ok));
     }
-    EXPECT_FALSE(ProgramBusy::busy());
     EXPECT_FALSE(platform::Hourglass::showing());
     press();
     EXPECT_EQ(box->text(), QStringLiteral("abc"));
     EXPECT_EQ(saves, 2); // the click, and F5 through the caption
+}
+
+// The work's drop comes first, whenever the program's other filters came: the key map of a
+// window made while the work goes and the guard of a box that takes the focus meanwhile see
+// none of the clerk's keys. F5 runs nothing, and Tab reads no box, which would refuse its text.
+TEST(ProgramBusyTest, DropsTheClerksInputBeforeAnyFilterMadeWhileItGoes)
+{
+    testsupport::PromptsDouble prompts;
+    const ProgramBusy busy;
+    QWidget window;
+    auto *date = new platform::DateBox(QDate(2026, 3, 10), &window);
+    auto *after = new QLineEdit(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(date);
+    layout->addWidget(after);
+    int shown = 0;
+    platform::listKeys(&window, {}, [&shown] { ++shown; }, {});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    date->setFocus();
+    date->setText(QStringLiteral("31-02-2026"));
+
+    QTest::keyClick(date, Qt::Key_F5);
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_EQ(date->text(), QStringLiteral("31-02-2026"));
 }

@@ -101,24 +101,33 @@ TEST_F(RunGuardTest, WhileARunGoesOnTheWindowRefusesEveryWayOfClosing)
     }
 }
 
+// A run is work under way for its length. When it ends the window gets its controls back as
+// they were, and its caption back unless the run's caption is to stay.
 TEST_F(RunGuardTest, TheWindowGetsItsCaptionAndItsControlsBackWhenTheRunEnds)
 {
-    frmRunning window;
-    window.done->setEnabled(false);
-    EXPECT_FALSE(RunGuard::running(&window));
-    {
-        const RunGuard run(&window, {window.box, window.go, window.done});
-        EXPECT_TRUE(RunGuard::running(&window));
-        EXPECT_FALSE(window.box->isEnabled());
-        EXPECT_FALSE(window.go->isEnabled());
-        window.setWindowTitle(QStringLiteral("Processing Attendence of E0008"));
+    const QString running = QStringLiteral("Processing Attendence of E0008");
+    const std::pair<RunGuard::Caption, QString> captions[] = {
+        {RunGuard::Caption::TakenBack, QStringLiteral("Update Attendance")},
+        {RunGuard::Caption::Kept, running}};
+    for (const auto &[caption, after] : captions) {
+        SCOPED_TRACE(after.toStdString());
+        frmRunning window;
+        window.done->setEnabled(false);
+        EXPECT_FALSE(platform::Hourglass::showing());
+        {
+            const RunGuard run(&window, {window.box, window.go, window.done}, caption);
+            EXPECT_TRUE(platform::Hourglass::showing());
+            EXPECT_FALSE(window.box->isEnabled());
+            EXPECT_FALSE(window.go->isEnabled());
+            window.setWindowTitle(running);
+        }
+        EXPECT_FALSE(platform::Hourglass::showing());
+        EXPECT_EQ(window.windowTitle(), after);
+        EXPECT_TRUE(window.box->isEnabled());
+        EXPECT_TRUE(window.go->isEnabled());
+        EXPECT_FALSE(window.done->isEnabled()) << "a control that rested before stays so";
+        EXPECT_TRUE(window.close());
     }
-    EXPECT_FALSE(RunGuard::running(&window));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Update Attendance"));
-    EXPECT_TRUE(window.box->isEnabled());
-    EXPECT_TRUE(window.go->isEnabled());
-    EXPECT_FALSE(window.done->isEnabled()) << "a control that rested before stays so";
-    EXPECT_TRUE(window.close());
 }
 
 // In the work area, the focus on a control that rests for the run: when the run ends, the

@@ -7,6 +7,7 @@
 #include "platform/period.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/work.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 #include "support/doubles.h"
@@ -264,9 +265,10 @@ TEST_F(GenerateSalaryWindowTest, GenerateAndDeleteWhileAnotherWorkstationRunsThe
 TEST_F(GenerateSalaryWindowTest, NothingRunsWhileTheHourglassShows)
 {
     frmGenerateSalary w;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    generate(w);
-    QApplication::restoreOverrideCursor();
+    {
+        const platform::Hourglass busy;
+        generate(w);
+    }
     EXPECT_EQ(snapshots(), 0);
 }
 

@@ -410,6 +410,37 @@ TEST_F(MainWindowTest, UpdateSoftwareOpensTheUpdatePageAndEnds)
     EXPECT_TRUE(prompts.shown.empty()) << "no question is asked";
 }
 
+// A toolbar button that acts as a menu item shows disabled where the menus do not offer the
+// item, to anyone (Overtime List) or to the user signed in: pressed, it would do nothing or
+// only refuse. Employee Master, Update Software and Exit act for everyone.
+TEST_F(MainWindowTest, AToolbarButtonWhoseMenuItemIsNotOfferedShowsDisabled)
+{
+    struct Case
+    {
+        int userId;
+        std::set<int> disabled;
+    };
+    const Case cases[] = {
+        {1, {7}},
+        {18, {4, 5, 7, 8, 12, 14}},
+        {389, {3, 4, 5, 7, 8, 10, 12, 14}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.userId);
+        closeAllWindows();
+        frmMain *main = openMain(c.userId);
+        std::set<int> disabled;
+        for (int i = 1; i <= 16; ++i) {
+            const auto *button =
+                main->findChild<QAction *>(QStringLiteral("tblMainButton%1").arg(i));
+            ASSERT_NE(button, nullptr) << i;
+            if (!button->isSeparator() && !button->isEnabled())
+                disabled.insert(i);
+        }
+        EXPECT_EQ(disabled, c.disabled);
+    }
+}
+
 TEST_F(MainWindowTest, TheToolbarCarriesItsButtonsAndTheImageList)
 {
     frmMain *main = openMain(1);

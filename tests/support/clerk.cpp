@@ -130,20 +130,34 @@ QPoint onScreen(QWidget *widget, QPoint at)
     return widget->mapToGlobal(at);
 }
 
-// Two clicks of the clerk's at one place are two clicks, not a double click: the second comes
-// once the time for a double click has passed, as a hand's would.
-void waitOutDoubleClick(QPoint global)
+// Two clicks of the clerk's with one button at one place are two clicks, not a double click:
+// the second comes once the time for a double click has passed, as a hand's would. A click
+// elsewhere, or of another button, makes no double click and comes at once.
+void waitOutDoubleClick(QPoint global, Qt::MouseButton button)
 {
     static QElapsedTimer since;
     static QPoint last(-1, -1);
+    static Qt::MouseButton lastButton = Qt::NoButton;
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    if (since.isValid() && (global - last).manhattanLength() <= 4 && since.elapsed() <= interval)
+    if (since.isValid() && button == lastButton && (global - last).manhattanLength() <= 4
+        && since.elapsed() <= interval)
         QTest::qWait(int(interval - since.elapsed()) + 50);
     since.start();
     last = global;
+    lastButton = button;
 }
 
-void sendClicks(QWidget *widget, QPoint at, int clicks)
+// The X server's number of a mouse button.
+int buttonNumber(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::MiddleButton: return 2;
+    case Qt::RightButton: return 3;
+    default: return 1;
+    }
+}
+
+void sendClicks(QWidget *widget, QPoint at, int clicks, Qt::MouseButton button)
 {
     const QPoint global = onScreen(widget, at);
     const QScreen *screen = widget->screen();
@@ -156,11 +170,11 @@ void sendClicks(QWidget *widget, QPoint at, int clicks)
         << (under ? under->objectName().toStdString() + " (" + under->metaObject()->className()
                         + ")"
                   : std::string("nothing"));
-    waitOutDoubleClick(global);
+    waitOutDoubleClick(global, button);
     xserver::pointerTo(global);
     for (int i = 0; i < clicks; ++i) {
-        xserver::button(1, true);
-        xserver::button(1, false);
+        xserver::button(buttonNumber(button), true);
+        xserver::button(buttonNumber(button), false);
     }
 }
 
@@ -217,24 +231,42 @@ bool activate(QWidget *widget)
 
 namespace {
 
-void clickTimes(QWidget *widget, QPoint at, int clicks)
+void clickTimes(QWidget *widget, QPoint at, int clicks, Qt::MouseButton button)
 {
     ASSERT_NE(widget->window()->windowHandle(), nullptr);
-    sendClicks(widget, at, clicks);
+    sendClicks(widget, at, clicks, button);
     xserver::reachProgram();
     settle();
 }
 
 } // namespace
 
-void click(QWidget *widget, QPoint at)
+void click(QWidget *widget, QPoint at, Qt::MouseButton button)
 {
-    clickTimes(widget, at, 1);
+    clickTimes(widget, at, 1, button);
 }
 
 void doubleClick(QWidget *widget, QPoint at)
 {
-    clickTimes(widget, at, 2);
+    clickTimes(widget, at, 2, Qt::LeftButton);
+}
+
+void pressAndHold(QWidget *widget, QPoint at)
+{
+    const QPoint global = onScreen(widget, at);
+    waitOutDoubleClick(global, Qt::LeftButton);
+    xserver::pointerTo(global);
+    xserver::button(1, true);
+    xserver::reachProgram();
+    settle();
+}
+
+void letGo(QWidget *widget, QPoint at)
+{
+    xserver::pointerTo(onScreen(widget, at));
+    xserver::button(1, false);
+    xserver::reachProgram();
+    settle();
 }
 
 void clickAtCaret(QLineEdit *box, int at)
@@ -277,7 +309,7 @@ void keyMeanwhile(int key, Qt::KeyboardModifiers modifiers)
 
 void clickMeanwhile(QWidget *widget)
 {
-    sendClicks(widget, QPoint(-1, -1), 1);
+    sendClicks(widget, QPoint(-1, -1), 1, Qt::LeftButton);
     xserver::reachProgramsConnection();
 }
 
@@ -316,9 +348,11 @@ void answerNextMessage(int key)
     timer->start();
 }
 
-AnotherProgram::AnotherProgram()
+AnotherProgram::AnotherProgram(const QString &dragText)
 {
     m_process.setProgram(QStringLiteral(TARVELO_LANE_ANOTHER_PROGRAM));
+    if (!dragText.isEmpty())
+        m_process.setArguments({dragText});
     m_process.start();
     // It writes the id of its window once the window is asked for.
     const bool started = m_process.waitForStarted() && m_process.waitForReadyRead(5000);
@@ -343,6 +377,36 @@ bool AnotherProgram::active() const
 {
     return m_window != 0 && !QGuiApplication::focusWindow()
            && xserver::keyboardWindow() == m_window;
+}
+
+QRect AnotherProgram::geometry() const
+{
+    return xserver::geometryOf(m_window);
+}
+
+bool AnotherProgram::dragOnto(QWidget *widget, QPoint at)
+{
+    const QRect from = geometry();
+    const QPoint to = onScreen(widget, at);
+    EXPECT_FALSE(from.contains(to)) << "the other program's window covers the place of the drop";
+    const QWidget *under = QApplication::widgetAt(to);
+    EXPECT_TRUE(under && (under == widget || widget->isAncestorOf(under)))
+        << "a drop on " << widget->objectName().toStdString() << " lands elsewhere";
+    // Pressed in the middle of its window and moved onto the place, as a hand drags.
+    xserver::pointerTo(from.center());
+    xserver::button(1, true);
+    for (const int step : {1, 2, 3})
+        xserver::pointerTo(from.center() + (to - from.center()) * step / 3);
+    xserver::pointerTo(to + QPoint(1, 0));
+    xserver::button(1, false);
+    xserver::flush();
+    // It says how the drag ended once the program answered it.
+    const bool ended = QTest::qWaitFor([this] { return m_process.canReadLine(); }, 5000);
+    EXPECT_TRUE(ended) << "the drag did not end";
+    const QByteArray outcome = ended ? m_process.readLine().trimmed() : QByteArray();
+    // What it sent before it said so has reached the program.
+    xserver::reachProgram();
+    return outcome == "dropped";
 }
 
 } // namespace clerk

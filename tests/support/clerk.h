@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -31,9 +32,13 @@ bool waitActive(QWidget *widget);
 // the work area is then made the active one of the area by a click on its title bar.
 bool activate(QWidget *widget);
 
-// A click of the left button on `widget` at `at` (its middle when none is given).
-void click(QWidget *widget, QPoint at = QPoint(-1, -1));
+// A click of the left button on `widget` at `at` (its middle when none is given), or of the
+// button named.
+void click(QWidget *widget, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
 void doubleClick(QWidget *widget, QPoint at = QPoint(-1, -1));
+// The left button pressed on `widget` at `at` and held down; let go over `widget` at `at`.
+void pressAndHold(QWidget *widget, QPoint at = QPoint(-1, -1));
+void letGo(QWidget *widget, QPoint at = QPoint(-1, -1));
 // A click on a text box where it puts the caret at `at`.
 void clickAtCaret(QLineEdit *box, int at);
 
@@ -58,17 +63,25 @@ void settle();
 void answerNextMessage(int key);
 
 // Another program on the same display: a client of the X server of its own, in a process of
-// its own, whose window takes the keyboard when it opens. Closed with the object.
+// its own, whose window takes the keyboard when it opens. Closed with the object. Given a
+// text, it offers the text to drag from its window.
 class AnotherProgram
 {
 public:
-    AnotherProgram();
+    explicit AnotherProgram(const QString &dragText = QString());
     ~AnotherProgram();
     AnotherProgram(const AnotherProgram &) = delete;
     AnotherProgram &operator=(const AnotherProgram &) = delete;
 
     // Whether its window has the keyboard and no window of the program is active.
     bool active() const;
+    // Where its window lies on the screen.
+    QRect geometry() const;
+    // The text dragged with the clerk's pointer from its window onto `widget` at `at` (its
+    // middle when none is given) and dropped there. The program answers the drag as its loop
+    // takes events, which this lets it do until the drag is over, as work that lets events
+    // through does: whether the program took the text.
+    bool dragOnto(QWidget *widget, QPoint at = QPoint(-1, -1));
 
 private:
     QProcess m_process;

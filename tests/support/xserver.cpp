@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTest>
 #include <QThread>
 #include <QWindow>
@@ -196,6 +197,20 @@ std::uint32_t keyboardWindow()
     return focus;
 }
 
+QRect geometryOf(std::uint32_t window)
+{
+    xcb_get_geometry_reply_t *size =
+        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr);
+    xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+        connection(), xcb_translate_coordinates(connection(), window, server().root, 0, 0),
+        nullptr);
+    const QRect geometry = size && at ? QRect(at->dst_x, at->dst_y, size->width, size->height)
+                                      : QRect();
+    free(size);
+    free(at);
+    return geometry;
+}
+
 std::optional<Key> keyFor(std::uint32_t keysym)
 {
     const xcb_setup_t *setup = xcb_get_setup(connection());
@@ -251,9 +266,13 @@ void reachProgram()
 void reachProgramsConnection()
 {
     passWindowManager();
-    // The server has sent the input on; the program's own thread that reads its connection
-    // takes it in a moment after.
-    QThread::msleep(50);
+    // A reply on the program's own connection comes after every event the server sent it
+    // before: once it is read, the input has been read from the connection too, and waits there
+    // for the program's loop, which this leaves alone.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *program = x11 ? x11->connection() : nullptr;
+    ASSERT_NE(program, nullptr) << "the program has no X connection";
+    free(xcb_get_input_focus_reply(program, xcb_get_input_focus(program), nullptr));
 }
 
 void flush()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -21,6 +22,8 @@ std::optional<QString> missing();
 
 // The window the server gives the keyboard to (0: none).
 std::uint32_t keyboardWindow();
+// Where the window `window` (its native id) lies on the screen, its frame left out.
+QRect geometryOf(std::uint32_t window);
 
 // The key of the keyboard that gives `keysym`, and whether it gives it with Shift.
 struct Key

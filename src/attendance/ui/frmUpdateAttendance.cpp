@@ -174,8 +174,10 @@ void frmUpdateAttendance::FillAttendance()
     attendance::FillInOutcome outcome;
     {
         platform::Hourglass busy;
-        // The inputs and the buttons rest while the run works through the employees.
-        const platform::RunGuard running(this, {TxEmpCode, DtFrom, DtTo, CmUpdate, CmClose});
+        // The inputs and the buttons rest while the run works through the employees. The
+        // caption keeps naming the last employee done until the window closes.
+        const platform::RunGuard running(this, {TxEmpCode, DtFrom, DtTo, CmUpdate, CmClose},
+                                         platform::RunGuard::Caption::Kept);
         outcome = attendance::FillInRun(mdlTarvelo::Conn()).run(request, observer);
     }
     platform::inform(attendance::fillInMessage(request, outcome));

@@ -493,6 +493,8 @@ void EmployeeEntry::connectGrids()
         editor->setColumn(kItemAmount, CellEditor::Column());
         CellEditor::Column end;
         end.date = true;
+        // An emptied end date removes the item's end date, without a question.
+        end.mayBeEmpty = true;
         // Yes sets the picker's date; No keeps the end date the item had, so that
         // correcting an amount never drops it.
         end.dateText = [editor](const QDate &date, int row) {

@@ -54,7 +54,7 @@ CellEditor::CellEditor(FlexGrid *grid, const QString &textName, const QString &d
     });
     connect(m_grid, &FlexGrid::clicked, this, &CellEditor::gridClicked);
     // A text the clerk edits after it was written back, even to the same text again, is
-    // asked about again.
+    // asked about again; so is a day picked in the calendar, even the same day again.
     const auto edited = [this] {
         if (!m_placing)
             m_writtenBack.reset();
@@ -62,6 +62,7 @@ CellEditor::CellEditor(FlexGrid *grid, const QString &textName, const QString &d
     connect(m_text, &QLineEdit::textEdited, this, edited);
     connect(m_date, &QLineEdit::textEdited, this, edited);
     connect(m_date, &DateBox::dateChanged, this, edited);
+    connect(m_date, &DateBox::picked, this, edited);
 }
 
 void CellEditor::setColumn(int col, const Column &column)
@@ -128,6 +129,7 @@ void CellEditor::place(int row, int col)
     const Column c = column(col);
     if (c.date) {
         m_text->hide();
+        m_date->setMayBeEmpty(c.mayBeEmpty);
         QDate date = m_dateDefault ? m_dateDefault(row, col) : QDate();
         if (!date.isValid())
             date = QDate::fromString(m_grid->textMatrix(row, col), kDateForm);
@@ -277,8 +279,9 @@ QString CellEditor::commit()
     const Column c = column(m_col);
     QString text;
     if (m_date->isVisible()) {
+        // An emptied date leaves the cell empty.
         const QDate date = m_date->date();
-        text = c.dateText ? c.dateText(date, m_row) : date.toString(kDateForm);
+        text = c.dateText && date.isValid() ? c.dateText(date, m_row) : date.toString(kDateForm);
     } else {
         text = m_text->text();
         if (c.upperCase)

@@ -51,6 +51,9 @@ public:
         bool lookup = false; // F1 asks the owner for a lookup
         bool upperCase = false;
         bool date = false; // edited with the date box
+        // A date cell the clerk may empty: an emptied date box leaves the cell empty, with no
+        // refusal and without asking dateText.
+        bool mayBeEmpty = false;
         // The text column the cell is saved to ("table.column"): the box takes at most
         // as many characters as the column holds.
         QString storedIn;
@@ -58,7 +61,7 @@ public:
         std::function<QString(const QString &text, int row)> check;
         // The text the cell keeps, e.g. an amount formatted "0.00".
         std::function<QString(const QString &text)> format;
-        // The cell's text for a date chosen with Enter; the default is the date "dd-MM-yyyy".
+        // The cell's text for a date chosen; the default is the date "dd-MM-yyyy".
         std::function<QString(const QDate &date, int row)> dateText;
         // Where Enter goes from this column.
         std::function<Cell(int row, int col)> next;

@@ -363,9 +363,9 @@ void onEnter(QWidget *control, std::function<void()> action)
 
 void installButtonKeys(QApplication &app)
 {
-    // Before any window's key map: the application asks the filter installed last first,
-    // so a key map sees a key sent to its window itself before the buttons do.
-    app.installEventFilter(new ButtonKeys(&app));
+    // After every window's key map: a key map sees a key sent to its window itself before the
+    // buttons do.
+    filterApplicationEvents(new ButtonKeys(&app), EventStage::Buttons);
     QObject::connect(&app, &QApplication::focusChanged, &app, keepFocusInWindow);
 }
 
@@ -374,7 +374,7 @@ FormKeys::FormKeys(QWidget *window)
     , m_window(window)
 {
     // Seen before any control of the window, as the application hands the key out.
-    qApp->installEventFilter(this);
+    filterApplicationEvents(this, EventStage::Window);
 }
 
 FormKeys &FormKeys::on(int key, std::function<void()> action)
@@ -454,22 +454,6 @@ FormKeys *reportKeys(QWidget *window, std::function<void()> show, std::function<
     auto *keys = new FormKeys(window);
     keys->on(Qt::Key_F5, std::move(show)).on(Qt::Key_F9, std::move(close)).unloadOnEsc();
     return keys;
-}
-
-Hourglass::Hourglass()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-Hourglass::~Hourglass()
-{
-    QApplication::restoreOverrideCursor();
-}
-
-bool Hourglass::showing()
-{
-    const QCursor *cursor = QApplication::overrideCursor();
-    return cursor && cursor->shape() == Qt::WaitCursor;
 }
 
 } // namespace platform

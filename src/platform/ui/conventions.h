@@ -1,5 +1,7 @@
 #pragma once
 
+#include "work.h"
+
 #include <QList>
 #include <QObject>
 
@@ -153,18 +155,5 @@ FormKeys *listKeys(QWidget *window, std::function<void()> newEntry, std::functio
                    std::function<void()> close);
 // Report windows: F5 show, F9 close, Esc unloads.
 FormKeys *reportKeys(QWidget *window, std::function<void()> show, std::function<void()> close);
-
-// The hourglass pointer for the length of a scope (a long run).
-class Hourglass
-{
-public:
-    Hourglass();
-    ~Hourglass();
-    Hourglass(const Hourglass &) = delete;
-    Hourglass &operator=(const Hourglass &) = delete;
-
-    // Whether the hourglass shows now (the salary run does not start while it does).
-    static bool showing();
-};
 
 } // namespace platform

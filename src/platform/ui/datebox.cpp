@@ -30,8 +30,11 @@ DateBox::DateBox(const QDate &date, QWidget *parent)
 
 void DateBox::setDate(const QDate &date)
 {
-    if (date.isValid())
-        setDateTime(QDateTime(date, dateTime().time()));
+    if (!date.isValid())
+        return;
+    // A box left empty holds no time either.
+    const QTime time = dateTime().isValid() ? dateTime().time() : QTime(0, 0);
+    setDateTime(QDateTime(date, time));
 }
 
 void DateBox::announce(const QDateTime &before)
@@ -85,7 +88,7 @@ void DateBox::showCalendar()
         return;
     setFocus(Qt::OtherFocusReason);
     QDate shown = date();
-    if (typedOver()) {
+    if (typedOver() && !typedEmpty()) {
         const TypedReading read = reading();
         if (read.outcome != TypedReading::Value) {
             checkTyped(); // refused, as on leaving the box
@@ -94,7 +97,8 @@ void DateBox::showCalendar()
         shown = read.date;
     }
     QCalendarWidget *calendar = calendarWidget();
-    calendar->setSelectedDate(shown);
+    // A box left empty has no date to open on.
+    calendar->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
     m_popup->adjustSize();
     // Below the box where the screen has room, else above it; on the screen either way, as
     // far as it goes.
@@ -120,6 +124,7 @@ void DateBox::pick(QDate day)
     setDate(day);
     setFocus(Qt::PopupFocusReason);
     selectAll();
+    Q_EMIT picked(day);
     Q_EMIT clicked();
 }
 

@@ -19,9 +19,9 @@ namespace platform {
 // save asks the window's boxes first (typedValuesHold), so it only ever reads a date the
 // clerk typed.
 //
-// The calendar opens on the date the text names, typed or held; over a text that names none
-// it does not open, and the box refuses the text as leaving it would. A day picked is taken;
-// Esc leaves the text as it was.
+// The calendar opens on the date the text names, typed or held (today over a box left empty,
+// setMayBeEmpty); over a text that names none it does not open, and the box refuses the text as
+// leaving it would. A day picked is taken; Esc leaves the text as it was.
 class DateBox : public WholeTextBox
 {
     Q_OBJECT
@@ -44,6 +44,8 @@ Q_SIGNALS:
     // A click on the box's text, or a day picked in its calendar, whether or not the date
     // changed.
     void clicked();
+    // A day picked in the calendar, whether or not the date changed.
+    void picked(QDate day);
 
 protected:
     void announce(const QDateTime &before) override;

@@ -1,8 +1,8 @@
 #include "leaveguard.h"
 
 #include "conventions.h"
-#include "programbusy.h"
 #include "prompts.h"
+#include "work.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,14 +14,13 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
-#include <QWindow>
 
 namespace platform {
 
 namespace {
 
 // Hands the events the application delivers to a function: the guard of a box watches
-// them while the box has the focus, ahead of the window's key maps.
+// them while the box has the focus, ahead of the window's key maps (EventStage::Box).
 class ApplicationHook : public QObject
 {
 public:
@@ -42,20 +41,12 @@ private:
 // application moves the focus) or by the widget itself.
 QWidget *pressTarget(QObject *watched, QEvent *event)
 {
-    if (auto *widget = qobject_cast<QWidget *>(watched))
-        return widget;
-    auto *window = qobject_cast<QWindow *>(watched);
-    if (!window)
-        return nullptr;
-    const auto tops = QApplication::topLevelWidgets();
-    for (QWidget *top : tops) {
-        if (top->windowHandle() != window)
-            continue;
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        QWidget *child = top->childAt(at);
-        return child ? child : top;
-    }
-    return nullptr;
+    QWidget *receiver = receivingWidget(watched);
+    if (!receiver || receiver == watched)
+        return receiver;
+    const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+    QWidget *child = receiver->childAt(at);
+    return child ? child : receiver;
 }
 
 // The widget a press on `target` gives the focus to, as the application picks it.
@@ -123,9 +114,9 @@ bool LeaveGuard::eventFilter(QObject *, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        // Seen before the window's own key maps and before a press moves the focus: the
-        // filter installed last is asked first.
-        qApp->installEventFilter(m_appHook);
+        // Seen before the window's own key maps, before a press moves the focus, and before
+        // the guard of a box the clerk was in earlier.
+        filterApplicationEvents(m_appHook, EventStage::Box);
         break;
     case QEvent::FocusOut: {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -137,7 +128,7 @@ bool LeaveGuard::eventFilter(QObject *, QEvent *event)
         // A text refused keeps the watch: the application moves the focus before it hands
         // out the press that moved it, which the refusal turns back.
         if (readWhenLeft())
-            qApp->removeEventFilter(m_appHook);
+            stopFilteringApplicationEvents(m_appHook);
         break;
     }
     case QEvent::Hide:
@@ -146,7 +137,7 @@ bool LeaveGuard::eventFilter(QObject *, QEvent *event)
             break;
         // A box hidden by itself is put away; one whose page went is still the window's.
         if (m_box->isHidden())
-            qApp->removeEventFilter(m_appHook);
+            stopFilteringApplicationEvents(m_appHook);
         else
             readWhenLeft();
         break;
@@ -179,38 +170,40 @@ bool LeaveGuard::readWhenLeft()
 
 bool LeaveGuard::applicationEvent(QObject *watched, QEvent *event)
 {
-    // The program's work drops the clerk's input; nothing reads a box for it meanwhile.
-    if (m_refusing || !m_box->isVisible() || !inUse(windowOf(m_box)) || ProgramBusy::busy())
+    // Most events the application delivers are none of these: they are let go before any
+    // widget is looked at. The clerk's input never comes here while work owns the program, which
+    // drops it first.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress
+        && type != QEvent::MouseButtonDblClick)
         return false;
-    switch (event->type()) {
-    case QEvent::KeyPress: {
+    if (m_refusing || !m_box->isVisible() || !inUse(windowOf(m_box)))
+        return false;
+    if (type == QEvent::KeyPress) {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || !inBox(widget)
-            || !keyReads(static_cast<QKeyEvent *>(event)->key()))
+        if (!widget || !inBox(widget) || !keyReads(static_cast<QKeyEvent *>(event)->key()))
             return false;
-        break;
+        // What would take the clerk away is turned back when the box refuses what it shows.
+        return !read();
     }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const QPointer<QWidget> target = pressTarget(watched, event);
-        if (!pressReads(target))
-            return false;
-        const int boxes = messageBoxesShown();
-        // A press the box refuses its text to is turned back.
-        if (!read())
-            return true;
-        if (messageBoxesShown() == boxes || !target)
-            return false;
-        // A question the reading asked took the clerk's release of the button along, and the
-        // press would come to nothing: it does here what it was pressed for, once answered.
-        carryOutPress(target);
-        return true;
-    }
-    default:
+    const QPointer<QWidget> target = pressTarget(watched, event);
+    if (!pressReads(target))
         return false;
-    }
-    // What would take the clerk away is turned back when the box refuses what it shows.
-    return !read();
+    const int boxes = messageBoxesShown();
+    // A press the box refuses its text to is turned back.
+    if (!read())
+        return true;
+    if (messageBoxesShown() == boxes || !target)
+        return false;
+    // A question the reading asked took the clerk's release of a left press along, and the
+    // press would come to nothing: it does here what it was pressed for, once answered. Any
+    // other press goes on as pressed: a right or a middle one clicks nothing, and a left one
+    // whose button the clerk still holds clicks when he lets it go, where he lets it go.
+    const bool releaseTaken = !(QGuiApplication::mouseButtons() & Qt::LeftButton);
+    if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton || !releaseTaken)
+        return false;
+    carryOutPress(target);
+    return true;
 }
 
 void LeaveGuard::carryOutPress(QWidget *target)

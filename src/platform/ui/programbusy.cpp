@@ -3,13 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
-#include <QWindow>
 
 namespace platform {
 
 namespace {
-
-int g_busy = 0;
 
 bool isInput(QEvent::Type type)
 {
@@ -28,31 +25,34 @@ bool isInput(QEvent::Type type)
     case QEvent::TouchEnd:
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
         return true;
     default:
         return false;
     }
 }
 
-// Whether `receiver` lies in a message box of the program's own that is waiting for its
-// answer.
+// Whether `receiver` lies in a message or another dialog of the program's own that is waiting
+// for its answer, or in a popup that it opened: a popup's parent is the control it opened from.
 bool inMessageWaiting(QObject *receiver)
 {
-    QWidget *modal = QApplication::activeModalWidget();
+    const QWidget *modal = QApplication::activeModalWidget();
     if (!modal)
         return false;
-    if (auto *window = qobject_cast<QWindow *>(receiver))
-        return window == modal->windowHandle();
-    auto *widget = qobject_cast<QWidget *>(receiver);
-    return widget && (widget == modal || modal->isAncestorOf(widget));
+    for (const QWidget *w = receivingWidget(receiver); w; w = w->parentWidget()) {
+        if (w == modal)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
 ProgramBusy::ProgramBusy()
 {
-    ++g_busy;
-    qApp->installEventFilter(this);
+    filterApplicationEvents(this, EventStage::Work);
 }
 
 ProgramBusy::~ProgramBusy()
@@ -60,13 +60,7 @@ ProgramBusy::~ProgramBusy()
     // What the clerk pressed during the last stretch of the work and the program has not
     // taken yet is dropped too, not handed out once the work is over.
     QCoreApplication::processEvents();
-    qApp->removeEventFilter(this);
-    --g_busy;
-}
-
-bool ProgramBusy::busy()
-{
-    return g_busy > 0;
+    stopFilteringApplicationEvents(this);
 }
 
 bool ProgramBusy::eventFilter(QObject *watched, QEvent *event)

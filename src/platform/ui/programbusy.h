@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conventions.h"
+#include "work.h"
 
 #include <QObject>
 
@@ -8,19 +8,19 @@ namespace platform {
 
 // Work that owns the program while it goes (the salary run, a run's deletion): for the length
 // of a scope the program takes no clerk input in any of its windows. A key, a click, the
-// wheel, or the close box of a window pressed meanwhile is dropped, never held to act once
-// the work ends: the work lets events through to paint the windows and move its progress, and
-// a press acting then would run in the middle of it (a save, a lookup, a message waiting for
-// an answer and holding the work). The pointer shows the hourglass. A message the program
-// itself shows meanwhile still takes its answer. When the scope ends, input works at once.
+// wheel, a drag dropped onto a box, or the close box of a window pressed meanwhile is dropped,
+// never held to act once the work ends: the work lets events through to paint the windows and
+// move its progress, and a press acting then would run in the middle of it (a save, a lookup,
+// a query of a box's edit inside the work's transaction, a message waiting for an answer and
+// holding the work). The pointer shows the hourglass. A message (or a dialog) the program itself
+// shows meanwhile still takes its answer, and a popup it opens (the menu of a box in it) takes
+// its keys and clicks, or it would hold the keyboard and the pointer for good. When the scope
+// ends, input works at once.
 class ProgramBusy : public QObject
 {
 public:
     ProgramBusy();
     ~ProgramBusy() override;
-
-    // Whether such work goes now.
-    static bool busy();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

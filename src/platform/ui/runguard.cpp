@@ -6,19 +6,9 @@
 #include <QEvent>
 #include <QWidget>
 
-#include <algorithm>
-#include <vector>
-
 namespace platform {
 
 namespace {
-
-// The guards of the runs under way, in every window.
-std::vector<const RunGuard *> &guards()
-{
-    static std::vector<const RunGuard *> underWay;
-    return underWay;
-}
 
 // Sits on the window for the run's length.
 class CloseRefusal : public QObject
@@ -42,11 +32,12 @@ protected:
 
 } // namespace
 
-RunGuard::RunGuard(QWidget *window, const QList<QWidget *> &resting)
+RunGuard::RunGuard(QWidget *window, const QList<QWidget *> &resting, Caption caption)
     : m_window(window)
     , m_closeRefusal(new CloseRefusal(window))
-    , m_caption(window->windowTitle())
 {
+    if (caption == Caption::TakenBack)
+        m_caption = window->windowTitle();
     // The focus waits on the window itself, so that disabling the control that holds it does
     // not send it to another window.
     if (QWidget *focus = QApplication::focusWidget(); focus && window->isAncestorOf(focus)) {
@@ -58,19 +49,18 @@ RunGuard::RunGuard(QWidget *window, const QList<QWidget *> &resting)
         m_resting.push_back({control, control->isEnabled()});
         control->setEnabled(false);
     }
-    guards().push_back(this);
 }
 
 RunGuard::~RunGuard()
 {
-    std::erase(guards(), this);
     delete m_closeRefusal.data();
     for (const Resting &r : m_resting) {
         if (r.control)
             r.control->setEnabled(r.enabled);
     }
     if (m_window) {
-        m_window->setWindowTitle(m_caption);
+        if (m_caption)
+            m_window->setWindowTitle(*m_caption);
         giveFocusBack();
     }
 }
@@ -85,12 +75,6 @@ void RunGuard::giveFocusBack()
                                                     : nextControlInWindow(m_window);
     if (to)
         to->setFocus(Qt::OtherFocusReason);
-}
-
-bool RunGuard::running(const QWidget *window)
-{
-    return std::any_of(guards().begin(), guards().end(),
-                       [window](const RunGuard *g) { return g->m_window.data() == window; });
 }
 
 } // namespace platform

@@ -36,14 +36,20 @@ void WholeTextBox::setDateTime(const QDateTime &value)
 {
     if (!value.isValid())
         return;
-    const QDateTime before = m_value;
+    const QDateTime before = dateTime();
     m_value = value;
+    m_empty = false;
     setText(valueText());
     // A value set while the clerk is in the box is typed over whole, as on entering it.
     if (hasFocus())
         selectAll();
     if (value != before)
         announce(before);
+}
+
+void WholeTextBox::setMayBeEmpty(bool may)
+{
+    m_mayBeEmpty = may;
 }
 
 void WholeTextBox::setDisplayFormat(const QString &format)
@@ -55,7 +61,12 @@ void WholeTextBox::setDisplayFormat(const QString &format)
 
 QString WholeTextBox::valueText() const
 {
-    return locale().toString(m_value, m_format);
+    return m_empty ? QString() : locale().toString(m_value, m_format);
+}
+
+bool WholeTextBox::typedEmpty() const
+{
+    return m_mayBeEmpty && text().trimmed().isEmpty();
 }
 
 bool WholeTextBox::typedOver() const
@@ -79,7 +90,7 @@ TypedReading WholeTextBox::reading() const
 
 bool WholeTextBox::holdsValue() const
 {
-    return !typedOver() || reading().outcome == TypedReading::Value;
+    return !typedOver() || typedEmpty() || reading().outcome == TypedReading::Value;
 }
 
 QString WholeTextBox::refusal() const
@@ -91,6 +102,14 @@ bool WholeTextBox::takeTyped()
 {
     if (!typedOver())
         return true;
+    if (typedEmpty()) {
+        const QDateTime before = dateTime();
+        m_empty = true;
+        setText(QString());
+        if (before.isValid())
+            announce(before);
+        return true;
+    }
     const TypedReading read = reading();
     if (read.outcome != TypedReading::Value)
         return false;

@@ -30,9 +30,14 @@ class WholeTextBox : public QLineEdit
     Q_OBJECT
 
 public:
-    QDateTime dateTime() const { return m_value; }
+    // The value held; none (invalid) while a box that may be left empty is.
+    QDateTime dateTime() const { return m_empty ? QDateTime() : m_value; }
     // Shows `value` (an invalid one is ignored), whatever the text showed before.
     void setDateTime(const QDateTime &value);
+    // A box that may be left empty (an end date that may be removed) takes a text emptied of
+    // all but blanks as no value, not as a text to refuse; a value typed, stepped, picked or set
+    // again ends that.
+    void setMayBeEmpty(bool may);
     QString displayFormat() const { return m_format; }
     void setDisplayFormat(const QString &format);
 
@@ -62,6 +67,8 @@ protected:
     TypedReading reading() const;
     // Whether the text shown is other than the value's own: typed and not read yet.
     bool typedOver() const;
+    // Whether the text shown leaves a box that may be empty without a value.
+    bool typedEmpty() const;
 
     // Tells the box's listeners of a new value; `before` is the value held before.
     virtual void announce(const QDateTime &before) = 0;
@@ -85,6 +92,8 @@ private:
 
     const Shows m_shows;
     QDateTime m_value;
+    bool m_mayBeEmpty = false;
+    bool m_empty = false;
     QString m_format;
     LeaveGuard *m_guard;
     FocusPress m_focusPress;

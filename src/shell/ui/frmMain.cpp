@@ -30,6 +30,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+
 using namespace platform;
 using shell::rights::Right;
 
@@ -349,15 +351,21 @@ QAction *frmMain::menuItem(const QString &name) const
     return m_items.value(name);
 }
 
-void frmMain::runMenuItem(const QString &name)
+bool frmMain::createdHidden(const QString &name) const
 {
     const QStringList path = m_paths.value(name);
+    return std::any_of(path.begin(), path.end(), [this](const QString &step) {
+        return m_items.value(step)->property("createdHidden").toBool();
+    });
+}
+
+void frmMain::runMenuItem(const QString &name)
+{
     // An item that the menus never offer cannot be chosen by a shortcut either.
-    for (const QString &step : path) {
-        if (m_items.value(step)->property("createdHidden").toBool())
-            return;
-    }
-    if (!shell::rights::menuItemAllowed(path, mdlTarvelo::session().userIdNumber())) {
+    if (createdHidden(name))
+        return;
+    if (!shell::rights::menuItemAllowed(m_paths.value(name),
+                                        mdlTarvelo::session().userIdNumber())) {
         refuse(kNotAllowed);
         return;
     }
@@ -394,8 +402,15 @@ void frmMain::applyMenuRights()
         if (!it.value()->property("createdHidden").toBool())
             it.value()->setVisible(!hidden.contains(it.key()));
     }
+    // A button that acts as a menu item the menus do not offer, hidden from everyone or from
+    // this user, would do nothing or refuse: it shows that it does not act.
+    for (auto it = buttonItems().cbegin(); it != buttonItems().cend(); ++it) {
+        const QString &item = it.value();
+        m_buttons.at(it.key() - 1)->setEnabled(
+            !createdHidden(item) && shell::rights::menuItemAllowed(m_paths.value(item), user));
+    }
     // A hidden menu takes its items' shortcuts with it. The keys of the items the user
-    // may not use are refused aloud, as their toolbar buttons are, not ignored.
+    // may not use are refused aloud, not ignored.
     for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
         const QString &name = it.key();
         const QKeySequence keys = it.value()->shortcut();

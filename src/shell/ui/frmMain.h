@@ -52,7 +52,8 @@ public:
     void runMenuItem(const QString &name);
     // A click on toolbar button `index` (1 to 16).
     void tblMain_ButtonClick(int index);
-    // Shows the menus of the signed-in user, hiding those the user does not see.
+    // Shows the menus of the signed-in user, hiding those the user does not see, and disables
+    // the toolbar buttons whose menu items the menus do not offer.
     void applyMenuRights();
     // Arranges the child windows: 0 cascade, 1 tiled horizontally (one above the
     // other), 2 tiled vertically (side by side).
@@ -74,6 +75,8 @@ private:
     void connectHandlers();
     void refreshStatus();
 
+    // Whether the item is created hidden, or lies in a menu that is.
+    bool createdHidden(const QString &name) const;
     void showWindow(const QString &name);
     void changeCompany();
     void changeUnit();

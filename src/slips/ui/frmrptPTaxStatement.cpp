@@ -31,7 +31,7 @@ frmrptPTaxStatement::frmrptPTaxStatement(QWidget *parent)
 
 void frmrptPTaxStatement::BuildPTaxStatement()
 {
-    if (platform::RunGuard::running(this) || !takeBoxes())
+    if (platform::Hourglass::showing() || !takeBoxes())
         return;
     const mdlTarvelo::SessionState &s = mdlTarvelo::session();
     const slips::PTaxRequest request = scope();
@@ -46,7 +46,7 @@ void frmrptPTaxStatement::BuildPTaxStatement()
         platform::inform(e.text());
         return;
     }
-    // The build lets the window repaint after each row; Show and Export wait for its end.
+    // The build lets the window repaint after each row; Show and Export do nothing till its end.
     const platform::RunGuard building(this);
     const int totalsRow = slips::writePTaxStatement(
         sheet, employees, s.CompName, s.UnitName, request.from, [this](int r) {
@@ -60,7 +60,7 @@ void frmrptPTaxStatement::BuildPTaxStatement()
 
 void frmrptPTaxStatement::CmExport_Click()
 {
-    if (!platform::RunGuard::running(this))
-        platform::exportQuietly(
-            *FBPF, platform::captionFileName(windowTitle(), mdlTarvelo::session().UnitCode));
+    // Does nothing while the build goes, which is work under way.
+    platform::exportQuietly(
+        *FBPF, platform::captionFileName(windowTitle(), mdlTarvelo::session().UnitCode));
 }
