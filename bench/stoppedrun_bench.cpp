@@ -68,7 +68,8 @@ public:
         try {
             m_db.exec(QStringLiteral("SET GLOBAL innodb_stats_auto_recalc=ON"));
         } catch (const platform::DbError &e) {
-            complain(QStringLiteral("The server's statistics are left as they are: %1").arg(e.text()));
+            complain(QStringLiteral("The server's statistics are left as they are: %1")
+                         .arg(e.text()));
         }
     }
     StatisticsHeld(const StatisticsHeld &) = delete;
