@@ -305,6 +305,59 @@ TEST_F(TabRingTest, TabGoesRoundEveryPageOfTheEmployeeFormsInEditMode)
     }
 }
 
+// A click on the heading row of a sheet or a grid puts the clerk in it as Tab does: the arrow keys
+// move between its cells, and one Tab leaves it for the window's next control.
+TEST_F(TabRingTest, AClickOnAHeadingLeavesTheArrowsMovingAndOneTabLeaves)
+{
+    struct Heading
+    {
+        const char *control;
+        const char *next;
+        std::function<QWidget *()> open;
+        std::function<void(QWidget *)> click;
+        std::function<std::pair<int, int>(QWidget *)> cell;
+    };
+    const Heading headings[] = {
+        {"FbookEmployee", "CmNew", listEmployees,
+         [](QWidget *c) { clickCell(static_cast<platform::Sheet *>(c), 1, 3); },
+         [](QWidget *c) {
+             const auto *sheet = static_cast<platform::Sheet *>(c);
+             return std::pair{sheet->currentRow(), sheet->currentCol()};
+         }},
+        {"GrQual", "CmNew",
+         [] {
+             QWidget *form = openEmployee();
+             auto *tabs = form->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+             clerk::click(tabs->tabBar(), tabs->tabBar()->tabRect(2).center());
+             return form;
+         },
+         [](QWidget *c) { clerk::click(static_cast<platform::FlexGrid *>(c)->horizontalHeader()); },
+         [](QWidget *c) {
+             const auto *grid = static_cast<platform::FlexGrid *>(c);
+             return std::pair{grid->row(), grid->col()};
+         }},
+    };
+    addSampleEmployee();
+    for (const Heading &h : headings) {
+        SCOPED_TRACE(h.control);
+        workarea::closeAll();
+        QWidget *window = h.open();
+        ASSERT_NE(window, nullptr);
+        auto *control = window->findChild<QWidget *>(QString::fromLatin1(h.control));
+        h.click(control);
+        EXPECT_EQ(stopName(QApplication::focusWidget()), QString::fromLatin1(h.control));
+        const auto [row, col] = h.cell(control);
+        clerk::key(window, Qt::Key_Down);
+        const auto [below, at] = h.cell(control);
+        EXPECT_GT(below, row);
+        clerk::key(window, Qt::Key_Right);
+        EXPECT_EQ(h.cell(control).first, below);
+        EXPECT_GT(h.cell(control).second, at);
+        clerk::key(window, Qt::Key_Tab);
+        EXPECT_EQ(stopName(QApplication::focusWidget()), QString::fromLatin1(h.next));
+    }
+}
+
 // Every window of the program, opened in the work area: Tab goes round it and Shift+Tab back,
 // every control that takes the focus is on the ring, and the ring follows the window's reading
 // order, but where the specification gives a window its own.
