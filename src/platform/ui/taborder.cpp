@@ -1,7 +1,5 @@
 #include "taborder.h"
 
-#include <QBoxLayout>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHash>
 #include <QPushButton>
@@ -45,52 +43,32 @@ std::vector<int> columnBlocks(QGridLayout *grid)
     return blocks;
 }
 
-// Where the reader comes to each item of `layout`, by its index: a grid's by block, row and
-// column, a form's by row and side, any other layout's in its order.
-std::vector<std::tuple<int, int, int>> places(QLayout *layout)
+// The items of `layout` in the order the clerk reads them: a grid's by block of columns, row and
+// column, any other layout's in its own order.
+std::vector<QLayoutItem *> inReadingOrder(QLayout *layout)
 {
     std::vector<std::tuple<int, int, int>> at;
     auto *grid = qobject_cast<QGridLayout *>(layout);
-    auto *form = qobject_cast<QFormLayout *>(layout);
     const std::vector<int> blocks = grid ? columnBlocks(grid) : std::vector<int>();
     for (int i = 0; i < layout->count(); ++i) {
-        int row = 0, col = 0, rows = 0, cols = 0;
-        QFormLayout::ItemRole role = QFormLayout::LabelRole;
-        if (grid) {
+        int row = i, col = 0, rows = 0, cols = 0;
+        if (grid)
             grid->getItemPosition(i, &row, &col, &rows, &cols);
-            at.emplace_back(blocks.at(size_t(col)), row, col);
-        } else if (form) {
-            form->getItemPosition(i, &row, &role);
-            at.emplace_back(0, row, int(role));
-        } else {
-            at.emplace_back(0, i, 0);
-        }
+        at.emplace_back(grid ? blocks.at(size_t(col)) : 0, row, col);
     }
-    return at;
-}
-
-// The items of `layout` in the order the clerk reads them.
-std::vector<QLayoutItem *> inReadingOrder(QLayout *layout)
-{
-    const std::vector<std::tuple<int, int, int>> at = places(layout);
     std::vector<int> indexes(at.size());
     for (size_t i = 0; i < indexes.size(); ++i)
         indexes[i] = int(i);
     std::stable_sort(indexes.begin(), indexes.end(),
                      [&at](int a, int b) { return at[size_t(a)] < at[size_t(b)]; });
-    auto *box = qobject_cast<QBoxLayout *>(layout);
-    if (box
-        && (box->direction() == QBoxLayout::RightToLeft
-            || box->direction() == QBoxLayout::BottomToTop))
-        std::reverse(indexes.begin(), indexes.end());
     std::vector<QLayoutItem *> items;
     for (int i : indexes)
         items.push_back(layout->itemAt(i));
     return items;
 }
 
-// Whether `layout` holds a row of buttons and nothing else to take the focus: the window's
-// command buttons, which the clerk comes to after what they act on, wherever they stand.
+// Whether `layout` holds push buttons and nothing but room between them: the window's command
+// buttons, which the clerk comes to after what they act on, wherever they stand.
 bool isButtonRow(QLayout *layout)
 {
     bool buttons = false;
