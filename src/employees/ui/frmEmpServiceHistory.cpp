@@ -121,14 +121,6 @@ void frmEmpServiceHistory::layOut()
     layout->addLayout(boxes);
     layout->addLayout(platform::buttonRow({CmNew, CmEdit, CmCancel}, {CmClose}));
     layout->addWidget(FbHistory, 1);
-
-    setTabOrder(TxCode, TxName);
-    setTabOrder(TxName, DtEntry);
-    setTabOrder(DtEntry, TxComment);
-    setTabOrder(TxComment, CmNew);
-    setTabOrder(CmNew, CmEdit);
-    setTabOrder(CmEdit, CmCancel);
-    setTabOrder(CmCancel, CmClose);
     resize(860, 480);
 }
 

@@ -133,19 +133,6 @@ void frmEmployeeList2::layOut()
     layout->addLayout(filters);
     layout->addWidget(FbookEmployee, 1);
     layout->addLayout(platform::buttonRow({CmNew, CmExport, Command2}, {CmClose}));
-
-    setTabOrder(TxUnitName, TxDeptName);
-    setTabOrder(TxDeptName, TxDesigName);
-    setTabOrder(TxDesigName, TxEmpType);
-    setTabOrder(TxEmpType, TxBloodGroup);
-    setTabOrder(TxBloodGroup, CbItems);
-    setTabOrder(CbItems, CbOptions);
-    setTabOrder(CbOptions, TxSearch);
-    setTabOrder(TxSearch, ChActive);
-    setTabOrder(ChActive, ChInactive);
-    setTabOrder(ChInactive, CmNew);
-    setTabOrder(CmNew, CmExport);
-    setTabOrder(CmExport, CmClose);
     resize(1000, 620);
 }
 

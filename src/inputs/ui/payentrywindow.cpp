@@ -6,6 +6,7 @@
 #include "platform/ui/numericmask.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/textlimit.h"
+#include "platform/ui/windows.h"
 #include "shell/session.h"
 #include "shell/ui/frmListView.h"
 
@@ -204,6 +205,7 @@ void PayEntryWindow::lookUpHead()
 
 void PayEntryWindow::setTabOrder(bool serialAndDateFirst)
 {
+    setProperty(platform::kOwnTabOrder, true);
     const auto &b = buttons();
     QList<QWidget *> order = present({TxEmpCode, TxSlNo, TxName, TxDept, TxDesignation, TxUnit,
                                       TxCompany, m_headCode, m_headName, TxRemarks, TxAmount,

@@ -56,6 +56,8 @@ frmEmployeeType::frmEmployeeType(QWidget *parent)
     layout->addWidget(GrEmpType, 1);
     layout->addWidget(m_buttons.frame);
     setFixedSize(460, 420);
+    // The user groups' order, as the specification gives it.
+    setProperty(platform::kOwnTabOrder, true);
     setTabOrder(TxCode, TxName);
     setTabOrder(TxName, m_buttons.cmNew);
     setTabOrder(m_buttons.cmNew, GrEmpType);

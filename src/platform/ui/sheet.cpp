@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QGridLayout>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -498,6 +499,19 @@ public:
     }
 
     QSet<int> customRows;
+    // The pane that takes the focus when it comes here: the main one, for the frozen rows and
+    // columns, so that a click on a heading leaves the sheet one stop whose arrow keys move.
+    SheetPane *focusTaker = nullptr;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        if (focusTaker) {
+            focusTaker->setFocus(event->reason());
+            return;
+        }
+        QTableView::focusInEvent(event);
+    }
 };
 
 Sheet::Sheet(QWidget *parent)
@@ -520,11 +534,13 @@ Sheet::Sheet(QWidget *parent)
         if (p != Main) {
             view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            // A click takes the focus into the frozen rows or columns, but Tab comes into
-            // the sheet at its main pane only: the sheet is one stop among the controls.
+            // Tab comes into the sheet at its main pane only, and a click on the frozen rows
+            // or columns puts the focus there too: the sheet is one stop among the controls.
             view->setFocusPolicy(Qt::ClickFocus);
         }
     }
+    for (int p = Corner; p < Main; ++p)
+        m_panes[size_t(p)]->focusTaker = m_panes[Main];
     m_grid->addWidget(m_panes[Corner], 0, 0);
     m_grid->addWidget(m_panes[Top], 0, 1);
     m_grid->addWidget(m_panes[Left], 1, 0);

@@ -27,8 +27,9 @@ class SheetPane;
 // turn of the event loop, or at once on refresh(). Rows and columns count from 1. The
 // cells show in the table view "paneMain"; frozen rows and columns in "paneTop",
 // "paneLeft" and "paneCorner"; the sheets' tabs are "sheetTabs". The sheet is only read, and
-// one stop in its window's tab order: Tab comes into "paneMain", and from there Tab and
-// Shift+Tab leave the sheet as they leave a box, while the arrow keys move between its cells.
+// one stop in its window's tab order: Tab, or a click on any of its panes (a heading too),
+// brings the focus into "paneMain", and from there Tab and Shift+Tab leave the sheet as they
+// leave a box, while the arrow keys move between its cells.
 class Sheet : public QFrame, private WorkbookListener
 {
     Q_OBJECT

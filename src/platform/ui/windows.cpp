@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include "fit.h"
+#include "taborder.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -202,6 +203,8 @@ void Windows::load(QWidget *window, const std::type_info &type)
     Registry &r = registry();
     fitTexts(window);
     showNamesFromStart(window);
+    if (!window->property(kOwnTabOrder).toBool())
+        tabInReadingOrder(window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     Entry e;
     e.window = window;
@@ -212,6 +215,10 @@ void Windows::load(QWidget *window, const std::type_info &type)
         const QSize size = window->size();
         QMdiSubWindow *frame = r.area->addSubWindow(window);
         frame->setAttribute(Qt::WA_DeleteOnClose);
+        // Tab goes round the window's own controls. A frame that took the focus by Tab itself,
+        // between the last control and the first, would hand it back to the control that held
+        // it (the area gives a frame's focus to its window's control), and Tab would stop there.
+        frame->setFocusPolicy(Qt::ClickFocus);
         frame->adjustSize();
         if (sized)
             frame->resize(size + (frame->size() - window->size()));

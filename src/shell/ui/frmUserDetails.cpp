@@ -145,15 +145,18 @@ void frmUserDetails::buildLayout()
     addRow(1, 0, QStringLiteral("User Name"), TxUserName);
     addRow(2, 0, QStringLiteral("Password"), TxPwd);
     addRow(3, 0, QStringLiteral("FieldStaff"), TxFieldstaff);
-    addRow(0, 2, QStringLiteral("HR Emp ID"), TxEmpCode);
-    addRow(1, 2, QStringLiteral("Name"), TxEmpName);
-    addRow(2, 2, QStringLiteral("Designation"), TxDesignation);
-    addRow(3, 2, QStringLiteral("Department"), TxDepartment);
-    addRow(4, 2, QStringLiteral("Unit"), TxUnit);
-    addRow(5, 2, QStringLiteral("Sl No"), TxSlNo);
+    // The employee's particulars stand apart, in a column of their own that the clerk comes to
+    // after the user's.
+    addRow(0, 3, QStringLiteral("HR Emp ID"), TxEmpCode);
+    addRow(1, 3, QStringLiteral("Name"), TxEmpName);
+    addRow(2, 3, QStringLiteral("Designation"), TxDesignation);
+    addRow(3, 3, QStringLiteral("Department"), TxDepartment);
+    addRow(4, 3, QStringLiteral("Unit"), TxUnit);
+    addRow(5, 3, QStringLiteral("Sl No"), TxSlNo);
     fields->setColumnStretch(1, 1);
-    fields->setColumnStretch(3, 1);
-    fields->setColumnMinimumWidth(2, 90);
+    fields->setColumnStretch(4, 1);
+    fields->setColumnMinimumWidth(2, 12);
+    fields->setColumnMinimumWidth(3, 90);
     fields->setRowStretch(6, 1);
 
     QWidget *modules = SSTab->widget(kModulesTab);
@@ -168,11 +171,6 @@ void frmUserDetails::buildLayout()
     layout->addWidget(GrUserDetails, 1);
     layout->addLayout(platform::buttonRow({CmNew, CmEdit, CmDisable}, {CmCancel, CmClose}));
     resize(930, 620);
-
-    setTabOrder(TxUserGroup, TxUserName);
-    setTabOrder(TxUserName, TxPwd);
-    setTabOrder(TxPwd, TxEmpCode);
-    setTabOrder(TxEmpCode, TxFieldstaff);
 }
 
 void frmUserDetails::connectControls()

@@ -82,6 +82,7 @@ frmUserGroups::frmUserGroups(QWidget *parent)
     layout->addWidget(GrUser, 1);
     layout->addWidget(frame1);
     setFixedSize(platform::twipsToPixels(6125) + 60, 440);
+    setProperty(platform::kOwnTabOrder, true);
     setTabOrder(TxCode, TxName);
     setTabOrder(TxName, CmNew);
     setTabOrder(CmNew, GrUser);
