@@ -6,7 +6,6 @@
 #include "platform/period.h"
 #include "shell/markers.h"
 
-
 #include <algorithm>
 #include <chrono>
 
