@@ -360,7 +360,7 @@ TEST_F(TabRingTest, AClickOnAHeadingLeavesTheArrowsMovingAndOneTabLeaves)
 
 // Every window of the program, opened in the work area: Tab goes round it and Shift+Tab back,
 // every control that takes the focus is on the ring, and the ring follows the window's reading
-// order, but where the specification gives a window its own.
+// order, but where a window keeps an order of its own.
 TEST_F(TabRingTest, EveryWindowsTabGoesRoundInReadingOrder)
 {
     const QStringList windows = platform::Windows::registeredNames();

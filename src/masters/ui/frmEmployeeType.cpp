@@ -56,7 +56,7 @@ frmEmployeeType::frmEmployeeType(QWidget *parent)
     layout->addWidget(GrEmpType, 1);
     layout->addWidget(m_buttons.frame);
     setFixedSize(460, 420);
-    // The user groups' order, as the specification gives it.
+    // The user groups' order: code, name, New, the list, then Edit, Close and Cancel.
     setProperty(platform::kOwnTabOrder, true);
     setTabOrder(TxCode, TxName);
     setTabOrder(TxName, m_buttons.cmNew);

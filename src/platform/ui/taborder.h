@@ -16,8 +16,8 @@ namespace platform {
 QList<QWidget *> readingOrder(QWidget *window);
 
 // Tab and Shift+Tab take the window's controls in reading order (readingOrder). Windows::show
-// and showByName do it for every window they load, but for a window whose order the
-// specification gives (kOwnTabOrder).
+// and showByName do it for every window they load, but for a window that keeps an order of
+// its own (kOwnTabOrder).
 void tabInReadingOrder(QWidget *window);
 
 } // namespace platform

@@ -62,7 +62,7 @@ inline constexpr char kNotCentred[] = "notCentred";
 // A window that sets this property to true stays a top-level window even when the main
 // window's MDI area is set.
 inline constexpr char kFreeStanding[] = "freeStanding";
-// A window whose Tab order the specification gives sets this property to true and orders its
+// A window that keeps a Tab order of its own sets this property to true and orders its
 // controls itself; every other window is taken in reading order (tabInReadingOrder).
 inline constexpr char kOwnTabOrder[] = "ownTabOrder";
 
