@@ -3,11 +3,10 @@
 #include "employees/notification.h"
 #include "platform/columnwidth.h"
 #include "platform/format.h"
+#include "platform/workbook.h"
 #include "shell/procedures.h"
 #include "shell/rights.h"
 #include "shell/session.h"
-
-#include <QLocale>
 
 using platform::Db;
 using platform::DbError;
@@ -540,10 +539,9 @@ std::optional<Problem> EmployeeStore::payChangedSince(const EmployeeRecord &r,
     const double pay = stored.number(QStringLiteral("emp_basic"));
     if (platform::Val(platform::formatAmount(pay)) == platform::Val(r.asLoaded.basicPay))
         return std::nullopt;
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
     // The pay box is on the form's fourth page, Other Details.
-    return Problem{kPayChangedSince.arg(english.toString(pay, 'f', 2)), Tone::Information,
-                   QString(), 3, QStringLiteral("TxBasicPay")};
+    return Problem{kPayChangedSince.arg(platform::formatNumber(pay, QStringLiteral("#,##0.00"))),
+                   Tone::Information, QString(), 3, QStringLiteral("TxBasicPay")};
 }
 
 static const QString kStatusDateSql =

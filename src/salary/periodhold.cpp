@@ -3,8 +3,7 @@
 #include "salaryrecords.h"
 
 #include "platform/format.h"
-
-#include <QLocale>
+#include "platform/workbook.h"
 
 namespace salary {
 
@@ -49,10 +48,10 @@ QString periodHeldMessage(PeriodHold::Work going)
 
 QString unfinishedRunMessage(int paid, int employees)
 {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QString counted = QStringLiteral("#,##0");
     return QStringLiteral("The salary run of this period stopped before it ended: %1 of %2 "
                           "employees have their salary. Delete it before generating again.")
-        .arg(english.toString(paid), english.toString(employees));
+        .arg(platform::formatNumber(paid, counted), platform::formatNumber(employees, counted));
 }
 
 PeriodHold::PeriodHold(platform::Db &db, const QString &compCode, const Period &period,

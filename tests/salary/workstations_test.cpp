@@ -31,6 +31,14 @@ constexpr double kPayRaised = 6050;
 
 } // namespace
 
+TEST(StoppedRunMessage, CountsTheEmployeesWithThousandsGrouped)
+{
+    EXPECT_EQ(unfinishedRunMessage(502, 5403),
+              QStringLiteral("The salary run of this period stopped before it ended: 502 of 5,403 "
+                             "employees have their salary. Delete it before generating again."));
+    EXPECT_TRUE(unfinishedRunMessage(0, 1234567).contains(QStringLiteral(" 0 of 1,234,567 ")));
+}
+
 class WorkstationsTest : public SalaryRunTest
 {
 protected:
