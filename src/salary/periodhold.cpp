@@ -118,6 +118,12 @@ PeriodRun PeriodHold::run()
                                                                         : PeriodRun::Stopped;
 }
 
+bool PeriodHold::recorded()
+{
+    return m_db.query(kRecordsState, {m_compCode, m_period.from, m_period.to}).value(0).toInt()
+           > 0;
+}
+
 QString PeriodHold::wholeRunRefusal(PeriodRun run)
 {
     if (run != PeriodRun::Stopped)

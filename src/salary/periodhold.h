@@ -59,6 +59,9 @@ public:
 
     // What the company's lines of the period are.
     PeriodRun run();
+    // Whether a run of the period keeps its record: its employees whose pay it left have no
+    // pay record (SalaryRun), and what it did is never inferred from the rows.
+    bool recorded();
     // The refusal of a whole run of a period that has lines (`run` is not None).
     QString wholeRunRefusal(PeriodRun run);
 

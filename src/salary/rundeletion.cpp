@@ -62,12 +62,15 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
         const QSet<QString> recorded = records.undoCompanyPay(request.compCode, period);
 
         // A run made before runs kept pay records: the rules tell from the row and the
-        // lines what that run changed, so the rows are put back before the lines go.
+        // lines what that run changed, so the rows are put back before the lines go. A run
+        // that keeps its record left the pay of every employee it has no pay record of.
         QSet<QString> withLines;
-        for (Reader r = m_db.query(kEmployeesWithLines, {request.compCode, request.compCode,
-                                                         period.from, period.to});
-             !r.eof(); r.next())
-            withLines.insert(codeKey(r.text(QStringLiteral("emp_slno"))));
+        if (m_rules && !hold.recorded()) {
+            for (Reader r = m_db.query(kEmployeesWithLines, {request.compCode, request.compCode,
+                                                             period.from, period.to});
+                 !r.eof(); r.next())
+                withLines.insert(codeKey(r.text(QStringLiteral("emp_slno"))));
+        }
         RunScope scope;
         scope.compCode = request.compCode;
         scope.unitCode = request.unitCode;
@@ -79,7 +82,7 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
         for (int i = 0; i < total; ++i) {
             EmployeeRow &row = employees[size_t(i)];
             const QString key = codeKey(row.serial);
-            if (m_rules && withLines.contains(key) && !recorded.contains(key)) {
+            if (withLines.contains(key) && !recorded.contains(key)) {
                 scope.serial = row.serial;
                 m_rules->undoEarlierRun(m_db, scope, row);
             }

@@ -17,12 +17,20 @@ const QString kLineValues = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,");
 const QString kTwoValues = QStringLiteral("?,?");
 const QString kTwoDefaults = QStringLiteral("DEFAULT,DEFAULT");
 
-const QString kInsertSnapshot = QStringLiteral(
+const QString kInsertSnapshotHead = QStringLiteral(
     " Insert into hr_emp_sal_det(emp_slno, emp_code,emp_comp_code, emp_desig_code, "
     "emp_dept_code, emp_unit_code, emp_class_code, emp_sal_code, emp_cat_code, emp_group_code, "
     "emp_type, emp_pf_ac_no, emp_bank_ac_no, emp_esi_ac_no, emp_sal_date_from, emp_sal_date_to, "
     "emp_pf_flag, emp_pf_limit, emp_add_pf_flag, emp_add_pf_rate, emp_pension, emp_esi_flag, "
-    "emp_empr_esi_flag)  values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    "emp_empr_esi_flag)  ");
+const QString kSnapshotValues = QStringLiteral("?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?");
+const QString kInsertSnapshot =
+    kInsertSnapshotHead + QStringLiteral("values(") + kSnapshotValues + QStringLiteral(")");
+const QString kWhileHeld =
+    QStringLiteral(" from hr0910.hr_employee where emp_slno=? and emp_basic=? and emp_old_bp=?");
+// The snapshot, only while the employee row holds the pays it was read with.
+const QString kInsertSnapshotWhileHeld =
+    kInsertSnapshotHead + QStringLiteral("select ") + kSnapshotValues + kWhileHeld;
 
 const QString kDeleteLines = QStringLiteral(
     "Delete from hr_emp_salary where emp_slno=? and emp_sal_date_from>=? and emp_sal_date_to<=?");
@@ -61,11 +69,6 @@ const QString kRecordPayHead = QStringLiteral(
     "Insert into hr0910.hr_emp_sal_basic (emp_slno,comp_code,emp_sal_date_from,emp_sal_date_to,"
     "basic_change,basic_before,basic_stored,basic_replaced,old_bp_before) ");
 const QString kRecordPay = kRecordPayHead + QStringLiteral("values (?,?,?,?,?,?,?,?,?)");
-// The record, only while the employee row holds the pay and held pay given last.
-const QString kRecordPayWhileHeld =
-    kRecordPayHead
-    + QStringLiteral("select ?,?,?,?,?,?,?,?,? from hr0910.hr_employee where emp_slno=? and "
-                     "emp_basic=? and emp_old_bp=?");
 // Pay records with the pays the employee row holds, the latest first. The rows are read as
 // committed and held until the undo's commit, so a pay corrected meanwhile is seen.
 const QString kPayRecordsHead = QStringLiteral(
@@ -128,13 +131,24 @@ SalaryRecords::SalaryRecords(platform::Db &db)
 
 void SalaryRecords::insertSnapshot(const EmployeeRow &e, const Period &period)
 {
-    m_db.exec(kInsertSnapshot,
-              {text(e.serial), text(e.code), text(e.compCode), text(e.desigCode),
-               text(e.deptCode), text(e.unitCode), text(e.classCode), text(e.scaleCode),
-               text(e.catCode), text(e.groupCode), text(e.type), text(e.pfNumber),
-               text(e.bankAccount), text(e.esiNumber), period.from, period.to, e.pfFlag,
-               numberAsWritten(e.pfLimit), e.addPfFlag, numberAsWritten(e.addPfRate),
-               e.pension, e.esiFlag, e.employerEsiFlag});
+    m_db.exec(kInsertSnapshot, snapshotValues(e, period));
+}
+
+bool SalaryRecords::insertSnapshotWhileHeld(const EmployeeRow &e, const Period &period)
+{
+    return m_db.exec(kInsertSnapshotWhileHeld,
+                     snapshotValues(e, period) + Params{text(e.serial), e.basic, e.heldPay})
+           > 0;
+}
+
+Params SalaryRecords::snapshotValues(const EmployeeRow &e, const Period &period)
+{
+    return {text(e.serial), text(e.code), text(e.compCode), text(e.desigCode),
+            text(e.deptCode), text(e.unitCode), text(e.classCode), text(e.scaleCode),
+            text(e.catCode), text(e.groupCode), text(e.type), text(e.pfNumber),
+            text(e.bankAccount), text(e.esiNumber), period.from, period.to, e.pfFlag,
+            numberAsWritten(e.pfLimit), e.addPfFlag, numberAsWritten(e.addPfRate),
+            e.pension, e.esiFlag, e.employerEsiFlag};
 }
 
 void SalaryRecords::insertLines(const LineOwner &owner, const Period &period,
@@ -226,7 +240,23 @@ void SalaryRecords::setBasic(const QString &serial, double basic)
     m_db.exec(kSetBasic, {numberAsWritten(basic), text(serial)});
 }
 
-bool SalaryRecords::recordPay(const EmployeeRow &row, const QString &compCode,
+bool SalaryRecords::leavesPay(const EmployeeRow &row, const std::optional<BasicPayChange> &change)
+{
+    return !change
+           || (numberAsWritten(change->pay) == row.basic
+               && numberAsWritten(change->previous) == row.heldPay);
+}
+
+bool SalaryRecords::storePay(const EmployeeRow &row, const BasicPayChange &change)
+{
+    // (The server counts an update that leaves the row's values as they were as changing no
+    // row, which would read as a pay changed elsewhere: leavesPay's changes never come here.)
+    return m_db.exec(kReplacePay, {numberAsWritten(change.pay), numberAsWritten(change.previous),
+                                   text(row.serial), row.basic, row.heldPay})
+           > 0;
+}
+
+void SalaryRecords::recordPay(const EmployeeRow &row, const QString &compCode,
                               const Period &period, const std::optional<BasicPayChange> &change)
 {
     const BasicChange kind = change ? change->kind : BasicChange::None;
@@ -236,21 +266,8 @@ bool SalaryRecords::recordPay(const EmployeeRow &row, const QString &compCode,
     // pay before.
     const double stored = change ? numberAsWritten(change->pay) : row.basic;
     const double replaced = change ? change->previous : 0;
-    const Params record{text(row.serial), text(compCode), period.from, period.to,
-                        changeCode(kind), row.basic, stored, replaced, row.heldPay};
-    const Params selected{text(row.serial), row.basic, row.heldPay};
-    // A run that stores no pay, or a change that leaves both pays as the row held them, writes
-    // only its record, and only while the row holds them, in the same one statement: an
-    // employee whose pay was corrected meanwhile is computed again on the pay as it stands.
-    // (The server counts an update that leaves the row's values as they were as changing no
-    // row, which would read as a pay changed elsewhere.)
-    const double held = change ? numberAsWritten(change->previous) : row.heldPay;
-    if (stored == row.basic && held == row.heldPay)
-        return m_db.exec(kRecordPayWhileHeld, record + selected) > 0;
-    if (m_db.exec(kReplacePay, Params{stored, held} + selected) == 0)
-        return false;
-    m_db.exec(kRecordPay, record);
-    return true;
+    m_db.exec(kRecordPay, {text(row.serial), text(compCode), period.from, period.to,
+                           changeCode(kind), row.basic, stored, replaced, row.heldPay});
 }
 
 QHash<QString, RowPay> SalaryRecords::undoRecords(platform::Reader r)

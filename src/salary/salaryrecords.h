@@ -52,6 +52,10 @@ public:
 
     // The employee's classification, account numbers and statutory flags for the period.
     void insertSnapshot(const EmployeeRow &e, const Period &period);
+    // The same, only while his row holds the pay and held pay he was read with: false, with
+    // nothing written, when another workstation has changed either since. The row stays held
+    // until the commit.
+    bool insertSnapshotWhileHeld(const EmployeeRow &e, const Period &period);
 
     // All lines of an employee in one statement, in their order. A line leaves the
     // columns it does not carry (days without pay, price indices) to their defaults.
@@ -79,14 +83,18 @@ public:
 
     void setBasic(const QString &serial, double basic);
 
-    // Records what the run of the company did to the basic pay of the employee as the
-    // run selected him: the pay he started from and the held pay (emp_old_bp) before the
-    // change, and `change`, the pay the run stores (none: it stores none). A change stores
-    // the new pay and, as the held pay, the pay it replaces, each as its 15-digit text reads
-    // back, as the run writes its amounts; it replaces only the pay and held pay the row was
-    // selected with. False, with nothing written, when another workstation has changed
-    // either since, whether or not the run changes them.
-    bool recordPay(const EmployeeRow &row, const QString &compCode, const Period &period,
+    // Whether the run's change leaves both the pay and the held pay (emp_old_bp) as the
+    // employee was read with (none: the run stores no pay).
+    static bool leavesPay(const EmployeeRow &row, const std::optional<BasicPayChange> &change);
+    // Stores the change: the new pay and, as the held pay, the pay it replaces, each as its
+    // 15-digit text reads back, as the run writes its amounts. It replaces only the pay and held
+    // pay the row was read with: false, with nothing written, when another workstation has
+    // changed either since. Not for a change that leavesPay.
+    bool storePay(const EmployeeRow &row, const BasicPayChange &change);
+    // Records what the run of the company did to the basic pay of the employee as the run
+    // read him: the pay he started from and the held pay before the change, and `change`,
+    // the pay the run stores (none: it stores none).
+    void recordPay(const EmployeeRow &row, const QString &compCode, const Period &period,
                    const std::optional<BasicPayChange> &change);
 
     // Undoes the employee's pay records lying wholly inside the period, the latest
@@ -101,6 +109,7 @@ public:
 private:
     // Writes the basic and held pay (emp_old_bp) of the row as given, to the last digit.
     void writePay(const QString &serial, double basic, double held);
+    static platform::Params snapshotValues(const EmployeeRow &e, const Period &period);
     // Undoes records read with the employee's pays as they stood, the latest first, and
     // gives each employee's pays afterwards, by codeKey of the serial.
     QHash<QString, RowPay> undoRecords(platform::Reader records);

@@ -118,7 +118,7 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
     // Held to the end, the markers included: no other run or deletion of the period meanwhile.
     std::optional<PeriodHold> hold;
     std::vector<EmployeeRow> employees;
-    bool staleSnapshots = true;
+    PeriodState state;
     PeriodRun before = PeriodRun::None;
     try {
         hold.emplace(m_db, scope.compCode, scope.period, PeriodHold::Work::Generation);
@@ -133,17 +133,18 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         if (std::optional<QString> refusal = m_rules.prepare(m_db, scope))
             return outcome(RunOutcome::Status::Refused, *refusal, 0);
         if (scope.oneEmployee())
-            removeEarlierResults(records, scope);
+            removeEarlierResults(records, scope, hold->recorded());
         employees = selectEmployees(scope);
         const int total = int(employees.size());
         if (observer.started)
             observer.started(total);
         if (employees.empty())
             return outcome(RunOutcome::Status::Completed, QString(), 0);
-        staleSnapshots = snapshotsLeft(scope);
+        state.staleSnapshots = snapshotsLeft(scope);
         // From here until its markers the period holds a run that has not ended.
         if (before == PeriodRun::None)
             hold->recordBegun(scope.userId);
+        state.recorded = hold->recorded();
     } catch (const DbError &e) {
         return outcome(RunOutcome::Status::Failed, e.text(), 0);
     }
@@ -160,7 +161,7 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
             Transaction transaction(m_db);
             const auto sliceStart = std::chrono::steady_clock::now();
             for (;;) {
-                writeEmployee(records, scope, staleSnapshots, employees[size_t(current)]);
+                writeEmployee(records, scope, state, employees[size_t(current)]);
                 if (current + 1 == total || current + 1 - done >= m_slices.employees
                     || std::chrono::steady_clock::now() - sliceStart >= m_slices.work)
                     break;
@@ -200,38 +201,58 @@ std::optional<EmployeeRow> SalaryRun::selectAgain(const RunScope &scope, const Q
 }
 
 void SalaryRun::writeEmployee(SalaryRecords &records, const RunScope &scope,
-                              bool staleSnapshots, EmployeeRow &row)
+                              const PeriodState &period, EmployeeRow &row)
 {
+    // A deleted run keeps its snapshots; the new run's replaces them, so an employee never
+    // has two snapshots of one period.
+    if (period.staleSnapshots)
+        records.deleteSnapshots(row.serial, scope.period);
     EmployeeSalary salary = m_rules.compute(m_db, scope, row);
-    // A pay the run stores replaces only the pay it read. When another workstation has
-    // changed the pay since the run selected him, the employee is computed from his row as
-    // it stands, held by the reading until his commit, as a run started now would compute him.
-    if (!records.recordPay(row, scope.compCode, scope.period, salary.basicPay)) {
+    // When another workstation has changed the pay since the run selected him, the employee
+    // is computed from his row as it stands, held by the reading until his commit, as a run
+    // started now would compute him.
+    if (!writePay(records, scope, period, row, salary)) {
         std::optional<EmployeeRow> current = selectAgain(scope, row.serial);
         if (!current)
             return; // no longer one of the run's employees
         row = std::move(*current);
         salary = m_rules.compute(m_db, scope, row);
         // The row is held now: nothing can change it before the commit.
-        if (!records.recordPay(row, scope.compCode, scope.period, salary.basicPay))
+        if (!writePay(records, scope, period, row, salary))
             throw DbError(kPayNotReplaced);
     }
-    // A deleted run keeps its snapshots; the new run's replaces them, so an employee never
-    // has two snapshots of one period.
-    if (staleSnapshots)
-        records.deleteSnapshots(row.serial, scope.period);
-    records.insertSnapshot(row, scope.period);
     records.insertLines(LineOwner::of(row), scope.period, salary.lines);
 }
 
-void SalaryRun::removeEarlierResults(SalaryRecords &records, const RunScope &scope)
+bool SalaryRun::writePay(SalaryRecords &records, const RunScope &scope, const PeriodState &period,
+                         const EmployeeRow &row, const EmployeeSalary &salary)
+{
+    if (SalaryRecords::leavesPay(row, salary.basicPay)) {
+        // Most employees: the snapshot alone, in one statement that also tells whether the row
+        // still holds his pays.
+        if (!records.insertSnapshotWhileHeld(row, scope.period))
+            return false;
+        // A run that keeps its record has no pay record of an employee whose pay it left;
+        // without that record, each employee's pay record says the run has him.
+        if (!period.recorded)
+            records.recordPay(row, scope.compCode, scope.period, salary.basicPay);
+        return true;
+    }
+    if (!records.storePay(row, *salary.basicPay))
+        return false;
+    records.recordPay(row, scope.compCode, scope.period, salary.basicPay);
+    records.insertSnapshot(row, scope.period);
+    return true;
+}
+
+void SalaryRun::removeEarlierResults(SalaryRecords &records, const RunScope &scope, bool recorded)
 {
     EmployeeRow row;
     row.serial = scope.serial->trimmed();
     Transaction transaction(m_db);
     // Exactly what the earlier run recorded; the row's own inference only for a run made
     // before runs kept records.
-    if (!records.undoPay(row.serial, scope.period))
+    if (!records.undoPay(row.serial, scope.period) && !recorded)
         m_rules.undoEarlierRun(m_db, scope, row);
     records.deleteLines(row.serial, scope.period);
     records.deleteSnapshots(row.serial, scope.period);

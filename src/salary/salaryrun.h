@@ -73,6 +73,11 @@ struct RunOutcome
 // period of a stopped run stopped. A period whose From is after its To is refused before
 // anything is written.
 //
+// A period's run keeps a record of its own (PeriodHold), so it writes a pay record only of a
+// pay it changes: an employee of the run without one kept his pay. In a period run before runs
+// kept that record, an employee run alone gets a pay record whatever the run does to his pay,
+// as the employees of that earlier run have, so the deletion tells him from them.
+//
 // Every employee is paid from his row as it stands when the run reaches him. The run selects
 // the employees at its start, and what it stores of an employee replaces only the pay and held
 // pay it read: an employee whose pay another workstation changed meanwhile is read again and
@@ -91,17 +96,29 @@ private:
     // Whether any of the run's employees has a snapshot of the period (left by a deleted
     // run or one of his own), which the run replaces employee by employee.
     bool snapshotsLeft(const RunScope &scope);
+    // What the run learns of the period before its first employee.
+    struct PeriodState
+    {
+        bool staleSnapshots = true; // see snapshotsLeft
+        bool recorded = false;      // the period's run keeps its record (PeriodHold::recorded)
+    };
+
     // The employee's lines, snapshot and basic-pay change of the period, undone in one
-    // transaction before a one-employee run selects him.
-    void removeEarlierResults(SalaryRecords &records, const RunScope &scope);
+    // transaction before a one-employee run selects him. `recorded`: the period's run keeps
+    // its record, so an employee without a pay record kept his pay.
+    void removeEarlierResults(SalaryRecords &records, const RunScope &scope, bool recorded);
     // The employee of the serial if he is still one of the run's employees, read as
     // committed and held until the open transaction ends.
     std::optional<EmployeeRow> selectAgain(const RunScope &scope, const QString &serial);
     // The employee's snapshot, lines, pay record and raised pay, in the open transaction.
     // `row` becomes the employee's row as it stands when his pay was changed elsewhere
     // since the run selected him.
-    void writeEmployee(SalaryRecords &records, const RunScope &scope, bool staleSnapshots,
+    void writeEmployee(SalaryRecords &records, const RunScope &scope, const PeriodState &period,
                        EmployeeRow &row);
+    // The employee's snapshot and what the run does to his pay, only while his row holds the
+    // pays he was read with: false, with nothing written, when it no longer does.
+    bool writePay(SalaryRecords &records, const RunScope &scope, const PeriodState &period,
+                  const EmployeeRow &row, const EmployeeSalary &salary);
     // The period's markers, and the end of the run's record when the run began one.
     void writeMarkers(const RunScope &scope, PeriodHold *endsRecord);
 

@@ -204,14 +204,18 @@ TEST_P(PayUndoTest, UndoesWhatTheRunRecorded)
     addEmployee(comp, c.basic, c.held, c.scaleDate);
     const RunOutcome first = run(comp);
     ASSERT_EQ(first.status, RunOutcome::Status::Completed) << first.message.toStdString();
-    ASSERT_EQ(count("hr_emp_sal_basic", QStringLiteral("emp_slno=?"), {serial}), 1);
+    // A record only of a pay the run changed.
+    ASSERT_EQ(count("hr_emp_sal_basic", QStringLiteral("emp_slno=?"), {serial}),
+              storedBasic(serial) != c.basic ? 1 : 0);
 
     if (c.movedScaleDate.isValid())
         setEmployee(QStringLiteral("emp_scale_date"), c.movedScaleDate, serial);
     if (c.correctedPay > 0)
         setEmployee(QStringLiteral("emp_basic"), c.correctedPay, serial);
-    if (!c.recordKept)
+    if (!c.recordKept) {
         db().exec(QStringLiteral("delete from hr0910.hr_emp_sal_basic"));
+        db().exec(QStringLiteral("delete from hr0910.hr_sal_run"));
+    }
 
     if (c.undo == Undo::Delete) {
         const DeletionOutcome deleted = deleteApril(comp);
@@ -222,8 +226,8 @@ TEST_P(PayUndoTest, UndoesWhatTheRunRecorded)
         const RunOutcome again = run(comp, serial);
         ASSERT_EQ(again.status, RunOutcome::Status::Completed) << again.message.toStdString();
         EXPECT_DOUBLE_EQ(paidBasic(serial), c.paidAfter);
-        // The rerun's own record replaces the one it undid.
-        EXPECT_EQ(count("hr_emp_sal_basic"), 1);
+        // The rerun's own record replaces the one it undid, when it changed the pay.
+        EXPECT_EQ(count("hr_emp_sal_basic"), c.basicAfter != c.basic || c.heldAfter != c.held);
     }
     EXPECT_DOUBLE_EQ(storedBasic(serial), c.basicAfter);
     EXPECT_DOUBLE_EQ(storedOldBasic(serial), c.heldAfter);
@@ -276,10 +280,11 @@ TEST_F(PayRecordTest, TheRunRecordsThePayBeforeAndStoredWithThePeriodAndCompany)
     };
     const Expected expected[] = {
         {serialOf(kGeneral, 1), "INCREMENT", 5900, 6000, 5900, 0},
-        {serialOf(kGeneral, 2), "", 7000, 7000, 0, 6800},
         {serialOf(kQm, 1), "RAISE", 800, 820, 800, 300},
-        {serialOf(kQm, 2), "", 5000, 5000, 0, 0},
     };
+    // The run keeps its record, so an employee whose pay it left has none.
+    for (const QString &left : {serialOf(kGeneral, 2), serialOf(kQm, 2)})
+        EXPECT_EQ(count("hr_emp_sal_basic", QStringLiteral("emp_slno=?"), {left}), 0);
     for (const Expected &e : expected) {
         SCOPED_TRACE(e.serial.toStdString());
         const platform::Reader r = db().query(
@@ -296,18 +301,43 @@ TEST_F(PayRecordTest, TheRunRecordsThePayBeforeAndStoredWithThePeriodAndCompany)
     }
 }
 
+TEST_F(PayRecordTest, InAPeriodRunBeforeRunsKeptTheirRecordAnEmployeeRunAloneIsRecorded)
+{
+    // Run, then made a run of before runs kept records: neither its own record nor pay records.
+    addEmployee(kGeneral, 7000, 6800, kSeptember2009, 1);
+    const QString serial = serialOf(kGeneral, 1);
+    ASSERT_EQ(run(kGeneral).status, RunOutcome::Status::Completed);
+    db().exec(QStringLiteral("delete from hr0910.hr_sal_run"));
+    ASSERT_EQ(count("hr_emp_sal_basic"), 0);
+
+    const RunOutcome again = run(kGeneral, serial);
+    ASSERT_EQ(again.status, RunOutcome::Status::Completed) << again.message.toStdString();
+    // Without it the deletion would take him for an employee of that older run and infer
+    // from his row what it did.
+    EXPECT_EQ(count("hr_emp_sal_basic", QStringLiteral("emp_slno=? and basic_change=''"),
+                    {serial}),
+              1);
+    EXPECT_EQ(count("hr_sal_run"), 0);
+}
+
 TEST_F(PayRecordTest, TheRecordKeepsTheHeldPayToTheLastDigit)
 {
     // More digits than the fifteen the run writes of its own amounts: the record must keep
     // exactly what the row held.
     const double held = 6800.0 / 7.0;
-    addEmployee(kGeneral, 7000, held, kSeptember2009, 1);
-    ASSERT_EQ(run(kGeneral).status, RunOutcome::Status::Completed);
+    addEmployee(kGeneral, 5900, held, kMarch2009, 1);
+    // Not raised: his row is found holding the held pay as read, so he is paid.
+    addEmployee(kGeneral, 7000, held, kSeptember2009, 2);
+    const RunOutcome done = run(kGeneral);
+    ASSERT_EQ(done.status, RunOutcome::Status::Completed) << done.message.toStdString();
+    EXPECT_EQ(count("hr_emp_sal_det"), 2);
 
-    // The run did not raise him, so the row still holds the pay; the server compares.
+    // The server compares the held pay the raised one's record kept with the one the other
+    // row still holds.
     EXPECT_EQ(count("hr_emp_sal_basic",
                     QStringLiteral("old_bp_before=(select emp_old_bp from hr0910.hr_employee e "
-                                   "where e.emp_slno=hr_emp_sal_basic.emp_slno)")),
+                                   "where e.emp_slno=?)"),
+                    {serialOf(kGeneral, 2)}),
               1);
     EXPECT_EQ(count("hr_employee", QStringLiteral("emp_old_bp=?"), {held}), 1);
 }
