@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QThread>
-
-#include <atomic>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -205,7 +201,7 @@ TEST_F(LeaveStoreTest, ALeaveSavedElsewhereWhileThisOneWaitsForTheCounterRefuses
             Balances secondShown{10, 30};
             waited = second.insert(e, secondShown);
         });
-        EXPECT_TRUE(userbuilders::waitForLockWait()) << "the second save must wait for the counter";
+        EXPECT_TRUE(other->waitForLockWait()) << "the second save must wait for the counter";
         first.commit();
     }
     other->join();
@@ -706,21 +702,15 @@ TEST_F(LeaveEditTest, LeaveSavedAtTheSameMomentElsewhereNeverHoldsADayTwice)
             Balances shown = before;
             return edit ? clerk.update(stored, moved, shown) : clerk.insert(fresh, shown);
         };
-        std::atomic<qlonglong> waiting = 0;
         attendance::LeaveSave waited;
         {
             platform::Transaction held(db());
             ASSERT_TRUE(save(store, c.editHeld).saved());
             userbuilders::OtherWorkstation other([&](platform::Db &own) {
-                waiting = own.singleValue(QStringLiteral("select connection_id()")).toLongLong();
                 LeaveStore clerk(own, mdlTarvelo::session());
                 waited = save(clerk, !c.editHeld);
             });
-            QElapsedTimer opening;
-            opening.start();
-            while (waiting == 0 && opening.elapsed() < 20000)
-                QThread::msleep(5);
-            EXPECT_TRUE(userbuilders::waitForLockWait(waiting)) << "the other save never waited";
+            EXPECT_TRUE(other.waitForLockWait()) << "the other save never waited";
             held.commit();
             other.join();
             EXPECT_EQ(other.error(), QString());

@@ -187,7 +187,7 @@ TEST_F(UserGroupStoreTest, TwoWorkstationsCreatingGroupsOfOneUnitGetDifferentCod
         second = otherStore.insert(QStringLiteral("Day Desk"));
         sameName = otherStore.insert(QStringLiteral("Night Desk"));
     });
-    EXPECT_TRUE(waitForLockWait()) << "the second save must wait for the counter row";
+    EXPECT_TRUE(other.waitForLockWait()) << "the second save must wait for the counter row";
     db().commit();
     other.join();
 

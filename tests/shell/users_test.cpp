@@ -347,7 +347,7 @@ TEST_F(UsersTest, TwoWorkstationsCannotCreateOneIdOrOneName)
         second = otherStore.insert(newUser(QStringLiteral("SECOND")));
         sameName = otherStore.insert(newUser(QStringLiteral("first")));
     });
-    EXPECT_TRUE(waitForLockWait()) << "the second creation must wait for the first";
+    EXPECT_TRUE(other.waitForLockWait()) << "the second creation must wait for the first";
     db().commit();
     other.join();
 

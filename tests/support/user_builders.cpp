@@ -103,6 +103,8 @@ OtherWorkstation::OtherWorkstation(std::function<void(platform::Db &)> work)
         platform::Db other(QStringLiteral("other-workstation"));
         try {
             other.open(testdb::params());
+            m_connectionId =
+                other.singleValue(QStringLiteral("select connection_id()")).toLongLong();
             work(other);
         } catch (const platform::DbError &e) {
             m_error = e.text();
@@ -120,6 +122,15 @@ void OtherWorkstation::join()
 {
     if (m_thread.joinable())
         m_thread.join();
+}
+
+bool OtherWorkstation::waitForLockWait()
+{
+    QElapsedTimer opening;
+    opening.start();
+    while (m_connectionId == 0 && opening.elapsed() < 20000)
+        QThread::msleep(5);
+    return m_connectionId != 0 && userbuilders::waitForLockWait(m_connectionId);
 }
 
 bool waitForLockWait(qlonglong connectionId)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -59,10 +60,14 @@ public:
     void join();
     // The text of an error the work ended with, if any.
     QString error() const { return m_error; }
+    // Waits until the work waits for a row lock (it has reached a row this connection holds);
+    // false when it does not within 20 s. Tests running beside it on the server do not count.
+    bool waitForLockWait();
 
 private:
     std::thread m_thread;
     QString m_error;
+    std::atomic<qlonglong> m_connectionId = 0;
 };
 
 // Waits until some transaction on the server waits for a row lock (the other
