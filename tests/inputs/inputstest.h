@@ -6,9 +6,7 @@
 #include "support/user_builders.h"
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -236,17 +234,8 @@ Result saveWhileAnotherCommits(const QString &counter, const std::function<void(
                                 "update"),
                  {counter});
     conflicting();
-    std::atomic<qlonglong> saver = 0;
-    userbuilders::OtherWorkstation other([&](platform::Db &own) {
-        saver = own.singleValue(QStringLiteral("select connection_id()")).toLongLong();
-        result = save(own);
-    });
-    // Its connection first: a failed one never comes, and the wait below says so.
-    QElapsedTimer opening;
-    opening.start();
-    while (saver == 0 && opening.elapsed() < 20000)
-        QThread::msleep(5);
-    EXPECT_TRUE(userbuilders::waitForLockWait(saver)) << "the save never waited for this one";
+    userbuilders::OtherWorkstation other([&](platform::Db &own) { result = save(own); });
+    EXPECT_TRUE(other.waitForLockWait()) << "the save never waited for this one";
     held.commit();
     other.join();
     EXPECT_EQ(other.error(), QString());

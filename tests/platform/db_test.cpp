@@ -2,9 +2,6 @@
 #include "support/user_builders.h"
 
 #include <QDir>
-#include <QThread>
-
-#include <atomic>
 
 using platform::Db;
 using platform::DbError;
@@ -46,13 +43,11 @@ struct KilledMidStatement
 KilledMidStatement killMidStatement(const QString &code)
 {
     KilledMidStatement seen;
-    std::atomic<qlonglong> victim = 0;
     Transaction held(Db::shared());
     Db::shared().query(kDepartmentName + QStringLiteral(" for update"), {code});
     userbuilders::OtherWorkstation other([&](Db &own) {
         own.singleValue(kDepartmentName, {code});
         seen.sessionBefore = own.singleValue(QStringLiteral("select connection_id()"));
-        victim = seen.sessionBefore.toLongLong();
         try {
             own.exec(kRenameDepartment, {QStringLiteral("KILLED"), code});
         } catch (const DbError &e) {
@@ -62,10 +57,8 @@ KilledMidStatement killMidStatement(const QString &code)
         seen.renamedAfter = own.exec(kRenameDepartment, {QStringLiteral("AGAIN"), code});
         seen.sessionAfter = own.singleValue(QStringLiteral("select connection_id()"));
     });
-    while (victim == 0 && other.error().isEmpty())
-        QThread::msleep(5);
-    EXPECT_TRUE(userbuilders::waitForLockWait(victim)) << "the update never waited";
-    Db::shared().exec(QStringLiteral("KILL CONNECTION ?"), {victim.load()});
+    EXPECT_TRUE(other.waitForLockWait()) << "the update never waited";
+    Db::shared().exec(QStringLiteral("KILL CONNECTION ?"), {other.connectionId()});
     held.commit();
     other.join();
     EXPECT_EQ(other.error(), QString());

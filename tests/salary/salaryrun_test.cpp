@@ -11,12 +11,9 @@
 #include "support/testdb.h"
 #include "support/user_builders.h"
 
-#include <QThread>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <ostream>
 
 using namespace salary;
@@ -296,21 +293,17 @@ TEST_F(SalaryRunTest, ASessionEndedDuringARunsStatementStopsTheRunAsALostConnect
     db().query(QStringLiteral("select emp_basic from hr0910.hr_employee where emp_slno=? for "
                               "update"),
                {kE2});
-    std::atomic<qlonglong> runner = 0;
     RunOutcome stopped;
     RunOutcome again;
     QString session;
     userbuilders::OtherWorkstation other([&](platform::Db &own) {
-        runner = own.singleValue(QStringLiteral("select connection_id()")).toLongLong();
         const std::unique_ptr<RuleSet> rules = generalRules();
         stopped = SalaryRun(own, *rules).run(request(d(2026, 4, 1), d(2026, 4, 30)));
         session = own.singleValue(QStringLiteral("select connection_id()"));
         again = SalaryRun(own, *rules).run(request(d(2026, 4, 1), d(2026, 4, 30), kE2));
     });
-    while (runner == 0 && other.error().isEmpty())
-        QThread::msleep(5);
-    EXPECT_TRUE(userbuilders::waitForLockWait(runner)) << "the run never waited for E2's row";
-    db().exec(QStringLiteral("KILL CONNECTION ?"), {runner.load()});
+    EXPECT_TRUE(other.waitForLockWait()) << "the run never waited for E2's row";
+    db().exec(QStringLiteral("KILL CONNECTION ?"), {other.connectionId()});
     held.commit();
     other.join();
     EXPECT_EQ(other.error(), QString());
@@ -321,7 +314,7 @@ TEST_F(SalaryRunTest, ASessionEndedDuringARunsStatementStopsTheRunAsALostConnect
     EXPECT_TRUE(stopped.message.contains(QStringLiteral("The connection to the database was lost.")))
         << stopped.message.toStdString();
     // The statement after it runs on a new session, and so does a run.
-    EXPECT_NE(session, QString::number(runner.load()));
+    EXPECT_NE(session, QString::number(other.connectionId()));
     EXPECT_EQ(again.status, RunOutcome::Status::Completed) << again.message.toStdString();
     EXPECT_EQ(storedBasic(kE1), 6050);
     EXPECT_EQ(storedBasic(kE2), 6050);

@@ -63,6 +63,8 @@ public:
     // Waits until the work waits for a row lock (it has reached a row this connection holds);
     // false when it does not within 20 s. Tests running beside it on the server do not count.
     bool waitForLockWait();
+    // The work's connection id on the server; 0 until the connection is open.
+    qlonglong connectionId() const { return m_connectionId; }
 
 private:
     std::thread m_thread;
