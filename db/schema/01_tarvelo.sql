@@ -2,14 +2,14 @@
 -- unit access, the suite's counters. This program reads most of it and writes only
 -- userdetails, usergroups, unitaccess and the "GRP_" counters.
 -- Every statement names its schema, so the file runs without a default database.
--- Re-running it drops and recreates the tables (their rows are lost).
+-- Loaded once, by scripts/db install, into a server without the schema: a table that is
+-- there already stops it, so it never replaces rows. Later changes are db/upgrade steps.
 
 CREATE DATABASE IF NOT EXISTS `tarvelo` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
 ALTER DATABASE `tarvelo` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
 
 -- unit_app_acc lives here and nowhere else: the unit lists name it unqualified
 -- in joins with unitaccess, so a second copy would make them ambiguous.
-DROP TABLE IF EXISTS `tarvelo`.`unitmaster`;
 CREATE TABLE `tarvelo`.`unitmaster` (
     `unit_code`     VARCHAR(10)  NOT NULL,
     `unit_name`     VARCHAR(100) NOT NULL DEFAULT '',
@@ -18,7 +18,6 @@ CREATE TABLE `tarvelo`.`unitmaster` (
     PRIMARY KEY (`unit_code`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `tarvelo`.`acc_companymaster`;
 CREATE TABLE `tarvelo`.`acc_companymaster` (
     `comp_code`     VARCHAR(10)  NOT NULL,
     `comp_name`     VARCHAR(100) NOT NULL DEFAULT '',
@@ -27,7 +26,6 @@ CREATE TABLE `tarvelo`.`acc_companymaster` (
     PRIMARY KEY (`comp_code`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `tarvelo`.`productmaster`;
 CREATE TABLE `tarvelo`.`productmaster` (
     `product_code`     VARCHAR(10)  NOT NULL,
     `product_name`     VARCHAR(100) NOT NULL DEFAULT '',
@@ -37,7 +35,6 @@ CREATE TABLE `tarvelo`.`productmaster` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- A NULL version_code turns the start-up version check off.
-DROP TABLE IF EXISTS `tarvelo`.`versionmaster`;
 CREATE TABLE `tarvelo`.`versionmaster` (
     `pack_code`    VARCHAR(10) NOT NULL,
     `version_code` VARCHAR(20) NULL DEFAULT NULL,
@@ -45,7 +42,6 @@ CREATE TABLE `tarvelo`.`versionmaster` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- tel_sub_code is the employee serial (hr_employee.emp_slno) of the holder.
-DROP TABLE IF EXISTS `tarvelo`.`acc_telnomaster`;
 CREATE TABLE `tarvelo`.`acc_telnomaster` (
     `tel_no`            VARCHAR(20) NOT NULL DEFAULT '',
     `tel_sub_code`      VARCHAR(20) NOT NULL DEFAULT '',
@@ -56,7 +52,6 @@ CREATE TABLE `tarvelo`.`acc_telnomaster` (
     KEY `ix_telno_sub_provider` (`tel_sub_code`, `tel_provider_code`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `tarvelo`.`advt_fieldstaff`;
 CREATE TABLE `tarvelo`.`advt_fieldstaff` (
     `fieldstaff_code` VARCHAR(20)  NOT NULL,
     `fieldstaff_name` VARCHAR(100) NOT NULL DEFAULT '',
@@ -66,7 +61,6 @@ CREATE TABLE `tarvelo`.`advt_fieldstaff` (
 
 -- Passwords stay in the form the other applications of the suite read.
 -- user_name is unique over all units; new ids are max(user_id)+1.
-DROP TABLE IF EXISTS `tarvelo`.`userdetails`;
 CREATE TABLE `tarvelo`.`userdetails` (
     `unit_code`            VARCHAR(10)  NOT NULL DEFAULT '',
     `user_id`              INT          NOT NULL,
@@ -95,7 +89,6 @@ CREATE TABLE `tarvelo`.`userdetails` (
 
 -- Users are joined to their group on the code alone, so the code is unique
 -- across units (the "GRP_" counters carry the unit).
-DROP TABLE IF EXISTS `tarvelo`.`usergroups`;
 CREATE TABLE `tarvelo`.`usergroups` (
     `unit_code`       VARCHAR(10)  NOT NULL,
     `user_group_code` VARCHAR(20)  NOT NULL,
@@ -111,7 +104,6 @@ CREATE TABLE `tarvelo`.`usergroups` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Exactly these two columns: see the note on unitmaster.unit_app_acc.
-DROP TABLE IF EXISTS `tarvelo`.`unitaccess`;
 CREATE TABLE `tarvelo`.`unitaccess` (
     `user_id`   INT         NOT NULL,
     `unit_code` VARCHAR(10) NOT NULL,
@@ -119,7 +111,6 @@ CREATE TABLE `tarvelo`.`unitaccess` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- no_value is the next code in full; the program never inserts a row here.
-DROP TABLE IF EXISTS `tarvelo`.`numbersetup`;
 CREATE TABLE `tarvelo`.`numbersetup` (
     `no_id`    VARCHAR(30) NOT NULL,
     `no_value` VARCHAR(30) NOT NULL DEFAULT '',

@@ -1,6 +1,8 @@
 -- Personnel schema: masters, employees, attendance, monthly inputs and salary.
 -- It is the program's default database; this file still names it everywhere so it
--- runs without one. Re-running it drops and recreates the tables (their rows are lost).
+-- runs without one. Loaded once, by scripts/db install, into a server without the schema: a
+-- table that is there already stops it, so it never replaces rows. Later changes of the schema
+-- are db/upgrade steps.
 --
 -- Conventions: text columns are NOT NULL DEFAULT '' because writers leave columns
 -- out and readers test ='' / <>''; amounts are DOUBLE (never DECIMAL), so the
@@ -11,7 +13,6 @@ ALTER DATABASE `hr0910` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
 
 -- Counters of codes and serials. Rows are loaded beforehand; the program reads a
 -- row and moves no_value on inside the save that uses the code.
-DROP TABLE IF EXISTS `hr0910`.`numbersetup`;
 CREATE TABLE `hr0910`.`numbersetup` (
     `no_id`    VARCHAR(30) NOT NULL,
     `no_value` VARCHAR(30) NOT NULL DEFAULT '',
@@ -20,7 +21,6 @@ CREATE TABLE `hr0910`.`numbersetup` (
 
 -- Code-and-name masters. Readers find a row by its code alone; department and
 -- designation codes carry the company, so they stay unique across companies.
-DROP TABLE IF EXISTS `hr0910`.`hr_department`;
 CREATE TABLE `hr0910`.`hr_department` (
     `unit_code`     VARCHAR(10)  NOT NULL DEFAULT '',
     `comp_code`     VARCHAR(10)  NOT NULL DEFAULT '',
@@ -36,7 +36,6 @@ CREATE TABLE `hr0910`.`hr_department` (
     KEY `ix_department_comp_name` (`comp_code`, `dept_name`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `hr0910`.`hr_emp_group`;
 CREATE TABLE `hr0910`.`hr_emp_group` (
     `unit_code`     VARCHAR(10)  NOT NULL DEFAULT '',
     `comp_code`     VARCHAR(10)  NOT NULL DEFAULT '',
@@ -52,7 +51,6 @@ CREATE TABLE `hr0910`.`hr_emp_group` (
     KEY `ix_emp_group_comp_name` (`comp_code`, `group_name`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `hr0910`.`hr_class`;
 CREATE TABLE `hr0910`.`hr_class` (
     `unit_code`     VARCHAR(10)  NOT NULL DEFAULT '',
     `comp_code`     VARCHAR(10)  NOT NULL DEFAULT '',
@@ -68,7 +66,6 @@ CREATE TABLE `hr0910`.`hr_class` (
     KEY `ix_class_comp_name` (`comp_code`, `class_name`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `hr0910`.`hr_sal_add`;
 CREATE TABLE `hr0910`.`hr_sal_add` (
     `unit_code`     VARCHAR(10)  NOT NULL DEFAULT '',
     `comp_code`     VARCHAR(10)  NOT NULL DEFAULT '',
@@ -84,7 +81,6 @@ CREATE TABLE `hr0910`.`hr_sal_add` (
     KEY `ix_sal_add_comp_name` (`comp_code`, `add_name`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `hr0910`.`hr_sal_ded`;
 CREATE TABLE `hr0910`.`hr_sal_ded` (
     `unit_code`     VARCHAR(10)  NOT NULL DEFAULT '',
     `comp_code`     VARCHAR(10)  NOT NULL DEFAULT '',
@@ -100,7 +96,6 @@ CREATE TABLE `hr0910`.`hr_sal_ded` (
     KEY `ix_sal_ded_comp_name` (`comp_code`, `ded_name`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `hr0910`.`hr_designation`;
 CREATE TABLE `hr0910`.`hr_designation` (
     `unit_code`     VARCHAR(10)  NOT NULL DEFAULT '',
     `comp_code`     VARCHAR(10)  NOT NULL DEFAULT '',
@@ -116,7 +111,6 @@ CREATE TABLE `hr0910`.`hr_designation` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Employees keep the blood group's name, not its code.
-DROP TABLE IF EXISTS `hr0910`.`hr_bloodgroup`;
 CREATE TABLE `hr0910`.`hr_bloodgroup` (
     `unit_code`     VARCHAR(10)  NOT NULL DEFAULT '',
     `comp_code`     VARCHAR(10)  NOT NULL DEFAULT '',
@@ -133,7 +127,6 @@ CREATE TABLE `hr0910`.`hr_bloodgroup` (
 
 -- One list for the whole organisation; L0001-L0008 are tested by value.
 -- leave_visible 0 = offered by the leave-type lookup, so new types are offered.
-DROP TABLE IF EXISTS `hr0910`.`hr_leavemaster`;
 CREATE TABLE `hr0910`.`hr_leavemaster` (
     `unit_code`        VARCHAR(10)  NOT NULL DEFAULT '',
     `leave_code`       VARCHAR(10)  NOT NULL,
@@ -151,7 +144,6 @@ CREATE TABLE `hr0910`.`hr_leavemaster` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- The holiday test looks at the date alone, whatever the company.
-DROP TABLE IF EXISTS `hr0910`.`hr_holiday_master`;
 CREATE TABLE `hr0910`.`hr_holiday_master` (
     `comp_code`     VARCHAR(10)  NOT NULL DEFAULT '',
     `holiday_code`  VARCHAR(20)  NOT NULL,
@@ -170,7 +162,6 @@ CREATE TABLE `hr0910`.`hr_holiday_master` (
 
 -- No comp_code here: the payroll settings select comp_code unqualified over a
 -- join with this table.
-DROP TABLE IF EXISTS `hr0910`.`hr_emptype`;
 CREATE TABLE `hr0910`.`hr_emptype` (
     `unit_code`     VARCHAR(10)  NOT NULL DEFAULT '',
     `emp_type_code` VARCHAR(13)  NOT NULL,
@@ -187,7 +178,6 @@ CREATE TABLE `hr0910`.`hr_emptype` (
 -- Pay heads. The window writes code, name, flag, unit, company and the created
 -- audit only; the columns after the audit set are data kept by the administrator.
 -- A head added by the window sorts last (priority 999) and has no split-up heading.
-DROP TABLE IF EXISTS `hr0910`.`hr_otherallowance`;
 CREATE TABLE `hr0910`.`hr_otherallowance` (
     `unit_code`            VARCHAR(10)  NOT NULL DEFAULT '',
     `comp_code`            VARCHAR(10)  NOT NULL DEFAULT '',
@@ -209,7 +199,6 @@ CREATE TABLE `hr0910`.`hr_otherallowance` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Shift times are text "hh:mm:ss AM", without a date.
-DROP TABLE IF EXISTS `hr0910`.`hr_shift`;
 CREATE TABLE `hr0910`.`hr_shift` (
     `unit_code`        VARCHAR(10)  NOT NULL DEFAULT '',
     `shift_code`       VARCHAR(20)  NOT NULL,
@@ -224,7 +213,6 @@ CREATE TABLE `hr0910`.`hr_shift` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Payroll settings, one row per unit and company; the window only updates them.
-DROP TABLE IF EXISTS `hr0910`.`hr_master`;
 CREATE TABLE `hr0910`.`hr_master` (
     `unit_code`          VARCHAR(10) NOT NULL,
     `comp_code`          VARCHAR(10) NOT NULL,
@@ -248,7 +236,6 @@ CREATE TABLE `hr0910`.`hr_master` (
 
 -- A company's standing additions (emp_dr) and deductions (emp_cr); replaced as a
 -- whole by the payroll-settings save.
-DROP TABLE IF EXISTS `hr0910`.`hr_emp_bulk_update`;
 CREATE TABLE `hr0910`.`hr_emp_bulk_update` (
     `unit_code`          VARCHAR(10) NOT NULL DEFAULT '',
     `comp_code`          VARCHAR(10) NOT NULL DEFAULT '',
@@ -259,7 +246,6 @@ CREATE TABLE `hr0910`.`hr_emp_bulk_update` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- No company or unit column, for the same reason as hr_emptype.
-DROP TABLE IF EXISTS `hr0910`.`hr_ot_settings`;
 CREATE TABLE `hr0910`.`hr_ot_settings` (
     `ot_dept_code`  VARCHAR(20) NOT NULL,
     `ot_hours`      DOUBLE      NOT NULL DEFAULT 0,
@@ -273,7 +259,6 @@ CREATE TABLE `hr0910`.`hr_ot_settings` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- The run picks the slab by hr_slab_from over the rows of every company.
-DROP TABLE IF EXISTS `hr0910`.`hr_da_slabs`;
 CREATE TABLE `hr0910`.`hr_da_slabs` (
     `comp_code`    VARCHAR(10) NOT NULL,
     `hr_slab`      INT         NOT NULL,
@@ -287,7 +272,6 @@ CREATE TABLE `hr0910`.`hr_da_slabs` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- No company column: it is read through the department's comp_code.
-DROP TABLE IF EXISTS `hr0910`.`hr_leave_settings`;
 CREATE TABLE `hr0910`.`hr_leave_settings` (
     `leave_emp_type`  VARCHAR(13) NOT NULL,
     `leave_dept_code` VARCHAR(20) NOT NULL,
@@ -299,7 +283,6 @@ CREATE TABLE `hr0910`.`hr_leave_settings` (
 
 -- Pay scales; the salary run finds a scale by its code alone. The cancel flag is
 -- never written and must default to 0 so new scales are offered.
-DROP TABLE IF EXISTS `hr0910`.`hr_sal_scale`;
 CREATE TABLE `hr0910`.`hr_sal_scale` (
     `unit_code`         VARCHAR(10)  NOT NULL DEFAULT '',
     `comp_code`         VARCHAR(10)  NOT NULL DEFAULT '',
@@ -330,7 +313,6 @@ CREATE TABLE `hr0910`.`hr_sal_scale` (
 --  * HRA % of a unit and company (QM/QN runs): unit_code and value filled, sal_* NULL.
 -- Each reader's conditions only ever match its own kind. unit_code also exists in
 -- unitmaster, so the scale window must qualify it in its join.
-DROP TABLE IF EXISTS `hr0910`.`hr_hra`;
 CREATE TABLE `hr0910`.`hr_hra` (
     `comp_code`      VARCHAR(10) NOT NULL DEFAULT '',
     `sal_scale_code` VARCHAR(20) NULL DEFAULT NULL,
@@ -342,7 +324,6 @@ CREATE TABLE `hr0910`.`hr_hra` (
     KEY `ix_hra_unit_comp` (`unit_code`, `comp_code`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `hr0910`.`hr_cca`;
 CREATE TABLE `hr0910`.`hr_cca` (
     `comp_code`      VARCHAR(10) NOT NULL DEFAULT '',
     `sal_scale_code` VARCHAR(20) NOT NULL DEFAULT '',
@@ -352,7 +333,6 @@ CREATE TABLE `hr0910`.`hr_cca` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- HRA % of the general companies' scales per unit (general run).
-DROP TABLE IF EXISTS `hr0910`.`hr_hra_old`;
 CREATE TABLE `hr0910`.`hr_hra_old` (
     `sal_scale_code` VARCHAR(20) NOT NULL DEFAULT '',
     `sal_unit_code`  VARCHAR(10) NOT NULL DEFAULT '',
@@ -360,7 +340,6 @@ CREATE TABLE `hr0910`.`hr_hra_old` (
     KEY `ix_hra_old_scale_unit` (`sal_scale_code`, `sal_unit_code`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `hr0910`.`hr_transallow`;
 CREATE TABLE `hr0910`.`hr_transallow` (
     `unit_code` VARCHAR(10) NOT NULL,
     `comp_code` VARCHAR(10) NOT NULL,
@@ -369,7 +348,6 @@ CREATE TABLE `hr0910`.`hr_transallow` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Wage-board scales of QM and QN; scale_max 0 = no cap.
-DROP TABLE IF EXISTS `hr0910`.`hr_sal_scale_zaredevod`;
 CREATE TABLE `hr0910`.`hr_sal_scale_zaredevod` (
     `comp_code`         VARCHAR(10)  NOT NULL DEFAULT '',
     `scale_code`        VARCHAR(20)  NOT NULL,
@@ -380,7 +358,6 @@ CREATE TABLE `hr0910`.`hr_sal_scale_zaredevod` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Night-allowance tiers, paid in ns_code order.
-DROP TABLE IF EXISTS `hr0910`.`hr_night_settings`;
 CREATE TABLE `hr0910`.`hr_night_settings` (
     `ns_emp_type`   VARCHAR(13) NOT NULL,
     `ns_class_code` VARCHAR(20) NOT NULL,
@@ -390,7 +367,6 @@ CREATE TABLE `hr0910`.`hr_night_settings` (
     PRIMARY KEY (`ns_emp_type`, `ns_class_code`, `ns_code`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `hr0910`.`hr_night_settings_zaredevod`;
 CREATE TABLE `hr0910`.`hr_night_settings_zaredevod` (
     `ns_emp_type` VARCHAR(13) NOT NULL,
     `ns_code`     VARCHAR(20) NOT NULL,
@@ -401,7 +377,6 @@ CREATE TABLE `hr0910`.`hr_night_settings_zaredevod` (
 -- Employees. The first 72 columns are in the order of the employee insert; the
 -- rest are written by other windows. Serials stay within 13 characters because
 -- the attendance station and fill-in run store only the first 13.
-DROP TABLE IF EXISTS `hr0910`.`hr_employee`;
 CREATE TABLE `hr0910`.`hr_employee` (
     `unit_code`                 VARCHAR(10)  NOT NULL DEFAULT '',
     `comp_code`                 VARCHAR(10)  NOT NULL DEFAULT '',
@@ -492,7 +467,6 @@ CREATE TABLE `hr0910`.`hr_employee` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Exactly one row per employee (the attendance station inner-joins it).
-DROP TABLE IF EXISTS `hr0910`.`hr_emp_det`;
 CREATE TABLE `hr0910`.`hr_emp_det` (
     `emp_slno`   VARCHAR(20) NOT NULL,
     `emp_photo`  LONGBLOB    NOT NULL DEFAULT '',
@@ -500,7 +474,6 @@ CREATE TABLE `hr0910`.`hr_emp_det` (
     PRIMARY KEY (`emp_slno`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `hr0910`.`hr_emp_qual`;
 CREATE TABLE `hr0910`.`hr_emp_qual` (
     `unit_code` VARCHAR(10)  NOT NULL DEFAULT '',
     `emp_slno`  VARCHAR(20)  NOT NULL DEFAULT '',
@@ -513,7 +486,6 @@ CREATE TABLE `hr0910`.`hr_emp_qual` (
 
 -- Standing monthly items of an employee. emp_end_date NULL = no end; a zero date
 -- would stop the item, so writers store NULL for an empty cell.
-DROP TABLE IF EXISTS `hr0910`.`hr_emp_otheradditions`;
 CREATE TABLE `hr0910`.`hr_emp_otheradditions` (
     `unit_code`    VARCHAR(10) NOT NULL DEFAULT '',
     `comp_code`    VARCHAR(10) NOT NULL DEFAULT '',
@@ -525,7 +497,6 @@ CREATE TABLE `hr0910`.`hr_emp_otheradditions` (
     KEY `ix_emp_otheradditions_slno` (`emp_slno`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `hr0910`.`hr_emp_otherdeductions`;
 CREATE TABLE `hr0910`.`hr_emp_otherdeductions` (
     `unit_code`    VARCHAR(10) NOT NULL DEFAULT '',
     `comp_code`    VARCHAR(10) NOT NULL DEFAULT '',
@@ -537,7 +508,6 @@ CREATE TABLE `hr0910`.`hr_emp_otherdeductions` (
     KEY `ix_emp_otherdeductions_slno` (`emp_slno`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `hr0910`.`hr_emp_ser_history`;
 CREATE TABLE `hr0910`.`hr_emp_ser_history` (
     `unit_code`     VARCHAR(10)  NOT NULL DEFAULT '',
     `comment_slno`  VARCHAR(20)  NOT NULL,
@@ -560,7 +530,6 @@ CREATE TABLE `hr0910`.`hr_emp_ser_history` (
 -- present, otherwise a leave-type code, stored in capitals. ix_attendance_type_date finds the
 -- marks of one type over a period (the unpaid days counted for every employee of a run or
 -- a report) without reading the present days.
-DROP TABLE IF EXISTS `hr0910`.`hr_attendance`;
 CREATE TABLE `hr0910`.`hr_attendance` (
     `unit_code`       VARCHAR(10) NOT NULL DEFAULT '',
     `comp_code`       VARCHAR(10) NOT NULL DEFAULT '',
@@ -583,7 +552,6 @@ CREATE TABLE `hr0910`.`hr_attendance` (
 
 -- Leave entries, never deleted; leave_code is the entry's serial within its company
 -- (each company numbers its entries from its own counter).
-DROP TABLE IF EXISTS `hr0910`.`hr_leave`;
 CREATE TABLE `hr0910`.`hr_leave` (
     `unit_code`         VARCHAR(10)  NOT NULL DEFAULT '',
     `comp_code`         VARCHAR(10)  NOT NULL DEFAULT '',
@@ -604,7 +572,6 @@ CREATE TABLE `hr0910`.`hr_leave` (
     KEY `ix_leave_entry_date` (`leave_entry_date`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `hr0910`.`hr_sal_deductions`;
 CREATE TABLE `hr0910`.`hr_sal_deductions` (
     `unit_code`        VARCHAR(10)  NOT NULL DEFAULT '',
     `comp_code`        VARCHAR(10)  NOT NULL DEFAULT '',
@@ -625,7 +592,6 @@ CREATE TABLE `hr0910`.`hr_sal_deductions` (
 
 -- Dated additions and voucher payments share one counter; the pay head's
 -- allowance_sys_flag tells them apart.
-DROP TABLE IF EXISTS `hr0910`.`hr_sal_additions`;
 CREATE TABLE `hr0910`.`hr_sal_additions` (
     `unit_code`        VARCHAR(10)  NOT NULL DEFAULT '',
     `comp_code`        VARCHAR(10)  NOT NULL DEFAULT '',
@@ -647,7 +613,6 @@ CREATE TABLE `hr0910`.`hr_sal_additions` (
     KEY `ix_sal_additions_comp_date` (`comp_code`, `sal_add_date`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `hr0910`.`hr_night_allowance`;
 CREATE TABLE `hr0910`.`hr_night_allowance` (
     `unit_code`      VARCHAR(10) NOT NULL DEFAULT '',
     `comp_code`      VARCHAR(10) NOT NULL DEFAULT '',
@@ -667,7 +632,6 @@ CREATE TABLE `hr0910`.`hr_night_allowance` (
 
 -- Bonus (OTH0000000041) and festival allowance (OTH0000000042); the salary run
 -- does not read them.
-DROP TABLE IF EXISTS `hr0910`.`hr_emp_bonus`;
 CREATE TABLE `hr0910`.`hr_emp_bonus` (
     `bonus_code`         VARCHAR(20) NOT NULL,
     `unit_code`          VARCHAR(10) NOT NULL DEFAULT '',
@@ -688,7 +652,6 @@ CREATE TABLE `hr0910`.`hr_emp_bonus` (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- One overtime entry per employee and day worked.
-DROP TABLE IF EXISTS `hr0910`.`hr_emp_overtime`;
 CREATE TABLE `hr0910`.`hr_emp_overtime` (
     `unit_code`     VARCHAR(10) NOT NULL DEFAULT '',
     `comp_code`     VARCHAR(10) NOT NULL DEFAULT '',
@@ -714,7 +677,6 @@ CREATE TABLE `hr0910`.`hr_emp_overtime` (
 
 -- Finalize markers: "ADD", "DED", "NA" close a day of inputs, "SAL" a salary
 -- period (entry_period "dd-MMM-yyyy To dd-MMM-yyyy"). created_date is "yyyy-mm-dd".
-DROP TABLE IF EXISTS `hr0910`.`hr_finalize`;
 CREATE TABLE `hr0910`.`hr_finalize` (
     `unit_code`    VARCHAR(10) NOT NULL DEFAULT '',
     `comp_code`    VARCHAR(10) NOT NULL DEFAULT '',
@@ -730,7 +692,6 @@ CREATE TABLE `hr0910`.`hr_finalize` (
 
 -- Salary lines. Several lines may share employee, period, head and order, so
 -- there is no key. emp_code is the displayed code (letters + number).
-DROP TABLE IF EXISTS `hr0910`.`hr_emp_salary`;
 CREATE TABLE `hr0910`.`hr_emp_salary` (
     `unit_code`         VARCHAR(10)  NOT NULL DEFAULT '',
     `comp_code`         VARCHAR(10)  NOT NULL DEFAULT '',
@@ -754,7 +715,6 @@ CREATE TABLE `hr0910`.`hr_emp_salary` (
 
 -- Classification of an employee in force for one run. Not unique on purpose:
 -- rows posted from old runs can repeat a period.
-DROP TABLE IF EXISTS `hr0910`.`hr_emp_sal_det`;
 CREATE TABLE `hr0910`.`hr_emp_sal_det` (
     `emp_slno`          VARCHAR(20) NOT NULL DEFAULT '',
     `emp_code`          VARCHAR(30) NOT NULL DEFAULT '',
@@ -789,7 +749,6 @@ CREATE TABLE `hr0910`.`hr_emp_sal_det` (
 -- raise: the pay goes back to basic_replaced while it is still basic_stored). Both
 -- restore emp_old_bp to old_bp_before while it still holds basic_replaced: a pay
 -- corrected since the run stays. comp_code is the company of the run, as on its lines.
-DROP TABLE IF EXISTS `hr0910`.`hr_emp_sal_basic`;
 CREATE TABLE `hr0910`.`hr_emp_sal_basic` (
     `basic_slno`        BIGINT      NOT NULL AUTO_INCREMENT,
     `emp_slno`          VARCHAR(20) NOT NULL DEFAULT '',
@@ -806,25 +765,7 @@ CREATE TABLE `hr0910`.`hr_emp_sal_basic` (
     KEY `ix_emp_sal_basic_comp_period` (`comp_code`, `emp_sal_date_from`, `emp_sal_date_to`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- A salary run of a company's period that had no lines (a whole run, or a one-employee run),
--- one row per company and period: begun_at when the run begins, before its first employee;
--- ended_at once it has written the period's markers. Deleting the period's run removes the row. The company's lines of a period whose
--- row has not ended are a run that stopped before it ended (the markers never go, so they
--- cannot tell). Periods run before the row was kept have lines and no row: their "SAL"
--- marker tells whether their run ended.
-DROP TABLE IF EXISTS `hr0910`.`hr_sal_run`;
-CREATE TABLE `hr0910`.`hr_sal_run` (
-    `comp_code`         VARCHAR(10) NOT NULL,
-    `emp_sal_date_from` DATE        NOT NULL,
-    `emp_sal_date_to`   DATE        NOT NULL,
-    `begun_by`          INT         NOT NULL DEFAULT 0,
-    `begun_at`          DATETIME    NOT NULL,
-    `ended_at`          DATETIME    NULL DEFAULT NULL,
-    PRIMARY KEY (`comp_code`, `emp_sal_date_from`, `emp_sal_date_to`)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
-
 -- Written only by the salary-statement builder; nothing reads it.
-DROP TABLE IF EXISTS `hr0910`.`hr_emp_sal_statement`;
 CREATE TABLE `hr0910`.`hr_emp_sal_statement` (
     `unit_code`                 VARCHAR(10) NOT NULL DEFAULT '',
     `comp_code`                 VARCHAR(10) NOT NULL DEFAULT '',
@@ -852,7 +793,6 @@ CREATE TABLE `hr0910`.`hr_emp_sal_statement` (
 
 -- The company master of the legacy company window; unrelated to
 -- tarvelo.acc_companymaster, which every other window reads.
-DROP TABLE IF EXISTS `hr0910`.`acc_companymaster`;
 CREATE TABLE `hr0910`.`acc_companymaster` (
     `comp_code`     VARCHAR(20)  NOT NULL,
     `comp_name`     VARCHAR(100) NOT NULL DEFAULT '',
@@ -873,12 +813,10 @@ CREATE TABLE `hr0910`.`acc_companymaster` (
 
 -- Read only by the legacy company window; they may stay empty but must exist.
 -- Table names are case-sensitive on Linux: keep the capitals.
-DROP TABLE IF EXISTS `hr0910`.`Companymaster`;
 CREATE TABLE `hr0910`.`Companymaster` (
     `Company_name` VARCHAR(100) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
-DROP TABLE IF EXISTS `hr0910`.`advt_Companymaster`;
 CREATE TABLE `hr0910`.`advt_Companymaster` (
     `Company_code`    VARCHAR(20)  NOT NULL DEFAULT '',
     `company_name`    VARCHAR(100) NOT NULL DEFAULT '',

@@ -1,12 +1,12 @@
 -- Phone bills of the accounts application for the year. The salary run only reads
 -- them (the phone-bill recovery); the schema name is a setting of the program.
--- Re-running the file drops and recreates the tables (their rows are lost).
+-- Loaded once, by scripts/db install, into a server without the schema: a table that is
+-- there already stops it, so it never replaces rows. Later changes are db/upgrade steps.
 
 CREATE DATABASE IF NOT EXISTS `accs_21_22` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
 ALTER DATABASE `accs_21_22` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
 
 -- tel_entry_date decides the salary period that recovers the bill.
-DROP TABLE IF EXISTS `accs_21_22`.`acc_tel_exp`;
 CREATE TABLE `accs_21_22`.`acc_tel_exp` (
     `tel_bill_no`    VARCHAR(20) NOT NULL,
     `tel_entry_date` DATE        NULL DEFAULT NULL,
@@ -15,7 +15,6 @@ CREATE TABLE `accs_21_22`.`acc_tel_exp` (
 
 -- One employee's share of a bill; trans_sub_code is the employee serial and only
 -- shares above 0 are recovered.
-DROP TABLE IF EXISTS `accs_21_22`.`acc_tel_exp_trans`;
 CREATE TABLE `accs_21_22`.`acc_tel_exp_trans` (
     `trans_bill_no`    VARCHAR(20) NOT NULL DEFAULT '',
     `trans_sub_code`   VARCHAR(20) NOT NULL DEFAULT '',

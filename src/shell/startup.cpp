@@ -2,6 +2,8 @@
 
 #include "platform/settings.h"
 
+#include <algorithm>
+
 namespace shell {
 
 using platform::Settings;
@@ -9,6 +11,10 @@ using platform::Settings;
 namespace {
 const QString kVersionSql =
     QStringLiteral("Select * from tarvelo.versionmaster where pack_code='hr'");
+const QString kStepTableSql = QStringLiteral(
+    "select count(*) from information_schema.tables where table_schema='hr0910' and "
+    "table_name='hr_schema_step'");
+const QString kStepsSql = QStringLiteral("select step_no from hr0910.hr_schema_step");
 const QString kUnitSql =
     QStringLiteral("Select unit_code,unit_name from tarvelo.unitmaster where unit_code=?");
 }
@@ -60,6 +66,53 @@ QString updatePageFor(const QString &serverIp)
     if (isLocalServer(serverIp) || Settings::privateServers().contains(serverIp))
         return Settings::localUpdatePage();
     return Settings::publicUpdatePage();
+}
+
+SchemaCheck checkSchemaSteps(platform::Db &db, int buildSteps)
+{
+    QList<int> have;
+    // A database made before steps were recorded has no table of them.
+    if (db.singleValue(kStepTableSql).toInt() > 0) {
+        const platform::Reader r = db.query(kStepsSql);
+        for (const QVariantList &row : r.rows())
+            have << row.value(0).toInt();
+    }
+    SchemaCheck check;
+    for (int step = 1; step <= buildSteps; ++step) {
+        if (!have.contains(step))
+            check.missing << step;
+    }
+    for (int step : have)
+        check.newest = std::max(check.newest, step);
+    if (check.newest > buildSteps)
+        check.state = SchemaState::Newer;
+    else if (!check.missing.isEmpty())
+        check.state = SchemaState::Earlier;
+    return check;
+}
+
+QString schemaNotice(const SchemaCheck &check, const QString &serverIp)
+{
+    if (check.state == SchemaState::Newer)
+        return QStringLiteral(
+                   "The database on the server %1 is of a newer version than this program: it "
+                   "has upgrade step %2, which this program does not know.\n\n"
+                   "Every workstation runs the same build of the program. Install the newest "
+                   "build on this workstation before working with this database. Nothing was "
+                   "written.")
+            .arg(serverIp)
+            .arg(check.newest);
+    QStringList steps;
+    for (int step : check.missing)
+        steps << QString::number(step);
+    return QStringLiteral("The database on the server %1 is of an earlier version than this "
+                          "program: it lacks upgrade %2 %3.\n\n"
+                          "The administrator brings it up to date with the command "
+                          "scripts/db upgrade. Start the program again once that is done. "
+                          "Nothing was written.")
+        .arg(serverIp,
+             steps.size() == 1 ? QStringLiteral("step") : QStringLiteral("steps"),
+             steps.join(QStringLiteral(", ")));
 }
 
 std::optional<UnitRow> workstationUnit(platform::Db &db)

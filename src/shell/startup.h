@@ -2,6 +2,7 @@
 
 #include "platform/db.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -28,6 +29,25 @@ QString updateNotice(const QString &appVersion);
 // The update page: the one on the local network for the local server and the two
 // private-network servers, the public one for every other address.
 QString updatePageFor(const QString &serverIp);
+
+// The upgrade steps of the database (db/upgrade) this build works with: steps 1 to
+// kSchemaSteps, each recorded in hr_schema_step once applied.
+inline constexpr int kSchemaSteps = 1;
+
+enum class SchemaState { Current, Earlier, Newer };
+
+struct SchemaCheck
+{
+    SchemaState state = SchemaState::Current;
+    QList<int> missing; // the steps of this build the database lacks
+    int newest = 0;     // the database's last step
+};
+
+// Compares the upgrade steps the database has with those of this build.
+SchemaCheck checkSchemaSteps(platform::Db &db, int buildSteps = kSchemaSteps);
+
+// What the clerk is told of a database that is not of this build's version.
+QString schemaNotice(const SchemaCheck &check, const QString &serverIp);
 
 struct UnitRow
 {

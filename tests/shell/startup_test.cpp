@@ -8,6 +8,7 @@
 #include "support/testdb.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -223,4 +224,92 @@ TEST_F(StartupTest, TheSplashShowsTheTitleForTwentyTicksThenTheSignIn)
               QStringLiteral("CLERK"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(splash) << "the splash is unloaded";
+}
+
+class SchemaStepsTest : public StartupTest
+{
+protected:
+    void TearDown() override
+    {
+        StartupTest::TearDown();
+        testdb::reset({QStringLiteral("hr0910.hr_schema_step")});
+    }
+};
+
+TEST_F(SchemaStepsTest, TheDatabasesStepsAreComparedWithThoseOfTheBuild)
+{
+    using shell::SchemaState;
+    struct Case
+    {
+        const char *name;
+        const char *change; // run on the test database before the check
+        int buildSteps;
+        SchemaState state;
+        QList<int> missing;
+    };
+    const Case cases[] = {
+        {"every step", "", shell::kSchemaSteps, SchemaState::Current, {}},
+        {"a build of one more step", "", shell::kSchemaSteps + 1, SchemaState::Earlier,
+         {shell::kSchemaSteps + 1}},
+        {"its first step missing", "delete from hr0910.hr_schema_step where step_no=1",
+         shell::kSchemaSteps, SchemaState::Earlier, {1}},
+        {"a step of a newer build",
+         "insert into hr0910.hr_schema_step values (99, '0099-later.sql', now())",
+         shell::kSchemaSteps, SchemaState::Newer, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::reset({QStringLiteral("hr0910.hr_schema_step")});
+        if (*c.change)
+            db().exec(QString::fromUtf8(c.change));
+        const shell::SchemaCheck check = shell::checkSchemaSteps(db(), c.buildSteps);
+        EXPECT_EQ(check.state, c.state);
+        EXPECT_EQ(check.missing, c.missing);
+    }
+}
+
+TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
+{
+    struct Case
+    {
+        const char *change;
+        const char *undo;
+        const char *says;
+    };
+    const Case cases[] = {
+        // Made before steps were recorded.
+        {"rename table hr0910.hr_schema_step to hr0910.hr_schema_step_gone",
+         "rename table hr0910.hr_schema_step_gone to hr0910.hr_schema_step",
+         "is of an earlier version than this program: it lacks upgrade step 1.\n\nThe "
+         "administrator brings it up to date with the command scripts/db upgrade."},
+        {"delete from hr0910.hr_schema_step", "",
+         "is of an earlier version than this program: it lacks upgrade step 1."},
+        {"insert into hr0910.hr_schema_step values (99, '0099-later.sql', now())", "",
+         "is of a newer version than this program: it has upgrade step 99"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        prompts.shown.clear();
+        mdlTarvelo::session().UnitCode.clear();
+        db().exec(QString::fromUtf8(c.change));
+        const StartResult result = mdlTarvelo::Main();
+        if (*c.undo)
+            testdb::connect().exec(QString::fromUtf8(c.undo));
+        testdb::reset({QStringLiteral("hr0910.hr_schema_step")});
+        EXPECT_EQ(result, StartResult::End);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_TRUE(prompts.lastText().contains(QString::fromUtf8(c.says)))
+            << prompts.lastText().toStdString();
+        EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("127.0.0.1")));
+        EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(shellbuilders::topLevel(QStringLiteral("frmSplash")), nullptr);
+        EXPECT_TRUE(mdlTarvelo::session().UnitCode.isEmpty());
+    }
+}
+
+TEST(SchemaSteps, TheBuildKnowsEveryStepOfItsUpgradeFolder)
+{
+    const QStringList files = QDir(QStringLiteral(TARVELO_SOURCE_DIR "/db/upgrade"))
+                                  .entryList({QStringLiteral("*.sql")}, QDir::Files);
+    EXPECT_EQ(files.size(), shell::kSchemaSteps) << files.join(QLatin1Char(' ')).toStdString();
 }

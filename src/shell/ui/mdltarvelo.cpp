@@ -28,6 +28,14 @@ StartResult Main()
             return StartResult::End;
         }
 
+        // A database of another version than the program's is left as it is, before anyone
+        // signs in.
+        const shell::SchemaCheck schema = shell::checkSchemaSteps(Conn());
+        if (schema.state != shell::SchemaState::Current) {
+            refuse(shell::schemaNotice(schema, s.ServerIP));
+            return StartResult::End;
+        }
+
         const auto unit = shell::workstationUnit(Conn());
         if (!unit) {
             refuse(QStringLiteral("The unit \"") + Settings::workstationUnit()
