@@ -6,6 +6,7 @@
 #include "platform/workbook.h"
 #include "shell/procedures.h"
 #include "shell/rights.h"
+#include "shell/salarywork.h"
 #include "shell/session.h"
 
 using platform::Db;
@@ -61,6 +62,23 @@ int userNumber()
 Problem failure(const DbError &e)
 {
     return Problem{e.text(), Tone::Information, QString(), -1, QString()};
+}
+
+// A save of the employee that failed; one that waited in vain for his row says who holds it,
+// which the server's text does not.
+Problem saveFailure(platform::Db &db, const DbError &e, const QString &employee,
+                    const QString &compCode)
+{
+    if (e.code() != platform::kLockWaitTimeout)
+        return failure(e);
+    bool salaryWork = false;
+    try {
+        salaryWork = shell::salaryWorkGoesElsewhere(db, compCode);
+    } catch (const DbError &) {
+        // Who holds him is then not known.
+    }
+    const QString &text = salaryWork ? kHeldBySalaryWork : kHeldElsewhere;
+    return Problem{text.arg(employee), Tone::Information, QString(), -1, QString()};
 }
 
 SaveResult refused(Problem problem)
@@ -448,7 +466,8 @@ SaveResult EmployeeStore::update(const EmployeeRecord &record)
         t.commit();
         result.saved = true;
     } catch (const DbError &e) {
-        result.problems.push_back(failure(e));
+        result.problems.push_back(
+            saveFailure(m_db, e, record.codeChar + record.code, record.compCode));
     }
     return result;
 }
@@ -618,7 +637,7 @@ SaveResult EmployeeStore::discontinue(const QString &serial, std::optional<QDate
         t.commit();
         result.saved = true;
     } catch (const DbError &e) {
-        result.problems.push_back(failure(e));
+        result.problems.push_back(saveFailure(m_db, e, slno, mdlTarvelo::session().CompCode));
     }
     return result;
 }

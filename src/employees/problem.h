@@ -55,6 +55,13 @@ inline const QString kAlreadyDiscontinued =
 inline const QString kOtherUnitEmployee = QStringLiteral(
     "Nothing was saved: this employee was entered in another unit and can be changed there "
     "only.   ");
+// A save that waited in vain for the employee's row, held by another workstation's work.
+inline const QString kHeldBySalaryWork = QStringLiteral(
+    "Employee %1 was not saved: the salary work of another workstation (a salary run or its "
+    "deletion) holds his record and has not let it go. Save him again when that work has ended.");
+inline const QString kHeldElsewhere = QStringLiteral(
+    "Employee %1 was not saved: another workstation holds his record and has not let it go. "
+    "Save him again later.");
 // The pay stored now, after "changed to ", as "12,800.00".
 inline const QString kPayChangedSince = QStringLiteral(
     "The basic pay of this employee was changed to %1 since this window read it. Read him "

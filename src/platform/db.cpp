@@ -33,6 +33,11 @@ const QString kConnectionLost = QStringLiteral(
 const QString kSessionMode = QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'");
 const QString kSessionNames = QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci");
 const QString kCommitAndChain = QStringLiteral("COMMIT AND CHAIN");
+const QString kAskSession = QStringLiteral("DO 0");
+// How long a connection sits idle before its next statement asks whether the server still has
+// the session: a press after the clerk read the screen, never the statements of one piece of
+// work, which follow each other at once.
+constexpr qint64 kIdleBeforeAsking = 1000;
 
 // Whether a failed call's error says the session is gone: the client lost the connection or
 // found it closed, the server ended the session in the middle of a statement, or the server
@@ -137,6 +142,7 @@ void Db::open(const ConnectionParams &params)
     }
     static std::atomic<quint64> openings = 0;
     m_openingId = ++openings;
+    m_idle.start();
     setUpSession();
 }
 
@@ -147,12 +153,35 @@ void Db::setUpSession()
     exec(kSessionNames);
 }
 
-void Db::reopenIfLost()
+Db::SessionPin::SessionPin(Db &db)
+    : m_db(db)
 {
+    ++m_db.m_pins;
+}
+
+Db::SessionPin::~SessionPin()
+{
+    --m_db.m_pins;
+}
+
+void Db::askWhetherLost()
+{
+    QSqlQuery q(m_db);
+    if (!q.exec(kAskSession) && losesConnection(q.lastError()))
+        m_lost = true;
+}
+
+void Db::readySession()
+{
+    const bool free = m_depth == 0 && m_pins == 0;
+    if (!m_lost && free && m_idle.isValid() && m_idle.hasExpired(kIdleBeforeAsking))
+        askWhetherLost();
     if (!m_lost)
         return;
     if (m_depth > 0)
         throw lostTransaction();
+    if (m_pins > 0)
+        throw DbError(kConnectionLost.arg(QStringLiteral("the work under way held the session")));
     // The connection keeps the host, account and options that open() gave it; the
     // statements prepared on the lost session went with it.
     m_db.close();
@@ -170,10 +199,13 @@ DbError Db::lostTransaction()
 
 DbError Db::failure(const QSqlError &error)
 {
+    const int code = error.nativeErrorCode().toInt();
+    if (code == kLockWaitTimeout)
+        return DbError(kRecordHeldElsewhere, code);
     if (!losesConnection(error))
-        return DbError(error.text());
+        return DbError(error.text(), code);
     m_lost = true;
-    return DbError(kConnectionLost.arg(error.text()));
+    return DbError(kConnectionLost.arg(error.text()), code);
 }
 
 bool Db::isOpen() const
@@ -191,6 +223,7 @@ void Db::close()
     }
     m_depth = 0;
     m_lost = false;
+    m_idle.invalidate();
     m_openingId = 0;
 }
 
@@ -218,7 +251,7 @@ std::shared_ptr<QSqlQuery> Db::run(const QString &sql, const Params &params)
     // Refused before anything is sent: the server would store another value in its place.
     for (const QVariant &p : params)
         requireStorable(p);
-    reopenIfLost();
+    readySession();
     if (!isOpen())
         throw DbError(QStringLiteral("The connection to the database is not open."));
     std::shared_ptr<QSqlQuery> statement;
@@ -234,6 +267,7 @@ std::shared_ptr<QSqlQuery> Db::run(const QString &sql, const Params &params)
             q.addBindValue(p);
         ok = q.exec();
     }
+    m_idle.start();
     if (!ok)
         throw failure(statement->lastError());
     return statement;
@@ -285,9 +319,11 @@ void Db::begin()
         ++m_depth;
         return; // nested guards share the outer transaction
     }
-    reopenIfLost();
+    readySession();
     m_aborted = false;
-    if (!m_db.transaction())
+    const bool begun = m_db.transaction();
+    m_idle.start();
+    if (!begun)
         throw failure(m_db.lastError());
     m_depth = 1;
 }
@@ -305,7 +341,9 @@ void Db::commit()
         return;
     if (m_lost)
         throw lostTransaction();
-    if (!m_db.commit())
+    const bool committed = m_db.commit();
+    m_idle.start();
+    if (!committed)
         throw failure(m_db.lastError());
 }
 
@@ -330,6 +368,7 @@ void Db::rollback()
     m_depth = 0;
     m_aborted = true;
     m_db.rollback();
+    m_idle.start();
 }
 
 Transaction::Transaction(Db &db)

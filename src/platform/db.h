@@ -2,6 +2,7 @@
 
 #include "dberror.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -80,10 +81,29 @@ struct ConnectionParams
 // connection is noted as lost. The next statement sent outside a transaction first opens it
 // again, with the parameters and session settings of open(); the failed statement is never
 // sent again. Inside a transaction nothing is reopened: the server has already undone the
-// transaction, so its later statements and its commit fail until it is rolled back.
+// transaction, so its later statements and its commit fail until it is rolled back. Nor is it
+// while a SessionPin lives. A statement sent outside a transaction after the connection sat
+// idle for a second first asks the server whether the session is still there, and opens it
+// again when the server ended it meanwhile (it restarted while the clerk read the screen), so
+// the press that sends it does what it was pressed for.
 class Db
 {
 public:
+    // While a pin lives the connection is never opened again: work that keeps something in its
+    // session (a named lock of the server) stops at its next statement once the session is
+    // lost, rather than going on in a new session without it.
+    class SessionPin
+    {
+    public:
+        explicit SessionPin(Db &db);
+        ~SessionPin();
+        SessionPin(const SessionPin &) = delete;
+        SessionPin &operator=(const SessionPin &) = delete;
+
+    private:
+        Db &m_db;
+    };
+
     explicit Db(const QString &connectionName = QStringLiteral("tarvelo"));
     ~Db();
     Db(const Db &) = delete;
@@ -127,8 +147,12 @@ private:
     // no rows).
     std::shared_ptr<QSqlQuery> prepared(const QString &sql);
     void setUpSession();
-    // Reopens a lost connection when no transaction is open; throws while one is.
-    void reopenIfLost();
+    // Makes the session ready for a statement: one idle for a while is asked whether it is
+    // still there, and a lost one is reopened when no transaction or pin holds it; throws
+    // while one does.
+    void readySession();
+    // Whether the server still has the session, noting a lost connection.
+    void askWhetherLost();
     // The error of a failed call, noting a lost connection.
     DbError failure(const QSqlError &error);
     static DbError lostTransaction();
@@ -140,6 +164,9 @@ private:
     int m_depth = 0;
     bool m_aborted = false;
     bool m_lost = false;
+    int m_pins = 0;
+    // Since the last statement ended.
+    QElapsedTimer m_idle;
     quint64 m_openingId = 0;
 };
 

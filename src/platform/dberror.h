@@ -11,15 +11,27 @@ namespace platform {
 class DbError : public std::runtime_error
 {
 public:
-    explicit DbError(const QString &text)
+    explicit DbError(const QString &text, int code = 0)
         : std::runtime_error(text.toStdString())
         , m_text(text)
+        , m_code(code)
     {
     }
     QString text() const { return m_text; }
+    // The server's or the client library's number of the error; 0 for the program's own.
+    int code() const { return m_code; }
 
 private:
     QString m_text;
+    int m_code;
 };
+
+// The server's number of a lock wait that ran out: another session held the row.
+inline constexpr int kLockWaitTimeout = 1205;
+// What such an error says in place of the server's words, which would have the clerk start the
+// work again at once.
+inline const QString kRecordHeldElsewhere = QStringLiteral(
+    "The database stopped waiting for a record that the work of another workstation holds. Try "
+    "again when that work has ended.");
 
 } // namespace platform

@@ -1,10 +1,13 @@
 #include "rundeletion.h"
 
 #include "employeerow.h"
-#include "periodhold.h"
+#include "companyhold.h"
 #include "salaryrecords.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace salary {
 
@@ -17,11 +20,12 @@ namespace {
 const QString kEmployees = QStringLiteral("Select ") + kSelectColumns
                            + QStringLiteral(" from hr0910.hr_employee where emp_flag=0 and "
                                             "comp_code=?");
-// The company's employees whose lines of the run go (see SalaryRecords::companyHasLines).
+// The company's employees whose lines of a run's own period go (see
+// SalaryRecords::companyHasLines).
 const QString kEmployeesWithLines = QStringLiteral(
     "Select distinct e.emp_slno from hr0910.hr_employee e inner join hr0910.hr_emp_salary s on "
     "s.emp_slno=e.emp_slno where e.emp_flag=0 and e.comp_code=? and s.comp_code=? and "
-    "s.emp_sal_date_from>=? and s.emp_sal_date_to<=?");
+    "s.emp_sal_date_from=? and s.emp_sal_date_to=?");
 
 } // namespace
 
@@ -45,7 +49,7 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
     try {
         // Held until the deletion has committed: a run of the period meanwhile would have
         // its lines removed as it commits them, and then close the period over them.
-        PeriodHold hold(m_db, request.compCode, period, PeriodHold::Work::Deletion);
+        CompanyHold hold(m_db, request.compCode, period, CompanyHold::Work::Deletion);
         if (hold.refusal()) {
             outcome.completed = false;
             outcome.message = *hold.refusal();
@@ -61,30 +65,37 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
         SalaryRecords records(m_db);
         const QSet<QString> recorded = records.undoCompanyPay(request.compCode, period);
 
-        // A run made before runs kept pay records: the rules tell from the row and the
-        // lines what that run changed, so the rows are put back before the lines go. A run
-        // that keeps its record left the pay of every employee it has no pay record of.
-        QSet<QString> withLines;
-        if (m_rules && !hold.recorded()) {
-            for (Reader r = m_db.query(kEmployeesWithLines, {request.compCode, request.compCode,
-                                                             period.from, period.to});
-                 !r.eof(); r.next())
-                withLines.insert(codeKey(r.text(QStringLiteral("emp_slno"))));
+        // Runs made before runs kept their record, each decided by the period of its own
+        // lines: the rules tell from the row and the lines what such a run changed, so the rows
+        // are put back before the lines go, the latest run first. A run that keeps its record
+        // left the pay of every employee it has no pay record of.
+        QHash<QString, std::vector<Period>> unrecordedRuns; // by codeKey of the serial
+        if (m_rules) {
+            std::vector<Period> runs = hold.unrecordedRunsInside();
+            std::reverse(runs.begin(), runs.end());
+            for (const Period &run : runs) {
+                for (Reader r = m_db.query(kEmployeesWithLines,
+                                           {request.compCode, request.compCode, run.from, run.to});
+                     !r.eof(); r.next())
+                    unrecordedRuns[codeKey(r.text(QStringLiteral("emp_slno")))].push_back(run);
+            }
         }
         RunScope scope;
         scope.compCode = request.compCode;
         scope.unitCode = request.unitCode;
         scope.userId = request.userId;
-        scope.period = period;
         scope.today = request.today;
         // The last employee is through once the lines are gone: the progress shows the end
         // only when the deletion has ended.
         for (int i = 0; i < total; ++i) {
             EmployeeRow &row = employees[size_t(i)];
             const QString key = codeKey(row.serial);
-            if (withLines.contains(key) && !recorded.contains(key)) {
+            if (!recorded.contains(key)) {
                 scope.serial = row.serial;
-                m_rules->undoEarlierRun(m_db, scope, row);
+                for (const Period &run : unrecordedRuns.value(key)) {
+                    scope.period = run;
+                    m_rules->undoEarlierRun(m_db, scope, row);
+                }
             }
             if (observer.employeeDone && i + 1 < total)
                 observer.employeeDone(i + 1, total);

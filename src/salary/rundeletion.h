@@ -48,11 +48,12 @@ QString deletionFailedMessage(const QString &error);
 // company now), are removed, and what the run recorded it did to each one's basic pay is undone (an
 // increment comes off the pay as it now stands, a wage-board raise goes back to the pay it
 // replaced; a pay or held pay corrected since the run stays as corrected). An employee the run did
-// not raise keeps his pay. For a run made before runs kept these records, the company's rules tell
-// from the row what to put back, for its employees whose lines go. The run's record of itself
-// goes with the lines; snapshots and finalize markers stay. All of it is one transaction: an
-// error leaves everything as it was. While another workstation generates or deletes the
-// period, the deletion is refused before anything is read or written (PeriodHold).
+// not raise keeps his pay. For a run made before runs kept these records (a period of the lines
+// without a record of its own), the company's rules tell from the row what that run put on, for
+// its employees whose lines go. The run's record of itself goes with the lines; snapshots and
+// finalize markers stay. All of it is one transaction: an error leaves everything as it was.
+// While another workstation generates or deletes the company's salary, the deletion is refused
+// before anything is read or written (CompanyHold).
 class RunDeletion
 {
 public:

@@ -50,6 +50,27 @@ const QString kCompanyRunLines = QStringLiteral(
 const QString kCompanyLines = QStringLiteral("Select 1") + kCompanyRunLines
                               + QStringLiteral(" limit 1");
 const QString kDeleteCompanyLines = QStringLiteral("Delete s") + kCompanyRunLines;
+// The company's periods, one at a time in the order of the index: the first from a day on,
+// then the one after a period. Each is one step into the index.
+const QString kLinePeriodsHead = QStringLiteral(
+    "Select emp_sal_date_from, emp_sal_date_to from hr0910.hr_emp_salary force index "
+    "(ix_emp_salary_comp_period) where comp_code=? and emp_sal_date_from<=? and ");
+const QString kLinePeriodsTail =
+    QStringLiteral(" order by emp_sal_date_from, emp_sal_date_to limit 1");
+const QString kFirstLinePeriod =
+    kLinePeriodsHead + QStringLiteral("emp_sal_date_from>=?") + kLinePeriodsTail;
+const QString kNextLinePeriod =
+    kLinePeriodsHead
+    + QStringLiteral("(emp_sal_date_from>? or (emp_sal_date_from=? and emp_sal_date_to>?))")
+    + kLinePeriodsTail;
+// Whether an employee on the rolls has lines of exactly the period.
+const QString kPeriodLinesOnTheRolls = QStringLiteral(
+    "Select 1 from hr0910.hr_emp_salary s force index (ix_emp_salary_comp_period) straight_join "
+    "hr0910.hr_employee e on e.emp_slno=s.emp_slno where e.emp_flag=0 and s.comp_code=? and "
+    "s.emp_sal_date_from=? and s.emp_sal_date_to=? limit 1");
+// The earliest day a period may start on: where the walk begins for periods that share days
+// with another.
+const QDate kFirstDay(1000, 1, 1);
 // The employees of the company's run, and how many of them the run does not cover (no longer
 // of the company, or disabled). Each employee on the rolls is looked up once among his own
 // lines, as a value of his row, which the server never turns into a read of the company's
@@ -217,6 +238,25 @@ RunCoverage SalaryRecords::companyRunCoverage(const QString &compCode, const Per
     coverage.paid = run.value(0).toInt();
     coverage.employees = m_db.singleValue(kRunEmployees, {compCode}).toInt() + run.value(1).toInt();
     return coverage;
+}
+
+std::vector<Period> SalaryRecords::companyLinePeriods(const QString &compCode,
+                                                      const Period &bounds,
+                                                      PeriodsMeeting meeting)
+{
+    const bool inside = meeting == PeriodsMeeting::Inside;
+    std::vector<Period> periods;
+    platform::Reader r =
+        m_db.query(kFirstLinePeriod, {compCode, bounds.to, inside ? bounds.from : kFirstDay});
+    while (!r.eof()) {
+        const Period period{r.value(0).toDate(), r.value(1).toDate(), QString()};
+        const bool meets = inside ? period.to <= bounds.to : period.to >= bounds.from;
+        if (meets && !m_db.query(kPeriodLinesOnTheRolls, {compCode, period.from, period.to}).eof())
+            periods.push_back(period);
+        r = m_db.query(kNextLinePeriod,
+                       {compCode, bounds.to, period.from, period.from, period.to});
+    }
+    return periods;
 }
 
 int SalaryRecords::deleteCompanyLines(const QString &compCode, const Period &period)

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTime>
 
+#include <vector>
+
 namespace salary {
 
 // The employee and period a salary line belongs to.
@@ -76,6 +78,14 @@ public:
     int deleteCompanyLines(const QString &compCode, const Period &period);
     // The employees of those lines against the run's: quick on a company of any size.
     RunCoverage companyRunCoverage(const QString &compCode, const Period &period);
+
+    enum class PeriodsMeeting { Overlapping, Inside };
+    // The periods that the company's lines of employees on the rolls were paid for, which
+    // share days with `bounds` or lie wholly inside it, in the order of their days. The index
+    // of the company's periods is walked from one period to the next, so the cost is one step
+    // a period the company was ever paid for, never a read of its lines, on any statistics.
+    std::vector<Period> companyLinePeriods(const QString &compCode, const Period &bounds,
+                                           PeriodsMeeting meeting);
 
     // The marker test of a run: a marker of the type and day in any unit of the company.
     // The markers themselves are written by shell::insertMarker.

@@ -1,6 +1,6 @@
 #include "salaryrun.h"
 
-#include "periodhold.h"
+#include "companyhold.h"
 #include "salaryrecords.h"
 
 #include "platform/period.h"
@@ -116,14 +116,18 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         return outcome(RunOutcome::Status::Refused, platform::kPeriodEndsBeforeItStarts, 0);
     SalaryRecords records(m_db);
     // Held to the end, the markers included: no other run or deletion of the period meanwhile.
-    std::optional<PeriodHold> hold;
+    std::optional<CompanyHold> hold;
     std::vector<EmployeeRow> employees;
     PeriodState state;
     PeriodRun before = PeriodRun::None;
     try {
-        hold.emplace(m_db, scope.compCode, scope.period, PeriodHold::Work::Generation);
+        hold.emplace(m_db, scope.compCode, scope.period, CompanyHold::Work::Generation);
         if (hold->refusal())
             return outcome(RunOutcome::Status::Refused, *hold->refusal(), 0);
+        // No day is paid twice: a run of another period that shares days with this one is
+        // deleted first.
+        if (std::optional<QString> refusal = hold->overlapRefusal())
+            return outcome(RunOutcome::Status::Refused, *refusal, 0);
         before = hold->run();
         // A second run of a period would pay everyone twice and raise pay again.
         if (before != PeriodRun::None && !scope.oneEmployee())
@@ -132,14 +136,19 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         // takes an increment back by the scale.
         if (std::optional<QString> refusal = m_rules.prepare(m_db, scope))
             return outcome(RunOutcome::Status::Refused, *refusal, 0);
-        if (scope.oneEmployee())
-            removeEarlierResults(records, scope, hold->recorded());
         employees = selectEmployees(scope);
         const int total = int(employees.size());
         if (observer.started)
             observer.started(total);
-        if (employees.empty())
+        if (employees.empty()) {
+            // An employee no longer on the rolls keeps nothing of the period.
+            if (scope.oneEmployee()) {
+                Transaction transaction(m_db);
+                takeBackEarlierRun(records, scope, hold->recorded());
+                transaction.commit();
+            }
             return outcome(RunOutcome::Status::Completed, QString(), 0);
+        }
         state.staleSnapshots = snapshotsLeft(scope);
         // From here until its markers the period holds a run that has not ended.
         if (before == PeriodRun::None)
@@ -161,7 +170,13 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
             Transaction transaction(m_db);
             const auto sliceStart = std::chrono::steady_clock::now();
             for (;;) {
-                writeEmployee(records, scope, state, employees[size_t(current)]);
+                EmployeeRow &employee = employees[size_t(current)];
+                // One employee's run takes back his earlier run and writes him again in one
+                // transaction: stopped anywhere, he keeps the lines and pay he had.
+                if (scope.oneEmployee())
+                    employee = rowAfterTakingBack(records, scope, state, employee);
+                if (!employee.serial.isEmpty())
+                    writeEmployee(records, scope, state, employee);
                 if (current + 1 == total || current + 1 - done >= m_slices.employees
                     || std::chrono::steady_clock::now() - sliceStart >= m_slices.work)
                     break;
@@ -245,21 +260,27 @@ bool SalaryRun::writePay(SalaryRecords &records, const RunScope &scope, const Pe
     return true;
 }
 
-void SalaryRun::removeEarlierResults(SalaryRecords &records, const RunScope &scope, bool recorded)
+void SalaryRun::takeBackEarlierRun(SalaryRecords &records, const RunScope &scope, bool recorded)
 {
     EmployeeRow row;
     row.serial = scope.serial->trimmed();
-    Transaction transaction(m_db);
     // Exactly what the earlier run recorded; the row's own inference only for a run made
     // before runs kept records.
     if (!records.undoPay(row.serial, scope.period) && !recorded)
         m_rules.undoEarlierRun(m_db, scope, row);
     records.deleteLines(row.serial, scope.period);
     records.deleteSnapshots(row.serial, scope.period);
-    transaction.commit();
 }
 
-void SalaryRun::writeMarkers(const RunScope &scope, PeriodHold *endsRecord)
+EmployeeRow SalaryRun::rowAfterTakingBack(SalaryRecords &records, const RunScope &scope,
+                                          const PeriodState &period, const EmployeeRow &row)
+{
+    takeBackEarlierRun(records, scope, period.recorded);
+    // His pay as the take-back left it, held until the commit.
+    return selectAgain(scope, row.serial).value_or(EmployeeRow());
+}
+
+void SalaryRun::writeMarkers(const RunScope &scope, CompanyHold *endsRecord)
 {
     SalaryRecords records(m_db);
     Transaction transaction(m_db);

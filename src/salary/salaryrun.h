@@ -1,7 +1,7 @@
 #pragma once
 
 #include "employeerow.h"
-#include "periodhold.h"
+#include "companyhold.h"
 #include "rules.h"
 #include "runscope.h"
 
@@ -59,21 +59,25 @@ struct RunOutcome
 };
 
 // The run of a company's salary for a period, for all its active employees (of every
-// unit) or for one. The period is held for the run (PeriodHold): while another workstation
-// generates or deletes it, the run is refused before anything is read or written. Each
+// unit) or for one. The company is held for the run (CompanyHold): while another workstation
+// generates or deletes its salary, whatever the period, the run is refused before anything is
+// read or written, and so is a run whose period shares days with another period the company's
+// lines were paid for. A run that loses its connection stops there, as it has lost the hold
+// with it. Each
 // employee's snapshot, lines, basic-pay change and the record of that change are written in
 // one transaction: an error rolls back that employee and stops the run, and the employees
 // before it stay. The employees go in slices: within a slice each employee's commit begins
 // the next one's transaction in the same round trip, and the slice ends with a plain commit,
 // before the observer hears of it. The period's markers are written once every employee is
 // done, and with them the end of the run's record; a whole run of a period with lines is
-// refused, saying whether its run ended or stopped before it ended. A one-employee run first
-// undoes what the earlier run of the period recorded for the employee, then selects him: an
-// employee no longer on the rolls keeps nothing of the period. A one-employee run leaves the
+// refused, saying whether its run ended or stopped before it ended. A one-employee run undoes
+// what the earlier run of the period recorded for the employee and writes him again in one
+// transaction, so that stopped anywhere he keeps what he had; an employee no longer on the
+// rolls keeps nothing of the period. A one-employee run leaves the
 // period of a stopped run stopped. A period whose From is after its To is refused before
 // anything is written.
 //
-// A period's run keeps a record of its own (PeriodHold), so it writes a pay record only of a
+// A period's run keeps a record of its own (CompanyHold), so it writes a pay record only of a
 // pay it changes: an employee of the run without one kept his pay. In a period run before runs
 // kept that record, an employee run alone gets a pay record whatever the run does to his pay,
 // as the employees of that earlier run have, so the deletion tells him from them.
@@ -100,13 +104,17 @@ private:
     struct PeriodState
     {
         bool staleSnapshots = true; // see snapshotsLeft
-        bool recorded = false;      // the period's run keeps its record (PeriodHold::recorded)
+        bool recorded = false;      // the period's run keeps its record (CompanyHold::recorded)
     };
 
-    // The employee's lines, snapshot and basic-pay change of the period, undone in one
-    // transaction before a one-employee run selects him. `recorded`: the period's run keeps
-    // its record, so an employee without a pay record kept his pay.
-    void removeEarlierResults(SalaryRecords &records, const RunScope &scope, bool recorded);
+    // The employee's lines, snapshot and basic-pay change of the period, undone in the open
+    // transaction before a one-employee run writes him. `recorded`: the period's run keeps its
+    // record, so an employee without a pay record kept his pay.
+    void takeBackEarlierRun(SalaryRecords &records, const RunScope &scope, bool recorded);
+    // The one employee's row once his earlier run is taken back, held until the commit; an
+    // empty row when he is no longer one of the run's employees.
+    EmployeeRow rowAfterTakingBack(SalaryRecords &records, const RunScope &scope,
+                                   const PeriodState &period, const EmployeeRow &row);
     // The employee of the serial if he is still one of the run's employees, read as
     // committed and held until the open transaction ends.
     std::optional<EmployeeRow> selectAgain(const RunScope &scope, const QString &serial);
@@ -120,7 +128,7 @@ private:
     bool writePay(SalaryRecords &records, const RunScope &scope, const PeriodState &period,
                   const EmployeeRow &row, const EmployeeSalary &salary);
     // The period's markers, and the end of the run's record when the run began one.
-    void writeMarkers(const RunScope &scope, PeriodHold *endsRecord);
+    void writeMarkers(const RunScope &scope, CompanyHold *endsRecord);
 
     platform::Db &m_db;
     RuleSet &m_rules;

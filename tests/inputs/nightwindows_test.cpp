@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace it = inputstest;
 namespace nt = nighttest;
 using platform::Icon;
@@ -496,6 +499,18 @@ TEST_F(NightListTest, AFailedFillIsReportedAndTheWindowGoesOn)
     fillWithoutTable(m_list, QStringLiteral("hr0910.hr_night_allowance"));
     f5();
     EXPECT_EQ(serials().size(), 2);
+}
+
+// The server restarted while the clerk read the list (its session ended): his next F5 lists the
+// entries, with no word of a lost connection.
+TEST_F(NightListTest, AnF5AfterTheServerEndedTheIdleSessionLists)
+{
+    openList();
+    testdb::killSharedSession();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    f5();
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(serials(), (QStringList{"NQMCRP0000001", "NQMTVM0000002"}));
 }
 
 // --- the voucher-payment list

@@ -3,6 +3,9 @@
 
 #include <QDir>
 
+#include <chrono>
+#include <thread>
+
 using platform::Db;
 using platform::DbError;
 using platform::Transaction;
@@ -267,6 +270,37 @@ TEST_F(DbTest, AfterALostConnectionTheFailedStatementThrowsAndTheNextReopensIt)
               QStringLiteral("NO_ENGINE_SUBSTITUTION"));
     EXPECT_EQ(db().singleValue(QStringLiteral("select @@collation_connection")),
               QStringLiteral("utf8mb4_general_ci"));
+}
+
+// The server restarted while the clerk read the screen: his next press works.
+TEST_F(DbTest, ASessionEndedWhileTheConnectionSatIdleIsOpenedAgainForTheNextStatement)
+{
+    const QString session = db().singleValue(QStringLiteral("select connection_id()"));
+    testdb::killSharedSession();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    db().exec(kInsertDepartment, {QStringLiteral("DPTI")});
+    EXPECT_EQ(db().singleValue(kDepartmentName, {QStringLiteral("DPTI")}), QStringLiteral("LOST"));
+    EXPECT_NE(db().singleValue(QStringLiteral("select connection_id()")), session);
+}
+
+// Work that keeps something in its session (the salary work's hold) never goes on in another.
+TEST_F(DbTest, WhileASessionIsPinnedALostSessionIsNotOpenedAgain)
+{
+    {
+        const Db::SessionPin pin(db());
+        testdb::killSharedSession();
+        for (int statement = 0; statement < 2; ++statement) {
+            try {
+                db().singleValue(QStringLiteral("select 1"));
+                ADD_FAILURE() << "statement " << statement << " ran on a new session";
+            } catch (const DbError &e) {
+                EXPECT_TRUE(
+                    e.text().startsWith(QStringLiteral("The connection to the database was lost.")))
+                    << e.text().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(db().singleValue(QStringLiteral("select 1")), QStringLiteral("1"));
 }
 
 TEST_F(DbTest, AConnectionLostInsideATransactionIsReopenedOnlyAfterIt)

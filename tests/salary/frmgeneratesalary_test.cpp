@@ -251,7 +251,7 @@ TEST_F(GenerateSalaryWindowTest, GenerateAndDeleteWhileAnotherWorkstationRunsThe
         QTest::mouseClick(control<QPushButton>(w, button), Qt::LeftButton);
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_EQ(prompts.lastText(),
-                  salary::periodHeldMessage(salary::PeriodHold::Work::Generation));
+                  salary::companyHeldMessage(salary::CompanyHold::Work::Generation));
         EXPECT_FALSE(prompts.shown[0].hourglass);
         EXPECT_EQ(control<QProgressBar>(w, "PBar")->value(), 0);
         EXPECT_EQ(snapshots(), 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "salary/periodhold.h"
+#include "salary/companyhold.h"
 
 #include <QDate>
 #include <QProcess>
@@ -14,7 +14,7 @@
 class OtherWorkstation
 {
 public:
-    using Work = salary::PeriodHold::Work;
+    using Work = salary::CompanyHold::Work;
 
     OtherWorkstation(Work work, const QString &comp, const QDate &from, const QDate &to);
     ~OtherWorkstation();

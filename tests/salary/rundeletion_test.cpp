@@ -387,8 +387,7 @@ TEST_F(DeleteButtonTest, ADeletionThatWaitsTooLongForARowSaysWhatFailedAndChange
     ASSERT_EQ(prompts.shown.size(), 1u);
     const QString shown = prompts.lastText();
     EXPECT_TRUE(shown.startsWith(deletionFailedMessage(QString()))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("Lock wait timeout exceeded")))
-        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(platform::kRecordHeldElsewhere)) << shown.toStdString();
     EXPECT_FALSE(prompts.shown[0].hourglass);
     EXPECT_EQ(count("hr_emp_salary"), lines);
     EXPECT_EQ(storedBasic(kE1), 6050);

@@ -4,21 +4,24 @@
 
 #include "employees/employeeloader.h"
 #include "employees/employeestore.h"
+#include "salary/companyhold.h"
 #include "salary/generalstep.h"
-#include "salary/periodhold.h"
 #include "salary/rundeletion.h"
+#include "shell/salarywork.h"
 #include "shell/session.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
+#include <utility>
 
 // Clerks at several workstations on one server: the salary work of the same company and
 // period at another workstation, in a process of its own, and what is done meanwhile or
 // after it in this one.
 using namespace runtest;
-using Work = PeriodHold::Work;
+using Work = CompanyHold::Work;
 
 namespace {
 
@@ -54,21 +57,30 @@ protected:
         return run(request(kFrom, kTo, std::move(serial)));
     }
 
-    DeletionOutcome deleteApril()
+    DeletionOutcome deleteApril() { return deletePeriod(kFrom, kTo); }
+
+    DeletionOutcome deletePeriod(const QDate &from, const QDate &to)
     {
-        return deleteRun(kComp, {kFrom, kTo, platform::periodText(kFrom, kTo)}, d(2026, 5, 3));
+        return deleteRun(kComp, {from, to, platform::periodText(from, to)}, d(2026, 5, 3));
     }
 
     // Generate (of all employees, or of the one given) and Delete are refused while another
-    // workstation does `going` to the period.
+    // workstation does `going` to the company's salary, whatever dates each names: the same
+    // period, a wider one and a narrower one.
     void expectRefusedWhile(Work going, const std::optional<QString> &serial)
     {
-        const RunOutcome generated = generate(serial);
-        EXPECT_EQ(generated.status, RunOutcome::Status::Refused);
-        EXPECT_EQ(generated.message, periodHeldMessage(going));
-        const DeletionOutcome deleted = deleteApril();
-        EXPECT_FALSE(deleted.completed);
-        EXPECT_EQ(deleted.message, periodHeldMessage(going));
+        const std::pair<QDate, QDate> periods[] = {
+            {kFrom, kTo}, {d(2026, 3, 1), kTo}, {d(2026, 4, 10), d(2026, 4, 20)},
+            {d(2026, 4, 1), d(2026, 4, 29)}, {d(2026, 4, 15), d(2026, 5, 14)}};
+        for (const auto &[from, to] : periods) {
+            SCOPED_TRACE(platform::periodText(from, to).toStdString());
+            const RunOutcome generated = run(request(from, to, serial));
+            EXPECT_EQ(generated.status, RunOutcome::Status::Refused);
+            EXPECT_EQ(generated.message, companyHeldMessage(going));
+            const DeletionOutcome deleted = deletePeriod(from, to);
+            EXPECT_FALSE(deleted.completed);
+            EXPECT_EQ(deleted.message, companyHeldMessage(going));
+        }
     }
 
     // Every employee has his lines and snapshot of the period once, and his pay raised once.
@@ -97,7 +109,7 @@ TEST_F(WorkstationsTest, OfTwoWholeRunsStartedTogetherOneWorksAndTheOtherIsToldS
     ASSERT_NE(firstWorks, secondWorks);
     OtherWorkstation &working = firstWorks ? first : second;
     OtherWorkstation &told = firstWorks ? second : first;
-    EXPECT_EQ(told.message(), periodHeldMessage(Work::Generation));
+    EXPECT_EQ(told.message(), companyHeldMessage(Work::Generation));
 
     EXPECT_TRUE(working.finish());
     expectEveryonePaidOnce();
@@ -269,3 +281,234 @@ INSTANTIATE_TEST_SUITE_P(
     SavedAfterTheRun, FormReadBeforeTheRunTest,
     ::testing::Values(FormSave{"the address changed, the pay as read", "", true},
                       FormSave{"a pay typed", "6000", false}));
+
+namespace {
+
+struct OverlappingRun
+{
+    const char *name;
+    QDate from;
+    QDate to;
+    bool oneEmployee;
+};
+
+void PrintTo(const OverlappingRun &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+} // namespace
+
+class OverlappingRunTest : public WorkstationsTest,
+                           public ::testing::WithParamInterface<OverlappingRun>
+{
+};
+
+// April is paid: a run of any other period that shares a day with it would pay that day twice.
+TEST_P(OverlappingRunTest, IsRefusedNamingThePaidPeriodAndWritesNothing)
+{
+    const OverlappingRun &c = GetParam();
+    ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
+    const int lines = lineCount();
+    const int snapshots = snapshotCount();
+    const int markers = markerCount();
+    const int records = testdb::count(QStringLiteral("hr0910.hr_sal_run"));
+
+    const RunOutcome refused =
+        run(request(c.from, c.to, c.oneEmployee ? std::optional(kE1) : std::nullopt));
+    EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
+    EXPECT_EQ(refused.message, overlappingRunMessage({kFrom, kTo, QString()}));
+    EXPECT_TRUE(refused.message.contains(QStringLiteral("01-Apr-2026 To 30-Apr-2026")))
+        << refused.message.toStdString();
+    EXPECT_EQ(lineCount(), lines);
+    EXPECT_EQ(snapshotCount(), snapshots);
+    EXPECT_EQ(markerCount(), markers);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_sal_run")), records);
+    for (int n = 1; n <= kEmployees; ++n)
+        EXPECT_EQ(storedBasic(serialNo(n)), kPayRaised);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterARunOfApril, OverlappingRunTest,
+    ::testing::Values(
+        OverlappingRun{"the month less its last day", d(2026, 4, 1), d(2026, 4, 29), false},
+        OverlappingRun{"the month less its first day", d(2026, 4, 2), d(2026, 4, 30), false},
+        OverlappingRun{"half of April and half of May", d(2026, 4, 15), d(2026, 5, 14), false},
+        OverlappingRun{"March to April's first day", d(2026, 3, 2), d(2026, 4, 1), false},
+        OverlappingRun{"one employee, the first half of April", d(2026, 4, 1), d(2026, 4, 15),
+                       true},
+        OverlappingRun{"one employee, half of April and half of May", d(2026, 4, 15),
+                       d(2026, 5, 14), true}));
+
+// Its very period keeps the rules it had: a whole run is told it is generated, one employee's
+// run replaces his lines; and a period next to it is generated as any.
+TEST_F(WorkstationsTest, ThePaidPeriodItselfAndThePeriodAfterItAreNotOverlaps)
+{
+    ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
+    EXPECT_EQ(generate().message, kPeriodAlreadyGenerated);
+    const RunOutcome one = generate(kE1);
+    EXPECT_EQ(one.status, RunOutcome::Status::Completed) << one.message.toStdString();
+    const RunOutcome may = runMay();
+    EXPECT_EQ(may.status, RunOutcome::Status::Completed) << may.message.toStdString();
+}
+
+// The failed run of one employee over half of April left its record begun and no lines; the
+// run of the whole month that follows is its own period, which it ends.
+TEST_F(WorkstationsTest, AWholeRunAfterAFailedOneEmployeeRunOfPartOfThePeriodEnds)
+{
+    std::vector<std::unique_ptr<EmployeeStep>> steps;
+    steps.push_back(std::make_unique<GeneralComputationStep>());
+    steps.push_back(std::make_unique<FailingStep>(kE1));
+    RuleSet failing(std::move(steps));
+    ASSERT_EQ(SalaryRun(db(), failing).run(request(kFrom, d(2026, 4, 15), kE1)).status,
+              RunOutcome::Status::Failed);
+    ASSERT_EQ(lineCount(), 0);
+
+    const RunOutcome whole = generate();
+    ASSERT_EQ(whole.status, RunOutcome::Status::Completed) << whole.message.toStdString();
+    EXPECT_EQ(generate().message, kPeriodAlreadyGenerated);
+    expectEveryonePaidOnce();
+}
+
+// April was run before runs kept their record; a failed run of one employee over half of it
+// has left a record of its own part of the month since. The deletion of April still puts back
+// what April's run did, judged by April's own record, which there is none of.
+TEST_F(WorkstationsTest, TheDeletionOfARunWithoutItsRecordPutsBackWhatItDid)
+{
+    ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
+    db().exec(QStringLiteral("delete from hr0910.hr_emp_sal_basic"));
+    db().exec(QStringLiteral("delete from hr0910.hr_sal_run"));
+    db().exec(QStringLiteral("insert into hr0910.hr_sal_run (comp_code,emp_sal_date_from,"
+                             "emp_sal_date_to,begun_at) values (?,?,?,now())"),
+              {kComp, kFrom, d(2026, 4, 15)});
+
+    ASSERT_TRUE(deleteApril().completed);
+    EXPECT_EQ(lineCount(), 0);
+    for (int n = 1; n <= kEmployees; ++n)
+        EXPECT_EQ(storedBasic(serialNo(n)), kPayBefore);
+    // Generated again, each is raised once.
+    ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
+    for (int n = 1; n <= kEmployees; ++n)
+        EXPECT_EQ(storedBasic(serialNo(n)), kPayRaised);
+}
+
+// The server ends the run's session between two slices (killed, or restarted) while another
+// window of the program (the attendance register's clock) asks the server for the time: the
+// hold went with the session, so the run stops there and is named as stopped.
+TEST_F(WorkstationsTest, ARunWhoseSessionEndsBetweenSlicesStopsWhateverAsksTheServerMeanwhile)
+{
+    constexpr int kKilledAfter = 2;
+    int clockFailures = 0;
+    RunObserver observer;
+    observer.employeeDone = [&](int done, int) {
+        if (done != kKilledAfter)
+            return;
+        testdb::killSharedSession();
+        // The clock asks twice: the first finds the session gone, the second would open it
+        // again.
+        for (int tick = 0; tick < 2; ++tick) {
+            try {
+                db().singleValue(QStringLiteral("select now()"));
+            } catch (const platform::DbError &) {
+                ++clockFailures;
+            }
+        }
+    };
+    const RunOutcome stopped =
+        run(request(kFrom, kTo), observer, {.employees = 1, .work = std::chrono::hours(1)});
+    EXPECT_EQ(clockFailures, 2) << "the clock's statement opened the connection again";
+    EXPECT_EQ(stopped.status, RunOutcome::Status::Failed);
+    EXPECT_TRUE(stopped.message.contains(
+        QStringLiteral("The connection to the database was lost.")))
+        << stopped.message.toStdString();
+    EXPECT_EQ(stopped.employeesDone, kKilledAfter);
+    EXPECT_EQ(markerCount(), 0);
+
+    EXPECT_EQ(generate().message, unfinishedRunMessage(kKilledAfter, kEmployees));
+}
+
+// A one-employee run of a generated period takes back his run and writes him again; stopped
+// between the two (his lines fail to go in), he keeps the lines, snapshot, pay record and pay
+// he had.
+TEST_F(WorkstationsTest, AOneEmployeeRunStoppedBetweenItsTwoHalvesKeepsWhatHeHad)
+{
+    ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
+    const int lines = lineCount(QStringLiteral("emp_slno=?"), {kE1});
+    ASSERT_GT(lines, 0);
+    const int records = testdb::count(QStringLiteral("hr0910.hr_emp_sal_basic"),
+                                      QStringLiteral("emp_slno=?"), {kE1});
+    ASSERT_EQ(records, 1);
+
+    RunOutcome stopped;
+    {
+        testdb::FailingStatements failing(QStringLiteral("hr0910.hr_emp_salary"));
+        stopped = generate(kE1);
+    }
+    EXPECT_EQ(stopped.status, RunOutcome::Status::Failed);
+    EXPECT_EQ(lineCount(QStringLiteral("emp_slno=?"), {kE1}), lines);
+    EXPECT_EQ(snapshotCount(QStringLiteral("emp_slno=?"), {kE1}), 1);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_emp_sal_basic"),
+                            QStringLiteral("emp_slno=?"), {kE1}),
+              records);
+    EXPECT_EQ(storedBasic(kE1), kPayRaised);
+}
+
+namespace {
+
+// The shared connection waits a second, not the server's fifty, for a row another holds.
+class ShortLockWait
+{
+public:
+    ShortLockWait()
+    {
+        testdb::connect().exec(QStringLiteral("set session innodb_lock_wait_timeout=1"));
+    }
+    ~ShortLockWait()
+    {
+        testdb::connect().exec(QStringLiteral("set session innodb_lock_wait_timeout=default"));
+    }
+    ShortLockWait(const ShortLockWait &) = delete;
+    ShortLockWait &operator=(const ShortLockWait &) = delete;
+};
+
+} // namespace
+
+// A workstation hangs in the middle of its work on E1 (its program stopped), holding his row:
+// a correction of him at this workstation waits for it in vain and is told who holds him.
+TEST_F(WorkstationsTest, ASaveOfAnEmployeeHeldByWorkElsewhereSaysWhoHoldsHim)
+{
+    mdlTarvelo::session().CompCode = kComp;
+    const std::optional<employees::LoadedEmployee> read =
+        employees::EmployeeLoader(db()).LoadEmployee(kE1, kTo);
+    ASSERT_TRUE(read);
+    const QString code = read->record.codeChar + read->record.code;
+    for (const bool salaryWork : {true, false}) {
+        SCOPED_TRACE(salaryWork ? "salary work" : "other work");
+        platform::Db hung(QStringLiteral("hung"));
+        hung.open(testdb::params());
+        if (salaryWork)
+            hung.singleValue(QStringLiteral("select get_lock(?,0)"),
+                             {shell::salaryWorkLock(kComp)});
+        platform::Transaction holding(hung);
+        hung.query(QStringLiteral("select emp_basic from hr0910.hr_employee where emp_slno=? "
+                                  "for update"),
+                   {kE1});
+
+        employees::EmployeeRecord form = read->record;
+        form.address1 = QStringLiteral("NEW ROAD");
+        employees::SaveResult saved;
+        {
+            const ShortLockWait wait;
+            saved = employees::EmployeeStore(db()).update(form);
+        }
+        EXPECT_FALSE(saved.saved);
+        ASSERT_EQ(saved.problems.size(), 1u);
+        EXPECT_EQ(saved.problems[0].text,
+                  (salaryWork ? employees::kHeldBySalaryWork : employees::kHeldElsewhere)
+                      .arg(code));
+    }
+    EXPECT_NE(db().singleValue(QStringLiteral("select emp_address from hr0910.hr_employee "
+                                              "where emp_slno=?"),
+                               {kE1}),
+              QStringLiteral("NEW ROAD"));
+}

@@ -1,0 +1,178 @@
+#include "companyhold.h"
+
+#include "salaryrecords.h"
+
+#include "platform/format.h"
+#include "platform/workbook.h"
+#include "shell/salarywork.h"
+
+namespace salary {
+
+using platform::Params;
+
+namespace {
+
+const QString kTakeLock = QStringLiteral("Select get_lock(?,0)");
+const QString kReleaseLock = QStringLiteral("Select release_lock(?)");
+
+const QString kRecordBegun = QStringLiteral(
+    "Insert into hr0910.hr_sal_run (comp_code,emp_sal_date_from,emp_sal_date_to,begun_by,"
+    "begun_at,ended_at) values (?,?,?,?,now(),null) on duplicate key update "
+    "begun_by=values(begun_by), begun_at=now(), ended_at=null");
+const QString kRecordEnded = QStringLiteral(
+    "Update hr0910.hr_sal_run set ended_at=now() where comp_code=? and emp_sal_date_from=? and "
+    "emp_sal_date_to=?");
+// The record of the company's run of exactly the period.
+const QString kRecordState = QStringLiteral(
+    "Select ended_at is null from hr0910.hr_sal_run where comp_code=? and emp_sal_date_from=? "
+    "and emp_sal_date_to=?");
+// The deletion takes the records of the company's runs lying wholly inside its period, as it
+// takes their lines.
+const QString kRemoveRecords = QStringLiteral(
+    "Delete from hr0910.hr_sal_run where comp_code=? and emp_sal_date_from>=? and "
+    "emp_sal_date_to<=?");
+
+} // namespace
+
+QString companyHeldMessage(CompanyHold::Work going)
+{
+    return going == CompanyHold::Work::Generation
+               ? QStringLiteral("Another workstation is generating the salary of this company "
+                                "now. Try again when it has ended.")
+               : QStringLiteral("Another workstation is deleting the salary of this company "
+                                "now. Try again when it has ended.");
+}
+
+QString unfinishedRunMessage(int paid, int employees)
+{
+    const QString counted = QStringLiteral("#,##0");
+    return QStringLiteral("The salary run of this period stopped before it ended: %1 of %2 "
+                          "employees have their salary. Delete it before generating again.")
+        .arg(platform::formatNumber(paid, counted), platform::formatNumber(employees, counted));
+}
+
+QString overlappingRunMessage(const Period &paid)
+{
+    return QStringLiteral("The salary of %1 is generated for the company, and that period "
+                          "shares days with this one. Delete it before generating this period.")
+        .arg(platform::periodText(paid.from, paid.to));
+}
+
+CompanyHold::CompanyHold(platform::Db &db, const QString &compCode, const Period &period,
+                         Work work)
+    : m_db(db)
+    , m_compCode(compCode)
+    , m_period(period)
+{
+    // The work's own lock first: whoever holds the company's lock then holds the other work's,
+    // so a refusal names the work that goes. Two of the same work meet at the first lock.
+    const QString companyLock = shell::salaryWorkLock(compCode);
+    const QString workLock = companyLock
+                             + (work == Work::Generation ? QStringLiteral(".generation")
+                                                         : QStringLiteral(".deletion"));
+    if (!take(workLock)) {
+        m_refusal = companyHeldMessage(work);
+        return;
+    }
+    m_workLock = workLock;
+    if (!take(companyLock)) {
+        m_refusal =
+            companyHeldMessage(work == Work::Generation ? Work::Deletion : Work::Generation);
+        return;
+    }
+    m_companyLock = companyLock;
+    m_pin.emplace(db);
+}
+
+CompanyHold::~CompanyHold()
+{
+    // The company before the work: a second one of the same work meanwhile is still told
+    // which work goes.
+    release(m_companyLock);
+    release(m_workLock);
+}
+
+bool CompanyHold::take(const QString &name)
+{
+    return m_db.singleValue(kTakeLock, {name}) == QStringLiteral("1");
+}
+
+void CompanyHold::release(const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    try {
+        m_db.singleValue(kReleaseLock, {name});
+    } catch (const platform::DbError &) {
+        // The connection is gone, and the server freed its locks with it.
+    }
+}
+
+std::optional<QString> CompanyHold::overlapRefusal()
+{
+    for (const Period &paid : SalaryRecords(m_db).companyLinePeriods(
+             m_compCode, m_period, SalaryRecords::PeriodsMeeting::Overlapping)) {
+        if (paid.from != m_period.from || paid.to != m_period.to)
+            return overlappingRunMessage(paid);
+    }
+    return std::nullopt;
+}
+
+PeriodRun CompanyHold::run()
+{
+    SalaryRecords records(m_db);
+    if (!records.companyHasLines(m_compCode, m_period))
+        return PeriodRun::None;
+    const platform::Reader r = m_db.query(kRecordState, {m_compCode, m_period.from, m_period.to});
+    if (!r.eof())
+        return r.value(0).toInt() ? PeriodRun::Stopped : PeriodRun::Ended;
+    // Run before runs kept their record: the markers are written once every employee is done.
+    return records.markerExists(kSalaryMarker, m_period.to, m_compCode) ? PeriodRun::Ended
+                                                                        : PeriodRun::Stopped;
+}
+
+bool CompanyHold::recorded()
+{
+    return recordedAt(m_period);
+}
+
+bool CompanyHold::recordedAt(const Period &period)
+{
+    return !m_db.query(kRecordState, {m_compCode, period.from, period.to}).eof();
+}
+
+QString CompanyHold::wholeRunRefusal(PeriodRun run)
+{
+    if (run != PeriodRun::Stopped)
+        return kPeriodAlreadyGenerated;
+    const RunCoverage coverage = SalaryRecords(m_db).companyRunCoverage(m_compCode, m_period);
+    return unfinishedRunMessage(coverage.paid, coverage.employees);
+}
+
+std::vector<Period> CompanyHold::unrecordedRunsInside()
+{
+    std::vector<Period> runs;
+    for (const Period &paid : SalaryRecords(m_db).companyLinePeriods(
+             m_compCode, m_period, SalaryRecords::PeriodsMeeting::Inside)) {
+        if (!recordedAt(paid))
+            runs.push_back(paid);
+    }
+    return runs;
+}
+
+void CompanyHold::recordBegun(int userId)
+{
+    m_db.exec(kRecordBegun, {m_compCode, m_period.from, m_period.to, userId});
+}
+
+void CompanyHold::recordEnded()
+{
+    m_db.exec(kRecordEnded, {m_compCode, m_period.from, m_period.to});
+}
+
+void CompanyHold::removeRecords()
+{
+    m_db.exec(kRemoveRecords, {m_compCode, m_period.from, m_period.to});
+}
+
+} // namespace salary
