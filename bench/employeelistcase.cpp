@@ -26,7 +26,8 @@ void timeEmployeeList(platform::Db &db, int runs)
             // As the Show button builds it.
             return measure([&] {
                 const auto rows = reports::employees::loadEmployeeList(db, request);
-                reports::employees::writeEmployeeList(sheet.book(), request, rows);
+                reports::employees::writeEmployeeList(sheet.book(), request, rows,
+                                                      QStringLiteral("Employee List"));
                 sheet.setActiveSheet(0);
                 sheet.setTopRow(1);
                 sheet.refresh();

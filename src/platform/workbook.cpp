@@ -11,11 +11,12 @@ namespace platform {
 
 namespace {
 
-// The most rows a sheet holds, as many as today's spreadsheet files: a company's pay slips
-// run to far more rows than an .xls file holds (its export refuses such a sheet), and none
-// may be dropped on the way to the print file. Formats are never spread further than this.
+// The most rows and columns a sheet holds, as many as today's spreadsheet files: a company's
+// pay slips run to far more rows, and a head count over many departments to more columns,
+// than an .xls file holds (its export refuses such a sheet), and none may be dropped on the
+// way to the screen or the print file. Formats are never spread further than this.
 constexpr int kRowLimit = 1048576;
-constexpr int kColLimit = 256;
+constexpr int kColLimit = 16384;
 
 // Formula errors, coded as the .xls format codes them.
 constexpr quint8 kErrDiv0 = 0x07;
@@ -567,24 +568,28 @@ void Worksheet::setMaxCols(int cols)
     layoutChanged();
 }
 
-int Worksheet::lastRow() const
+bool Worksheet::holds(const Cell &cell, bool formatsCount)
+{
+    return cell.type != CellType::Empty || (formatsCount && cell.style != 0);
+}
+
+int Worksheet::lastRowHolding(bool formatsCount) const
 {
     for (int r = int(m_rows.size()); r >= 1; --r) {
         for (const Cell &c : m_rows[size_t(r - 1)]) {
-            if (c.type != CellType::Empty || c.style != 0)
+            if (holds(c, formatsCount))
                 return r;
         }
     }
     return 0;
 }
 
-int Worksheet::lastCol() const
+int Worksheet::lastColHolding(bool formatsCount) const
 {
     int last = 0;
     for (const auto &cells : m_rows) {
         for (int c = int(cells.size()); c > last; --c) {
-            const Cell &cell = cells[size_t(c - 1)];
-            if (cell.type != CellType::Empty || cell.style != 0) {
+            if (holds(cells[size_t(c - 1)], formatsCount)) {
                 last = c;
                 break;
             }

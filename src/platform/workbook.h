@@ -117,8 +117,11 @@ public:
     int maxCols() const;
     void setMaxCols(int cols);
     // The last row and column holding a value or a format (0 when none).
-    int lastRow() const;
-    int lastCol() const;
+    int lastRow() const { return lastRowHolding(true); }
+    int lastCol() const { return lastColHolding(true); }
+    // The last row and column holding a value (0 when none): formats alone hold none.
+    int lastValueRow() const { return lastRowHolding(false); }
+    int lastValueCol() const { return lastColHolding(false); }
 
     void setText(int row, int col, const QString &text); // empty text empties the cell
     // The texts into the row from column `col` on, as setText one by one would write them,
@@ -221,6 +224,9 @@ private:
     struct Evaluator;
 
     Worksheet(Workbook *book, const QString &name);
+    static bool holds(const Cell &cell, bool formatsCount);
+    int lastRowHolding(bool formatsCount) const;
+    int lastColHolding(bool formatsCount) const;
     const Cell *cellAt(int row, int col) const;
     Cell &touch(int row, int col);
     void storeValue(int row, int col, CellType type, double value); // a number or a date

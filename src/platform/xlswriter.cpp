@@ -107,7 +107,6 @@ enum : int {
     kWindow2 = 0x023E, kPane = 0x0041, kMergedCells = 0x00E5,
 };
 
-constexpr int kXlsRows = 65536; // rows of one .xls sheet
 constexpr int kMaxRecordBody = 8224;
 constexpr int kFirstCellXf = 16;
 constexpr int kFirstCustomFormat = 164;
@@ -257,6 +256,18 @@ QStringList safeSheetNames(const QStringList &names)
     return out;
 }
 
+// The rows and columns of a sheet that its file holds: formats past them are left out
+// (a sheet with a value past them is refused before anything is written).
+int writtenRows(const Worksheet &ws)
+{
+    return std::min(ws.maxRows(), kXlsRows);
+}
+
+int writtenCols(const Worksheet &ws)
+{
+    return std::min(ws.maxCols(), kXlsCols);
+}
+
 struct SheetToWrite
 {
     const Worksheet *sheet;
@@ -268,10 +279,12 @@ struct SheetToWrite
 class BiffWriter
 {
 public:
-    BiffWriter(const Workbook &book, std::vector<SheetToWrite> sheets, int activeSheet)
+    BiffWriter(const Workbook &book, std::vector<SheetToWrite> sheets, int activeSheet,
+               const XlsWidths &widths)
         : m_book(book)
         , m_sheets(std::move(sheets))
         , m_active(activeSheet)
+        , m_widths(widths)
     {
     }
 
@@ -317,8 +330,8 @@ private:
         std::vector<bool> usedByDates(used.size(), false);
         used[0] = true;
         for (const SheetToWrite &s : m_sheets) {
-            const int rows = s.sheet->maxRows();
-            const int cols = s.sheet->maxCols();
+            const int rows = writtenRows(*s.sheet);
+            const int cols = writtenCols(*s.sheet);
             for (int r = 1; r <= rows; ++r) {
                 for (int c = 1; c <= cols; ++c) {
                     const size_t style = size_t(s.sheet->styleAt(r, c));
@@ -404,8 +417,8 @@ private:
     void collectStrings()
     {
         for (const SheetToWrite &s : m_sheets) {
-            const int rows = s.sheet->maxRows();
-            const int cols = s.sheet->maxCols();
+            const int rows = writtenRows(*s.sheet);
+            const int cols = writtenCols(*s.sheet);
             for (int r = 1; r <= rows; ++r) {
                 for (int c = 1; c <= cols; ++c) {
                     if (s.sheet->type(r, c) != CellType::Text)
@@ -579,8 +592,8 @@ private:
     QByteArray sheetStream(const Worksheet &ws, bool selected)
     {
         QByteArray o;
-        const int rows = std::min(ws.maxRows(), kXlsRows);
-        const int cols = std::min(ws.maxCols(), 256);
+        const int rows = writtenRows(ws);
+        const int cols = writtenCols(ws);
         o.reserve(qsizetype(std::min(ws.lastRow(), rows)) * (cols * 18 + 20) + 4096);
         QByteArray b;
         put16(b, 0x0600);
@@ -609,16 +622,19 @@ private:
         record(o, kWsBool, QByteArray::fromHex("c104"));
         record(o, kDefColWidth, QByteArray::fromHex("0800"));
 
+        const QHash<int, int> widened = m_widths.value(&ws);
         for (int c = 1; c <= cols; ++c) {
             const int twips = ws.colWidthTwips(c);
             const bool hidden = ws.colHidden(c);
-            if (twips == Worksheet::kDefaultColTwips && !hidden)
-                continue;
             const int shownTwips = twips > 0 ? twips : Worksheet::kDefaultColTwips;
+            const int units = int(std::lround(Worksheet::twipsToChars(shownTwips) * 256));
+            const int wider = hidden ? 0 : widened.value(c);
+            if (twips == Worksheet::kDefaultColTwips && !hidden && wider <= units)
+                continue;
             QByteArray ci;
             put16(ci, c - 1);
             put16(ci, c - 1);
-            put16(ci, int(std::lround(Worksheet::twipsToChars(shownTwips) * 256)));
+            put16(ci, std::min(std::max(units, wider), 0xFFFF));
             put16(ci, 15);
             put16(ci, hidden ? 0x0001 : 0);
             put16(ci, 0);
@@ -767,6 +783,7 @@ private:
     const Workbook &m_book;
     std::vector<SheetToWrite> m_sheets;
     int m_active = 0;
+    const XlsWidths &m_widths;
     Palette m_palette;
     std::vector<FontKey> m_fonts;
     QStringList m_formats;
@@ -885,17 +902,39 @@ QByteArray compoundFile(QByteArray stream)
     return out;
 }
 
-// The .xls format holds 65,536 rows a sheet; a longer sheet is refused rather than cut.
-bool fitsXls(const Worksheet &ws, QString *error)
+// Why one sheet does not fit a sheet of the file, its name put in when `named`; empty when
+// it fits.
+QString tooLarge(const Worksheet &ws, bool named)
 {
-    const int rows = ws.lastRow();
-    if (rows <= kXlsRows)
-        return true;
+    const QString counted = QStringLiteral("#,##0");
+    const int rows = ws.lastValueRow();
+    const int cols = std::min(ws.lastValueCol(), ws.maxCols()); // the others are not shown
+    const bool tooLong = rows > kXlsRows;
+    const bool tooWide = cols > kXlsCols;
+    if (!tooLong && !tooWide)
+        return QString();
+    const QString rowCount = formatNumber(rows, counted) + QStringLiteral(" rows");
+    const QString colCount = formatNumber(cols, counted) + QStringLiteral(" columns");
+    const QString rowLimit = formatNumber(kXlsRows, counted) + QStringLiteral(" rows");
+    const QString colLimit = formatNumber(kXlsCols, counted) + QStringLiteral(" columns");
+    const QString has = tooLong && tooWide ? rowCount + QStringLiteral(" and ") + colCount
+                        : tooLong          ? rowCount
+                                           : colCount;
+    const QString holds = tooLong && tooWide ? rowLimit + QStringLiteral(" and ") + colLimit
+                          : tooLong          ? rowLimit
+                                             : colLimit;
+    const QString sheet = named ? QStringLiteral("The sheet \"%1\"").arg(ws.name())
+                                : QStringLiteral("The sheet");
+    return QStringLiteral("%1 has %2; an .xls file holds at most %3 a sheet.")
+        .arg(sheet, has, holds);
+}
+
+bool fitsXls(const Workbook &book, int sheet, QString *error)
+{
+    const QString why = tooLargeForXls(book, sheet);
     if (error)
-        *error = QStringLiteral("The sheet has %1 rows; an .xls file holds at most %2.")
-                     .arg(rows)
-                     .arg(kXlsRows);
-    return false;
+        *error = why;
+    return why.isEmpty();
 }
 
 bool writeFile(const QByteArray &bytes, const QString &path, QString *error)
@@ -917,36 +956,46 @@ bool writeFile(const QByteArray &bytes, const QString &path, QString *error)
 
 } // namespace
 
-QByteArray xlsBytes(const Workbook &book)
+QString tooLargeForXls(const Workbook &book, int sheet)
+{
+    if (sheet >= 0)
+        return sheet < book.sheetCount() ? tooLarge(book.sheet(sheet), false) : QString();
+    for (int i = 0; i < book.sheetCount(); ++i) {
+        if (const QString why = tooLarge(book.sheet(i), book.sheetCount() > 1); !why.isEmpty())
+            return why;
+    }
+    return QString();
+}
+
+QByteArray xlsBytes(const Workbook &book, const XlsWidths &widths)
 {
     std::vector<SheetToWrite> sheets;
     for (int i = 0; i < book.sheetCount(); ++i)
         sheets.push_back({&book.sheet(i), book.sheet(i).name()});
-    return compoundFile(BiffWriter(book, std::move(sheets), book.activeSheet()).stream());
+    return compoundFile(
+        BiffWriter(book, std::move(sheets), book.activeSheet(), widths).stream());
 }
 
-bool exportXls(const Workbook &book, const QString &path, QString *error)
+bool exportXls(const Workbook &book, const QString &path, QString *error,
+               const XlsWidths &widths)
 {
-    for (int i = 0; i < book.sheetCount(); ++i) {
-        if (!fitsXls(book.sheet(i), error))
-            return false;
-    }
-    return writeFile(xlsBytes(book), path, error);
+    return fitsXls(book, -1, error) && writeFile(xlsBytes(book, widths), path, error);
 }
 
 bool exportXlsSheet(const Workbook &book, int sheet, const QString &sheetName,
-                    const QString &path, QString *error)
+                    const QString &path, QString *error, const XlsWidths &widths)
 {
     if (sheet < 0 || sheet >= book.sheetCount()) {
         if (error)
             *error = QStringLiteral("There is no sheet %1 in the book.").arg(sheet + 1);
         return false;
     }
-    const Worksheet &ws = book.sheet(sheet);
-    if (!fitsXls(ws, error))
+    if (!fitsXls(book, sheet, error))
         return false;
+    const Worksheet &ws = book.sheet(sheet);
     std::vector<SheetToWrite> sheets{{&ws, sheetName.isEmpty() ? ws.name() : sheetName}};
-    return writeFile(compoundFile(BiffWriter(book, std::move(sheets), 0).stream()), path, error);
+    return writeFile(compoundFile(BiffWriter(book, std::move(sheets), 0, widths).stream()),
+                     path, error);
 }
 
 } // namespace platform

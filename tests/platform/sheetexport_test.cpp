@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using platform::Answer;
 using platform::Icon;
 using platform::Sheet;
@@ -116,6 +118,57 @@ TEST_F(SheetExport, TheProcedureAsksWritesAndReports)
         }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.sheets.isEmpty() ? 0 : 1);
     }
+}
+
+// A sheet longer than an .xls sheet holds is refused before the file is asked for, saying why
+// (and what the window advises), and nothing is written; the book's other sheet is written.
+TEST_F(SheetExport, ASheetLargerThanAFileHoldsIsRefusedBeforeTheFileIsAskedFor)
+{
+    sheet.worksheet().setText(65537, 2, QStringLiteral("one row too many"));
+    const QString why =
+        QStringLiteral("has 65,537 rows; an .xls file holds at most 65,536 rows a sheet.");
+    const QString target = path(QStringLiteral("TVM - Employee List.xls"));
+    struct Case
+    {
+        const char *name;
+        std::function<void()> run;
+        QString said;
+    };
+    const Case cases[] = {
+        {"the sheet on show",
+         [this] { platform::ExportSheet(sheet, QStringLiteral("Unit"), QStringLiteral("Unit"),
+                                        false); },
+         kFailed + QStringLiteral("\nThe sheet ") + why},
+        {"with the window's advice",
+         [this] {
+             platform::ExportSheet(sheet, QStringLiteral("Unit"), QStringLiteral("Unit"), false,
+                                   QStringLiteral("Show a unit at a time."));
+         },
+         kFailed + QStringLiteral("\nThe sheet ") + why
+             + QStringLiteral(" Show a unit at a time.")},
+        {"the whole book names the sheet",
+         [this] { platform::ExportSheet(sheet, QStringLiteral("Unit"), QString(), true); },
+         kFailed + QStringLiteral("\nThe sheet \"Unit\" ") + why},
+        {"the quiet export",
+         [this] { platform::exportQuietly(sheet, QStringLiteral("Leave List TVM")); },
+         QStringLiteral("The sheet \"Unit\" ") + why},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.shown.clear();
+        prompts.saveRequests.clear();
+        prompts.savePaths = {target};
+        c.run();
+        EXPECT_EQ(prompts.texts(), QStringList{c.said});
+        EXPECT_TRUE(prompts.saveRequests.empty());
+        EXPECT_FALSE(QFile::exists(target));
+        EXPECT_FALSE(platform::Hourglass::showing());
+    }
+    sheet.setActiveSheet(1);
+    prompts.shown.clear();
+    EXPECT_TRUE(platform::ExportSheet(sheet, QStringLiteral("QN"), QStringLiteral("QN"), false));
+    EXPECT_EQ(prompts.texts(), QStringList{kDone});
+    EXPECT_EQ(sheetNames(target), QStringList{QStringLiteral("QN")});
 }
 
 TEST_F(SheetExport, TheExcelFilesFolderIsMadeWhenMissing)

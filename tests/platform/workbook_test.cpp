@@ -360,6 +360,32 @@ TEST(Worksheet, WritingBelowTheLastRowGrowsTheSheetButColumnsStaySet)
     EXPECT_EQ(fresh.maxCols(), 5);
 }
 
+// A head count over many departments runs past the 256 columns of an .xls sheet: the sheet
+// holds and lays out every column. The last row and column of a value leave formats out.
+TEST(Worksheet, ColumnsPastWhatAnXlsSheetHoldsAreKept)
+{
+    Workbook book;
+    Worksheet &ws = book.active();
+    ws.setText(1, 300, QStringLiteral("Total"));
+    ws.setNumber(2, 299, 7);
+    ws.setBold(CellRange{1, 299, 1, 300}, true);
+    ws.merge(CellRange{1, 299, 1, 300});
+    ws.setColWidthChars(300, 12);
+    ws.setFrozen(0, 290);
+    EXPECT_EQ(ws.maxCols(), 300);
+    EXPECT_EQ(ws.text(1, 300), QStringLiteral("Total"));
+    EXPECT_TRUE(ws.format(1, 300).bold);
+    EXPECT_EQ(ws.mergeAt(1, 300), (CellRange{1, 299, 1, 300}));
+    EXPECT_EQ(ws.colWidthTwips(300), Worksheet::charsToTwips(12));
+    EXPECT_EQ(ws.frozenCols(), 290);
+
+    ws.setFill(CellRange{5, 1, 5, 400}, Rgb{0, 64, 64});
+    EXPECT_EQ(ws.lastRow(), 5);
+    EXPECT_EQ(ws.lastCol(), 400);
+    EXPECT_EQ(ws.lastValueRow(), 2);
+    EXPECT_EQ(ws.lastValueCol(), 300);
+}
+
 TEST(Worksheet, WidthsAreKeptInTwipsFromEveryUnit)
 {
     Workbook book;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using platform::Borders;
 using platform::CellRange;
 using platform::HAlign;
@@ -265,25 +267,100 @@ TEST(XlsWriter, AFileThatCannotBeWrittenIsReportedWithTheReason)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(XlsWriter, ASheetLongerThanTheFormatHoldsIsRefusedNotCut)
+// A sheet with a value past the 65,536 rows or 256 columns of an .xls sheet is refused, saying
+// so, and nothing is written; formats past them count for nothing and are left out.
+TEST(XlsWriter, ASheetLargerThanTheFormatHoldsIsRefusedNotCut)
 {
+    struct Case
+    {
+        const char *name;
+        std::function<void(Worksheet &)> fill;
+        QString refused; // empty: written
+    };
+    const auto text = [](int row, int col) {
+        return [row, col](Worksheet &ws) { ws.setText(row, col, QStringLiteral("x")); };
+    };
+    const Case cases[] = {
+        {"the last row a sheet holds", text(65536, 1), {}},
+        {"the last column a sheet holds", text(1, 256), {}},
+        {"formats past them",
+         [](Worksheet &ws) {
+             ws.setText(1, 1, QStringLiteral("x"));
+             ws.setBold(CellRange{65536, 1, 65540, 2}, true);
+             ws.setFill(CellRange{1, 255, 2, 300}, Rgb{0, 64, 64});
+         },
+         {}},
+        {"a value right of the columns shown",
+         [](Worksheet &ws) {
+             ws.setMaxCols(5);
+             ws.setText(1, 300, QStringLiteral("kept, not shown"));
+         },
+         {}},
+        {"a row too many", text(65537, 1),
+         QStringLiteral("The sheet has 65,537 rows; an .xls file holds at most 65,536 rows a "
+                        "sheet.")},
+        {"a column too many", text(1, 257),
+         QStringLiteral("The sheet has 257 columns; an .xls file holds at most 256 columns a "
+                        "sheet.")},
+        {"both", text(70000, 300),
+         QStringLiteral("The sheet has 70,000 rows and 300 columns; an .xls file holds at most "
+                        "65,536 rows and 256 columns a sheet.")},
+    };
     QTemporaryDir dir;
-    Workbook book;
-    Worksheet &ws = book.active();
-    ws.setText(65536, 1, QStringLiteral("last row an .xls sheet holds"));
-    QString error;
-    const QString fits = dir.filePath(QStringLiteral("fits.xls"));
-    EXPECT_TRUE(platform::exportXls(book, fits, &error)) << error.toStdString();
-    EXPECT_TRUE(QFile::exists(fits));
-
-    ws.setText(65537, 1, QStringLiteral("one row too many"));
-    for (bool wholeBook : {true, false}) {
-        SCOPED_TRACE(wholeBook);
-        const QString path = dir.filePath(QStringLiteral("long%1.xls").arg(wholeBook));
-        error.clear();
-        EXPECT_FALSE(wholeBook ? platform::exportXls(book, path, &error)
-                               : platform::exportXlsSheet(book, 0, QString(), path, &error));
-        EXPECT_EQ(error, QStringLiteral("The sheet has 65537 rows; an .xls file holds at most 65536."));
-        EXPECT_FALSE(QFile::exists(path));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Workbook book;
+        c.fill(book.active());
+        EXPECT_EQ(platform::tooLargeForXls(book), c.refused);
+        for (bool wholeBook : {true, false}) {
+            SCOPED_TRACE(wholeBook);
+            const QString path =
+                dir.filePath(QStringLiteral("%1%2.xls").arg(c.name).arg(wholeBook));
+            QString error;
+            const bool written = wholeBook
+                                     ? platform::exportXls(book, path, &error)
+                                     : platform::exportXlsSheet(book, 0, QString(), path, &error);
+            EXPECT_EQ(written, c.refused.isEmpty());
+            EXPECT_EQ(error, c.refused);
+            EXPECT_EQ(QFile::exists(path), written);
+        }
     }
+}
+
+// In a book of several sheets the refusal names the sheet; another sheet of the book is
+// written alone.
+TEST(XlsWriter, TheRefusalOfABookNamesTheSheetTooLarge)
+{
+    Workbook book = reportBook();
+    book.sheet(1).setText(1, 257, QStringLiteral("x"));
+    EXPECT_EQ(platform::tooLargeForXls(book),
+              QStringLiteral("The sheet \"QN\" has 257 columns; an .xls file holds at most 256 "
+                             "columns a sheet."));
+    EXPECT_TRUE(platform::tooLargeForXls(book, 0).isEmpty());
+    EXPECT_EQ(platform::tooLargeForXls(book, 1),
+              QStringLiteral("The sheet has 257 columns; an .xls file holds at most 256 columns "
+                             "a sheet."));
+    QTemporaryDir dir;
+    EXPECT_FALSE(platform::exportXls(book, dir.filePath(QStringLiteral("book.xls"))));
+    EXPECT_TRUE(
+        platform::exportXlsSheet(book, 0, QString(), dir.filePath(QStringLiteral("qm.xls"))));
+}
+
+// A window gives the widths its values need: a wider one is written in place of the sheet's,
+// a narrower one leaves the sheet's, and a hidden column stays hidden.
+TEST(XlsWriter, WidthsGivenWiderThanTheSheetsAreWritten)
+{
+    Workbook book = reportBook();
+    const Worksheet &qm = book.sheet(0);
+    const platform::XlsWidths widths{{&qm, {{1, 6000}, {2, 3000}, {3, 100}, {5, 4000}}}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("widths.xls"));
+    QString error;
+    ASSERT_TRUE(platform::exportXls(book, path, &error, widths)) << error.toStdString();
+    const QJsonObject sheet = sheetOf(xlsreadback::read(path, &error), 0);
+    const QJsonObject read = sheet.value(QStringLiteral("widths")).toObject();
+    EXPECT_EQ(read.value(QStringLiteral("1")).toInt(), 6000);
+    EXPECT_EQ(read.value(QStringLiteral("2")).toInt(), 3000);
+    EXPECT_FALSE(read.contains(QStringLiteral("3"))); // the default width
+    EXPECT_EQ(sheet.value(QStringLiteral("hidden")).toArray(), QJsonArray{5});
 }

@@ -161,6 +161,52 @@ TYPED_TEST(EitherSlipWindowTest, ExportProposesTheCaptionAndWritesOnlyWhenAsked)
     }
 }
 
+// A company's slips run past the 65,536 rows of an .xls sheet: the export refuses them before a
+// file is asked for, saying how many rows they take and that a unit's slips at a time fit. The
+// formats left below the last slip count for nothing.
+TYPED_TEST(EitherSlipWindowTest, SlipsLongerThanAnXlsSheetAreRefusedSayingWhy)
+{
+    std::vector<slips::SlipLine> lines;
+    for (int n = 1; n <= 4000; ++n) {
+        slips::SlipLine l;
+        l.serial = QStringLiteral("EQMTVM%1").arg(n, 7, 10, QChar('0'));
+        l.code = QStringLiteral("E%1").arg(n, 4, 10, QChar('0'));
+        l.name = QStringLiteral("NAME %1").arg(n);
+        l.order = 1;
+        for (const auto &[group, head] : {std::pair{1, "BASIC PAY"}, std::pair{2, "PF"}}) {
+            l.group = group;
+            l.headName = QString::fromLatin1(head);
+            (group == 1 ? l.dr : l.cr) = 1000;
+            lines.push_back(l);
+        }
+    }
+    platform::Worksheet &ws = this->sheet();
+    slips::clearSlipBody(ws);
+    slips::writeSlipTable(ws, slips::buildSlipBlocks(lines, {}, sampleperiod::kTo,
+                                                     slips::paySlipOptions(QStringLiteral("QM"))));
+    ASSERT_EQ(ws.lastValueRow(), 72001);
+
+    testsupport::PromptsDouble &asked = this->prompts;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("slips.xls"));
+    asked.savePaths = {path};
+    QTest::mouseClick(this->template control<QPushButton>("CmExport"), Qt::LeftButton);
+    EXPECT_EQ(asked.texts(), QStringList{QStringLiteral(
+                                 "Export did not succeed.\nThe sheet has 72,001 rows; an .xls "
+                                 "file holds at most 65,536 rows a sheet. Show the slips of one "
+                                 "unit at a time to export them.")});
+    EXPECT_EQ(asked.titles(), QStringList{QStringLiteral("Result")});
+    EXPECT_TRUE(asked.saveRequests.empty());
+    EXPECT_FALSE(QFile::exists(path));
+
+    ws.clearRange({60001, 1, ws.maxRows(), slips::kSlipCols}, platform::Clear::Contents);
+    ASSERT_GT(ws.lastRow(), 65536);
+    asked.shown.clear();
+    QTest::mouseClick(this->template control<QPushButton>("CmExport"), Qt::LeftButton);
+    EXPECT_EQ(asked.texts(), QStringList{QStringLiteral("Export complete.")});
+    EXPECT_TRUE(QFile::exists(path));
+}
+
 TYPED_TEST(EitherSlipWindowTest, PrintHandsTheBuiltSlipsToTheSpoolerAsTheGoldenFile)
 {
     testsupport::DesktopDouble desktop;

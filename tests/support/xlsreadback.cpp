@@ -2,13 +2,20 @@
 
 #include "support/doubles.h"
 
+#include "platform/ui/columnfit.h"
+#include "platform/workbook.h"
+
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace xlsreadback {
 
@@ -126,6 +133,46 @@ QJsonObject exportedSheet(QWidget *window, testsupport::PromptsDouble &prompts)
            << "a " << type.toStdString() << " cell of "
            << read.toVariant().toString().toStdString() << " in \"" << readFormat.toStdString()
            << "\"";
+}
+
+QStringList narrowColumns(const QJsonObject &sheet, const platform::Worksheet &shown)
+{
+    const double zero = QFontMetricsF(platform::cellFont(platform::CellFormat()))
+                            .horizontalAdvance(QLatin1Char('0'));
+    const QJsonObject widths = sheet.value(QStringLiteral("widths")).toObject();
+    QStringList narrow;
+    for (int col = 1; col <= std::min(shown.lastCol(), shown.maxCols()); ++col) {
+        if (shown.colHidden(col))
+            continue;
+        // A column the file gives no width of its own has the default 8 characters.
+        const int width = widths.value(QString::number(col)).toInt(8 * 256);
+        int needs = 0;
+        QString widest;
+        for (int row = 1; row <= shown.lastRow(); ++row) {
+            int values = 0;
+            for (int c = 1; c <= shown.maxCols(); ++c)
+                values += shown.hasData(row, c) ? 1 : 0;
+            if (values < 2 || !shown.hasData(row, col) || shown.mergeAt(row, col)
+                || shown.format(row, col).wrap)
+                continue;
+            const QString text = shown.text(row, col);
+            const double inZeros =
+                QFontMetricsF(platform::cellFont(shown.format(row, col))).horizontalAdvance(text)
+                / zero;
+            const int need = int(std::ceil((inZeros + 1) * 256));
+            if (need > needs) {
+                needs = need;
+                widest = text;
+            }
+        }
+        if (width < needs)
+            narrow << QStringLiteral("%1: %2 < %3 for \"%4\"")
+                          .arg(platform::columnLetters(col))
+                          .arg(width)
+                          .arg(needs)
+                          .arg(widest);
+    }
+    return narrow;
 }
 
 QStringList rowTexts(const QJsonObject &sheet, int row)

@@ -8,6 +8,9 @@
 
 class QWidget;
 
+namespace platform {
+class Worksheet;
+}
 namespace testsupport {
 class PromptsDouble;
 }
@@ -40,6 +43,15 @@ QJsonObject exportedSheet(QWidget *window, testsupport::PromptsDouble &prompts);
 // Whether a cell read back is a number cell of `value` in the number format `format`; the
 // failure says what the cell is instead.
 ::testing::AssertionResult isNumber(const QJsonObject &cell, double value, const QString &format);
+
+// The columns of a sheet read back that are narrower than a value of `shown` (the sheet the
+// file was written from) needs in a spreadsheet program: its text's width in its font, in
+// widths of a "0" of the file's default font (Arial 10), and one "0" more for the cell's
+// margins. The values counted are those that stay in their columns: of rows that hold two
+// values or more, neither merged nor wrapped, in shown columns. One line per narrow column:
+// "C: 2560 < 3110 for \"17866031.17\"" (widths in 1/256 of a "0"), none when every column is
+// wide enough.
+QStringList narrowColumns(const QJsonObject &sheet, const platform::Worksheet &shown);
 
 // The values of a 1-based row of a sheet read back, as texts (a number as its shortest
 // text, an empty cell as ""); as many as the sheet has columns.

@@ -5,7 +5,6 @@
 #include "platform/xlswriter.h"
 
 #include <QAbstractTableModel>
-#include <QFontMetricsF>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
@@ -21,8 +20,6 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <array>
-#include <memory>
 
 namespace platform {
 
@@ -50,57 +47,6 @@ Qt::Alignment verticalOf(const CellFormat &f)
     }
     return Qt::AlignBottom;
 }
-
-// The widths of texts in one font, for fitting columns to their texts. A long list has
-// thousands of different texts (names, addresses) that fit their column with room to
-// spare: those are told apart without laying the text out, by a bound that a text of
-// Latin letters never exceeds (its characters' advances one by one, with room for kerning
-// and rounding). Texts that may not fit are measured, each once.
-class TextWidths
-{
-public:
-    explicit TextWidths(const QFont &font)
-        : m_metrics(font)
-        , m_metricsF(font)
-    {
-        m_advances.fill(-1);
-    }
-
-    bool fitsSurely(const QString &text, int room)
-    {
-        if (qsizetype(text.size()) * m_metrics.maxWidth() <= room)
-            return true;
-        qreal sum = 0;
-        for (const QChar ch : text) {
-            const char16_t u = ch.unicode();
-            if (u < 0x20 || u >= kLatin)
-                return false;
-            qreal &advance = m_advances[u];
-            if (advance < 0)
-                advance = m_metricsF.horizontalAdvance(ch);
-            sum += advance;
-        }
-        return sum * 1.05 + 2 <= room;
-    }
-
-    int width(const QString &text)
-    {
-        // One look-up a text; 0 marks a text not measured yet (a measured text that may
-        // not fit is never that narrow).
-        int &known = m_known[text];
-        if (known == 0)
-            known = m_metrics.horizontalAdvance(text);
-        return known;
-    }
-
-private:
-    static constexpr char16_t kLatin = 0x0250; // up to the Latin extensions
-    QFontMetrics m_metrics;
-    QFontMetricsF m_metricsF;
-    std::array<qreal, kLatin> m_advances;
-    // Lists repeat their texts (dates, names of codes): each is measured once.
-    QHash<QString, int> m_known;
-};
 
 } // namespace
 
@@ -697,45 +643,15 @@ int Sheet::shownWidth(int col) const
 void Sheet::fitColumns()
 {
     const Worksheet &ws = m_book.active();
-    const int rows = ws.lastRow();
-    const int cols = std::min(ws.lastCol(), ws.maxCols());
-    m_fitted.assign(size_t(std::max(cols, 0) + 1), 0);
-    std::vector<int> room(size_t(std::max(cols, 0) + 1), 0);
-    for (int c = 1; c <= cols; ++c)
-        room[size_t(c)] = ws.colHidden(c) ? 0 : twipsToPixels(ws.colWidthTwips(c));
     // The text margins and the grid line, and a little to spare for rounding.
     const int margin =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 5;
-    std::vector<std::unique_ptr<TextWidths>> widths; // by style
-    for (int r = 1; r <= rows; ++r) {
-        int filled = 0;
-        for (int c = 1; c <= cols && filled < 2; ++c)
-            filled += ws.hasData(r, c) ? 1 : 0;
-        if (filled < 2)
-            continue; // a title runs on over its empty neighbours
-        for (int c = 1; c <= cols; ++c) {
-            if (room[size_t(c)] <= 0 || !ws.hasData(r, c))
-                continue;
-            const int style = ws.styleAt(r, c);
-            if (style >= int(widths.size()))
-                widths.resize(size_t(style) + 1);
-            if (!widths[size_t(style)])
-                widths[size_t(style)] = std::make_unique<TextWidths>(fontFor(style));
-            TextWidths &measure = *widths[size_t(style)];
-            // A text cell's own text is read in place; only numbers are formatted.
-            const QString *stored = ws.storedText(r, c);
-            const QString shown = stored ? QString() : ws.text(r, c);
-            const QString &text = stored ? *stored : shown;
-            if (measure.fitsSurely(text, room[size_t(c)] - margin))
-                continue;
-            if (ws.format(r, c).wrap || ws.mergeAt(r, c))
-                continue;
-            const int needs = measure.width(text) + margin;
-            if (needs > room[size_t(c)]) {
-                room[size_t(c)] = needs;
-                m_fitted[size_t(c)] = needs;
-            }
-        }
+    m_fitted = widerTexts(
+        ws, [&ws, margin](int col) { return twipsToPixels(ws.colWidthTwips(col)) - margin; },
+        m_fonts);
+    for (int &width : m_fitted) {
+        if (width > 0)
+            width += margin;
     }
 }
 
@@ -1001,28 +917,19 @@ void Sheet::setTextTips(bool on)
 
 bool Sheet::exportXls(const QString &path, QString *error) const
 {
-    return platform::exportXls(m_book, path, error);
+    return platform::exportXls(m_book, path, error, xlsWidths(m_book));
 }
 
 bool Sheet::exportSheetXls(const QString &path, const QString &sheetName, QString *error) const
 {
-    return platform::exportXlsSheet(m_book, m_book.activeSheet(), sheetName, path, error);
+    const int sheet = m_book.activeSheet();
+    return platform::exportXlsSheet(m_book, sheet, sheetName, path, error,
+                                    xlsWidths(m_book, sheet));
 }
 
 QFont Sheet::fontFor(int style) const
 {
-    if (style >= int(m_fonts.size()))
-        m_fonts.resize(size_t(m_book.styleCount()));
-    std::optional<QFont> &slot = m_fonts[size_t(style)];
-    if (!slot) {
-        const CellFormat &f = m_book.style(style);
-        QFont font(f.fontName);
-        font.setPointSizeF(f.fontSize);
-        font.setBold(f.bold);
-        font.setItalic(f.italic);
-        slot = font;
-    }
-    return *slot;
+    return m_fonts.at(style);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/columnfit.h"
 #include "platform/workbook.h"
 
 #include <QFont>
@@ -75,7 +76,8 @@ public:
     void setTextTips(bool on);
     bool textTips() const { return m_textTips; }
 
-    // The whole book, or the sheet on show under the name given.
+    // The whole book, or the sheet on show under the name given, each column as wide as its
+    // values need in the spreadsheet programs (xlsWidths).
     bool exportXls(const QString &path, QString *error = nullptr) const;
     bool exportSheetXls(const QString &path, const QString &sheetName,
                         QString *error = nullptr) const;
@@ -103,7 +105,8 @@ private:
     void workbookChanged(const Worksheet *sheet, int changes) override;
     void layOut();
     // A column shows at least its designed width, and more where a value or heading in a
-    // row of values needs it in the sheet's fonts (the book keeps the designed width).
+    // row of values needs it in the sheet's fonts (the book keeps the designed width; an
+    // export writes the width the values need).
     void fitColumns();
     int shownWidth(int col) const;
     // A row shows at least its designed height, and more where the font of one of its cells
@@ -131,7 +134,7 @@ private:
     bool m_textTips = false;
     int m_row = 0;
     int m_col = 0;
-    mutable std::vector<std::optional<QFont>> m_fonts;
+    mutable StyleFonts m_fonts{m_book};
     std::vector<int> m_fitted; // pixels by column, 0 when the designed width does
     QHash<int, int> m_tallRows; // pixels by row, for the rows a font makes taller
 };

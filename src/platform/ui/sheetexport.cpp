@@ -1,5 +1,6 @@
 #include "sheetexport.h"
 
+#include "columnfit.h"
 #include "conventions.h"
 #include "prompts.h"
 #include "sheet.h"
@@ -60,32 +61,43 @@ QString captionFileName(const QString &caption, const QString &unitCode)
 }
 
 bool ExportSheet(const Workbook &book, const QString &defaultFileName, const QString &sheetName,
-                 bool wholeBook)
+                 bool wholeBook, const QString &tooLargeAdvice)
 {
+    const int sheet = wholeBook ? -1 : book.activeSheet();
+    if (QString why = tooLargeForXls(book, sheet); !why.isEmpty()) {
+        if (!tooLargeAdvice.isEmpty())
+            why += QLatin1Char(' ') + tooLargeAdvice;
+        msgBox(kFailed + QLatin1Char('\n') + why, Icon::None, Buttons::Ok, kResultTitle);
+        return false;
+    }
     const std::optional<QString> path = chooseExcelFile(defaultFileName, excelFilesFolder());
     if (!path)
         return false;
     bool written = false;
     {
         Hourglass busy;
-        written = wholeBook
-                      ? exportXls(book, *path)
-                      : exportXlsSheet(book, book.activeSheet(), sheetName, *path);
+        const XlsWidths widths = xlsWidths(book, sheet);
+        written = wholeBook ? exportXls(book, *path, nullptr, widths)
+                            : exportXlsSheet(book, sheet, sheetName, *path, nullptr, widths);
     }
     msgBox(written ? kDone : kFailed, Icon::None, Buttons::Ok, kResultTitle);
     return written;
 }
 
 bool ExportSheet(const Sheet &sheet, const QString &defaultFileName, const QString &sheetName,
-                 bool wholeBook)
+                 bool wholeBook, const QString &tooLargeAdvice)
 {
-    return ExportSheet(sheet.book(), defaultFileName, sheetName, wholeBook);
+    return ExportSheet(sheet.book(), defaultFileName, sheetName, wholeBook, tooLargeAdvice);
 }
 
 void exportQuietly(const Sheet &sheet, const QString &defaultFileName, const QuietExport &how)
 {
     if (how.hourglass && Hourglass::showing())
         return;
+    if (const QString why = tooLargeForXls(sheet.book()); !why.isEmpty()) {
+        inform(why);
+        return;
+    }
     // Shown from before the dialog, so a second press while the dialog is up does nothing.
     std::optional<Hourglass> busy;
     if (how.hourglass)

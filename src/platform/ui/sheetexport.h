@@ -27,12 +27,16 @@ QString captionFileName(const QString &caption, const QString &unitCode);
 // ExportSheet: the export of a sheet grid. Asks for the file, writes the sheet on show
 // under `sheetName`, or with `wholeBook` every sheet of the book, and reports "Export
 // complete." or "Export did not succeed." (title "Result"). Cancel and a No to the
-// overwrite question write nothing and show nothing more. True when written.
+// overwrite question write nothing and show nothing more. A sheet with more rows or columns
+// than an .xls file holds is refused before the file is asked for: "Export did not
+// succeed." says why on its next line, followed by `tooLargeAdvice` (how a window's report
+// comes in parts that fit), and nothing is written. The columns are written as wide as their
+// values need (xlsWidths). True when written.
 bool ExportSheet(const Sheet &sheet, const QString &defaultFileName, const QString &sheetName,
-                 bool wholeBook);
+                 bool wholeBook, const QString &tooLargeAdvice = {});
 // The same for a book that no widget shows.
 bool ExportSheet(const Workbook &book, const QString &defaultFileName, const QString &sheetName,
-                 bool wholeBook);
+                 bool wholeBook, const QString &tooLargeAdvice = {});
 
 // How a quiet export asks for its file.
 struct QuietExport
@@ -46,7 +50,8 @@ struct QuietExport
 
 // The quiet export of the list and statement windows: asks for the file and writes the
 // sheet's whole book (Sheet::exportXls). A written file is not announced; a failure shows
-// its reason; Cancel and a No to the overwrite question write nothing.
+// its reason, a book too large for the file before the file is asked for; Cancel and a No to
+// the overwrite question write nothing.
 void exportQuietly(const Sheet &sheet, const QString &defaultFileName,
                    const QuietExport &how = {});
 

@@ -204,10 +204,11 @@ void setUpEmployeeSheet(platform::Worksheet &sheet, const QString &unitName,
 }
 
 void writeEmployeeList(platform::Workbook &book, const EmployeeListRequest &request,
-                       const std::vector<ListedEmployeeRow> &rows)
+                       const std::vector<ListedEmployeeRow> &rows, const QString &listName)
 {
-    // Every run starts from one clean sheet; group sheets of an earlier run go.
-    book.insertSheet(0);
+    // Every run starts from one clean sheet; group sheets of an earlier run go. The sheet
+    // is named before the others go, or it would take the book's next free "SheetN".
+    book.insertSheet(0, listName);
     book.setSheetCount(1);
     book.setActiveSheet(0);
     const QString title = employeeListTitle(request);

@@ -102,10 +102,11 @@ inline constexpr int kEmployeeSerialColumn = 12;
 void setUpEmployeeSheet(platform::Worksheet &sheet, const QString &unitName,
                         const QString &companyName, const QString &title);
 
-// A whole run into the book: the book starts again from one sheet laid out with the title;
-// grouped runs put every company's or unit's rows on a sheet of their own named by its
-// code, and then the book holds those sheets only.
+// A whole run into the book: the book starts again from one sheet laid out with the title,
+// named `listName` (the name the list's exports give their sheet); grouped runs put every
+// company's or unit's rows on a sheet of their own named by its code, and then the book
+// holds those sheets only.
 void writeEmployeeList(platform::Workbook &book, const EmployeeListRequest &request,
-                       const std::vector<ListedEmployeeRow> &rows);
+                       const std::vector<ListedEmployeeRow> &rows, const QString &listName);
 
 } // namespace reports::employees

@@ -42,6 +42,9 @@ const QString kSelectSalaryPeriod = QStringLiteral("Please Select a Salary Perio
 const QString kGenerated = QStringLiteral("Pay Slip Generated.   ");
 const QString kNothingFound = QStringLiteral("No Salary Details Found for This Selection.   ");
 const QString kLabelSample = QStringLiteral("MMMMMMMMMMMMMMMMMMMM");
+// A company's slips can run past the rows a sheet of an .xls file holds; a unit's fit.
+const QString kSlipsTooLong =
+    QStringLiteral("Show the slips of one unit at a time to export them.");
 
 // The month a period text ends in, as the slips name it ("April-2026"); empty when the
 // text does not end in a date.
@@ -202,7 +205,7 @@ void SlipWindow::PrintSlips()
 
 void SlipWindow::ExportGridToExcel()
 {
-    platform::ExportSheet(*FbSalary, windowTitle(), windowTitle(), false);
+    platform::ExportSheet(*FbSalary, windowTitle(), windowTitle(), false, kSlipsTooLong);
 }
 
 void SlipWindow::CmClose_Click()

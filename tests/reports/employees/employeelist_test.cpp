@@ -22,6 +22,7 @@ const QString kAnil = QStringLiteral("S0001");   // QM, TVM, joined 2020, daily
 const QString kBeena = QStringLiteral("S0002");  // QN, CRP, joined 2022, weekly, left
 const QString kChitra = QStringLiteral("S0003"); // QM, CRP, joined 2024, sixth product
 const QString kDinesh = QStringLiteral("S0004"); // QVR, TVM, no joining date
+const QString kListName = QStringLiteral("Employee List");
 
 QStringList serials(const std::vector<reports::employees::ListedEmployeeRow> &rows)
 {
@@ -94,7 +95,7 @@ protected:
     {
         platform::Workbook book;
         reports::employees::writeEmployeeList(
-            book, request, reports::employees::loadEmployeeList(db(), request));
+            book, request, reports::employees::loadEmployeeList(db(), request), kListName);
         return book;
     }
 
@@ -302,13 +303,14 @@ TEST_F(EmployeeParticularsTest, ANewRunDropsTheSheetsOfTheLast)
 {
     request.grouping = SheetGrouping::Company;
     platform::Workbook book;
-    reports::employees::writeEmployeeList(book, request,
-                                          reports::employees::loadEmployeeList(db(), request));
+    reports::employees::writeEmployeeList(
+        book, request, reports::employees::loadEmployeeList(db(), request), kListName);
     ASSERT_EQ(book.sheetCount(), 3);
     request.grouping = SheetGrouping::None;
-    reports::employees::writeEmployeeList(book, request,
-                                          reports::employees::loadEmployeeList(db(), request));
+    reports::employees::writeEmployeeList(
+        book, request, reports::employees::loadEmployeeList(db(), request), kListName);
     ASSERT_EQ(book.sheetCount(), 1);
+    EXPECT_EQ(book.sheet(0).name(), kListName);
     EXPECT_EQ(book.sheet(0).text(8, 3), QStringLiteral("DINESH"));
 }
 

@@ -310,6 +310,41 @@ TEST_F(EmployeeListWindowTest, TheTickListsFollowTheirSequences)
     }
 }
 
+// A list on one sheet is written under the list's name, as the employee list window's export
+// names its sheet: before any run, after a run, and after a run by companies gave way to one
+// on one sheet.
+TEST_F(EmployeeListWindowTest, AListOnOneSheetIsWrittenUnderTheListsName)
+{
+    auto *byCompany = control<QRadioButton>("opComp");
+    const auto run = [this] { QTest::keyClick(window, Qt::Key_F5); };
+    const auto runByCompanyThenOnOneSheet = [this, byCompany] {
+        byCompany->setChecked(true);
+        QTest::keyClick(window, Qt::Key_F5);
+        byCompany->setAutoExclusive(false);
+        byCompany->setChecked(false);
+        byCompany->setAutoExclusive(true);
+        QTest::keyClick(window, Qt::Key_F5);
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void()> before;
+    };
+    const Case cases[] = {
+        {"before any run", [] {}},
+        {"after a run", run},
+        {"after a run by companies", runByCompanyThenOnOneSheet},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        ASSERT_EQ(sheet()->book().sheetCount(), 1);
+        const QJsonObject written = xlsreadback::exportedSheet(window, prompts);
+        EXPECT_EQ(written.value(QStringLiteral("name")).toString(),
+                  QStringLiteral("Employee List"));
+    }
+}
+
 TEST_F(EmployeeListWindowTest, TheExportWritesEveryNamedSheetAndNoOrCancelWriteNothing)
 {
     employeebuilders::setEmployeeColumn(QStringLiteral("S0002"), QStringLiteral("comp_code"),

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -473,6 +474,46 @@ TEST_F(SummaryWindowTest, TheExportWritesTheBookAndNoOrCancelWriteNothing)
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Are you sure you want to overwrite")});
     EXPECT_EQ(QFileInfo(path).size(), 10);
     EXPECT_GT(size, 10);
+}
+
+// With salary each department takes two columns, so a head count of more than 126 of them
+// runs past the 256 columns of an .xls sheet: the window shows every column the report builds,
+// and the export says why it writes nothing, before a file is asked for.
+TEST_F(SummaryWindowTest, AHeadCountWiderThanAnXlsFileShowsEveryColumnAndIsNotWritten)
+{
+    for (int n = 3; n <= 130; ++n)
+        employeebuilders::addDepartment(QStringLiteral("DPTQMTVM%1").arg(n, 4, 10, QChar('0')),
+                                        QStringLiteral("DEPARTMENT %1").arg(n));
+    db().exec(QStringLiteral("insert into hr0910.hr_finalize (unit_code,comp_code,entry_type,"
+                             "entry_date,entry_period) values ('TVM','QM','SAL',?,?)"),
+              {QDate(2014, 4, 30), QStringLiteral("01-Apr-2014 To 30-Apr-2014")});
+    platform::unloadWindow(window);
+    open(); // the department list is read as the window opens
+    QTest::mouseClick(option("ChWithSal"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::lookUpWithF1(window, control<QLineEdit>("TxPeriod"), QString()));
+    show();
+
+    constexpr int kDepartments = 131;
+    constexpr int kColumns = 2 * kDepartments + 4;
+    const platform::Worksheet &ws = sheet()->worksheet();
+    EXPECT_EQ(ws.maxCols(), kColumns);
+    EXPECT_EQ(ws.text(7, kColumns - 1), QStringLiteral("Count"));
+    EXPECT_EQ(ws.text(7, kColumns), QStringLiteral("Salary"));
+    auto *main = sheet()->findChild<QTableView *>(QStringLiteral("paneMain"));
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->model()->columnCount() + ws.frozenCols(), kColumns);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Employee List.xls"));
+    prompts.shown.clear();
+    prompts.savePaths = {path};
+    QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("Export did not succeed.\nThe sheet has 266 columns; an "
+                                         ".xls file holds at most 256 columns a sheet.")});
+    EXPECT_EQ(prompts.titles(), QStringList{QStringLiteral("Result")});
+    EXPECT_TRUE(prompts.saveRequests.empty());
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 TEST_F(SummaryWindowTest, EitherEnterKeyInThePeriodBoxMovesToShow)

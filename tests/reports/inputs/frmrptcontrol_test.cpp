@@ -9,6 +9,7 @@
 #include "support/listlookup.h"
 #include "support/shell_builders.h"
 #include "support/testdb.h"
+#include "support/xlsreadback.h"
 
 #include <QApplication>
 #include <QDir>
@@ -197,6 +198,20 @@ TEST_F(ControlWindowTest, ExportWritesTheSheetAndNoOrCancelWriteNothing)
     prompts.answers.push_back(platform::Answer::Yes);
     QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
     EXPECT_EQ(QFileInfo(path).size(), size);
+}
+
+// Totals that run to eight digits: the file gives each column the room its values need, so a
+// spreadsheet program shows them whole, as the window does, never as ###.
+TEST_F(ControlWindowTest, TheExportGivesEveryColumnTheRoomOfItsValues)
+{
+    insertLine(QStringLiteral("S0001"), QStringLiteral("OTH0000000001"), 17846031.17, 0);
+    insertLine(QStringLiteral("S0003"), QStringLiteral("OTH0000000014"), 0, 12345678.9);
+    QTest::mouseClick(control<QPushButton>("CmShow"), Qt::LeftButton);
+    ASSERT_EQ(sheet()->text(4, 3), QStringLiteral("17866031.17"));
+    ASSERT_EQ(sheet()->text(5, 4), QStringLiteral("12348078.90"));
+    const QJsonObject file = xlsreadback::exportedSheet(window, prompts);
+    const QStringList narrow = xlsreadback::narrowColumns(file, sheet()->worksheet());
+    EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QStringLiteral("; ")).toStdString();
 }
 
 TEST_F(ControlWindowTest, EnterEndsOnShowAndPressesItAsF5Does)

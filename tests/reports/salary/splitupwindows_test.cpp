@@ -11,9 +11,11 @@
 #include "support/listlookup.h"
 #include "support/testdb.h"
 #include "support/typedsave.h"
+#include "support/xlsreadback.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -117,6 +119,28 @@ TEST_F(SplitupWindowsTest, ThePeriodSplitupNamesItsLastEmployeeInTheCaptionAndTh
     QTest::mouseClick(control<QPushButton>("CmExport"), Qt::LeftButton);
     ASSERT_EQ(prompts.saveRequests.size(), 1u);
     EXPECT_EQ(prompts.saveRequests[0].fileName, QStringLiteral("S0002"));
+}
+
+// Pay of eight digits: the file gives each column the room its values need, so a spreadsheet
+// program shows them whole, as the window does, never as ### or cut.
+TEST_F(SplitupWindowsTest, TheExportGivesEveryColumnTheRoomOfItsValues)
+{
+    for (const Staff &s : {kAnil, kBeena})
+        insertLine(s, kBasic, 17866031.17, 0);
+    const std::function<void()> grossNet = [this] { open<frmrptSalarySplitupII>(); };
+    const std::function<void()> paySplitup = [this] { open<frmrptPaySplitup>(); };
+    for (const auto &[name, opening] :
+         {std::pair{"gross and net", grossNet}, std::pair{"pay split-up", paySplitup}}) {
+        SCOPED_TRACE(name);
+        opening();
+        control<platform::DateBox>("DtFrom")->setDate(kFrom);
+        control<platform::DateBox>("DtTo")->setDate(kTo);
+        show();
+        const QJsonObject file = xlsreadback::exportedSheet(window, prompts);
+        const QStringList narrow = xlsreadback::narrowColumns(file, sheet()->worksheet());
+        EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QStringLiteral("; ")).toStdString();
+        delete window.data();
+    }
 }
 
 TEST_F(SplitupWindowsTest, TheEmployeeSplitupChecksItsChoiceFirst)

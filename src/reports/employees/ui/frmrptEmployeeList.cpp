@@ -75,6 +75,8 @@ frmrptEmployeeList::frmrptEmployeeList(QWidget *parent)
 
     m_lists->loadAll();
     LoadProducts();
+    // Its one sheet is written under the list's name, as every run names it.
+    FbookEmployee->worksheet().setName(kCaption);
     SetupSheet(QString(), QString(), QString());
     FbookEmployee->setTextTips(true);
 }
@@ -123,7 +125,7 @@ void frmrptEmployeeList::BuildEmployeeList()
             [&] { rows = reports::employees::loadEmployeeList(mdlTarvelo::Conn(), r); }))
         return;
     SSTab1->setCurrentIndex(0);
-    reports::employees::writeEmployeeList(FbookEmployee->book(), r, rows);
+    reports::employees::writeEmployeeList(FbookEmployee->book(), r, rows, kCaption);
     FbookEmployee->setActiveSheet(0);
     FbookEmployee->setTopRow(1);
 }
