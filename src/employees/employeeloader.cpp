@@ -63,6 +63,13 @@ QString amount(const Reader &r, const char *field)
 
 } // namespace
 
+EmployeeRecord::AsLoaded changingValues(const Reader &row)
+{
+    return {platform::numberText(row.number(QStringLiteral("emp_earned_leave"))),
+            platform::numberText(row.number(QStringLiteral("emp_casual_leave"))),
+            amount(row, "emp_basic")};
+}
+
 EmployeeLoader::EmployeeLoader(Db &db, QString mobileProvider)
     : m_db(db)
     , m_mobileProvider(std::move(mobileProvider))
@@ -148,8 +155,9 @@ std::optional<LoadedEmployee> EmployeeLoader::LoadEmployee(const QString &serial
     e.pfAccount = text(r, "emp_pf");
     e.esiNo = text(r, "emp_esi");
     e.bankAccount = text(r, "emp_bank");
-    e.casual = platform::numberText(r.number(QStringLiteral("emp_casual_leave")));
-    e.earned = platform::numberText(r.number(QStringLiteral("emp_earned_leave")));
+    e.asLoaded = changingValues(r);
+    e.casual = e.asLoaded.casual;
+    e.earned = e.asLoaded.earned;
     e.pension = flag(r, "emp_pension");
     e.pf = flag(r, "emp_pf_flag");
     e.pfLimit = platform::numberText(r.number(QStringLiteral("emp_pf_limit")));
@@ -158,8 +166,7 @@ std::optional<LoadedEmployee> EmployeeLoader::LoadEmployee(const QString &serial
     e.additionalPf = flag(r, "emp_add_pf_flag");
     e.additionalPfRate = amount(r, "emp_add_pf_rate");
     e.da = amount(r, "emp_da");
-    e.basicPay = amount(r, "emp_basic");
-    e.asLoaded = {e.earned, e.casual, e.basicPay};
+    e.basicPay = e.asLoaded.basicPay;
     e.performanceAllowance = amount(r, "emp_performance_allowance");
     e.interimRelief = amount(r, "emp_interim_relief");
     e.membershipNo = text(r, "emp_member_no");

@@ -18,6 +18,10 @@ struct LoadedEmployee
     std::optional<Problem> notice;
 };
 
+// The values of an employee row (its columns emp_earned_leave, emp_casual_leave and emp_basic)
+// that change elsewhere too, as the employee windows show them.
+EmployeeRecord::AsLoaded changingValues(const platform::Reader &row);
+
 // Reads one stored employee as the employee form shows it: the row with the names of
 // its codes, the state, the company mobile number, photo and fingerprint presence and
 // the three detail lists. Writes nothing.

@@ -1,5 +1,6 @@
 #include "employeestore.h"
 
+#include "employees/employeeloader.h"
 #include "employees/notification.h"
 #include "platform/columnwidth.h"
 #include "platform/format.h"
@@ -81,9 +82,10 @@ Problem saveFailure(platform::Db &db, const DbError &e, const QString &employee,
     return Problem{text.arg(employee), Tone::Information, QString(), -1, QString()};
 }
 
-SaveResult refused(Problem problem)
+template <class Result = SaveResult>
+Result refused(Problem problem)
 {
-    SaveResult r;
+    Result r;
     r.problems.push_back(std::move(problem));
     return r;
 }
@@ -429,15 +431,15 @@ std::optional<Problem> EmployeeStore::editRefusal(const QString &serial)
     return std::nullopt;
 }
 
-SaveResult EmployeeStore::update(const EmployeeRecord &record)
+UpdateResult EmployeeStore::update(const EmployeeRecord &record)
 {
     if (!shell::rights::allowed(Right::EditEmployee, userNumber()))
-        return refused(notAllowed(kNotAllowedToEnter));
+        return refused<UpdateResult>(notAllowed(kNotAllowedToEnter));
     const QString serial = record.serial.trimmed();
-    SaveResult result;
+    UpdateResult result;
     try {
         if (auto problem = storedEmployeeProblem(serial))
-            return refused(*problem);
+            return refused<UpdateResult>(*problem);
         const int storedDay = singleValue(kStoredOffDaySql, {serial}).toInt();
         const int newDay = record.offDay;
         const bool dayChanged = newDay != storedDay;
@@ -451,7 +453,7 @@ SaveResult EmployeeStore::update(const EmployeeRecord &record)
 
         Transaction t(m_db);
         if (std::optional<Problem> problem = payChangedSince(record, serial))
-            return refused(*problem);
+            return refused<UpdateResult>(*problem);
         updateEmployeeRow(record, serial, newDay);
         if (dayChanged) {
             // A row recorded since the first check blocks the change all the same.
@@ -463,6 +465,7 @@ SaveResult EmployeeStore::update(const EmployeeRecord &record)
             markWeeklyOff(record, serial, newDay);
         }
         replaceDetails(record, serial);
+        readKeptValues(record, serial, result);
         t.commit();
         result.saved = true;
     } catch (const DbError &e) {
@@ -539,6 +542,25 @@ void EmployeeStore::updateEmployeeRow(const EmployeeRecord &r, const QString &se
     exec(QStringLiteral("Update hr0910.hr_employee set ") + row.assignments()
              + QStringLiteral(" where emp_slno=? and unit_code=?"),
          row.values() + Params{serial, mdlTarvelo::session().UnitCode});
+}
+
+static const QString kKeptValuesSql = QStringLiteral(
+    "Select emp_name,emp_earned_leave,emp_casual_leave,emp_basic from hr_employee where "
+    "emp_slno=? for update");
+
+// Read inside the update, on the row it holds until it commits: what this save leaves stored.
+// Without the row, what the window holds.
+void EmployeeStore::readKeptValues(const EmployeeRecord &r, const QString &serial,
+                                   UpdateResult &result)
+{
+    const platform::Reader row = query(kKeptValuesSql, {serial});
+    if (row.eof()) {
+        result.name = r.name;
+        result.stored = {r.earned, r.casual, r.basicPay};
+        return;
+    }
+    result.name = row.text(QStringLiteral("emp_name"));
+    result.stored = changingValues(row);
 }
 
 static const QString kStoredPaySql =

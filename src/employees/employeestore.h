@@ -21,6 +21,17 @@ struct InsertResult : SaveResult
     std::optional<QUrl> notification;
 };
 
+// What an update of a stored employee came to. Once saved, what the row holds at the update's
+// commit of the values it may leave as stored rather than take from the window: the name (only
+// the administrator renames an employee), the leave credits and the basic pay (written only when
+// changed in the window; a leave entry or a salary run may have changed them since the window
+// read them). The window shows these, not what it read.
+struct UpdateResult : SaveResult
+{
+    QString name;
+    EmployeeRecord::AsLoaded stored;
+};
+
 // The few fields that an employee window stores in a way of its own. The defaults are
 // the employee form's; the older employee window (see legacy/employeesaves.h) keeps
 // its own forms of the same columns.
@@ -67,7 +78,7 @@ public:
     // days when the weekly off changes, and replaces the three detail lists. The basic pay
     // is written only when the clerk changed it, and refused when the stored pay changed
     // since the window read it.
-    SaveResult update(const EmployeeRecord &record);
+    UpdateResult update(const EmployeeRecord &record);
 
     // Why the shown employee cannot be edited from the current unit; nothing when it can.
     std::optional<Problem> editRefusal(const QString &serial);
@@ -92,6 +103,9 @@ private:
     // Why the pay the clerk changed cannot be stored: the row's pay is no longer the one the
     // window read. Nothing when the clerk did not change it.
     std::optional<Problem> payChangedSince(const EmployeeRecord &record, const QString &serial);
+    // The values of UpdateResult as the row holds them now.
+    void readKeptValues(const EmployeeRecord &record, const QString &serial,
+                        UpdateResult &result);
     // The unit that entered the stored employee; nothing when no employee has the serial.
     std::optional<QString> storedUnit(const QString &serial);
 

@@ -35,7 +35,7 @@ employees::InsertResult EmployeeSaves::InsertEmployee(const employees::EmployeeR
     return m_store.insert(record);
 }
 
-employees::SaveResult EmployeeSaves::UpdateEmployee(const employees::EmployeeRecord &record)
+employees::UpdateResult EmployeeSaves::UpdateEmployee(const employees::EmployeeRecord &record)
 {
     return m_store.update(record);
 }

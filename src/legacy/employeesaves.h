@@ -39,6 +39,9 @@ namespace legacy {
 // InsertEmployee also gives the serial it stored (for TxCode) and the notification
 // page, which the window opens through platform::Desktop now that the save has
 // committed (none when the configured server is not an http or https address).
+// UpdateEmployee also gives the name, pay and leave credits the row holds once saved (the
+// name it kept for users other than 1, the pay it kept when the box was not changed), which
+// the window shows in place of its own.
 class EmployeeSaves
 {
 public:
@@ -65,7 +68,7 @@ public:
     // names no employee of the current unit (nothing saved), and a new weekly off on
     // which the employee has attendance after today (one "Weekly Off Cannot Be
     // Changed" message per such day).
-    employees::SaveResult UpdateEmployee(const employees::EmployeeRecord &record);
+    employees::UpdateResult UpdateEmployee(const employees::EmployeeRecord &record);
 
     // The older window's forms of the fields listed above.
     static employees::StoreRules rules();

@@ -2,6 +2,7 @@
 #include "shell/ui/frmMain.h"
 #include "support/clerk.h"
 #include "support/workarea.h"
+#include "support/xserver.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,7 +24,7 @@ namespace clerk = testsupport::clerk;
 namespace {
 
 // A window of the work area with a box whose every edit is counted, as a filter box runs its
-// query on each.
+// query on each, and a button whose clicks are counted.
 struct FilterWindow
 {
     FilterWindow()
@@ -33,6 +35,9 @@ struct FilterWindow
             box = new QLineEdit(QStringLiteral("ANIL"), w);
             layout->addWidget(box);
             QObject::connect(box, &QLineEdit::textEdited, [this] { ++edits; });
+            show = new QPushButton(QStringLiteral("Show"), w);
+            layout->addWidget(show);
+            QObject::connect(show, &QPushButton::clicked, [this] { ++shown; });
             return w;
         });
     }
@@ -60,7 +65,9 @@ struct FilterWindow
 
     QWidget *window = nullptr;
     QLineEdit *box = nullptr;
+    QPushButton *show = nullptr;
     int edits = 0;
+    int shown = 0;
 };
 
 } // namespace
@@ -84,6 +91,49 @@ TEST(ProgramBusyOnADisplay, ATextDraggedOntoABoxWhileWorkGoesIsRefused)
     EXPECT_TRUE(other.dragOnto(filter.box));
     EXPECT_TRUE(filter.box->text().contains(QStringLiteral("KUMAR")))
         << filter.box->text().toStdString();
+    EXPECT_EQ(filter.edits, 1);
+}
+
+// What the clerk pressed while work owned the program and took no events (it waited on the
+// database) is read only once the work has ended, or later still: the keys once the window
+// manager or an input method that held them lets them through, the close box once the manager
+// asks. Read then, it is dropped all the same: the letters type nothing, the click presses no
+// button, and the close box of another window of the program closes nothing. What the clerk
+// presses once the work has ended acts.
+TEST(ProgramBusyOnADisplay, WhatWasPressedWhileTheWorkTookNoEventsIsDroppedWhenItIsRead)
+{
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Other"));
+    other.resize(240, 120);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    FilterWindow filter;
+    ASSERT_NE(filter.window, nullptr);
+    clerk::click(filter.box);
+    ASSERT_TRUE(filter.box->hasFocus());
+    clerk::HeldKeys held(Qt::Key_Q);
+    std::uint32_t closeBoxClicked = 0;
+    {
+        const platform::ProgramBusy busy;
+        // Each is pressed now and waits for the program, which takes no events.
+        clerk::keyMeanwhile(Qt::Key_Q);
+        clerk::keyMeanwhile(Qt::Key_Q);
+        clerk::clickMeanwhile(filter.show);
+        closeBoxClicked = testsupport::xserver::serverTime();
+    }
+    held.letThrough();
+    testsupport::xserver::askToClose(std::uint32_t(other.winId()), closeBoxClicked);
+    testsupport::xserver::reachProgram();
+    clerk::settle();
+    EXPECT_EQ(filter.box->text(), QStringLiteral("ANIL"));
+    EXPECT_EQ(filter.edits, 0);
+    EXPECT_EQ(filter.shown, 0);
+    EXPECT_TRUE(other.isVisible());
+
+    clerk::click(filter.show);
+    EXPECT_EQ(filter.shown, 1);
+    clerk::click(filter.box);
+    clerk::key(filter.window, Qt::Key_Q);
     EXPECT_EQ(filter.edits, 1);
 }
 

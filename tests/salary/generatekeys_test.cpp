@@ -1,5 +1,6 @@
 #include "generatesalarytest.h"
 
+#include "employees/ui/registration.h"
 #include "inputs/ui/registration.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/windows.h"
@@ -7,12 +8,17 @@
 #include "shell/ui/frmListView.h"
 #include "support/clerk.h"
 #include "support/listlookup.h"
+#include "support/user_builders.h"
 #include "support/workarea.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
+
+#include <atomic>
+#include <vector>
 
 namespace clerk = testsupport::clerk;
 
@@ -20,6 +26,13 @@ namespace {
 
 const salary::Period kMay{QDate(2026, 5, 1), QDate(2026, 5, 31),
                           QStringLiteral("01-May-2026 To 31-May-2026")};
+
+// A key pressed with its modifiers.
+struct Key
+{
+    int key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
 
 // The salary window and the other windows of the work area, opened as the clerk opens them,
 // pressed with real keys and clicks.
@@ -31,6 +44,7 @@ protected:
         GenerateSalaryWindowTest::SetUp();
         salary::ui::registerWindows();
         inputs::ui::registerWindows();
+        employees::ui::registerWindows();
     }
 
     // Administration, Generate Salary; the period typed into the window as the test sets it.
@@ -226,4 +240,74 @@ TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesInAnotherWindowDuringARunIs
     clerk::key(entry, Qt::Key_F5);
     EXPECT_EQ(prompts.shown.size(), 0u) << prompts.lastText().toStdString();
     EXPECT_EQ(entries(), 2);
+}
+
+// Keys the clerk presses while a deletion waits on the database, its lines held by another
+// workstation, so that the program takes no events at all until the deletion has ended, and that
+// reach the program only then (an input method, or the window manager, held them on their way):
+// read then, they act no more than keys pressed while the deletion showed its progress. F5 runs
+// no salary, F9 closes no window, and Ctrl+Tab with letters types nothing into the Employee List.
+TEST_F(GenerateInTheWorkAreaTest, WhatTheClerkPressesWhileADeletionWaitsOnTheDatabaseIsDropped)
+{
+    const testdb::ServerToday serverToday(QDate(2026, 5, 20));
+    struct Case
+    {
+        const char *name;
+        std::vector<Key> keys;
+    };
+    const Case cases[] = {
+        {"F5", {{Qt::Key_F5}}},
+        {"F9", {{Qt::Key_F9}}},
+        {"Ctrl+Tab and typing", {{Qt::Key_Tab, Qt::ControlModifier}, {Qt::Key_Q}, {Qt::Key_Q}}},
+    };
+    // The program's connection, on which the deletion waits.
+    const qlonglong program =
+        db().singleValue(QStringLiteral("select connection_id()")).toLongLong();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::workarea::closeAll();
+        // May generated afresh, whatever a case before left.
+        ASSERT_TRUE(salarytest::deleteRun(generatetest::kComp, kMay, QDate(2026, 5, 20)).completed);
+        ASSERT_EQ(salarytest::runSalary(salarytest::runRequest(generatetest::kComp, kMay)).status,
+                  salary::RunOutcome::Status::Completed);
+        // Toolbar, Employee Master: the Employee List, the clerk in its search box.
+        testsupport::workarea::clickToolbarButton(1);
+        QWidget *list = platform::Windows::find(QStringLiteral("frmEmployeeList2"));
+        ASSERT_NE(list, nullptr);
+        const QPointer<QLineEdit> search = control<QLineEdit>(*list, "TxSearch");
+        clerk::click(search);
+        QWidget *w = openGenerate();
+        ASSERT_NE(w, nullptr);
+
+        // The keys reach the program once the deletion has ended, as keys that an input method
+        // or the window manager held on their way do.
+        clerk::HeldKeys keys(c.keys.front().key, c.keys.front().modifiers);
+        std::atomic<bool> held = false;
+        std::atomic<bool> pressed = false;
+        userbuilders::OtherWorkstation holder([&](platform::Db &other) {
+            platform::Transaction holding(other);
+            other.query(QStringLiteral("select emp_slno from hr0910.hr_emp_salary for update"));
+            held = true;
+            // The deletion has reached the lines: the program waits on the server.
+            if (!userbuilders::waitForLockWait(other, program))
+                return;
+            for (const Key &k : c.keys)
+                clerk::keyMeanwhile(k.key, k.modifiers);
+            pressed = true;
+            holding.commit();
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return held.load(); }, 20000));
+        clerk::click(control<QPushButton>(*w, "CmDelete"));
+        holder.join();
+        ASSERT_TRUE(pressed);
+        ASSERT_EQ(holder.error(), QString());
+        keys.letThrough();
+
+        EXPECT_EQ(lines(), 0);
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(platform::Windows::find(QStringLiteral("frmGenerateSalary")), w);
+        EXPECT_EQ(testsupport::workarea::activeWindow(), w);
+        ASSERT_FALSE(search.isNull());
+        EXPECT_EQ(search->text(), QString());
+    }
 }

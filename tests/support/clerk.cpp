@@ -91,35 +91,54 @@ std::uint8_t codeOf(std::uint32_t keysym)
     return k ? k->code : 0;
 }
 
-// Presses a key of the keyboard with the modifiers held down around it.
-void strike(const xserver::Key &k, Qt::KeyboardModifiers modifiers)
+// The keys of the keyboard a press of `k` with the modifiers goes down in, in order: the
+// modifiers held around it, then the key.
+std::vector<std::uint8_t> keysDown(const xserver::Key &k, Qt::KeyboardModifiers modifiers)
 {
-    std::vector<std::uint8_t> held;
+    std::vector<std::uint8_t> down;
     if ((modifiers & Qt::ShiftModifier) || k.shifted)
-        held.push_back(codeOf(0xffe1)); // Shift_L
+        down.push_back(codeOf(0xffe1)); // Shift_L
     if (modifiers & Qt::ControlModifier)
-        held.push_back(codeOf(0xffe3)); // Control_L
+        down.push_back(codeOf(0xffe3)); // Control_L
     if (modifiers & Qt::AltModifier)
-        held.push_back(codeOf(0xffe9)); // Alt_L
-    for (const std::uint8_t code : held)
+        down.push_back(codeOf(0xffe9)); // Alt_L
+    down.push_back(k.code);
+    return down;
+}
+
+// Presses the keys in order, and lets them go in the reverse order.
+void pressKeys(const std::vector<std::uint8_t> &down)
+{
+    for (const std::uint8_t code : down)
         xserver::key(code, true);
-    xserver::key(k.code, true);
-    xserver::key(k.code, false);
-    for (auto it = held.rbegin(); it != held.rend(); ++it)
+    for (auto it = down.rbegin(); it != down.rend(); ++it)
         xserver::key(*it, false);
 }
 
-void sendKey(int key, Qt::KeyboardModifiers modifiers)
+// Presses a key of the keyboard with the modifiers held down around it.
+void strike(const xserver::Key &k, Qt::KeyboardModifiers modifiers)
+{
+    pressKeys(keysDown(k, modifiers));
+}
+
+// The keys of the keyboard the Qt key with the modifiers is pressed with, in order; none when
+// the keyboard has no key for it (the test fails).
+std::vector<std::uint8_t> keysDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Backtab) {
         key = Qt::Key_Tab;
         modifiers |= Qt::ShiftModifier;
     }
     const std::optional<std::uint32_t> keysym = keysymOf(key);
-    ASSERT_TRUE(keysym.has_value()) << "no keysym for key " << key;
-    const std::optional<xserver::Key> k = xserver::keyFor(*keysym);
-    ASSERT_TRUE(k.has_value()) << "no key gives keysym " << *keysym;
-    strike(*k, modifiers);
+    EXPECT_TRUE(keysym.has_value()) << "no keysym for key " << key;
+    const std::optional<xserver::Key> k = keysym ? xserver::keyFor(*keysym) : std::nullopt;
+    EXPECT_TRUE(k.has_value()) << "no key gives keysym " << keysym.value_or(0);
+    return k ? keysDown(*k, modifiers) : std::vector<std::uint8_t>();
+}
+
+void sendKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    pressKeys(keysDown(key, modifiers));
 }
 
 // Where `at` of `widget` lies on the screen; its middle when none is given.
@@ -317,6 +336,29 @@ void closeBoxMeanwhile(QWidget *widget)
 {
     xserver::askToClose(std::uint32_t(widget->window()->winId()));
     xserver::reachProgramsConnection();
+}
+
+HeldKeys::HeldKeys(int firstKey, Qt::KeyboardModifiers modifiers)
+{
+    const std::vector<std::uint8_t> down = keysDown(firstKey, modifiers);
+    if (down.empty())
+        return;
+    m_code = down.front();
+    xserver::holdKeyboardFrom(m_code);
+}
+
+HeldKeys::~HeldKeys()
+{
+    if (m_code != 0)
+        letThrough();
+}
+
+void HeldKeys::letThrough()
+{
+    xserver::letKeyboardThrough(m_code);
+    m_code = 0;
+    xserver::reachProgram();
+    settle();
 }
 
 void answerNextMessage(int key)

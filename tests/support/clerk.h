@@ -55,6 +55,26 @@ void clickMeanwhile(QWidget *widget);
 // The close box of the frame of `widget`'s top-level window clicked while the program works.
 void closeBoxMeanwhile(QWidget *widget);
 
+// The keys the clerk presses from his next press of `firstKey` with `modifiers` on, held from
+// the program until they are let through, as a window manager holds a key it binds before it
+// passes it on, or an input method the keys it reads: the program reads them late, each
+// stamped with the time it was pressed. Let through when it goes, if not before.
+class HeldKeys
+{
+public:
+    explicit HeldKeys(int firstKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    ~HeldKeys();
+    HeldKeys(const HeldKeys &) = delete;
+    HeldKeys &operator=(const HeldKeys &) = delete;
+
+    // Lets them through to the window with the keyboard; returns once the program has handled
+    // what they caused.
+    void letThrough();
+
+private:
+    std::uint8_t m_code = 0;
+};
+
 // Lets the events pending be handled, and those they cause.
 void settle();
 

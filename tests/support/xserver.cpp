@@ -242,7 +242,7 @@ void button(int button, bool press)
          press ? 1 : XCB_CURRENT_TIME);
 }
 
-void askToClose(std::uint32_t window)
+void askToClose(std::uint32_t window, std::optional<std::uint32_t> clicked)
 {
     xcb_client_message_event_t message = {};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -250,9 +250,48 @@ void askToClose(std::uint32_t window)
     message.window = window;
     message.type = atom(connection(), "WM_PROTOCOLS");
     message.data.data32[0] = atom(connection(), "WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.data.data32[1] = clicked ? *clicked : serverTime();
     xcb_send_event(connection(), 0, window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char *>(&message));
+    xcb_flush(connection());
+}
+
+// A change of a property of the probe comes back stamped with the server's time.
+std::uint32_t serverTime()
+{
+    const Server &s = server();
+    xcb_change_property(s.connection, XCB_PROP_MODE_REPLACE, s.probe, XCB_ATOM_WM_NAME,
+                        XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(s.connection);
+    while (xcb_generic_event_t *event = xcb_wait_for_event(s.connection)) {
+        const auto *notice = reinterpret_cast<xcb_property_notify_event_t *>(event);
+        const bool stamped = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+                             && notice->atom == XCB_ATOM_WM_NAME;
+        const std::uint32_t time = stamped ? notice->time : XCB_CURRENT_TIME;
+        free(event);
+        if (stamped)
+            return time;
+    }
+    ADD_FAILURE() << "the X server is gone";
+    return XCB_CURRENT_TIME;
+}
+
+void holdKeyboardFrom(std::uint8_t code)
+{
+    xcb_void_cookie_t grab =
+        xcb_grab_key_checked(connection(), 0, server().root, 0, code, XCB_GRAB_MODE_ASYNC,
+                             XCB_GRAB_MODE_SYNC);
+    xcb_generic_error_t *error = xcb_request_check(connection(), grab);
+    EXPECT_EQ(error, nullptr) << "another client holds the key " << int(code);
+    free(error);
+}
+
+void letKeyboardThrough(std::uint8_t code)
+{
+    // The press that froze the keyboard goes on to the window with the keyboard as pressed, then
+    // the keys queued behind it.
+    xcb_ungrab_key(connection(), code, server().root, 0);
+    xcb_allow_events(connection(), XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME);
     xcb_flush(connection());
 }
 

@@ -40,8 +40,19 @@ void pointerTo(QPoint global);
 void button(int button, bool press);
 
 // Asks the top-level window `window` (its native id) to close, as the window manager does when
-// the clerk clicks the close box of its frame.
-void askToClose(std::uint32_t window);
+// the clerk clicks the close box of its frame: stamped with the time of the click, `clicked`
+// (the server's time when the call is made, by default).
+void askToClose(std::uint32_t window, std::optional<std::uint32_t> clicked = std::nullopt);
+// The server's time now, with which it stamps what is pressed now.
+std::uint32_t serverTime();
+
+// The keyboard held by a client of its own from the next press of the key `code` (without
+// modifiers) until the keys are let through, as a window manager holds a key it binds and then
+// passes on, or an input method the keys it reads: the server stamps each key pressed meanwhile
+// with the time it was pressed, and hands it to the window with the keyboard only once let
+// through.
+void holdKeyboardFrom(std::uint8_t code);
+void letKeyboardThrough(std::uint8_t code);
 
 // Sends what was queued to the server and waits until the window manager let it through and
 // the program has read all of it from its connection, handling what it read meanwhile.

@@ -160,9 +160,14 @@ protected:
     virtual std::optional<employees::Problem> checkEntry(
         const employees::EmployeeRecord &entered) const = 0;
     virtual employees::InsertResult insert(const employees::EmployeeRecord &entered) = 0;
-    virtual employees::SaveResult update(const employees::EmployeeRecord &entered) = 0;
+    virtual employees::UpdateResult update(const employees::EmployeeRecord &entered) = 0;
     // Shows a save's messages; whether it stored the record.
     bool stored(const employees::SaveResult &result);
+    // After an update, the values it may have left as stored rather than taken from the window
+    // (a pay a salary run raised since the window read it, a name only the administrator
+    // changes), as the row holds them: the window shows what is stored, and a later save
+    // compares the pay and the leave credits with these.
+    void showKeptValues(const employees::UpdateResult &saved);
 
     // The record the window holds: the controls' (readRecord) with the photo, the
     // enrolment and the leave credits as loaded, which live outside them. A window adds

@@ -179,8 +179,10 @@ void EmployeeForm::save()
         return;
     }
     if (m_editFlag) {
-        if (!stored(update(entered)))
+        const UpdateResult result = update(entered);
+        if (!stored(result))
             return;
+        showKeptValues(result);
         m_editFlag = false;
     } else {
         const InsertResult result = insert(entered);
@@ -193,9 +195,18 @@ void EmployeeForm::save()
         if (result.notification)
             platform::Desktop::instance().openUrl(
                 result.notification->toString(QUrl::FullyEncoded));
+        m_asLoaded = {TxEarned->text(), TxCasual->text(), TxBasicPay->text()};
     }
-    m_asLoaded = {TxEarned->text(), TxCasual->text(), TxBasicPay->text()};
     SetEditMode(false);
+}
+
+void EmployeeForm::showKeptValues(const UpdateResult &saved)
+{
+    TxName->setText(saved.name);
+    TxEarned->setText(saved.stored.earned);
+    TxCasual->setText(saved.stored.casual);
+    TxBasicPay->setText(saved.stored.basicPay);
+    m_asLoaded = saved.stored;
 }
 
 bool EmployeeForm::stored(const SaveResult &result)

@@ -98,7 +98,7 @@ employees::InsertResult frmEmployee::insert(const EmployeeRecord &entered)
     return EmployeeStore(mdlTarvelo::Conn()).insert(entered);
 }
 
-employees::SaveResult frmEmployee::update(const EmployeeRecord &entered)
+employees::UpdateResult frmEmployee::update(const EmployeeRecord &entered)
 {
     return EmployeeStore(mdlTarvelo::Conn()).update(entered);
 }

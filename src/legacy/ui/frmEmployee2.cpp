@@ -168,7 +168,7 @@ employees::InsertResult frmEmployee2::insert(const EmployeeRecord &entered)
     return legacy::EmployeeSaves(mdlTarvelo::Conn()).InsertEmployee(entered);
 }
 
-employees::SaveResult frmEmployee2::update(const EmployeeRecord &entered)
+employees::UpdateResult frmEmployee2::update(const EmployeeRecord &entered)
 {
     return legacy::EmployeeSaves(mdlTarvelo::Conn()).UpdateEmployee(entered);
 }

@@ -63,7 +63,7 @@ private:
     std::optional<employees::Problem> checkEntry(
         const employees::EmployeeRecord &entered) const override;
     employees::InsertResult insert(const employees::EmployeeRecord &entered) override;
-    employees::SaveResult update(const employees::EmployeeRecord &entered) override;
+    employees::UpdateResult update(const employees::EmployeeRecord &entered) override;
 
     // The actions on the shown employee.
     void switchDiscontinuation(bool editing) override;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "displaytime.h"
 #include "work.h"
 
 #include <QObject>
+
+#include <optional>
 
 namespace platform {
 
@@ -14,8 +17,10 @@ namespace platform {
 // a query of a box's edit inside the work's transaction, a message waiting for an answer and
 // holding the work). The pointer shows the hourglass. A message (or a dialog) the program itself
 // shows meanwhile still takes its answer, and a popup it opens (the menu of a box in it) takes
-// its keys and clicks, or it would hold the keyboard and the pointer for good. When the scope
-// ends, input works at once.
+// its keys and clicks, or it would hold the keyboard and the pointer for good. What the clerk
+// pressed meanwhile and the program reads only after the scope (the work waited on the server,
+// letting no events through) is dropped when it is read, never carried out; what he presses
+// once the scope has ended works at once.
 class ProgramBusy : public QObject
 {
 public:
@@ -27,6 +32,8 @@ protected:
 
 private:
     Hourglass m_hourglass;
+    // The display's time when the work began; nothing without one.
+    std::optional<DisplayTime> m_began;
 };
 
 } // namespace platform
