@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -93,6 +94,17 @@ protected:
         const auto rows = employeebuilders::rowsOf(QStringLiteral(
             "select emp_end_date as d from hr_emp_otherdeductions order by emp_ded_slno"));
         return rows.empty() ? QString() : QString::fromStdString(rows.front().at("d"));
+    }
+
+    // The program's top-level windows on the screen.
+    static QWidgetList visibleWindows()
+    {
+        QWidgetList shown;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                shown << w;
+        }
+        return shown;
     }
 
     testsupport::PromptsDouble prompts;
@@ -180,6 +192,9 @@ TEST_F(EmployeeWorkAreaTest, AQuestionAskedByARightOrMiddleClickOnSaveSavesNothi
             clerk::click(saveButton(), QPoint(-1, -1), button);
             EXPECT_EQ(prompts.texts(), QStringList{kQuestion});
             EXPECT_EQ(saveButton()->text(), QStringLiteral("Save - F5"));
+            // No window of its own is left open where the clerk pressed: no menu, no popup.
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(visibleWindows(), QWidgetList{form->window()});
             EXPECT_EQ(storedEndDate(), QStringLiteral("NULL"));
             EXPECT_EQ(testsupport::workarea::activeWindow(), form);
             clerk::key(form, Qt::Key_F8);
@@ -254,5 +269,31 @@ TEST_F(EmployeeWorkAreaTest, ALeftPressHeldThroughTheQuestionClicksWhereItIsLetG
         clerk::key(form, Qt::Key_F9);
         clerk::key(list, Qt::Key_F9);
         EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployeeList2")), nullptr);
+    }
+}
+
+// The clerk presses Save with the end date's editor open and holds the button down while he
+// answers the question with Enter (Yes, the default button), then lets Save go: it saves, every
+// time, and the form goes on in view mode with the date proposed stored.
+TEST_F(EmployeeWorkAreaTest, ALeftPressHeldThroughTheQuestionAnsweredWithEnterSavesEveryTime)
+{
+    const QString inAYear = QDate::currentDate().addMonths(12).toString(Qt::ISODate);
+    prompts.defaultByEnter = true;
+    for (int time = 1; time <= 20; ++time) {
+        SCOPED_TRACE("time " + std::to_string(time));
+        employeebuilders::resetEmployees();
+        ASSERT_NO_FATAL_FAILURE(openFromTheList());
+        ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
+        prompts.shown.clear();
+        prompts.answers = {Answer::Yes};
+        clerk::pressAndHold(saveButton());
+        ASSERT_EQ(prompts.texts(), QStringList{kQuestion});
+        clerk::letGo(saveButton());
+        ASSERT_EQ(saveButton()->text(), QStringLiteral("New - F2"));
+        ASSERT_EQ(storedEndDate(), inAYear);
+        ASSERT_EQ(prompts.shown.size(), 1u) << prompts.lastText().toStdString();
+        clerk::key(form, Qt::Key_F9);
+        clerk::key(list, Qt::Key_F9);
+        ASSERT_EQ(platform::Windows::find(QStringLiteral("frmEmployeeList2")), nullptr);
     }
 }
