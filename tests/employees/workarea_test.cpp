@@ -81,6 +81,17 @@ protected:
         ASSERT_EQ(editor->date(), QDate::currentDate().addMonths(12));
     }
 
+    // The sample employee opened afresh from the list, the first end date being edited, and
+    // the answer to the question the end date asks queued.
+    void editTheEndDateAfresh(Answer answer)
+    {
+        employeebuilders::resetEmployees();
+        ASSERT_NO_FATAL_FAILURE(openFromTheList());
+        ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
+        prompts.shown.clear();
+        prompts.answers = {answer};
+    }
+
     template <class T = QWidget>
     T *control(const char *name) const
     {
@@ -130,11 +141,7 @@ TEST_F(EmployeeWorkAreaTest, TheEndDateQuestionSavesOnceAnsweredAndKeepsTheForm)
     for (const auto &[how, save] : saves) {
         for (const auto &[answer, stored] : answers) {
             SCOPED_TRACE(std::string(how) + (answer == Answer::Yes ? ", Yes" : ", No"));
-            employeebuilders::resetEmployees();
-            ASSERT_NO_FATAL_FAILURE(openFromTheList());
-            ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
-            prompts.shown.clear();
-            prompts.answers = {answer};
+            ASSERT_NO_FATAL_FAILURE(editTheEndDateAfresh(answer));
             save();
             EXPECT_EQ(prompts.texts(), QStringList{kQuestion});
             EXPECT_EQ(saveButton()->text(), QStringLiteral("New - F2"));
@@ -184,11 +191,7 @@ TEST_F(EmployeeWorkAreaTest, AQuestionAskedByARightOrMiddleClickOnSaveSavesNothi
     for (const auto &[name, button] : buttons) {
         for (const Answer answer : {Answer::No, Answer::Yes}) {
             SCOPED_TRACE(std::string(name) + (answer == Answer::Yes ? ", Yes" : ", No"));
-            employeebuilders::resetEmployees();
-            ASSERT_NO_FATAL_FAILURE(openFromTheList());
-            ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
-            prompts.shown.clear();
-            prompts.answers = {answer};
+            ASSERT_NO_FATAL_FAILURE(editTheEndDateAfresh(answer));
             clerk::click(saveButton(), QPoint(-1, -1), button);
             EXPECT_EQ(prompts.texts(), QStringList{kQuestion});
             EXPECT_EQ(saveButton()->text(), QStringLiteral("Save - F5"));
@@ -248,11 +251,7 @@ TEST_F(EmployeeWorkAreaTest, ALeftPressHeldThroughTheQuestionClicksWhereItIsLetG
     const std::pair<const char *, bool> letGoes[] = {{"over Save", true}, {"beside it", false}};
     for (const auto &[where, overSave] : letGoes) {
         SCOPED_TRACE(where);
-        employeebuilders::resetEmployees();
-        ASSERT_NO_FATAL_FAILURE(openFromTheList());
-        ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
-        prompts.shown.clear();
-        prompts.answers = {Answer::Yes};
+        ASSERT_NO_FATAL_FAILURE(editTheEndDateAfresh(Answer::Yes));
         clerk::pressAndHold(saveButton());
         EXPECT_EQ(prompts.texts(), QStringList{kQuestion});
         EXPECT_EQ(saveButton()->text(), QStringLiteral("Save - F5"));
@@ -281,11 +280,7 @@ TEST_F(EmployeeWorkAreaTest, ALeftPressHeldThroughTheQuestionAnsweredWithEnterSa
     prompts.defaultByEnter = true;
     for (int time = 1; time <= 20; ++time) {
         SCOPED_TRACE("time " + std::to_string(time));
-        employeebuilders::resetEmployees();
-        ASSERT_NO_FATAL_FAILURE(openFromTheList());
-        ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
-        prompts.shown.clear();
-        prompts.answers = {Answer::Yes};
+        ASSERT_NO_FATAL_FAILURE(editTheEndDateAfresh(Answer::Yes));
         clerk::pressAndHold(saveButton());
         ASSERT_EQ(prompts.texts(), QStringList{kQuestion});
         clerk::letGo(saveButton());

@@ -104,6 +104,11 @@ PayEntryWindow::Setup PayEntryWindow::additionTypeSetup(const QString &objectNam
             .typingClearsHeadName = false};
 }
 
+QString PayEntryWindow::storedTable() const
+{
+    return m_setup.kind.columns.table;
+}
+
 QString PayEntryWindow::counterId() const
 {
     return m_store.counterId();

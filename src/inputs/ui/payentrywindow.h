@@ -61,6 +61,7 @@ protected:
                                    const PayEntryKind &kind);
 
     QString counterId() const override;
+    QString storedTable() const override;
     void ClearFields() override;
     void ResetFields() override;
     bool InsertRecord() override;
