@@ -292,3 +292,24 @@ TEST_F(EmployeeWorkAreaTest, ALeftPressHeldThroughTheQuestionAnsweredWithEnterSa
         ASSERT_EQ(platform::Windows::find(QStringLiteral("frmEmployeeList2")), nullptr);
     }
 }
+
+// Between the answer and letting Save go, another program takes the keyboard for a moment (a
+// window of its own comes up and goes): the press the clerk still holds is his all the same,
+// and Save saves when he lets it go over it.
+TEST_F(EmployeeWorkAreaTest, ALeftPressHeldWhileAnotherProgramHadTheKeyboardSavesWhenLetGo)
+{
+    const QString inAYear = QDate::currentDate().addMonths(12).toString(Qt::ISODate);
+    prompts.defaultByEnter = true;
+    ASSERT_NO_FATAL_FAILURE(editTheEndDateAfresh(Answer::Yes));
+    clerk::pressAndHold(saveButton());
+    ASSERT_EQ(prompts.texts(), QStringList{kQuestion});
+    {
+        const clerk::AnotherProgram other;
+        ASSERT_TRUE(other.active());
+    }
+    ASSERT_TRUE(clerk::waitActive(form));
+    clerk::letGo(saveButton());
+    EXPECT_EQ(saveButton()->text(), QStringLiteral("New - F2"));
+    EXPECT_EQ(storedEndDate(), inAYear);
+    EXPECT_EQ(prompts.shown.size(), 1u) << prompts.lastText().toStdString();
+}

@@ -268,12 +268,11 @@ bool LeaveGuard::applicationEvent(QObject *watched, QEvent *event)
     if (messageBoxesShown() == boxes || !target)
         return false;
     // A question the reading asked had the keyboard and the mouse meanwhile. The press is not
-    // handed back to the application to deliver after it: what it took of the press before the
-    // question (where it landed, which window had the keyboard) need not hold once the question
-    // is answered, and a press delivered then could press nothing, or bring up a menu of the main
-    // window where it was pressed. A left press does what it was pressed for here: at once when
-    // the question took its release along, else where the clerk lets it go (HeldPress). A right
-    // or a middle press clicks nothing and opens nothing.
+    // handed back to the application to deliver after it: a button pressed down then lets go of
+    // its press whenever its window loses the keyboard before the clerk lets go (another
+    // program's window coming up, say), and clicks nothing. A left press does what it was pressed
+    // for here: at once when the question took its release along, else where the clerk lets it go
+    // (HeldPress). A right or a middle press clicks nothing and opens nothing.
     if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (QGuiApplication::mouseButtons() & Qt::LeftButton)
             new HeldPress(target);
