@@ -13,6 +13,9 @@
 
 namespace employees {
 
+// The table of the employees, as the lists that show them name it (platform::recordsSaved).
+inline const QString kEmployeeTable = QStringLiteral("hr_employee");
+
 // What the insert of a new employee came to: the serial it was stored under and the
 // notification page to open, now that the save has committed.
 struct InsertResult : SaveResult

@@ -12,6 +12,12 @@
 // the list's column order.
 namespace inputs {
 
+// The tables of the entries the lists show, as the entry windows that save them name them
+// (platform::recordsSaved).
+inline const QString kNightAllowanceTable = QStringLiteral("hr_night_allowance");
+inline const QString kAdditionsTable = QStringLiteral("hr_sal_additions");
+inline const QString kOvertimeTable = QStringLiteral("hr_emp_overtime");
+
 // A list's statement with its values.
 struct ListQuery
 {

@@ -228,6 +228,63 @@ TEST_F(TabRingTest, TabGoesRoundTheListsInTheOrderTheyRead)
     }
 }
 
+// The salary additions and the bonus entry windows, opened for a new entry from their day lists
+// (New): Tab goes round them in the order the clerk reads them, the serial and the date first,
+// then the employee, the addition type, the remarks and the amount, the buttons last.
+TEST_F(TabRingTest, TheAdditionAndBonusEntriesTabInTheOrderTheyRead)
+{
+    const struct
+    {
+        const char *list;
+        Opening open;
+        const char *entry;
+        std::vector<const char *> stops;
+    } entries[] = {
+        {"frmSalaryAdditionsList",
+         {4, nullptr},
+         "frmAdditions",
+         {"LbSerialNo", "DtDate", "TxEmpCode", "TxSlNo", "TxName", "TxDept", "TxDesignation",
+          "TxUnit", "TxCompany", "TxAdditionCode", "TxAddition", "TxRemarks", "TxAmount", "CmNew",
+          "CmCancel"}},
+        {"frmBonusFAList",
+         {0, "mnuBonusFA"},
+         "frmBonusFA",
+         {"LbSerialNo", "DtDate", "TxEmpCode", "TxSlNo", "TxName", "TxDept", "TxDesignation",
+          "TxUnit", "TxCompany", "TxAdditionCode", "TxAddition", "TxAmount", "CmNew",
+          "CmCancel"}},
+    };
+    for (const auto &e : entries) {
+        SCOPED_TRACE(e.entry);
+        workarea::closeAll();
+        e.open();
+        QWidget *list = opened(e.list);
+        ASSERT_NE(list, nullptr);
+        clerk::key(list, Qt::Key_F2);
+        QWidget *entry = opened(e.entry);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(ringOf(entry, QString::fromLatin1(e.stops.front())), expected(e.stops));
+    }
+}
+
+// The employee types open as the user groups do: both their boxes are off, and the focus is on
+// New, so that Enter starts a new entry.
+TEST_F(TabRingTest, TheEmployeeTypesAndTheUserGroupsOpenWithTheFocusOnNew)
+{
+    const struct
+    {
+        const char *window;
+        const char *menuItem;
+    } windows[] = {{"frmEmployeeType", "mnuEmployeeType"}, {"frmUserGroups", "mnuUserGroups"}};
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.window);
+        workarea::closeAll();
+        workarea::chooseMenuItem(QString::fromLatin1(w.menuItem));
+        QWidget *window = opened(w.window);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(stopName(QApplication::focusWidget()), QStringLiteral("CmNew"));
+    }
+}
+
 // Every page of the employee form and its older twin in edit mode (the one of an employee opened
 // from the list, the other of a new one): Tab goes from the page's tabs through all of the page, in
 // the order the clerk reads it, then the buttons that act in edit mode, and round; the deductions

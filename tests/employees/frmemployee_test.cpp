@@ -2,6 +2,7 @@
 
 #include "employees/problem.h"
 #include "platform/format.h"
+#include "platform/ui/sheet.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -315,6 +316,31 @@ TEST_F(EmployeeWindowTest, ViewAndEditModesFollowTheButtonsAndTheirKeys)
     press(Qt::Key_F9);
     EXPECT_FALSE(loaded());
     EXPECT_EQ(testdb::count(QStringLiteral("hr_employee")), 1);
+}
+
+// The employee list open beside the form lists an employee saved there as stored, for the
+// filters it listed with last: a search typed into the list and not yet taken (Enter) is not
+// applied by the save.
+TEST_F(EmployeeWindowTest, TheListBesideTheFormShowsTheEmployeeAsSaved)
+{
+    const QString serial = storeEmployee(sampleEmployee());
+    QWidget *list = platform::Windows::showByName(QStringLiteral("frmEmployeeList2"));
+    ASSERT_NE(list, nullptr);
+    auto *sheet = list->findChild<platform::Sheet *>(QStringLiteral("FbookEmployee"));
+    const auto listedName = [sheet] { return sheet->text(2, 3); };
+    QApplication::setActiveWindow(list);
+    QTest::keyClick(list, Qt::Key_F5);
+    ASSERT_EQ(listedName(), QStringLiteral("ANIL KUMAR"));
+    list->findChild<QLineEdit *>(QStringLiteral("TxSearch"))->setText(QStringLiteral("NOBODY"));
+
+    open(serial);
+    press(Qt::Key_F3);
+    box("TxName")->setText(QStringLiteral("ANIL KUMAR R"));
+    press(Qt::Key_F5);
+    ASSERT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"));
+    ASSERT_EQ(employeeRow(serial).at("emp_name"), "ANIL KUMAR R");
+    EXPECT_EQ(listedName(), QStringLiteral("ANIL KUMAR R"));
+    platform::unloadWindow(list);
 }
 
 TEST_F(EmployeeWindowTest, AnOpenFormShowsTheNextEmployeeChosenUnlessAnEntryIsUnderWay)

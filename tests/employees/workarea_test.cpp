@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -80,6 +81,17 @@ protected:
         ASSERT_EQ(editor->date(), QDate::currentDate().addMonths(12));
     }
 
+    // The sample employee opened afresh from the list, the first end date being edited, and
+    // the answer to the question the end date asks queued.
+    void editTheEndDateAfresh(Answer answer)
+    {
+        employeebuilders::resetEmployees();
+        ASSERT_NO_FATAL_FAILURE(openFromTheList());
+        ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
+        prompts.shown.clear();
+        prompts.answers = {answer};
+    }
+
     template <class T = QWidget>
     T *control(const char *name) const
     {
@@ -93,6 +105,17 @@ protected:
         const auto rows = employeebuilders::rowsOf(QStringLiteral(
             "select emp_end_date as d from hr_emp_otherdeductions order by emp_ded_slno"));
         return rows.empty() ? QString() : QString::fromStdString(rows.front().at("d"));
+    }
+
+    // The program's top-level windows on the screen.
+    static QWidgetList visibleWindows()
+    {
+        QWidgetList shown;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                shown << w;
+        }
+        return shown;
     }
 
     testsupport::PromptsDouble prompts;
@@ -118,11 +141,7 @@ TEST_F(EmployeeWorkAreaTest, TheEndDateQuestionSavesOnceAnsweredAndKeepsTheForm)
     for (const auto &[how, save] : saves) {
         for (const auto &[answer, stored] : answers) {
             SCOPED_TRACE(std::string(how) + (answer == Answer::Yes ? ", Yes" : ", No"));
-            employeebuilders::resetEmployees();
-            ASSERT_NO_FATAL_FAILURE(openFromTheList());
-            ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
-            prompts.shown.clear();
-            prompts.answers = {answer};
+            ASSERT_NO_FATAL_FAILURE(editTheEndDateAfresh(answer));
             save();
             EXPECT_EQ(prompts.texts(), QStringList{kQuestion});
             EXPECT_EQ(saveButton()->text(), QStringLiteral("New - F2"));
@@ -172,14 +191,13 @@ TEST_F(EmployeeWorkAreaTest, AQuestionAskedByARightOrMiddleClickOnSaveSavesNothi
     for (const auto &[name, button] : buttons) {
         for (const Answer answer : {Answer::No, Answer::Yes}) {
             SCOPED_TRACE(std::string(name) + (answer == Answer::Yes ? ", Yes" : ", No"));
-            employeebuilders::resetEmployees();
-            ASSERT_NO_FATAL_FAILURE(openFromTheList());
-            ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
-            prompts.shown.clear();
-            prompts.answers = {answer};
+            ASSERT_NO_FATAL_FAILURE(editTheEndDateAfresh(answer));
             clerk::click(saveButton(), QPoint(-1, -1), button);
             EXPECT_EQ(prompts.texts(), QStringList{kQuestion});
             EXPECT_EQ(saveButton()->text(), QStringLiteral("Save - F5"));
+            // No window of its own is left open where the clerk pressed: no menu, no popup.
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(visibleWindows(), QWidgetList{form->window()});
             EXPECT_EQ(storedEndDate(), QStringLiteral("NULL"));
             EXPECT_EQ(testsupport::workarea::activeWindow(), form);
             clerk::key(form, Qt::Key_F8);
@@ -233,11 +251,7 @@ TEST_F(EmployeeWorkAreaTest, ALeftPressHeldThroughTheQuestionClicksWhereItIsLetG
     const std::pair<const char *, bool> letGoes[] = {{"over Save", true}, {"beside it", false}};
     for (const auto &[where, overSave] : letGoes) {
         SCOPED_TRACE(where);
-        employeebuilders::resetEmployees();
-        ASSERT_NO_FATAL_FAILURE(openFromTheList());
-        ASSERT_NO_FATAL_FAILURE(editTheFirstEndDate());
-        prompts.shown.clear();
-        prompts.answers = {Answer::Yes};
+        ASSERT_NO_FATAL_FAILURE(editTheEndDateAfresh(Answer::Yes));
         clerk::pressAndHold(saveButton());
         EXPECT_EQ(prompts.texts(), QStringList{kQuestion});
         EXPECT_EQ(saveButton()->text(), QStringLiteral("Save - F5"));
@@ -255,4 +269,47 @@ TEST_F(EmployeeWorkAreaTest, ALeftPressHeldThroughTheQuestionClicksWhereItIsLetG
         clerk::key(list, Qt::Key_F9);
         EXPECT_EQ(platform::Windows::find(QStringLiteral("frmEmployeeList2")), nullptr);
     }
+}
+
+// The clerk presses Save with the end date's editor open and holds the button down while he
+// answers the question with Enter (Yes, the default button), then lets Save go: it saves, every
+// time, and the form goes on in view mode with the date proposed stored.
+TEST_F(EmployeeWorkAreaTest, ALeftPressHeldThroughTheQuestionAnsweredWithEnterSavesEveryTime)
+{
+    const QString inAYear = QDate::currentDate().addMonths(12).toString(Qt::ISODate);
+    prompts.defaultByEnter = true;
+    for (int time = 1; time <= 20; ++time) {
+        SCOPED_TRACE("time " + std::to_string(time));
+        ASSERT_NO_FATAL_FAILURE(editTheEndDateAfresh(Answer::Yes));
+        clerk::pressAndHold(saveButton());
+        ASSERT_EQ(prompts.texts(), QStringList{kQuestion});
+        clerk::letGo(saveButton());
+        ASSERT_EQ(saveButton()->text(), QStringLiteral("New - F2"));
+        ASSERT_EQ(storedEndDate(), inAYear);
+        ASSERT_EQ(prompts.shown.size(), 1u) << prompts.lastText().toStdString();
+        clerk::key(form, Qt::Key_F9);
+        clerk::key(list, Qt::Key_F9);
+        ASSERT_EQ(platform::Windows::find(QStringLiteral("frmEmployeeList2")), nullptr);
+    }
+}
+
+// Between the answer and letting Save go, another program takes the keyboard for a moment (a
+// window of its own comes up and goes): the press the clerk still holds is his all the same,
+// and Save saves when he lets it go over it.
+TEST_F(EmployeeWorkAreaTest, ALeftPressHeldWhileAnotherProgramHadTheKeyboardSavesWhenLetGo)
+{
+    const QString inAYear = QDate::currentDate().addMonths(12).toString(Qt::ISODate);
+    prompts.defaultByEnter = true;
+    ASSERT_NO_FATAL_FAILURE(editTheEndDateAfresh(Answer::Yes));
+    clerk::pressAndHold(saveButton());
+    ASSERT_EQ(prompts.texts(), QStringList{kQuestion});
+    {
+        const clerk::AnotherProgram other;
+        ASSERT_TRUE(other.active());
+    }
+    ASSERT_TRUE(clerk::waitActive(form));
+    clerk::letGo(saveButton());
+    EXPECT_EQ(saveButton()->text(), QStringLiteral("New - F2"));
+    EXPECT_EQ(storedEndDate(), inAYear);
+    EXPECT_EQ(prompts.shown.size(), 1u) << prompts.lastText().toStdString();
 }

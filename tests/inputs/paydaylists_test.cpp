@@ -1,5 +1,6 @@
 #include "employees/sheetclicks.h"
 #include "inputs/payentry.h"
+#include "inputs/ui/entrywindow.h"
 #include "inputs/ui/paydaylist.h"
 #include "inputswindowtest.h"
 #include "nighttest.h"
@@ -174,6 +175,47 @@ TEST_F(PayDayListTest, ADoubleClickShowsTheEntryInViewModeWhetherOrNotTheWindowI
                                 {3, serialOf(l, "TVM0000003"), QStringLiteral("BINDU RAJ")}},
                                {});
         EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    }
+}
+
+// An addition changed in the entry window beside a list: the voucher payment list, whose Part
+// leaves it open, reads its rows again for the day it listed last (not the day its box shows
+// since); the additions day list, whose Part keeps what it listed until F5, does not.
+TEST_F(PayDayListTest, AnAdditionSavedBesideTheListIsListedAsStoredWhereTheListReadsAgain)
+{
+    const struct
+    {
+        const char *list;
+        QString window;
+        QString amountShown;
+    } cases[] = {
+        {"the voucher payment list", QStringLiteral("frmVoucherPaymentList"),
+         QStringLiteral("55.00")},
+        {"the additions day list", PayDayListWindow::kAdditions.objectName,
+         QStringLiteral("1500.00")},
+    };
+    const QString serial = QStringLiteral("AQMTVM0000002");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        db().exec(QStringLiteral("delete from hr0910.hr_sal_additions"));
+        it::addEntryOf(inputs::kAdditions, serial, QStringLiteral("TVM"), QStringLiteral("QM"),
+                       kDay, it::kAnil, it::kAdditionHead, 1500);
+        closeAll();
+        openList(c.window, "FbookClient");
+        dayBox()->setDate(kDay);
+        f5();
+        ASSERT_EQ(m_sheet->text(2, 5), QStringLiteral("1500.00"));
+        dayBox()->setDate(kDay.addDays(1));
+
+        inputs::ui::openEntry(QStringLiteral("frmAdditions"), serial);
+        activate(platform::Windows::find(QStringLiteral("frmAdditions")));
+        click("CmEdit");
+        type("TxAmount", QStringLiteral("55"));
+        click("CmNew");
+        ASSERT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        ASSERT_FALSE(entering());
+        EXPECT_EQ(m_sheet->text(2, 2), QStringLiteral("E0001"));
+        EXPECT_EQ(m_sheet->text(2, 5), c.amountShown);
     }
 }
 

@@ -56,7 +56,8 @@ Answer PromptsDouble::message(const QString &text, Icon icon, Buttons buttons,
     if (!clerk::onDisplay())
         return answer;
     // On a real display the box is shown as the program shows it, and answered with keys.
-    clerk::answerNextMessage(keyFor(answer));
+    const bool byDefault = answer == defaultAnswer(buttons) || answer == Answer::Ok;
+    clerk::answerNextMessage(defaultByEnter && byDefault ? Qt::Key_Return : keyFor(answer));
     return WidgetPrompts().message(text, icon, buttons, title);
 }
 

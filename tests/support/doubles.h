@@ -40,6 +40,9 @@ public:
     // Whether the hourglass showed as each save dialog opened.
     std::vector<bool> hourglassAtSave;
     std::deque<platform::Answer> answers;
+    // On a real display, the answer that is the box's default button (Yes of a question, Ok) is
+    // given with Enter, as a clerk answers from the keyboard, rather than with its mnemonic.
+    bool defaultByEnter = false;
     std::deque<std::optional<QString>> savePaths;
 
     QString lastText() const { return shown.empty() ? QString() : shown.back().text; }

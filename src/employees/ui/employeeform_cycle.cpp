@@ -12,6 +12,7 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/savedrecords.h"
 #include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
@@ -198,6 +199,7 @@ void EmployeeForm::save()
         m_asLoaded = {TxEarned->text(), TxCasual->text(), TxBasicPay->text()};
     }
     SetEditMode(false);
+    platform::recordsSaved({employees::kEmployeeTable});
 }
 
 void EmployeeForm::showKeptValues(const UpdateResult &saved)

@@ -1,5 +1,6 @@
 #include "frmEmployeeList2.h"
 
+#include "employees/employeestore.h"
 #include "employees/ui/controls.h"
 #include "employees/ui/employeelistpieces.h"
 #include "employees/ui/namedcodebox.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/gridform.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/savedrecords.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
 #include "platform/ui/windows.h"
@@ -185,6 +187,12 @@ void frmEmployeeList2::connectControls()
     connect(CmExport, &QPushButton::clicked, this, &frmEmployeeList2::CmExport_Click);
     connect(CmClose, &QPushButton::clicked, this, &frmEmployeeList2::CmClose_Click);
 
+    // An employee saved in the form beside the list is listed as stored.
+    platform::relistAfterSaves(this, {employees::kEmployeeTable}, [this] {
+        if (m_listed)
+            list(*m_listed);
+    });
+
     employees::ui::employeeListKeys(
         this, {[this] { CmNew_Click(); }, [this] { showList(); },
                [this] { CmClose_Click(); }, [this] { CmExport_Click(); },
@@ -236,30 +244,42 @@ std::optional<employees::EmployeeListFilter> frmEmployeeList2::filter() const
 
 void frmEmployeeList2::FillEmployeeList()
 {
+    std::optional<employees::EmployeeListFilter> f;
+    if (platform::showingErrors([&] { f = filter(); }) && f)
+        list({*f, mdlTarvelo::session().CompCode});
+    else
+        showNoRows();
+}
+
+void frmEmployeeList2::list(const Listed &listed)
+{
     std::vector<employees::EmployeeListRow> rows;
-    m_listedUnit.clear();
-    try {
+    const bool read = platform::showingErrors([&] {
         platform::Hourglass busy;
-        if (const std::optional<employees::EmployeeListFilter> f = filter()) {
-            rows = m_list.rows(*f, mdlTarvelo::session().CompCode);
-            m_listedUnit = f->unitCode;
-        }
-    } catch (const platform::DbError &e) {
-        writeRows({});
-        platform::inform(e.text());
+        rows = m_list.rows(listed.filter, listed.company);
+    });
+    if (!read) {
+        showNoRows();
         return;
     }
+    m_listed = listed;
+    m_listedUnit = listed.filter.unitCode;
     writeRows(rows);
+}
+
+void frmEmployeeList2::showNoRows()
+{
+    m_listed.reset();
+    m_listedUnit.clear();
+    writeRows({});
 }
 
 void frmEmployeeList2::showList()
 {
-    if (shell::ui::LookupBox::takeAll({m_unit, m_dept, m_desig, m_type})) {
+    if (shell::ui::LookupBox::takeAll({m_unit, m_dept, m_desig, m_type}))
         FillEmployeeList();
-    } else {
-        m_listedUnit.clear();
-        writeRows({});
-    }
+    else
+        showNoRows();
 }
 
 void frmEmployeeList2::writeRows(const std::vector<employees::EmployeeListRow> &rows)

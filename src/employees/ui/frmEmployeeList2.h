@@ -83,6 +83,17 @@ private:
     employees::ui::NamedCodeBox *m_dept = nullptr;
     employees::ui::NamedCodeBox *m_desig = nullptr;
     employees::ui::NamedCodeBox *m_type = nullptr;
+    // What the rows shown were listed for: the filters as taken, of the company then current.
+    struct Listed
+    {
+        employees::EmployeeListFilter filter;
+        QString company;
+    };
+    // The rows of `listed`; a failed query empties the list and is shown.
+    void list(const Listed &listed);
+    void showNoRows();
+
     employees::EmployeeList m_list;
     QString m_listedUnit; // the unit whose employees the list shows, "" for every unit
+    std::optional<Listed> m_listed; // none while the list shows no rows of a fill
 };

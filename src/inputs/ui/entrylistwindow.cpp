@@ -5,6 +5,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/savedrecords.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
 #include "platform/ui/typedboxes.h"
@@ -59,6 +60,11 @@ EntryListWindow::EntryListWindow(Setup setup, QWidget *parent)
     platform::listKeys(
         this, [this] { CmNew_Click(); }, [this] { FillList(); },
         [this] { platform::unloadWindow(this); });
+    if (!m_setup.relistAfterSaves.isEmpty())
+        platform::relistAfterSaves(this, m_setup.relistAfterSaves, [this] {
+            if (m_listed)
+                writeRows(*m_listed);
+        });
 }
 
 void EntryListWindow::layOut(const QList<QWidget *> &filters)
@@ -108,15 +114,27 @@ QDate EntryListWindow::fromDate() const
 
 void EntryListWindow::FillList()
 {
-    if (platform::typedValuesHold(this) && takeFilters())
-        writeRows();
+    if (const std::optional<Listing> listing = takeListing())
+        writeRows(*listing);
 }
 
-void EntryListWindow::writeRows()
+std::optional<EntryListWindow::Listing> EntryListWindow::takeListing()
+{
+    if (!platform::typedValuesHold(this))
+        return std::nullopt;
+    Listing listing{fromDate(), {}, {}};
+    if (!takeFilters(listing))
+        return std::nullopt;
+    return listing;
+}
+
+void EntryListWindow::writeRows(const Listing &listing)
 {
     std::vector<QStringList> listed;
-    if (!platform::showingErrors([&] { listed = rows(); }))
+    if (!platform::showingErrors([&] { listed = rows(listing); }))
         return;
+    // A fill that failed left the rows before it on the sheet, and with them what they listed.
+    m_listed = listing;
     platform::fillList(m_sheet, m_setup.columns, listed);
     if (m_setup.rightAligned > 0 && !listed.empty())
         m_sheet->worksheet().setAlignment(

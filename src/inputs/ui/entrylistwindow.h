@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -35,8 +36,10 @@ namespace inputs::ui {
 //   member's type of the current unit and company (the day after today when there
 //   is none) that is not a holiday; the list stays empty;
 // - `FillList` (F5): when the window's date boxes show dates (platform::typedValuesHold)
-//   and the member's filter boxes are taken (`takeFilters()`), the rows of `rows()` below
-//   the headings; the From box changing does not refill the list;
+//   and the member's filter boxes are taken (`takeFilters`), the rows of `rows` below the
+//   headings; the From box changing does not refill the list;
+// - the rows listed last read again, for what they were listed for, whenever a window saves
+//   records of the member's tables (`relistAfterSaves`, platform::relistAfterSaves);
 // - New (the button and F2) calls `newEntry()` when the date boxes show dates; a
 //   double-click on a listed row calls `openRow(row)`, below the last row nothing, on the
 //   headings nothing unless `headingOpens`;
@@ -74,6 +77,18 @@ protected:
         // A double-click on the headings hands their first cell over like a serial (the
         // entry window then finds no entry and shows none).
         bool headingOpens = false;
+        // The tables whose records, saved in a window beside the list, it reads again: none
+        // for a list that shows what it listed until F5.
+        QStringList relistAfterSaves = {};
+    };
+
+    // What a fill lists, as taken from the boxes: the From day, the To day of a range, and the
+    // employee chosen ("" for every employee).
+    struct Listing
+    {
+        QDate from;
+        QDate to;
+        QString employee;
     };
 
     EntryListWindow(Setup setup, QWidget *parent);
@@ -82,21 +97,28 @@ protected:
     void layOut(const QList<QWidget *> &filters);
     void FormLoad();
 
-    // Whether the list may take what the member's filter boxes show: a period in order
-    // (platform::periodInOrder) and boxes that name what they show
-    // (shell::ui::LookupBox::take); a refusal has said why and leaves the list as it was.
-    virtual bool takeFilters() { return true; }
-    // The rows of the day or range shown, in the columns' order; column 1 is empty for
-    // no entry.
-    virtual std::vector<QStringList> rows() = 0;
+    // Whether the list may take what the member's filter boxes show, into `listing` (whose From
+    // day is taken already): a period in order (platform::periodInOrder) and boxes that name
+    // what they show (shell::ui::LookupBox::take); a refusal has said why and leaves the list
+    // as it was.
+    virtual bool takeFilters(Listing &listing)
+    {
+        Q_UNUSED(listing)
+        return true;
+    }
+    // The rows of `listing`, in the columns' order; column 1 is empty for no entry.
+    virtual std::vector<QStringList> rows(const Listing &listing) = 0;
     virtual void newEntry() = 0;
     virtual void openRow(int row) = 0;
     // After FillList wrote the `listed` rows: what a member adds to them (a total's look).
     virtual void listFilled(int listed) { Q_UNUSED(listed) }
 
-    // The rows of `rows()` below the headings, the filters left as they were taken: what
-    // FillList does once the boxes are taken.
-    void writeRows();
+    // The From day shown and what the member's boxes show, or none when a box refuses its text.
+    std::optional<Listing> takeListing();
+    // The rows of `listing` below the headings: what FillList does once the boxes are taken.
+    void writeRows(const Listing &listing);
+    // What the rows shown were listed for: the last fill that wrote them. None before one has.
+    const std::optional<Listing> &listed() const { return m_listed; }
 
     platform::Sheet *sheet() const { return m_sheet; }
     platform::DateBox *fromBox() const { return DtFrom; }
@@ -120,6 +142,7 @@ private:
     QPushButton *m_delete = nullptr;
     QPushButton *m_export = nullptr;
     QPushButton *m_close = nullptr;
+    std::optional<Listing> m_listed;
 };
 
 } // namespace inputs::ui

@@ -3,6 +3,7 @@
 #include "platform/ui/conventions.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/savedrecords.h"
 #include "platform/ui/typedboxes.h"
 #include "platform/ui/windows.h"
 #include "shell/procedures.h"
@@ -167,6 +168,7 @@ void EntryWindow::CmNew_Click()
         return;
     m_editFlag = false;
     SetEditMode(false);
+    platform::recordsSaved({storedTable()});
 }
 
 void EntryWindow::SetForm(const QDate &day)

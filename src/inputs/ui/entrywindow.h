@@ -134,6 +134,9 @@ protected:
     static bool refuseAt(const QString &message, QWidget *focus);
 
     virtual QString counterId() const = 0;
+    // The table the window's entries are stored in, named to the lists beside it once a save
+    // has stored one (platform::recordsSaved).
+    virtual QString storedTable() const = 0;
     // New: the day of the new entry, given the day the picker shows.
     virtual QDate newEntryDay(const QDate &shown) const { return shown; }
     // Edit: whether the user may change a stored entry; a member that says no has told why.

@@ -10,6 +10,7 @@ frmDeductions::frmDeductions(QWidget *parent)
                       .headMissing = kDeductionMissing,
                       .headNotOfKind = kNotADeductionHead,
                       .insertDuplicate = kDuplicate,
-                      .updateDuplicate = kDuplicate},
+                      .updateDuplicate = kDuplicate,
+                      .tabOrder = TabOrder::SerialAndDateLast},
                      parent)
 {}

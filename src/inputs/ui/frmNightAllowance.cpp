@@ -1,5 +1,7 @@
 #include "frmNightAllowance.h"
 
+#include "inputs/daylists.h"
+
 #include "inputs/entryemployee.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/format.h"
@@ -51,6 +53,11 @@ frmNightAllowance::frmNightAllowance(QWidget *parent)
     platform::selectAllOnFocus(TxDays);
 
     FormLoad();
+}
+
+QString frmNightAllowance::storedTable() const
+{
+    return inputs::kNightAllowanceTable;
 }
 
 QString frmNightAllowance::counterId() const

@@ -31,6 +31,7 @@ public:
 
 protected:
     QString counterId() const override;
+    QString storedTable() const override;
     void ClearFields() override;
     bool InsertRecord() override;
     bool UpdateRecord() override;

@@ -1,5 +1,6 @@
 #include "frmNightAllowanceList.h"
 
+#include "employees/employeestore.h"
 #include "inputs/daylists.h"
 #include "inputs/ui/employeefilter.h"
 #include "inputs/ui/entrywindow.h"
@@ -27,7 +28,9 @@ frmNightAllowanceList::frmNightAllowanceList(QWidget *parent)
                                    {QStringLiteral("Days"), 2500, platform::ListCells::Number},
                                    {QStringLiteral("Allowance"), 0},
                                    {QStringLiteral("Sl No"), 0}},
-                       .deleteActs = true},
+                       .deleteActs = true,
+                       .relistAfterSaves = {inputs::kNightAllowanceTable,
+                                            employees::kEmployeeTable}},
                       parent)
 {
     const inputs::ui::EmployeeFilter filter =
@@ -45,24 +48,18 @@ QString frmNightAllowanceList::employeeFilter() const
     return m_employee->serial();
 }
 
-bool frmNightAllowanceList::takeFilters()
+bool frmNightAllowanceList::takeFilters(Listing &listing)
 {
     if (!m_employee->take())
         return false;
-    m_taken = Listed{fromDate(), m_employee->serial()};
+    listing.employee = m_employee->serial();
     return true;
 }
 
-std::vector<QStringList> frmNightAllowanceList::rows()
+std::vector<QStringList> frmNightAllowanceList::rows(const Listing &listing)
 {
     return inputs::nightAllowanceRows(platform::Db::shared(), mdlTarvelo::session().CompCode,
-                                      m_taken.day, m_taken.employee);
-}
-
-void frmNightAllowanceList::listFilled(int)
-{
-    // A fill that failed left the rows before it on the sheet, and with them their day.
-    m_listed = m_taken;
+                                      listing.from, listing.employee);
 }
 
 void frmNightAllowanceList::newEntry()
@@ -80,14 +77,15 @@ void frmNightAllowanceList::CmDelete_Click()
     // The list is filled again afterwards from what the boxes show, so they are read first:
     // a text they cannot take refuses the Delete before anything is cancelled, rather than
     // leave a cancelled entry listed.
-    if (!platform::typedValuesHold(this) || !takeFilters())
+    const std::optional<Listing> listing = takeListing();
+    if (!listing)
         return;
     const QString compCode = mdlTarvelo::session().CompCode;
     if (!shell::rights::allowed(shell::rights::Right::CancelNightAllowanceAfterRun)) {
         // Whether the salary is run already goes by the day of the entries listed, whatever
         // day the From box shows since: the entry cancelled is one of them. Before the first
         // fill nothing is listed, and the day shown is the one the fill below lists.
-        const QDate day = m_listed ? m_listed->day : fromDate();
+        const QDate day = listed() ? listed()->from : fromDate();
         bool generated = false;
         if (!platform::showingErrors([&] {
                 generated = inputs::salaryGeneratedFrom(platform::Db::shared(), compCode, day);
@@ -107,5 +105,5 @@ void frmNightAllowanceList::CmDelete_Click()
                 platform::inform(kCancelled);
         }
     }
-    writeRows();
+    writeRows(*listing);
 }

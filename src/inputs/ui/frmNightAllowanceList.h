@@ -2,10 +2,7 @@
 
 #include "inputs/ui/entrylistwindow.h"
 
-#include <QDate>
 #include <QString>
-
-#include <optional>
 
 namespace shell::ui {
 class EmployeeCodeBox;
@@ -34,26 +31,13 @@ public:
     QString employeeFilter() const;
 
 protected:
-    bool takeFilters() override;
-    std::vector<QStringList> rows() override;
+    bool takeFilters(Listing &listing) override;
+    std::vector<QStringList> rows(const Listing &listing) override;
     void newEntry() override;
     void openRow(int row) override;
-    void listFilled(int listed) override;
 
 private:
     void CmDelete_Click();
 
-    // What a fill lists, as taken from the boxes: the day, and the employee ("" for every
-    // employee).
-    struct Listed
-    {
-        QDate day;
-        QString employee;
-    };
-
     shell::ui::EmployeeCodeBox *m_employee = nullptr;
-    // What the fill under way lists.
-    Listed m_taken;
-    // What the rows shown were listed for: the last fill that wrote them. None before one has.
-    std::optional<Listed> m_listed;
 };

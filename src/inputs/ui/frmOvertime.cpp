@@ -1,5 +1,6 @@
 #include "frmOvertime.h"
 
+#include "inputs/daylists.h"
 #include "inputs/entryemployee.h"
 #include "masters/overtimesettings.h"
 #include "masters/ui/recordbuttons.h"
@@ -62,6 +63,11 @@ frmOvertime::frmOvertime(QWidget *parent)
     platform::onEnter(DTTimeTo, [this] { buttons().cmNew->setFocus(); });
 
     FormLoad();
+}
+
+QString frmOvertime::storedTable() const
+{
+    return inputs::kOvertimeTable;
 }
 
 QString frmOvertime::counterId() const

@@ -1,5 +1,6 @@
 #include "frmOvertimeList.h"
 
+#include "employees/employeestore.h"
 #include "inputs/overtimelist.h"
 #include "inputs/ui/employeefilter.h"
 #include "inputs/ui/entrywindow.h"
@@ -39,7 +40,8 @@ frmOvertimeList::frmOvertimeList(QWidget *parent)
                                    {QStringLiteral("Hours"), 2500, platform::ListCells::Number},
                                    {QStringLiteral("Sl No"), 0}},
                        .deleteName = "Command2",
-                       .rightAligned = kHoursColumn},
+                       .rightAligned = kHoursColumn,
+                       .relistAfterSaves = {inputs::kOvertimeTable, employees::kEmployeeTable}},
                       parent)
 {
     DtTo = platform::namedDateBox(this, QStringLiteral("DtTo"), QStringLiteral("dd-MM-yyyy"));
@@ -55,9 +57,13 @@ frmOvertimeList::frmOvertimeList(QWidget *parent)
     FormLoad();
 }
 
-bool frmOvertimeList::takeFilters()
+bool frmOvertimeList::takeFilters(Listing &listing)
 {
-    return platform::periodInOrder(fromBox(), DtTo) && m_employee->take();
+    if (!platform::periodInOrder(fromBox(), DtTo) || !m_employee->take())
+        return false;
+    listing.to = DtTo->date();
+    listing.employee = m_employee->serial();
+    return true;
 }
 
 QString frmOvertimeList::employeeFilter() const
@@ -65,11 +71,11 @@ QString frmOvertimeList::employeeFilter() const
     return m_employee->serial();
 }
 
-std::vector<QStringList> frmOvertimeList::rows()
+std::vector<QStringList> frmOvertimeList::rows(const Listing &listing)
 {
     inputs::OvertimeList list =
         inputs::overtimeListRows(platform::Db::shared(), mdlTarvelo::session().CompCode,
-                                 fromDate(), DtTo->date(), m_employee->serial());
+                                 listing.from, listing.to, listing.employee);
     // One empty row, then the total.
     list.rows.push_back({});
     QStringList total(kHoursColumn);

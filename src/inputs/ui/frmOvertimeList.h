@@ -31,8 +31,8 @@ public:
     QString employeeFilter() const;
 
 protected:
-    bool takeFilters() override;
-    std::vector<QStringList> rows() override;
+    bool takeFilters(Listing &listing) override;
+    std::vector<QStringList> rows(const Listing &listing) override;
     void newEntry() override;
     void openRow(int row) override;
     void listFilled(int listed) override;

@@ -6,7 +6,7 @@ frmVoucherPayment::frmVoucherPayment(QWidget *parent)
               Setup setup = additionTypeSetup(QStringLiteral("frmVoucherPayment"),
                                               QStringLiteral("Voucher Payment"),
                                               inputs::kVoucherPayments);
-              setup.serialAndDateFirst = true;
+              setup.tabOrder = TabOrder::SerialAndDateFirst;
               return setup;
           }(),
           parent)

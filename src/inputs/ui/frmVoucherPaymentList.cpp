@@ -1,5 +1,6 @@
 #include "frmVoucherPaymentList.h"
 
+#include "employees/employeestore.h"
 #include "inputs/daylists.h"
 #include "inputs/ui/entrywindow.h"
 #include "inputs/ui/paydaylist.h"
@@ -14,17 +15,18 @@ frmVoucherPaymentList::frmVoucherPaymentList(QWidget *parent)
                        .sheetName = "FbookClient",
                        .columns = inputs::ui::payDayColumns(),
                        .deleteName = "Command2",
-                       .rightAligned = 5},
+                       .rightAligned = 5,
+                       .relistAfterSaves = {inputs::kAdditionsTable, employees::kEmployeeTable}},
                       parent)
 {
     layOut({});
     FormLoad();
 }
 
-std::vector<QStringList> frmVoucherPaymentList::rows()
+std::vector<QStringList> frmVoucherPaymentList::rows(const Listing &listing)
 {
     return inputs::payDayRows(platform::Db::shared(), inputs::PayDayList::Additions,
-                              mdlTarvelo::session().CompCode, fromDate());
+                              mdlTarvelo::session().CompCode, listing.from);
 }
 
 void frmVoucherPaymentList::newEntry()

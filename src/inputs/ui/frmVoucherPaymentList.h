@@ -18,7 +18,7 @@ public:
     inline static const QString kAdditionWindow = QStringLiteral("frmAdditions");
 
 protected:
-    std::vector<QStringList> rows() override;
+    std::vector<QStringList> rows(const Listing &listing) override;
     void newEntry() override;
     void openRow(int row) override;
 };

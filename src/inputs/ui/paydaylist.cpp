@@ -44,10 +44,10 @@ PayDayListWindow::PayDayListWindow(const Kind &kind, QWidget *parent)
     FormLoad();
 }
 
-std::vector<QStringList> PayDayListWindow::rows()
+std::vector<QStringList> PayDayListWindow::rows(const Listing &listing)
 {
     return payDayRows(platform::Db::shared(), m_kind.list, mdlTarvelo::session().CompCode,
-                      fromDate());
+                      listing.from);
 }
 
 void PayDayListWindow::newEntry()

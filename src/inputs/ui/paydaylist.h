@@ -31,7 +31,7 @@ public:
     explicit PayDayListWindow(const Kind &kind, QWidget *parent = nullptr);
 
 protected:
-    std::vector<QStringList> rows() override;
+    std::vector<QStringList> rows(const Listing &listing) override;
     void newEntry() override;
     void openRow(int row) override;
 

@@ -68,7 +68,7 @@ PayEntryWindow::PayEntryWindow(const Setup &setup, QWidget *parent)
     setEditNeedsSerial(setup.editNeedsSerial);
     setEditKeepsToUnit(setup.kind.editScope == EditScope::CurrentUnit);
     setAfterEmployee(m_headCode);
-    setTabOrder(setup.serialAndDateFirst);
+    setTabOrder(setup.tabOrder);
 
     platform::onKey(m_headCode, Qt::Key_F1, [this] { lookUpHead(); });
     platform::onKey(m_headCode, Qt::Key_Delete, [this] {
@@ -102,6 +102,11 @@ PayEntryWindow::Setup PayEntryWindow::additionTypeSetup(const QString &objectNam
             .updateDuplicate = kEditDuplicate,
             .insertDuplicateFocusesEmployee = true,
             .typingClearsHeadName = false};
+}
+
+QString PayEntryWindow::storedTable() const
+{
+    return m_setup.kind.columns.table;
 }
 
 QString PayEntryWindow::counterId() const
@@ -203,20 +208,22 @@ void PayEntryWindow::lookUpHead()
     help[2].clear();
 }
 
-void PayEntryWindow::setTabOrder(bool serialAndDateFirst)
+void PayEntryWindow::setTabOrder(TabOrder order)
 {
+    if (order == TabOrder::Reading)
+        return; // the window is loaded in reading order
     setProperty(platform::kOwnTabOrder, true);
     const auto &b = buttons();
-    QList<QWidget *> order = present({TxEmpCode, TxSlNo, TxName, TxDept, TxDesignation, TxUnit,
+    QList<QWidget *> chain = present({TxEmpCode, TxSlNo, TxName, TxDept, TxDesignation, TxUnit,
                                       TxCompany, m_headCode, m_headName, TxRemarks, TxAmount,
                                       b.cmNew, b.cmEdit});
-    if (serialAndDateFirst) {
-        order = QList<QWidget *>{LbSerialNo, DtDate} + order + QList<QWidget *>{b.cmClose, b.cmCancel};
-    } else {
-        order += {b.cmCancel, b.cmClose, DtDate, LbSerialNo};
-    }
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    if (order == TabOrder::SerialAndDateFirst)
+        chain = QList<QWidget *>{LbSerialNo, DtDate} + chain
+                + QList<QWidget *>{b.cmClose, b.cmCancel};
+    else
+        chain += {b.cmCancel, b.cmClose, DtDate, LbSerialNo};
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 } // namespace inputs::ui

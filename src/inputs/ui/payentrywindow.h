@@ -27,6 +27,8 @@ public:
         QStringLiteral("Entry For this Employee Already Exists.   ");
 
 protected:
+    enum class TabOrder { Reading, SerialAndDateLast, SerialAndDateFirst };
+
     struct Setup
     {
         QString objectName;
@@ -43,7 +45,9 @@ protected:
         QString updateDuplicate;
         bool insertDuplicateFocusesEmployee = false;
         bool typingClearsHeadName = true;
-        bool serialAndDateFirst = false; // in the tab order; else last
+        // Where Tab takes the clerk: the order the window's Part gives (the serial and the date
+        // last, or first), or else the window's reading order (platform::tabInReadingOrder).
+        TabOrder tabOrder = TabOrder::Reading;
         bool headKeptInEdit = false;     // the head boxes stay disabled in an edit
         bool editNeedsSerial = false;    // Edit does nothing without a serial
     };
@@ -57,6 +61,7 @@ protected:
                                    const PayEntryKind &kind);
 
     QString counterId() const override;
+    QString storedTable() const override;
     void ClearFields() override;
     void ResetFields() override;
     bool InsertRecord() override;
@@ -67,7 +72,7 @@ private:
     PayEntry entry() const;
     bool showSave(const EntrySave &save, const QString &duplicate, QWidget *duplicateFocus);
     void lookUpHead();
-    void setTabOrder(bool serialAndDateFirst);
+    void setTabOrder(TabOrder order);
 
     Setup m_setup;
     PayEntryStore m_store;

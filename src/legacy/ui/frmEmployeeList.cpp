@@ -1,12 +1,14 @@
 #include "frmEmployeeList.h"
 
 #include "employees/employeelist.h"
+#include "employees/employeestore.h"
 #include "employees/ui/controls.h"
 #include "employees/ui/employeelistpieces.h"
 #include "employees/ui/namedcodebox.h"
 #include "masters/ui/recordbuttons.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/savedrecords.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/sheetexport.h"
 #include "platform/ui/windows.h"
@@ -143,6 +145,12 @@ void frmEmployeeList::connectControls()
         CmView, &QPushButton::clicked, this, [this] { openEmployee(FbookEmployee->currentRow()); });
     connect(CmClose, &QPushButton::clicked, this, &frmEmployeeList::CmClose_Click);
 
+    // An employee saved in the form beside the list is listed as stored.
+    platform::relistAfterSaves(this, {employees::kEmployeeTable}, [this] {
+        if (m_listed)
+            listAgain();
+    });
+
     employees::ui::employeeListKeys(
         this, {[this] { CmNew_Click(); }, [this] { showList(); },
                [this] { CmClose_Click(); }, [this] { CmExport_Click(); },
@@ -188,29 +196,43 @@ std::optional<legacy::OlderListFilter> frmEmployeeList::filter() const
 
 void frmEmployeeList::FillEmployeeList()
 {
-    std::vector<legacy::OlderListCells> rows;
-    m_listedUnit.clear();
-    try {
-        if (const std::optional<legacy::OlderListFilter> f = filter()) {
-            rows = legacy::OlderEmployeeList::rows(mdlTarvelo::Conn(), *f);
-            m_listedUnit = f->unitCode;
-        }
-    } catch (const platform::DbError &e) {
-        writeRows({});
-        platform::inform(e.text());
+    if (platform::showingErrors([this] { m_listed = filter(); }))
+        listAgain();
+    else
+        showNoRows();
+}
+
+void frmEmployeeList::listAgain()
+{
+    if (!m_listed) {
+        showNoRows();
         return;
     }
+    std::vector<legacy::OlderListCells> rows;
+    const auto read = [this, &rows] {
+        rows = legacy::OlderEmployeeList::rows(mdlTarvelo::Conn(), *m_listed);
+    };
+    if (!platform::showingErrors(read)) {
+        showNoRows();
+        return;
+    }
+    m_listedUnit = m_listed->unitCode;
     writeRows(rows);
+}
+
+void frmEmployeeList::showNoRows()
+{
+    m_listed.reset();
+    m_listedUnit.clear();
+    writeRows({});
 }
 
 void frmEmployeeList::showList()
 {
-    if (shell::ui::LookupBox::takeAll({m_comp, m_unit, m_desig, m_dept, m_type})) {
+    if (shell::ui::LookupBox::takeAll({m_comp, m_unit, m_desig, m_dept, m_type}))
         FillEmployeeList();
-    } else {
-        m_listedUnit.clear();
-        writeRows({});
-    }
+    else
+        showNoRows();
 }
 
 void frmEmployeeList::writeRows(const std::vector<legacy::OlderListCells> &rows)

@@ -53,6 +53,10 @@ private:
     // F5 and Enter: the lookup boxes are taken first (shell::ui::LookupBox::take); a text
     // that names no entry is refused, the list left without rows.
     void showList();
+    // The rows of the filters the list was filled with last, read again; a failed query
+    // empties the list and is shown.
+    void listAgain();
+    void showNoRows();
     void writeRows(const std::vector<legacy::OlderListCells> &rows);
     void openEmployee(int row);
     void CmNew_Click();
@@ -81,4 +85,6 @@ private:
     employees::ui::NamedCodeBox *m_dept = nullptr;
     employees::ui::NamedCodeBox *m_type = nullptr;
     QString m_listedUnit; // the unit whose employees the list shows, "" for every unit
+    // The filters the rows shown were listed for; none while the list shows no rows of a fill.
+    std::optional<legacy::OlderListFilter> m_listed;
 };

@@ -86,6 +86,9 @@ frmEmployeeType::frmEmployeeType(QWidget *parent)
 
     SetEditMode(false);
     FillList();
+    // Both boxes are off in view mode: New has the focus when the window opens, as in the user
+    // groups, rather than the first button made (the buttons are made before the boxes).
+    m_buttons.cmNew->setFocus();
 }
 
 bool frmEmployeeType::entering() const

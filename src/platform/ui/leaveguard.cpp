@@ -61,6 +61,78 @@ QWidget *focusTakerOf(QWidget *target)
     return nullptr;
 }
 
+// Does what a left press on `target` is for: the focus to the control it lands on, and a click
+// of the button it lands on.
+void carryOutPress(QWidget *target)
+{
+    QWidget *taker = focusTakerOf(target);
+    if (taker)
+        taker->setFocus(Qt::MouseFocusReason);
+    auto *button = qobject_cast<QAbstractButton *>(taker ? taker : target);
+    if (button && button->isEnabled())
+        button->click();
+}
+
+// A left press held down through a question that its reading asked: let go over the control
+// pressed, it is carried out there; let go anywhere else, it does nothing. The button shows
+// pressed while the pointer is over it, as a held button does. The application never delivered
+// the press, so the release is taken here, whichever window it comes to.
+class HeldPress : public QObject
+{
+public:
+    explicit HeldPress(QWidget *target)
+        : m_target(target)
+    {
+        filterApplicationEvents(this, EventStage::Box);
+        showDown(true);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress
+            && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool over = overTarget(mouse->globalPosition().toPoint());
+        if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {
+            showDown(over);
+            return false;
+        }
+        // A move without the button: its release went where the watch did not see it.
+        end();
+        if (type != QEvent::MouseButtonRelease || mouse->button() != Qt::LeftButton)
+            return false;
+        if (over)
+            carryOutPress(m_target);
+        return true;
+    }
+
+private:
+    bool overTarget(QPoint global) const
+    {
+        const QWidget *under = QApplication::widgetAt(global);
+        return m_target && m_target->isEnabled() && under
+               && (under == m_target || m_target->isAncestorOf(under));
+    }
+
+    void showDown(bool down)
+    {
+        if (auto *button = qobject_cast<QAbstractButton *>(m_target.data()))
+            button->setDown(down);
+    }
+
+    void end()
+    {
+        showDown(false);
+        stopFilteringApplicationEvents(this);
+        deleteLater();
+    }
+
+    QPointer<QWidget> m_target;
+};
+
 // The keys a window's key map or a button's caption gives its actions; F1 opens a lookup.
 bool isFunctionKey(int key)
 {
@@ -195,25 +267,19 @@ bool LeaveGuard::applicationEvent(QObject *watched, QEvent *event)
         return true;
     if (messageBoxesShown() == boxes || !target)
         return false;
-    // A question the reading asked took the clerk's release of a left press along, and the
-    // press would come to nothing: it does here what it was pressed for, once answered. Any
-    // other press goes on as pressed: a right or a middle one clicks nothing, and a left one
-    // whose button the clerk still holds clicks when he lets it go, where he lets it go.
-    const bool releaseTaken = !(QGuiApplication::mouseButtons() & Qt::LeftButton);
-    if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton || !releaseTaken)
-        return false;
-    carryOutPress(target);
+    // A question the reading asked had the keyboard and the mouse meanwhile. The press is not
+    // handed back to the application to deliver after it: a button pressed down then lets go of
+    // its press whenever its window loses the keyboard before the clerk lets go (another
+    // program's window coming up, say), and clicks nothing. A left press does what it was pressed
+    // for here: at once when the question took its release along, else where the clerk lets it go
+    // (HeldPress). A right or a middle press clicks nothing and opens nothing.
+    if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+            new HeldPress(target);
+        else
+            carryOutPress(target);
+    }
     return true;
-}
-
-void LeaveGuard::carryOutPress(QWidget *target)
-{
-    QWidget *taker = focusTakerOf(target);
-    if (taker)
-        taker->setFocus(Qt::MouseFocusReason);
-    auto *button = qobject_cast<QAbstractButton *>(taker ? taker : target);
-    if (button && button->isEnabled())
-        button->click();
 }
 
 bool LeaveGuard::keyReads(int key) const

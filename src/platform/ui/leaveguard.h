@@ -20,11 +20,12 @@ namespace platform {
 //   function key that reads the window's boxes and a press on a push button of the window
 //   that does (not Cancel or Close, readsNoBox).
 // What saves nothing (readsNoBox) always acts, and neither another window nor a popup taking
-// the focus for a while reads the box. A left press whose reading asked the clerk a question
-// (the box of a cell editor asks about the end date) is carried out as a click once the
-// question is answered, when the message box took the release of the press along, which would
-// leave the press undone; any other press goes on as pressed. A save asks every guard of its
-// window through typedValuesHold.
+// the focus for a while reads the box. A press whose reading asked the clerk a question (the
+// box of a cell editor asks about the end date) is the guard's to carry out once the question is
+// answered: a left one clicks the control pressed, at once when the message box took its release
+// along, else when the clerk lets it go over that control (and nothing when he lets it go
+// elsewhere); a right or a middle one does nothing. A save asks every guard of its window
+// through typedValuesHold.
 class LeaveGuard : public QObject
 {
     Q_OBJECT
@@ -58,9 +59,6 @@ protected:
 private:
     // A key or press anywhere, seen while the box has the focus.
     bool applicationEvent(QObject *watched, QEvent *event);
-    // Does what a left press on `target` is for: the focus to the control it lands on, and a
-    // click of the button it lands on.
-    static void carryOutPress(QWidget *target);
     bool inBox(const QWidget *widget) const;
     bool keyReads(int key) const;
     bool pressReads(QWidget *target) const;
