@@ -8,8 +8,6 @@
 
 namespace salary {
 
-using platform::Params;
-
 namespace {
 
 const QString kTakeLock = QStringLiteral("Select get_lock(?,0)");

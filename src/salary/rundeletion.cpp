@@ -1,7 +1,7 @@
 #include "rundeletion.h"
 
-#include "employeerow.h"
 #include "companyhold.h"
+#include "employeerow.h"
 #include "salaryrecords.h"
 
 #include <QHash>
