@@ -24,7 +24,13 @@ int main(int argc, char *argv[])
 
     // Main shows the splash, which leads to the sign-in, the company choice and the
     // main window; the program ends with its last window or when a window ends it.
-    if (mdlTarvelo::Main() == mdlTarvelo::StartResult::End)
+    switch (mdlTarvelo::Main()) {
+    case mdlTarvelo::StartResult::End:
         return 0;
+    case mdlTarvelo::StartResult::Refused:
+        return 1;
+    case mdlTarvelo::StartResult::Continue:
+        break;
+    }
     return app.exec();
 }

@@ -14,7 +14,9 @@ const QString kVersionSql =
 const QString kStepTableSql = QStringLiteral(
     "select count(*) from information_schema.tables where table_schema='hr0910' and "
     "table_name='hr_schema_step'");
-const QString kStepsSql = QStringLiteral("select step_no from hr0910.hr_schema_step");
+const QString kStepsSql =
+    QStringLiteral("select step_no, step_name from hr0910.hr_schema_step");
+const QString kSchemaWorkSql = QStringLiteral("select is_free_lock(?)");
 const QString kUnitSql =
     QStringLiteral("Select unit_code,unit_name from tarvelo.unitmaster where unit_code=?");
 }
@@ -70,14 +72,24 @@ QString updatePageFor(const QString &serverIp)
 
 SchemaCheck checkSchemaSteps(platform::Db &db, int buildSteps)
 {
+    SchemaCheck check;
+    if (db.singleValue(kSchemaWorkSql, {kSchemaWorkLock}) == QStringLiteral("0")) {
+        check.state = SchemaState::Working;
+        return check;
+    }
     QList<int> have;
     // A database made before steps were recorded has no table of them.
     if (db.singleValue(kStepTableSql).toInt() > 0) {
         const platform::Reader r = db.query(kStepsSql);
-        for (const QVariantList &row : r.rows())
-            have << row.value(0).toInt();
+        for (const QVariantList &row : r.rows()) {
+            if (row.value(0).toInt() == 0 && row.value(1).toString() == kInstallBegun) {
+                check.state = SchemaState::Unfinished;
+                return check;
+            }
+            if (row.value(0).toInt() > 0)
+                have << row.value(0).toInt();
+        }
     }
-    SchemaCheck check;
     for (int step = 1; step <= buildSteps; ++step) {
         if (!have.contains(step))
             check.missing << step;
@@ -93,6 +105,20 @@ SchemaCheck checkSchemaSteps(platform::Db &db, int buildSteps)
 
 QString schemaNotice(const SchemaCheck &check, const QString &serverIp)
 {
+    if (check.state == SchemaState::Working)
+        return QStringLiteral(
+                   "The database on the server %1 is being installed or brought up to date "
+                   "(scripts/db) now.\n\n"
+                   "Start the program again once the administrator says that work has ended. "
+                   "Nothing was written.")
+            .arg(serverIp);
+    if (check.state == SchemaState::Unfinished)
+        return QStringLiteral(
+                   "The database on the server %1 was not installed to the end: its install "
+                   "began and stopped before it ended.\n\n"
+                   "The administrator removes what it made with the command "
+                   "scripts/db undo-install and installs it again. Nothing was written.")
+            .arg(serverIp);
     if (check.state == SchemaState::Newer)
         return QStringLiteral(
                    "The database on the server %1 is of a newer version than this program: it "

@@ -34,7 +34,22 @@ QString updatePageFor(const QString &serverIp);
 // kSchemaSteps, each recorded in hr_schema_step once applied.
 inline constexpr int kSchemaSteps = 1;
 
-enum class SchemaState { Current, Earlier, Newer };
+// The named lock that scripts/db holds on the server for as long as it installs the database,
+// brings it up to date or adds a unit or company: a program started meanwhile does not open
+// the database.
+inline const QString kSchemaWorkLock = QStringLiteral("tarvelo.schema");
+
+// The install records itself in hr_schema_step as step 0: named "install-begun" when it
+// begins and "install-ended" once every schema, step, seed row and organisation row is in.
+inline const QString kInstallBegun = QStringLiteral("install-begun");
+
+enum class SchemaState {
+    Current,
+    Earlier,
+    Newer,
+    Working,   // scripts/db is installing or upgrading the database now
+    Unfinished // an install began and did not end
+};
 
 struct SchemaCheck
 {
@@ -43,7 +58,8 @@ struct SchemaCheck
     int newest = 0;     // the database's last step
 };
 
-// Compares the upgrade steps the database has with those of this build.
+// Compares the upgrade steps the database has with those of this build; a database that
+// scripts/db is working on, or whose install did not end, is never current.
 SchemaCheck checkSchemaSteps(platform::Db &db, int buildSteps = kSchemaSteps);
 
 // What the clerk is told of a database that is not of this build's version.

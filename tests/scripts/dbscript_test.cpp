@@ -1,4 +1,6 @@
 #include "platform/db.h"
+#include "shell/signin.h"
+#include "shell/startup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -106,6 +108,19 @@ Fingerprint fingerprint()
     return print;
 }
 
+// The tables whose rows differ between two fingerprints, or that only one of them has.
+std::string changedTables(const Fingerprint &now, const Fingerprint &before)
+{
+    std::string changed;
+    QStringList tables = now.keys() + before.keys();
+    tables.removeDuplicates();
+    for (const QString &table : tables) {
+        if (now.value(table) != before.value(table))
+            changed += table.toStdString() + ' ';
+    }
+    return changed;
+}
+
 QString single(const QString &sql)
 {
     platform::Db db(QStringLiteral("dbscript"));
@@ -128,8 +143,11 @@ void makeDatabaseOfAnEarlierBuild()
         {QStringLiteral("sql")},
         QByteArray("DROP DATABASE IF EXISTS testseed; DROP DATABASE IF EXISTS accs_21_22;"
                    "DROP DATABASE IF EXISTS tarvelo; DROP DATABASE IF EXISTS hr0910;\n")
-            + filesOf(QStringLiteral("db/schema")) + filesOf(QStringLiteral("db/seed"))
-            + filesOf(QStringLiteral("db/demo"))
+            + filesOf(QStringLiteral("db/schema"))
+            + fileText(kRoot + QStringLiteral("/db/demo/00_codes.sql"))
+            + filesOf(QStringLiteral("db/seed"))
+            + fileText(kRoot + QStringLiteral("/db/organisation/counters.sql"))
+            + fileText(kRoot + QStringLiteral("/db/demo/01_demo.sql"))
             + "UPDATE hr0910.hr_employee SET emp_name='RENAMED BY HAND' WHERE emp_slno="
               "(SELECT min(emp_slno) FROM hr0910.hr_employee);\n"
               "UPDATE hr0910.numbersetup SET no_value='EMPT000000077' WHERE no_id='EMPT_CODE';\n");
@@ -189,15 +207,16 @@ TEST_F(DbScriptTest, AnUpgradeKeepsEveryRowAddsTheRunRecordAndIsDoneOnce)
     expectEveryRowKept(after);
     EXPECT_EQ(after.value(QStringLiteral("hr0910.hr_sal_run")).section('/', 0, 0),
               QStringLiteral("0"));
-    EXPECT_EQ(single(QStringLiteral("select group_concat(step_no order by step_no) "
-                                    "from hr0910.hr_schema_step")),
-              QStringLiteral("1"));
+    // Step 0 records the install, which the earlier build did not do.
+    EXPECT_EQ(single(QStringLiteral("select group_concat(step_no, ' ', step_name order by "
+                                    "step_no) from hr0910.hr_schema_step")),
+              QStringLiteral("0 install-ended,1 0001-salary-run-record.sql"));
 
     const Outcome again = runDb({QStringLiteral("upgrade")});
     ASSERT_EQ(again.code, 0) << again.all().toStdString();
     EXPECT_TRUE(again.out.contains(QStringLiteral("The database is up to date")))
         << again.out.toStdString();
-    EXPECT_EQ(fingerprint(), after);
+    EXPECT_EQ(changedTables(fingerprint(), after), "");
 }
 
 TEST_F(DbScriptTest, StartingTheServerAgainUpgradesItAndLeavesEveryRow)
@@ -220,10 +239,11 @@ TEST_F(DbScriptTest, InstallRefusesAServerThatHoldsTheSchemasAndChangesNothing)
     const Outcome refused = runDb({QStringLiteral("install")});
     EXPECT_NE(refused.code, 0);
     EXPECT_TRUE(refused.err.contains(
-        QStringLiteral("the server already holds the schemas accs_21_22, hr0910, tarvelo: "
-                       "nothing was changed.")))
+        QStringLiteral("db: the private server already holds the schemas accs_21_22, hr0910, "
+                       "tarvelo: nothing was changed.\ndb: scripts/db upgrade brings them up to "
+                       "date.")))
         << refused.all().toStdString();
-    EXPECT_EQ(fingerprint(), earlier);
+    EXPECT_EQ(changedTables(fingerprint(), earlier), "");
 }
 
 // The organisation's own server, reached over the network with an account of its own, whose
@@ -249,15 +269,49 @@ protected:
         db.exec(QStringLiteral("drop user if exists 'tarvelo_admin'@'127.0.0.1'"));
     }
 
-    Outcome onTheOrganisationsServer(const QString &command, const QByteArray &password)
+    // The command with the options of the organisation's server and then ARGUMENTS; INPUT
+    // holds the lines after the account's password.
+    Outcome onTheOrganisationsServer(const QString &command, const QByteArray &password,
+                                     const QStringList &arguments = {},
+                                     const QByteArray &input = {})
     {
-        const Outcome o = runDb({command, QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
-                                 QStringLiteral("--port"), QString::number(serverPort()),
-                                 QStringLiteral("--user"), QStringLiteral("tarvelo_admin")},
-                                password + '\n');
+        const Outcome o = runDb(QStringList{command} + serverOptions() + arguments,
+                                password + '\n' + input);
         EXPECT_FALSE(o.all().contains(QString::fromUtf8(password)));
         EXPECT_FALSE(o.all().contains(QStringLiteral("word #1")));
         return o;
+    }
+
+    static QStringList serverOptions()
+    {
+        return {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                QString::number(serverPort()), QStringLiteral("--user"),
+                QStringLiteral("tarvelo_admin")};
+    }
+
+    static void dropTheSchemas()
+    {
+        platform::Db db(QStringLiteral("dbscript"));
+        db.open(rootAccount());
+        for (const QString &schema : kSchemas + QStringList{QStringLiteral("testseed")})
+            db.exec(QStringLiteral("drop database if exists ") + schema);
+    }
+
+    // The organisation's first unit, company and administrator, whose names hold what SQL
+    // text would take apart.
+    static QStringList organisation()
+    {
+        return {QStringLiteral("--unit"),         QStringLiteral("HQ"),
+                QStringLiteral("--unit-name"),    QStringLiteral("HEAD OFFICE"),
+                QStringLiteral("--company"),      QStringLiteral("ACME"),
+                QStringLiteral("--company-name"), QStringLiteral("ACME'S \"BEST\" \\ PRESS"),
+                QStringLiteral("--admin"),        QStringLiteral("CHIEF")};
+    }
+
+    Outcome install()
+    {
+        return onTheOrganisationsServer(QStringLiteral("install"), m_password, organisation(),
+                                        "chief's pass\n");
     }
 
     const QByteArray m_password = "pa\"ss\\word #1 'x";
@@ -267,43 +321,393 @@ TEST_F(OrganisationServerTest, AnUpgradeTakesThePasswordFromStandardInputAndKeep
 {
     const Outcome wrong = onTheOrganisationsServer(QStringLiteral("upgrade"), "not it");
     EXPECT_NE(wrong.code, 0);
-    EXPECT_EQ(fingerprint(), earlier);
+    EXPECT_EQ(changedTables(fingerprint(), earlier), "");
 
     const Outcome upgraded = onTheOrganisationsServer(QStringLiteral("upgrade"), m_password);
     ASSERT_EQ(upgraded.code, 0) << upgraded.all().toStdString();
     EXPECT_TRUE(upgraded.out.contains(QStringLiteral("0001-salary-run-record.sql applied.")));
     expectEveryRowKept(fingerprint());
 
-    const Outcome refused = onTheOrganisationsServer(QStringLiteral("install"), m_password);
+    const Outcome refused = install();
     EXPECT_NE(refused.code, 0);
-    EXPECT_TRUE(refused.err.contains(QStringLiteral("already holds the schemas")));
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("already holds the schemas")))
+        << refused.all().toStdString();
 }
 
-TEST_F(OrganisationServerTest, AnEmptyServerIsInstalledWithEveryStepAndTheSeedRows)
+TEST_F(OrganisationServerTest, AWrongPasswordOrAServerNotThereIsSaidAsSuch)
+{
+    const Outcome wrong = onTheOrganisationsServer(QStringLiteral("upgrade"), "not it");
+    EXPECT_NE(wrong.code, 0);
+    EXPECT_TRUE(wrong.err.contains(QStringLiteral(
+        "the server at 127.0.0.1:%1 refused the account tarvelo_admin: the password is wrong, "
+        "or the account may not sign in from this machine. Nothing was changed.")
+                                       .arg(serverPort())))
+        << wrong.all().toStdString();
+
+    const Outcome away = runDb({QStringLiteral("upgrade"), QStringLiteral("--host"),
+                                QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                                QString::number(serverPort() + 1), QStringLiteral("--user"),
+                                QStringLiteral("tarvelo_admin")},
+                               m_password + '\n');
+    EXPECT_NE(away.code, 0);
+    EXPECT_TRUE(away.err.startsWith(QStringLiteral("db: cannot reach a database server at "
+                                                   "127.0.0.1:%1")
+                                        .arg(serverPort() + 1)))
+        << away.all().toStdString();
+    EXPECT_EQ(changedTables(fingerprint(), earlier), "");
+}
+
+TEST_F(OrganisationServerTest, AnEmptyServerIsInstalledWithItsFirstUnitCompanyAndAdministrator)
+{
+    dropTheSchemas();
+    const Outcome installed = install();
+    ASSERT_EQ(installed.code, 0) << installed.all().toStdString();
+    EXPECT_TRUE(installed.out.contains(QStringLiteral("Installed the schemas")));
+    EXPECT_FALSE(installed.all().contains(QStringLiteral("chief's pass")));
+
+    platform::Db db(QStringLiteral("dbscript"));
+    db.open(rootAccount());
+    EXPECT_EQ(shell::checkSchemaSteps(db).state, shell::SchemaState::Current);
+    EXPECT_EQ(db.singleValue(QStringLiteral("select group_concat(unit_code, '=', unit_name) "
+                                            "from tarvelo.unitmaster")),
+              QStringLiteral("HQ=HEAD OFFICE"));
+    EXPECT_EQ(db.singleValue(QStringLiteral("select group_concat(comp_code, '=', comp_name) "
+                                            "from tarvelo.acc_companymaster")),
+              QStringLiteral("ACME=ACME'S \"BEST\" \\ PRESS"));
+    EXPECT_EQ(db.singleValue(QStringLiteral("select group_concat(unit_code, comp_code) "
+                                            "from hr0910.hr_master")),
+              QStringLiteral("HQACME"));
+    // Every counter the program builds for the unit and the company, and no other code.
+    EXPECT_EQ(db.singleValue(QStringLiteral(
+                  "select group_concat(no_id, '=', no_value order by no_id) from "
+                  "hr0910.numbersetup where no_id like '%ACME%' or no_id like '%HQ%'")),
+              QStringLiteral("DES_ACME_TVM=DESACMETVM0001,DPT_ACME_TVM=DPTACMETVM0001,"
+                             "EMPA_ACME_HQ=AACMEHQ000001,EMPB_ACME_HQ=BACMEHQ000001,"
+                             "EMPD_ACME_HQ=DACMEHQ000001,EMP_ACME_HQ=EACMEHQ000001,"
+                             "LEAVE_ACME_SLNO=LVACME000001,NS_ACME_HQ=NACMEHQ000001,"
+                             "OT_ACME_HQ=OACMEHQ000001,SAL_ACME_HQ=SACMEHQ0001"));
+    EXPECT_EQ(db.singleValue(QStringLiteral("select count(*) from hr0910.numbersetup where "
+                                            "no_id like '%QM%' or no_id like '%QN%' or "
+                                            "no_id like '%CRP%'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(db.singleValue(QStringLiteral("select group_concat(no_id, '=', no_value) "
+                                            "from tarvelo.numbersetup")),
+              QStringLiteral("GRP_HQ=GRPHQ002"));
+    // The seed's fixed rows are the first unit's and company's.
+    EXPECT_EQ(db.singleValue(QStringLiteral(
+                  "select concat((select group_concat(distinct unit_code) from "
+                  "hr0910.hr_leavemaster), (select group_concat(distinct comp_code) from "
+                  "hr0910.hr_otherallowance))")),
+              QStringLiteral("HQACME"));
+
+    // The administrator signs in as user 1, enters the first unit and is listed with his group.
+    const shell::SignInResult chief =
+        shell::checkSignIn(db, QStringLiteral("CHIEF"), QStringLiteral("chief's pass"));
+    EXPECT_EQ(chief.outcome, shell::SignInOutcome::Admitted);
+    EXPECT_EQ(chief.user.userId, 1);
+    EXPECT_EQ(db.singleValue(QStringLiteral(
+                  "select concat(g.user_group_code, ' ', g.user_group_name, ' ', a.unit_code) "
+                  "from tarvelo.userdetails u join tarvelo.usergroups g on "
+                  "g.user_group_code=u.user_group_code join tarvelo.unitaccess a on "
+                  "a.user_id=u.user_id where u.user_id=1")),
+              QStringLiteral("GRPHQ001 ADMINISTRATION HQ"));
+    EXPECT_EQ(db.singleValue(QStringLiteral("select count(*) from information_schema.schemata "
+                                            "where schema_name='testseed'")),
+              QStringLiteral("0"));
+}
+
+TEST_F(OrganisationServerTest, UnitsAndCompaniesComeWithTheirCountersAndAreRefusedTwice)
+{
+    dropTheSchemas();
+    ASSERT_EQ(install().code, 0);
+    const Outcome unit = onTheOrganisationsServer(
+        QStringLiteral("add-unit"), m_password,
+        {QStringLiteral("--unit"), QStringLiteral("BR"), QStringLiteral("--unit-name"),
+         QStringLiteral("  O'NEILL ROAD  ")});
+    ASSERT_EQ(unit.code, 0) << unit.all().toStdString();
+    const Outcome company = onTheOrganisationsServer(
+        QStringLiteral("add-company"), m_password,
+        {QStringLiteral("--company"), QStringLiteral("QX"), QStringLiteral("--company-name"),
+         QStringLiteral("QX; DROP TABLE hr0910.hr_employee")});
+    ASSERT_EQ(company.code, 0) << company.all().toStdString();
+    ASSERT_EQ(onTheOrganisationsServer(QStringLiteral("add-company"), m_password,
+                                       {QStringLiteral("--company"), QStringLiteral("ACM"),
+                                        QStringLiteral("--company-name"), QStringLiteral("A")})
+                  .code,
+              0);
+
+    EXPECT_EQ(single(QStringLiteral("select group_concat(unit_code, '=', unit_name, '/', "
+                                    "unit_priority order by unit_priority) from "
+                                    "tarvelo.unitmaster")),
+              QStringLiteral("HQ=HEAD OFFICE/1,BR=O'NEILL ROAD/2"));
+    EXPECT_EQ(single(QStringLiteral("select group_concat(unit_code, comp_code order by "
+                                    "comp_code) from hr0910.hr_master")),
+              QStringLiteral("HQACM,HQACME,HQQX"));
+    EXPECT_EQ(single(QStringLiteral("select group_concat(no_id order by no_id) from "
+                                    "hr0910.numbersetup where no_id like 'EMP\\_%' or "
+                                    "no_id like 'LEAVE\\_%\\_SLNO' or no_id like 'DPT\\_%'")),
+              QStringLiteral("DPT_ACME_TVM,DPT_ACM_TVM,DPT_QX_TVM,EMP_ACME_BR,EMP_ACME_HQ,"
+                             "EMP_ACM_BR,EMP_ACM_HQ,EMP_QX_BR,EMP_QX_HQ,LEAVE_ACME_SLNO,"
+                             "LEAVE_ACM_SLNO,LEAVE_QX_SLNO"));
+    EXPECT_EQ(single(QStringLiteral("select group_concat(no_id, '=', no_value order by no_id) "
+                                    "from tarvelo.numbersetup")),
+              QStringLiteral("GRP_BR=GRPBR001,GRP_HQ=GRPHQ002"));
+    EXPECT_EQ(single(QStringLiteral("select count(*) from information_schema.tables where "
+                                    "table_schema='hr0910' and table_name='hr_employee'")),
+              QStringLiteral("1"));
+
+    const Fingerprint before = fingerprint();
+    struct Case
+    {
+        const char *command;
+        QStringList arguments;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"add-unit", {"--unit", "BR", "--unit-name", "BRANCH"},
+         "the unit BR is there already (O'NEILL ROAD). Nothing was changed."},
+        {"add-company", {"--company", "ACME", "--company-name", "ACME"},
+         "the company ACME is there already (ACME'S \"BEST\" \\ PRESS)."},
+        {"add-unit", {"--unit", "br", "--unit-name", "BRANCH"},
+         "\"br\" cannot be a unit code: a code is 1 to 10 capital letters and digits"},
+        {"add-unit", {"--unit", "NORTHERN", "--unit-name", "NORTH"},
+         "the codes NORTHERN and ACM take 11 characters together"},
+        {"add-unit", {"--unit", "EHQ", "--unit-name", "NORTH"},
+         "the company and unit codes ACM EHQ and ACME HQ read the same when written together"},
+        {"add-unit", {"--unit", "NO"}, "scripts/db add-unit needs --unit-name: the unit's name."},
+        {"add-unit", {"--unit", "NO", "--unit-name", "   "}, "The unit's name is empty."},
+        {"add-company", {"--company", "NO", "--unit-name", "X"},
+         "scripts/db add-company takes no \"--unit-name\""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.says);
+        const Outcome refused = onTheOrganisationsServer(QString::fromLatin1(c.command),
+                                                         m_password, c.arguments);
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_TRUE(refused.err.contains(QString::fromUtf8(c.says)))
+            << refused.all().toStdString();
+        EXPECT_EQ(changedTables(fingerprint(), before), "");
+    }
+}
+
+// An install stopped on its way: among the schema files, or with its schemas and steps but
+// not yet its seed rows. The schemas of the earlier build's database are dropped first.
+TEST_F(OrganisationServerTest, AnInstallThatDidNotEndIsUndoneAndInstalledAgain)
+{
+    const QByteArray begun =
+        "CREATE DATABASE IF NOT EXISTS hr0910; CREATE TABLE hr0910.hr_schema_step (step_no INT PRIMARY KEY, "
+        "step_name VARCHAR(100) NOT NULL, applied_at DATETIME NOT NULL); INSERT INTO "
+        "hr0910.hr_schema_step VALUES (0, 'install-begun', NOW());\n";
+    const QByteArray stops[] = {
+        begun + fileText(kRoot + QStringLiteral("/db/schema/01_tarvelo.sql")),
+        begun + filesOf(QStringLiteral("db/schema"))
+            + fileText(kRoot + QStringLiteral("/db/upgrade/0001-salary-run-record.sql"))
+            + "INSERT INTO hr0910.hr_schema_step VALUES (1, '0001-salary-run-record.sql', "
+              "NOW());\n",
+    };
+    for (const QByteArray &stopped : stops) {
+        dropTheSchemas();
+        platform::Db db(QStringLiteral("undo"));
+        db.open(rootAccount());
+        // scripts/db sql opens hr0910.
+        db.exec(QStringLiteral("create database hr0910"));
+        {
+            const Outcome made = runDb({QStringLiteral("sql")}, stopped);
+            ASSERT_EQ(made.code, 0) << made.all().toStdString();
+        }
+        EXPECT_EQ(shell::checkSchemaSteps(db).state, shell::SchemaState::Unfinished);
+        const Fingerprint before = fingerprint();
+        for (const QString &command : {QStringLiteral("install"), QStringLiteral("upgrade")}) {
+            SCOPED_TRACE(command.toStdString());
+            const Outcome refused = command == QStringLiteral("install")
+                                        ? install()
+                                        : onTheOrganisationsServer(command, m_password);
+            EXPECT_EQ(refused.code, 1);
+            EXPECT_TRUE(refused.err.contains(QStringLiteral(
+                "holds an install of the schemas that began and did not end. Nothing was "
+                "changed. scripts/db undo-install removes what it made")))
+                << refused.all().toStdString();
+            EXPECT_EQ(changedTables(fingerprint(), before), "");
+        }
+        const Outcome undone = onTheOrganisationsServer(QStringLiteral("undo-install"), m_password);
+        ASSERT_EQ(undone.code, 0) << undone.all().toStdString();
+        EXPECT_TRUE(fingerprint().isEmpty());
+        const Outcome installed = install();
+        ASSERT_EQ(installed.code, 0) << installed.all().toStdString();
+        EXPECT_EQ(shell::checkSchemaSteps(db).state, shell::SchemaState::Current);
+    }
+
+    const Outcome kept = onTheOrganisationsServer(QStringLiteral("undo-install"), m_password);
+    EXPECT_EQ(kept.code, 1);
+    EXPECT_TRUE(kept.err.contains(QStringLiteral("scripts/db undo-install removes only an install "
+                                                 "that did not end. Nothing was changed.")))
+        << kept.all().toStdString();
+    EXPECT_EQ(single(QStringLiteral("select count(*) from tarvelo.userdetails")),
+              QStringLiteral("1"));
+}
+
+TEST_F(OrganisationServerTest, AServerWithSomeOfTheSchemasGetsOneMessageFromEveryCommand)
 {
     {
         platform::Db db(QStringLiteral("dbscript"));
         db.open(rootAccount());
-        for (const QString &schema : kSchemas)
-            db.exec(QStringLiteral("drop database ") + schema);
+        db.exec(QStringLiteral("drop database hr0910"));
+        db.exec(QStringLiteral("drop database accs_21_22"));
     }
-    const Outcome installed = onTheOrganisationsServer(QStringLiteral("install"), m_password);
-    ASSERT_EQ(installed.code, 0) << installed.all().toStdString();
-    EXPECT_TRUE(installed.out.contains(QStringLiteral("Installed the schemas")));
+    const Fingerprint before = fingerprint();
+    const QString says = QStringLiteral(
+        "holds the schemas tarvelo but not accs_21_22, hr0910, and no install of this program "
+        "began there: the program needs all three, made by scripts/db install. Nothing was "
+        "changed.");
+    for (const QString &command : {QStringLiteral("install"), QStringLiteral("upgrade"),
+                                   QStringLiteral("undo-install")}) {
+        SCOPED_TRACE(command.toStdString());
+        const Outcome refused = command == QStringLiteral("install")
+                                    ? install()
+                                    : onTheOrganisationsServer(command, m_password);
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_TRUE(refused.err.contains(says)) << refused.all().toStdString();
+        EXPECT_EQ(changedTables(fingerprint(), before), "");
+    }
+}
 
-    const Fingerprint now = fingerprint();
-    EXPECT_EQ(now.value(QStringLiteral("hr0910.hr_employee")).section('/', 0, 0),
-              QStringLiteral("0"));
-    EXPECT_TRUE(now.contains(QStringLiteral("hr0910.hr_sal_run")));
-    EXPECT_EQ(single(QStringLiteral("select group_concat(step_no) from hr0910.hr_schema_step")),
+// While one command works on the database, a second refuses and the program does not open it.
+TEST_F(OrganisationServerTest, ASecondCommandWaitsForNoneAndRefusesInOurWords)
+{
+    platform::Db working(QStringLiteral("working"));
+    working.open(rootAccount());
+    ASSERT_EQ(working.singleValue(QStringLiteral("select get_lock(?, 0)"),
+                                  {shell::kSchemaWorkLock}),
               QStringLiteral("1"));
-    EXPECT_EQ(single(QStringLiteral("select no_value from hr0910.numbersetup "
-                                    "where no_id='EMPT_CODE'")),
-              QStringLiteral("EMPT000000006"));
-    // The test copy of the seeded tables belongs to the private servers alone.
-    EXPECT_EQ(single(QStringLiteral("select count(*) from information_schema.schemata "
-                                    "where schema_name='testseed'")),
-              QStringLiteral("0"));
+    const Outcome refused = onTheOrganisationsServer(QStringLiteral("upgrade"), m_password);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral(
+        "another scripts/db command (an install, an upgrade, or a new unit or company) is "
+        "working on the database of the server at 127.0.0.1:%1 now. Nothing was changed; run "
+        "this one again once it has ended.")
+                                         .arg(serverPort())))
+        << refused.all().toStdString();
+    EXPECT_EQ(changedTables(fingerprint(), earlier), "");
+    working.close();
+
+    const Outcome upgraded = onTheOrganisationsServer(QStringLiteral("upgrade"), m_password);
+    EXPECT_EQ(upgraded.code, 0) << upgraded.all().toStdString();
+    // The command lets the lock go as it ends.
+    platform::Db program(QStringLiteral("program"));
+    program.open(rootAccount());
+    EXPECT_EQ(shell::checkSchemaSteps(program).state, shell::SchemaState::Current);
+}
+
+// A password typed at the terminal is the password, blanks around it included.
+TEST_F(OrganisationServerTest, APasswordTypedAtTheTerminalIsKeptWhole)
+{
+    {
+        platform::Db db(QStringLiteral("dbscript"));
+        db.open(rootAccount());
+        db.exec(QStringLiteral("drop user if exists 'tarvelo_blank'@'127.0.0.1'"));
+        db.exec(QStringLiteral("create user 'tarvelo_blank'@'127.0.0.1' identified by "
+                               "'  two blanks each side  '"));
+        db.exec(QStringLiteral("grant all privileges on *.* to 'tarvelo_blank'@'127.0.0.1'"));
+    }
+    QProcess terminal;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARVELO_DB_DIR"), serverDir().path());
+    terminal.setProcessEnvironment(env);
+    // script(1) gives the command a terminal of its own and passes what is written on.
+    terminal.start(QStringLiteral("script"),
+                   {QStringLiteral("-qec"),
+                    QStringLiteral("%1 upgrade --host 127.0.0.1 --port %2 --user tarvelo_blank")
+                        .arg(kScript)
+                        .arg(serverPort()),
+                    QStringLiteral("/dev/null")});
+    QByteArray shown;
+    while (!shown.contains("Password of tarvelo_blank at 127.0.0.1: ")
+           && terminal.waitForReadyRead(30000))
+        shown += terminal.readAll();
+    terminal.write("  two blanks each side  \n");
+    ASSERT_TRUE(terminal.waitForFinished(120000));
+    shown += terminal.readAll();
+    EXPECT_EQ(terminal.exitCode(), 0) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Upgrade step 0001-salary-run-record.sql applied."))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains("two blanks")) << shown.toStdString();
+}
+
+// The private server's commands take no server options, and change nothing when given one.
+TEST_F(DbScriptTest, ACommandRefusesWhatItDoesNotTakeAndChangesNothing)
+{
+    struct Case
+    {
+        QStringList arguments;
+        const char *says;
+    };
+    const Case cases[] = {
+        {{"reset", "--host", "127.0.0.3", "--port", "3486", "--user", "hradmin"},
+         "scripts/db reset works on the private server alone and takes no \"--host\""},
+        {{"demo", "--host", "127.0.0.3"},
+         "scripts/db demo works on the private server alone and takes no \"--host\""},
+        {{"stop", "--port", "3486"},
+         "scripts/db stop works on the private server alone and takes no \"--port\""},
+        {{"sql", "--host=127.0.0.3"}, "scripts/db sql works on the private server alone and "
+                                      "takes no \"--host=127.0.0.3\""},
+        {{"sql", "-uroot"}, "takes no \"-uroot\""},
+        {{"start", "--fresh"}, "scripts/db start takes only --demo, not \"--fresh\""},
+        {{"upgrade", "--port"}, "--port needs a value: the server's port number."},
+        {{"upgrade", "--host", "h", "--user"},
+         "--user needs a value: the account that signs in to the server."},
+        {{"upgrade", "--port", "--user", "u"}, "--port needs a value"},
+        {{"upgrade", "--host", "h", "--port", "33o6", "--user", "u"},
+         "--port needs a port number, not \"33o6\"."},
+        {{"upgrade", "--port", "3306"},
+         "--port and --user name the organisation's server, which also needs --host."},
+        {{"upgrade", "--unit", "X"}, "scripts/db upgrade takes no \"--unit\""},
+        {{"install", "--host", "h", "--user", "u", "--unit", "X"},
+         "scripts/db install needs --unit-name: the unit's name."},
+        {{"install", "--unit", "X", "--unit-name", "Y"},
+         "scripts/db install with a unit, company and administrator works on the "
+         "organisation's server: it needs --host and --user."},
+        {{"undo-install", "--admin", "X"}, "scripts/db undo-install takes no \"--admin\""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const Outcome refused = runDb(c.arguments, "not asked\n");
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("db: ")));
+        EXPECT_TRUE(refused.err.contains(QString::fromUtf8(c.says)))
+            << refused.all().toStdString();
+        EXPECT_FALSE(refused.err.contains(QStringLiteral("line "))) << refused.all().toStdString();
+        EXPECT_EQ(changedTables(fingerprint(), earlier), "");
+    }
+}
+
+// The demo goes only into a server without any organisation: a server with one user and no
+// unit keeps its user and gets no demo.
+TEST_F(DbScriptTest, TheDemoIsLoadedOnlyWhereThereIsNoOrganisation)
+{
+    {
+        platform::Db db(QStringLiteral("dbscript"));
+        db.open(rootAccount());
+        for (const char *table : {"tarvelo.unitmaster", "tarvelo.acc_companymaster",
+                                  "hr0910.hr_employee", "tarvelo.unitaccess"})
+            db.exec(QStringLiteral("delete from ") + QString::fromLatin1(table));
+        db.exec(QStringLiteral("delete from tarvelo.userdetails where user_id<>1"));
+    }
+    ASSERT_EQ(runDb({QStringLiteral("upgrade")}).code, 0);
+    const Fingerprint withAUser = fingerprint();
+    ASSERT_EQ(runDb({QStringLiteral("start"), QStringLiteral("--demo")}).code, 0);
+    EXPECT_EQ(changedTables(fingerprint(), withAUser), "");
+
+    single(QStringLiteral("select 1"));
+    {
+        platform::Db db(QStringLiteral("dbscript"));
+        db.open(rootAccount());
+        db.exec(QStringLiteral("delete from tarvelo.userdetails"));
+    }
+    const Outcome loaded = runDb({QStringLiteral("start"), QStringLiteral("--demo")});
+    ASSERT_EQ(loaded.code, 0) << loaded.all().toStdString();
+    EXPECT_TRUE(loaded.out.contains(QStringLiteral("Loaded the demo organisation.")));
+    EXPECT_EQ(single(QStringLiteral("select count(*) from tarvelo.userdetails")),
+              QStringLiteral("5"));
 }
 
 } // namespace

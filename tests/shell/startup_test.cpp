@@ -171,7 +171,7 @@ TEST_F(StartupTest, ConnectionFailuresShowTheServerTextAndEnd)
         SCOPED_TRACE(c.key);
         prompts.shown.clear();
         Settings::setValue(QString::fromUtf8(c.section), QString::fromUtf8(c.key), c.value);
-        EXPECT_EQ(mdlTarvelo::Main(), StartResult::End);
+        EXPECT_EQ(mdlTarvelo::Main(), StartResult::Refused);
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Run-time error"))) << prompts.lastText().toStdString();
         EXPECT_GT(prompts.lastText().size(), QStringLiteral("Run-time error:\n\n").size());
@@ -186,14 +186,14 @@ TEST_F(StartupTest, MissingVersionTableIsARunTimeError)
     db().exec(QStringLiteral("rename table tarvelo.versionmaster to tarvelo.versionmaster_gone"));
     const StartResult r = mdlTarvelo::Main();
     testdb::connect().exec(QStringLiteral("rename table tarvelo.versionmaster_gone to tarvelo.versionmaster"));
-    EXPECT_EQ(r, StartResult::End);
+    EXPECT_EQ(r, StartResult::Refused);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("versionmaster")));
 }
 
 TEST_F(StartupTest, UnknownWorkstationUnitIsReportedAndEnds)
 {
     Settings::setValue(QStringLiteral("Workstation"), QStringLiteral("Unit"), QStringLiteral("NOPE"));
-    EXPECT_EQ(mdlTarvelo::Main(), StartResult::End);
+    EXPECT_EQ(mdlTarvelo::Main(), StartResult::Refused);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("NOPE")));
 }
 
@@ -256,6 +256,11 @@ TEST_F(SchemaStepsTest, TheDatabasesStepsAreComparedWithThoseOfTheBuild)
         {"a step of a newer build",
          "insert into hr0910.hr_schema_step values (99, '0099-later.sql', now())",
          shell::kSchemaSteps, SchemaState::Newer, {}},
+        {"an install that ended", "update hr0910.hr_schema_step set step_name='install-ended' "
+         "where step_no=0", shell::kSchemaSteps, SchemaState::Current, {}},
+        {"an install that did not end", "update hr0910.hr_schema_step set "
+         "step_name='install-begun' where step_no=0", shell::kSchemaSteps,
+         SchemaState::Unfinished, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,6 +291,9 @@ TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
          "is of an earlier version than this program: it lacks upgrade step 1."},
         {"insert into hr0910.hr_schema_step values (99, '0099-later.sql', now())", "",
          "is of a newer version than this program: it has upgrade step 99"},
+        {"update hr0910.hr_schema_step set step_name='install-begun' where step_no=0", "",
+         "was not installed to the end: its install began and stopped before it ended.\n\n"
+         "The administrator removes what it made with the command scripts/db undo-install"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.change);
@@ -296,7 +304,7 @@ TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
         if (*c.undo)
             testdb::connect().exec(QString::fromUtf8(c.undo));
         testdb::reset({QStringLiteral("hr0910.hr_schema_step")});
-        EXPECT_EQ(result, StartResult::End);
+        EXPECT_EQ(result, StartResult::Refused);
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_TRUE(prompts.lastText().contains(QString::fromUtf8(c.says)))
             << prompts.lastText().toStdString();
@@ -305,6 +313,28 @@ TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
         EXPECT_EQ(shellbuilders::topLevel(QStringLiteral("frmSplash")), nullptr);
         EXPECT_TRUE(mdlTarvelo::session().UnitCode.isEmpty());
     }
+}
+
+// scripts/db holds the lock on its own connection for as long as it works on the database.
+TEST_F(SchemaStepsTest, ADatabaseThatScriptsDbWorksOnEndsTheStartUntilItHasEnded)
+{
+    platform::Db scriptsDb(QStringLiteral("scripts-db"));
+    scriptsDb.open(testdb::params());
+    ASSERT_EQ(scriptsDb.singleValue(QStringLiteral("select get_lock(?, 0)"),
+                                    {shell::kSchemaWorkLock}),
+              QStringLiteral("1"));
+    EXPECT_EQ(shell::checkSchemaSteps(db()).state, shell::SchemaState::Working);
+    EXPECT_EQ(mdlTarvelo::Main(), StartResult::Refused);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.lastText().startsWith(
+        QStringLiteral("The database on the server 127.0.0.1 is being installed or brought up "
+                       "to date (scripts/db) now.")))
+        << prompts.lastText().toStdString();
+    EXPECT_EQ(shellbuilders::topLevel(QStringLiteral("frmSplash")), nullptr);
+
+    scriptsDb.close();
+    prompts.shown.clear();
+    EXPECT_EQ(shell::checkSchemaSteps(db()).state, shell::SchemaState::Current);
 }
 
 TEST(SchemaSteps, TheBuildKnowsEveryStepOfItsUpgradeFolder)

@@ -33,7 +33,7 @@ StartResult Main()
         const shell::SchemaCheck schema = shell::checkSchemaSteps(Conn());
         if (schema.state != shell::SchemaState::Current) {
             refuse(shell::schemaNotice(schema, s.ServerIP));
-            return StartResult::End;
+            return StartResult::Refused;
         }
 
         const auto unit = shell::workstationUnit(Conn());
@@ -42,13 +42,13 @@ StartResult Main()
                    + QStringLiteral("\" of this workstation is not in the unit master.\n")
                    + QStringLiteral("Set Workstation/Unit in ") + Settings::filePath()
                    + QStringLiteral("."));
-            return StartResult::End;
+            return StartResult::Refused;
         }
         s.UnitCode = unit->code;
         s.UnitName = unit->name;
     } catch (const DbError &e) {
         refuse(shell::runTimeError(e.text()));
-        return StartResult::End;
+        return StartResult::Refused;
     }
     const frmSplash *splash = frmSplash::showSplash();
     QObject::connect(splash, &frmSplash::finished, splash, [] { shell::ui::ShowSignIn(); });

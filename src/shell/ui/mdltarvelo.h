@@ -2,11 +2,13 @@
 
 namespace mdlTarvelo {
 
-enum class StartResult { Continue, End };
+// End: the program stops as it should (the update notice); Refused: it stops because it
+// cannot work with this server or database, and says why.
+enum class StartResult { Continue, End, Refused };
 
 // The start-up procedure: version text, server address, the one connection, the
-// version check and the workstation's unit, then the splash window. On End the
-// program stops at once and no window has been shown. The start-up owns the order of
+// version check and the workstation's unit, then the splash window. On End or Refused
+// the program stops at once and no window has been shown. The start-up owns the order of
 // the windows that follow: the splash gives way to the sign-in, an admitted user gets
 // the company choice, and a confirmed company shows the main window.
 StartResult Main();
