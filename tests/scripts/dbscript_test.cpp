@@ -1,88 +1,17 @@
+#include "scriptserver.h"
+
 #include "platform/db.h"
 #include "shell/signin.h"
 #include "shell/startup.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// scripts/db on a private server of these tests alone: its folder is made for the run and
-// removed after it, so no other server's data is ever touched.
-
 namespace {
 
-const QString kScript = QStringLiteral(TARVELO_SOURCE_DIR "/scripts/db");
-const QString kRoot = QStringLiteral(TARVELO_SOURCE_DIR);
-const QStringList kSchemas{QStringLiteral("tarvelo"), QStringLiteral("hr0910"),
-                           QStringLiteral("accs_21_22")};
-
-int serverPort()
-{
-    const int testPort = qEnvironmentVariableIntValue("TARVELO_TEST_PORT");
-    return (testPort ? testPort : 3318) + 30;
-}
-
-QTemporaryDir &serverDir()
-{
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tarvelo-dbscript-XXXXXX"));
-    return dir;
-}
-
-struct Outcome
-{
-    int code = -1;
-    QString out;
-    QString err;
-    QString all() const { return out + err; }
-};
-
-Outcome runDb(const QStringList &arguments, const QByteArray &input = {})
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TARVELO_DB_DIR"), serverDir().path());
-    env.insert(QStringLiteral("TARVELO_DB_PORT"), QString::number(serverPort()));
-    p.setProcessEnvironment(env);
-    p.start(kScript, arguments);
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(300000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QByteArray fileText(const QString &path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
-
-QByteArray filesOf(const QString &folder)
-{
-    QByteArray text;
-    const QDir dir(kRoot + QLatin1Char('/') + folder);
-    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        text += fileText(dir.filePath(name)) + '\n';
-    return text;
-}
-
-platform::ConnectionParams rootAccount()
-{
-    platform::ConnectionParams p;
-    p.host = QStringLiteral("127.0.0.1");
-    p.port = serverPort();
-    p.user = QStringLiteral("root");
-    p.password = QStringLiteral("9417");
-    p.database = QString();
-    return p;
-}
+using namespace scriptserver;
 
 // Every table of the program's schemas with its rows' count and checksum.
 using Fingerprint = QMap<QString, QString>;
@@ -121,13 +50,6 @@ std::string changedTables(const Fingerprint &now, const Fingerprint &before)
     return changed;
 }
 
-QString single(const QString &sql)
-{
-    platform::Db db(QStringLiteral("dbscript"));
-    db.open(rootAccount());
-    return db.singleValue(sql);
-}
-
 // The private server as a build kept it before upgrade steps were recorded: the schema files
 // (which stand as they stood then: every later change is a step), the seed rows and the demo
 // organisation, then a record changed by hand and a counter moved on.
@@ -153,18 +75,6 @@ void makeDatabaseOfAnEarlierBuild()
               "UPDATE hr0910.numbersetup SET no_value='EMPT000000077' WHERE no_id='EMPT_CODE';\n");
     ASSERT_EQ(made.code, 0) << made.all().toStdString();
 }
-
-class ServerOfTheseTests : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(serverDir().isValid());
-        const Outcome started = runDb({QStringLiteral("start")});
-        ASSERT_EQ(started.code, 0) << started.all().toStdString();
-    }
-    void TearDown() override { runDb({QStringLiteral("stop")}); }
-};
 
 class DbScriptTest : public ::testing::Test
 {
@@ -287,14 +197,6 @@ protected:
         return {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
                 QString::number(serverPort()), QStringLiteral("--user"),
                 QStringLiteral("tarvelo_admin")};
-    }
-
-    static void dropTheSchemas()
-    {
-        platform::Db db(QStringLiteral("dbscript"));
-        db.open(rootAccount());
-        for (const QString &schema : kSchemas + QStringList{QStringLiteral("testseed")})
-            db.exec(QStringLiteral("drop database if exists ") + schema);
     }
 
     // The organisation's first unit, company and administrator, whose names hold what SQL
@@ -711,11 +613,3 @@ TEST_F(DbScriptTest, TheDemoIsLoadedOnlyWhereThereIsNoOrganisation)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new ServerOfTheseTests);
-    return RUN_ALL_TESTS();
-}
