@@ -24,7 +24,10 @@ int main(int argc, char *argv[])
 
     // Main shows the splash, which leads to the sign-in, the company choice and the
     // main window; the program ends with its last window or when a window ends it.
-    if (mdlTarvelo::Main() == mdlTarvelo::StartResult::End)
+    const mdlTarvelo::StartResult start = mdlTarvelo::Main();
+    if (start == mdlTarvelo::StartResult::Refused)
+        return 1;
+    if (start == mdlTarvelo::StartResult::End)
         return 0;
     return app.exec();
 }
