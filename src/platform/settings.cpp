@@ -1,41 +1,54 @@
 #include "settings.h"
 
-#include <QSettings>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace platform {
 
 namespace {
 
-QSettings store()
+SettingsFile readFile()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvelo"),
-                     QStringLiteral("Tarvelo"));
-}
-
-QString key(const QString &section, const QString &name)
-{
-    return section + QLatin1Char('/') + name;
+    QFile file(Settings::filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return SettingsFile();
+    return SettingsFile(QString::fromUtf8(file.readAll()));
 }
 
 } // namespace
 
 QString Settings::value(const QString &section, const QString &name, const QString &fallback)
 {
-    const QSettings s = store();
-    return s.value(key(section, name), fallback).toString();
+    return readFile().value(section, name).value_or(fallback);
 }
 
-void Settings::setValue(const QString &section, const QString &name, const QVariant &value)
+bool Settings::setValue(const QString &section, const QString &name, const QVariant &value)
 {
-    QSettings s = store();
-    s.setValue(key(section, name), value);
-    s.sync();
+    SettingsFile file = readFile();
+    if (!file.setValue(section, name, value.toString()))
+        return false;
+    const QString path = filePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(file.text().toUtf8());
+    return out.commit();
 }
 
 QString Settings::filePath()
 {
-    return store().fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Tarvelo/Tarvelo.ini");
+}
+
+QList<SettingProblem> Settings::problems()
+{
+    return readFile().problems();
 }
 
 QString Settings::serverIp()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/settingsfile.h"
+
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -7,14 +10,22 @@ namespace platform {
 
 // The program's local configuration: the server's address ("ServerIp"/"ServerIP"), the
 // last user name ("Login"/"AUser") and the values that would otherwise be built into the
-// program. The file follows XDG_CONFIG_HOME (Tarvelo/Tarvelo.conf).
+// program. The file follows XDG_CONFIG_HOME (Tarvelo/Tarvelo.ini) and is read as
+// SettingsFile describes; a missing file or key, or a value that cannot be read, takes the
+// fallback.
 class Settings
 {
 public:
     static QString value(const QString &section, const QString &key,
                          const QString &fallback = QString());
-    static void setValue(const QString &section, const QString &key, const QVariant &value);
+    // Writes the one line of the key and keeps every other line of the file as it is; false
+    // when the value holds a line break or the file cannot be written.
+    static bool setValue(const QString &section, const QString &key, const QVariant &value);
     static QString filePath();
+
+    // The values of the file that cannot be read as written; the start-up reports them
+    // before it tries the server.
+    static QList<SettingProblem> problems();
 
     // The registry values.
     static QString serverIp();

@@ -149,6 +149,17 @@ std::optional<UnitRow> workstationUnit(platform::Db &db)
     return UnitRow{r.text(0), r.text(1)};
 }
 
+QString settingsNotice(const QList<platform::SettingProblem> &problems, const QString &filePath)
+{
+    QStringList texts;
+    for (const platform::SettingProblem &p : problems)
+        texts << p.text;
+    return QStringLiteral("The settings file %1 cannot be read as it was written:\n\n%2\n\n"
+                          "The program did not connect to the server. Correct the file and "
+                          "start the program again.")
+        .arg(filePath, texts.join(QStringLiteral("\n\n")));
+}
+
 QString runTimeError(const QString &description)
 {
     return QStringLiteral("Run-time error:\n\n") + description;

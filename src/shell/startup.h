@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db.h"
+#include "platform/settingsfile.h"
 
 #include <QList>
 #include <QString>
@@ -73,6 +74,10 @@ struct UnitRow
 
 // The unit assigned to this workstation, or nothing when the unit master lacks it.
 std::optional<UnitRow> workstationUnit(platform::Db &db);
+
+// What the administrator is told of settings that cannot be read as written: each one named,
+// with how to write it.
+QString settingsNotice(const QList<platform::SettingProblem> &problems, const QString &filePath);
 
 // The text of a failure that ends the start-up.
 QString runTimeError(const QString &description);

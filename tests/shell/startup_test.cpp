@@ -4,6 +4,7 @@
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdltarvelo.h"
 #include "support/doubles.h"
+#include "support/settingstext.h"
 #include "support/shell_builders.h"
 #include "support/testdb.h"
 
@@ -178,6 +179,103 @@ TEST_F(StartupTest, ConnectionFailuresShowTheServerTextAndEnd)
         EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
         EXPECT_TRUE(desktop.opened.isEmpty());
         SetUp();
+    }
+}
+
+namespace {
+
+// An account of the test server that the start-up reaches as its network account (any
+// address but 127.0.0.1). The shared connection is the test account's again when it goes.
+class NetworkAccount
+{
+public:
+    NetworkAccount()
+    {
+        platform::Db &db = testdb::connect();
+        db.exec(QStringLiteral("drop user if exists ") + kAccount);
+        db.exec(QStringLiteral("create user ") + kAccount);
+        db.exec(QStringLiteral("grant select on tarvelo.* to ") + kAccount);
+        db.exec(QStringLiteral("grant select on hr0910.* to ") + kAccount);
+    }
+    ~NetworkAccount()
+    {
+        platform::Db::shared().close();
+        testdb::connect().exec(QStringLiteral("drop user if exists ") + kAccount);
+    }
+    NetworkAccount(const NetworkAccount &) = delete;
+    NetworkAccount &operator=(const NetworkAccount &) = delete;
+
+    void setPassword(const QString &password)
+    {
+        platform::Db::shared().close();
+        platform::Db &db = testdb::connect();
+        // The server makes the password's hash from the bound text; the hash is its own hex.
+        const QString hash = db.singleValue(QStringLiteral("select password(?)"), {password});
+        db.exec(QStringLiteral("alter user %1 identified by password '%2'").arg(kAccount, hash));
+    }
+
+    static inline const QString kUser = QStringLiteral("tarvelo_network");
+
+private:
+    static inline const QString kAccount = QStringLiteral("'tarvelo_network'@'%'");
+};
+
+} // namespace
+
+TEST_F(StartupTest, ASettingThatCannotBeReadIsNamedBeforeTheServerIsTried)
+{
+    testsupport::writeSettingsFile(testsupport::settingsFileText()
+                                   + QStringLiteral(R"(
+[Web]
+PublicUpdatePage="http://example.org/
+[Database]
+NetworkPassword=pass\\word
+)"));
+    // The settings name the test server: a connection tried would open.
+    mdlTarvelo::Conn().close();
+    EXPECT_EQ(mdlTarvelo::Main(), StartResult::Refused);
+    EXPECT_FALSE(mdlTarvelo::Conn().isOpen());
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
+    const QString text = prompts.lastText();
+    EXPECT_EQ(text, shell::settingsNotice(Settings::problems(), Settings::filePath()));
+    for (const QString &named :
+         {Settings::filePath(), QStringLiteral("Web/PublicUpdatePage, on line"),
+          QStringLiteral("Database/NetworkPassword, on line"),
+          QStringLiteral("The program did not connect to the server.")})
+        EXPECT_TRUE(text.contains(named)) << named.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("pass"))) << "no password is shown";
+    EXPECT_EQ(shellbuilders::topLevel(QStringLiteral("frmSplash")), nullptr);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(StartupTest, ANetworkPasswordReachesTheServerAsItIsWritten)
+{
+    struct Case
+    {
+        const char *line; // under [Database]
+        const char *password;
+    };
+    const Case cases[] = {
+        {R"(NetworkPassword=a,b;c"d\e#f g)", R"(a,b;c"d\e#f g)"},
+        {R"(NetworkPassword = " a;b\c, "  )", R"( a;b\c, )"},
+        {R"(NetworkPassword=""quoted"")", R"("quoted")"},
+    };
+    NetworkAccount account;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        prompts.shown.clear();
+        account.setPassword(QString::fromUtf8(c.password));
+        testsupport::writeSettingsFile(
+            QStringLiteral("[ServerIp]\nServerIP=127.0.0.2\n\n[Database]\nPort=%1\n"
+                           "NetworkUser=%2\n%3\n")
+                .arg(QString::number(testdb::params().port), NetworkAccount::kUser,
+                     QString::fromUtf8(c.line)));
+        ASSERT_EQ(mdlTarvelo::Main(), StartResult::Continue) << prompts.lastText().toStdString();
+        EXPECT_TRUE(mdlTarvelo::Conn()
+                        .singleValue(QStringLiteral("select current_user()"))
+                        .startsWith(NetworkAccount::kUser + QLatin1Char('@')));
+        shellbuilders::closeAllWindows();
     }
 }
 

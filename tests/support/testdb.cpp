@@ -1,10 +1,11 @@
 #include "testdb.h"
 
 #include "platform/columnwidth.h"
+#include "platform/settings.h"
 #include "shell/session.h"
 
 #include <QDateTime>
-#include <QSettings>
+#include <QFile>
 
 namespace testdb {
 
@@ -191,9 +192,7 @@ int serverColumnWidth(const QString &column)
 void DbTest::SetUp()
 {
     // Settings of an earlier test in the same process must not leak into this one.
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvelo"),
-              QStringLiteral("Tarvelo"))
-        .clear();
+    QFile::remove(platform::Settings::filePath());
     testdb::resetAll();
     auto &s = mdlTarvelo::session();
     s = mdlTarvelo::SessionState();

@@ -15,6 +15,13 @@ using namespace platform;
 
 StartResult Main()
 {
+    // A setting that cannot be read as written is named before the server is tried with it.
+    const QList<SettingProblem> problems = Settings::problems();
+    if (!problems.isEmpty()) {
+        refuse(shell::settingsNotice(problems, Settings::filePath()));
+        return StartResult::Refused;
+    }
+
     SessionState &s = session();
     s.AppVersion = shell::kAppVersion;
     s.ServerIP = Settings::serverIp();
