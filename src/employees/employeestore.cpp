@@ -66,10 +66,15 @@ Problem failure(const DbError &e)
 }
 
 // A save of the employee that failed; one that waited in vain for his row says who holds it,
-// which the server's text does not.
+// which the server's text does not, and one the database undid names him.
 Problem saveFailure(platform::Db &db, const DbError &e, const QString &employee,
                     const QString &compCode)
 {
+    const auto named = [&](const QString &text) {
+        return Problem{text.arg(employee), Tone::Information, QString(), -1, QString()};
+    };
+    if (e.code() == platform::kDeadlock)
+        return named(kSaveUndone);
     if (e.code() != platform::kLockWaitTimeout)
         return failure(e);
     bool salaryWork = false;
@@ -78,8 +83,7 @@ Problem saveFailure(platform::Db &db, const DbError &e, const QString &employee,
     } catch (const DbError &) {
         // Who holds him is then not known.
     }
-    const QString &text = salaryWork ? kHeldBySalaryWork : kHeldElsewhere;
-    return Problem{text.arg(employee), Tone::Information, QString(), -1, QString()};
+    return named(salaryWork ? kHeldBySalaryWork : kHeldElsewhere);
 }
 
 template <class Result = SaveResult>

@@ -55,13 +55,20 @@ inline const QString kAlreadyDiscontinued =
 inline const QString kOtherUnitEmployee = QStringLiteral(
     "Nothing was saved: this employee was entered in another unit and can be changed there "
     "only.   ");
-// A save that waited in vain for the employee's row, held by another workstation's work.
+// A save that waited in vain for the employee's row, held by another workstation's work, or
+// for his table, held by the administrator's.
 inline const QString kHeldBySalaryWork = QStringLiteral(
     "Employee %1 was not saved: the salary work of another workstation (a salary run or its "
     "deletion) holds his record and has not let it go. Save him again when that work has ended.");
 inline const QString kHeldElsewhere = QStringLiteral(
-    "Employee %1 was not saved: another workstation holds his record and has not let it go. "
-    "Save him again later.");
+    "Employee %1 was not saved: the work of another workstation, or the administrator's (a "
+    "change of the database or a backup, say), holds his record and has not let it go. Save him "
+    "again when that work has ended.");
+// A save that the database undid for another workstation's work, each waiting for the other.
+inline const QString kSaveUndone = QStringLiteral(
+    "Employee %1 was not saved: his save and the work of another workstation each waited for a "
+    "record that the other held, and the database undid his save. Nothing of it was stored; "
+    "save him again.");
 // The pay stored now, after "changed to ", as "12,800.00".
 inline const QString kPayChangedSince = QStringLiteral(
     "The basic pay of this employee was changed to %1 since this window read it. Read him "

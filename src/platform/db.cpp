@@ -202,6 +202,11 @@ DbError Db::failure(const QSqlError &error)
     const int code = error.nativeErrorCode().toInt();
     if (code == kLockWaitTimeout)
         return DbError(kRecordHeldElsewhere, code);
+    if (code == kDeadlock) {
+        if (m_depth > 0)
+            m_undone = true;
+        return DbError(kChangeUndone, code);
+    }
     if (!losesConnection(error))
         return DbError(error.text(), code);
     m_lost = true;
@@ -222,6 +227,7 @@ void Db::close()
         QSqlDatabase::removeDatabase(m_name);
     }
     m_depth = 0;
+    m_undone = false;
     m_lost = false;
     m_idle.invalidate();
     m_openingId = 0;
@@ -251,6 +257,8 @@ std::shared_ptr<QSqlQuery> Db::run(const QString &sql, const Params &params)
     // Refused before anything is sent: the server would store another value in its place.
     for (const QVariant &p : params)
         requireStorable(p);
+    if (m_undone)
+        throw DbError(kChangeUndone, kDeadlock);
     readySession();
     if (!isOpen())
         throw DbError(QStringLiteral("The connection to the database is not open."));
@@ -337,6 +345,11 @@ void Db::commit()
             throw DbError(QStringLiteral("The transaction was rolled back."));
         return;
     }
+    if (m_undone && m_depth == 1) {
+        // Nothing of it is left to commit; the rollback ends whatever the server kept open.
+        rollback();
+        throw DbError(kChangeUndone, kDeadlock);
+    }
     if (--m_depth > 0)
         return;
     if (m_lost)
@@ -367,6 +380,7 @@ void Db::rollback()
         return;
     m_depth = 0;
     m_aborted = true;
+    m_undone = false;
     m_db.rollback();
     m_idle.start();
 }

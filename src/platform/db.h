@@ -86,6 +86,10 @@ struct ConnectionParams
 // idle for a second first asks the server whether the session is still there, and opens it
 // again when the server ended it meanwhile (it restarted while the clerk read the screen), so
 // the press that sends it does what it was pressed for.
+//
+// A deadlock inside a transaction undoes the whole of it on the server, and the session goes
+// on outside any transaction: the later statements under the same guard, and its commit, are
+// refused rather than written each on its own, until the guard rolls back.
 class Db
 {
 public:
@@ -163,6 +167,8 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> m_kept;
     int m_depth = 0;
     bool m_aborted = false;
+    // The server undid the open transaction (a deadlock).
+    bool m_undone = false;
     bool m_lost = false;
     int m_pins = 0;
     // Since the last statement ended.

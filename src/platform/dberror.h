@@ -26,12 +26,24 @@ private:
     int m_code;
 };
 
-// The server's number of a lock wait that ran out: another session held the row.
+// The server's number of a lock wait that ran out: another session held the row, or the
+// table (a change of the table or a backup waits for it, or holds it).
 inline constexpr int kLockWaitTimeout = 1205;
 // What such an error says in place of the server's words, which would have the clerk start the
 // work again at once.
 inline const QString kRecordHeldElsewhere = QStringLiteral(
-    "The database stopped waiting for a record that the work of another workstation holds. Try "
-    "again when that work has ended.");
+    "The database stopped waiting for a record that the work of another workstation, or the "
+    "administrator's (a change of the database or a backup, say), holds. Try again when that "
+    "work has ended.");
+
+// The server's number of a deadlock: this session and another each waited for a row the other
+// held, and the server undid this session's whole transaction so that the other could go on.
+inline constexpr int kDeadlock = 1213;
+// What such an error says in place of the server's words: nothing of the change stays, and the
+// clerk may make it again at once.
+inline const QString kChangeUndone = QStringLiteral(
+    "Nothing of the change under way was saved: it and the work of another workstation each "
+    "waited for a record that the other held, and the database undid this change so that the "
+    "other could go on. Press the same button again to make the change.");
 
 } // namespace platform

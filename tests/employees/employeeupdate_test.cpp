@@ -1,7 +1,9 @@
 #include "employees/employeestore.h"
 #include "shell/session.h"
 #include "support/employee_builders.h"
+#include "support/heldtables.h"
 #include "support/pinnedlocale.h"
+#include "support/qtprint.h"
 #include "support/testdb.h"
 
 #include <optional>
@@ -487,6 +489,42 @@ TEST_F(EmployeeUpdateTest, AFailureAfterTheEmployeeRowLeavesNothingOfTheSave)
     EXPECT_EQ(testdb::count(QStringLiteral("hr_attendance")), 0);
     EXPECT_EQ(testdb::count(QStringLiteral("hr_emp_qual"), QStringLiteral("emp_qual='B.A'")), 1);
     EXPECT_EQ(testdb::count(QStringLiteral("hr_emp_otherdeductions")), 2);
+}
+
+// Whoever holds his row, another workstation's work or the administrator's (his table locked,
+// a backup, a change of the table), an update or a discontinuation that waits for it in vain
+// names him and says whose work may hold him; nothing of it is stored.
+TEST_F(EmployeeUpdateTest, ASaveThatWaitsInVainForHisRecordSaysWhoseWorkMayHoldIt)
+{
+    const QString held = QStringLiteral(
+        "Employee %1 was not saved: the work of another workstation, or the administrator's (a "
+        "change of the database or a backup, say), holds his record and has not let it go. Save "
+        "him again when that work has ended.");
+    EmployeeRecord e = m_stored;
+    e.codeChar = QStringLiteral("E");
+    e.code = QStringLiteral("0009");
+    e.address1 = QStringLiteral("changed");
+    for (const testdb::HolderCase &c : testdb::kHolders) {
+        SCOPED_TRACE(c.name);
+        SaveResult updated;
+        SaveResult discontinued;
+        {
+            const testdb::HeldElsewhere holding(c.holder, QStringLiteral("hr0910.hr_employee"),
+                                                QStringLiteral("emp_slno"), kSerial);
+            const testdb::ShortLockWaits wait;
+            updated = m_store.update(e);
+            discontinued = m_store.discontinue(kSerial, kToday);
+        }
+        EXPECT_FALSE(updated.saved);
+        ASSERT_EQ(updated.problems.size(), 1u);
+        EXPECT_EQ(updated.problems[0].text, held.arg(QStringLiteral("E0009")));
+        EXPECT_FALSE(discontinued.saved);
+        ASSERT_EQ(discontinued.problems.size(), 1u);
+        EXPECT_EQ(discontinued.problems[0].text, held.arg(kSerial));
+    }
+    const Row row = employeeRow();
+    EXPECT_EQ(row.at("emp_address"), "TC 12/345");
+    EXPECT_EQ(row.at("emp_disable"), "0");
 }
 
 } // namespace

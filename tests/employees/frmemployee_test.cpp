@@ -3,6 +3,7 @@
 #include "employees/problem.h"
 #include "platform/format.h"
 #include "platform/ui/sheet.h"
+#include "support/user_builders.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -518,6 +519,48 @@ TEST_F(EmployeeWindowTest, LeaveCreditsChangedByUser18AreStored)
     press(Qt::Key_F5);
     EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
     EXPECT_EQ(employeeRow(serial).at("emp_casual_leave"), "2.5");
+}
+
+// His save and another workstation's work each wait for a record the other holds: the database
+// undoes his save, which says so, and the form stays as it was, so that Save pressed again
+// saves him.
+TEST_F(EmployeeWindowTest, ASaveTheDatabaseUndidForAnotherWorkstationsWorkSavesWhenPressedAgain)
+{
+    const QString serial = storeEmployee(sampleEmployee());
+    open(serial);
+    press(Qt::Key_F3);
+    box("TxAddress1")->setText(QStringLiteral("NEW ROAD"));
+    {
+        // The other workstation writes qualifications of his, more rows than his save writes
+        // before it reaches them, and then asks for his row.
+        userbuilders::CrossingWorkstation other(
+            [&](platform::Db &own) {
+                for (int n = 0; n < 20; ++n)
+                    own.exec(QStringLiteral("insert into hr0910.hr_emp_qual (unit_code,emp_slno,"
+                                            "emp_qual,qual_slno) values ('TVM',?,'OTHER',?)"),
+                             {serial, 100 + n});
+            },
+            [&](platform::Db &own) {
+                own.query(QStringLiteral("select emp_name from hr0910.hr_employee where "
+                                         "emp_slno=? for update"),
+                          {serial});
+            });
+        ASSERT_TRUE(other.holding());
+        press(Qt::Key_F5);
+        EXPECT_TRUE(other.crossed()) << other.error().toStdString();
+    }
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("Employee E0009 was not saved: his save and the work of another "
+                             "workstation each waited for a record that the other held, and the "
+                             "database undid his save. Nothing of it was stored; save him again."));
+    EXPECT_EQ(employeeRow(serial).at("emp_address"), "TC 12/345");
+
+    prompts.shown.clear();
+    press(Qt::Key_F5);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(employeeRow(serial).at("emp_address"), "NEW ROAD");
+    EXPECT_EQ(testdb::count(QStringLiteral("hr_emp_qual"), QStringLiteral("emp_qual='OTHER'")), 0);
 }
 
 TEST_F(EmployeeWindowTest, LookupsFillCodeAndNameAndLeaveTheBoxesWhenNothingIsListed)

@@ -1,3 +1,5 @@
+#include "support/heldtables.h"
+#include "support/qtprint.h"
 #include "support/testdb.h"
 #include "support/user_builders.h"
 
@@ -66,6 +68,18 @@ KilledMidStatement killMidStatement(const QString &code)
     other.join();
     EXPECT_EQ(other.error(), QString());
     return seen;
+}
+
+// The error a rename of the department on the shared connection fails with; one of the
+// program's own (code 0) when it goes through.
+DbError renameFailure(const QString &code)
+{
+    try {
+        Db::shared().exec(kRenameDepartment, {QStringLiteral("RENAMED"), code});
+    } catch (const DbError &e) {
+        return e;
+    }
+    return DbError(QStringLiteral("The rename went through."));
 }
 
 } // namespace
@@ -321,6 +335,70 @@ TEST_F(DbTest, AConnectionLostInsideATransactionIsReopenedOnlyAfterIt)
     db().exec(kInsertDepartment, {QStringLiteral("DPTP")});
     again.commit();
     EXPECT_EQ(db().singleValue(kDepartmentName, {QStringLiteral("DPTP")}), QStringLiteral("LOST"));
+}
+
+// Whoever holds the row, another workstation or the administrator's work on its table, a
+// statement that waits for it in vain says so in the program's words and changes nothing.
+TEST_F(DbTest, AWaitForAHeldRecordThatRunsOutSaysWhoseWorkMayHoldIt)
+{
+    const QString code = QStringLiteral("DPTH");
+    db().exec(kInsertDepartment, {code});
+    for (const testdb::HolderCase &c : testdb::kHolders) {
+        SCOPED_TRACE(c.name);
+        const testdb::HeldElsewhere held(c.holder, QStringLiteral("hr0910.hr_department"),
+                                         QStringLiteral("dept_code"), code);
+        const testdb::ShortLockWaits wait;
+        const DbError failed = renameFailure(code);
+        EXPECT_EQ(failed.code(), platform::kLockWaitTimeout);
+        EXPECT_EQ(failed.text(),
+                  QStringLiteral("The database stopped waiting for a record that the work of "
+                                 "another workstation, or the administrator's (a change of the "
+                                 "database or a backup, say), holds. Try again when that work has "
+                                 "ended."));
+    }
+    EXPECT_EQ(db().singleValue(kDepartmentName, {code}), QStringLiteral("LOST"));
+}
+
+// This connection and another each wait for a row the other holds, and the server undoes this
+// one's whole transaction. The error says so in the program's words, and nothing sent after it
+// under the same guard is written on its own outside the transaction: the statements and the
+// commit are refused, and the next transaction goes through.
+TEST_F(DbTest, ADeadlockUndoesTheWholeTransactionAndNothingAfterItUnderTheGuardIsWritten)
+{
+    const QString first = QStringLiteral("DPTA");
+    const QString second = QStringLiteral("DPTB");
+    const QString after = QStringLiteral("DPTC");
+    db().exec(kInsertDepartment, {first});
+    db().exec(kInsertDepartment, {second});
+    {
+        Transaction t(db());
+        db().exec(kRenameDepartment, {QStringLiteral("BEFORE"), first});
+        userbuilders::CrossingWorkstation other(
+            [&](Db &own) {
+                for (int n = 0; n < 20; ++n)
+                    own.exec(kInsertDepartment, {QStringLiteral("DPTW%1").arg(n)});
+                own.exec(kRenameDepartment, {QStringLiteral("OTHER"), second});
+            },
+            [&](Db &own) { own.exec(kRenameDepartment, {QStringLiteral("OTHER"), first}); });
+        ASSERT_TRUE(other.holding());
+        const DbError failed = renameFailure(second);
+        EXPECT_EQ(failed.code(), platform::kDeadlock);
+        EXPECT_EQ(failed.text(),
+                  QStringLiteral("Nothing of the change under way was saved: it and the work of "
+                                 "another workstation each waited for a record that the other "
+                                 "held, and the database undid this change so that the other "
+                                 "could go on. Press the same button again to make the change."));
+        EXPECT_TRUE(other.crossed()) << other.error().toStdString();
+        EXPECT_THROW(db().exec(kInsertDepartment, {after}), DbError);
+        EXPECT_THROW(t.commit(), DbError);
+    }
+    for (const QString &code : {first, second})
+        EXPECT_EQ(db().singleValue(kDepartmentName, {code}), QStringLiteral("LOST"));
+    EXPECT_EQ(db().singleValue(kDepartmentName, {after}), QString());
+    Transaction again(db());
+    db().exec(kRenameDepartment, {QStringLiteral("AGAIN"), first});
+    again.commit();
+    EXPECT_EQ(db().singleValue(kDepartmentName, {first}), QStringLiteral("AGAIN"));
 }
 
 TEST_F(DbTest, ASessionEndedWhileItsStatementRunsIsLostAndTheNextStatementReopensIt)

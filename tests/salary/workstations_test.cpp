@@ -9,6 +9,7 @@
 #include "salary/rundeletion.h"
 #include "shell/salarywork.h"
 #include "shell/session.h"
+#include "support/heldtables.h"
 
 #include <gtest/gtest.h>
 
@@ -453,26 +454,6 @@ TEST_F(WorkstationsTest, AOneEmployeeRunStoppedBetweenItsTwoHalvesKeepsWhatHeHad
     EXPECT_EQ(storedBasic(kE1), kPayRaised);
 }
 
-namespace {
-
-// The shared connection waits a second, not the server's fifty, for a row another holds.
-class ShortLockWait
-{
-public:
-    ShortLockWait()
-    {
-        testdb::connect().exec(QStringLiteral("set session innodb_lock_wait_timeout=1"));
-    }
-    ~ShortLockWait()
-    {
-        testdb::connect().exec(QStringLiteral("set session innodb_lock_wait_timeout=default"));
-    }
-    ShortLockWait(const ShortLockWait &) = delete;
-    ShortLockWait &operator=(const ShortLockWait &) = delete;
-};
-
-} // namespace
-
 // A workstation hangs in the middle of its work on E1 (its program stopped), holding his row:
 // a correction of him at this workstation waits for it in vain and is told who holds him.
 TEST_F(WorkstationsTest, ASaveOfAnEmployeeHeldByWorkElsewhereSaysWhoHoldsHim)
@@ -498,7 +479,7 @@ TEST_F(WorkstationsTest, ASaveOfAnEmployeeHeldByWorkElsewhereSaysWhoHoldsHim)
         form.address1 = QStringLiteral("NEW ROAD");
         employees::SaveResult saved;
         {
-            const ShortLockWait wait;
+            const testdb::ShortLockWaits wait;
             saved = employees::EmployeeStore(db()).update(form);
         }
         EXPECT_FALSE(saved.saved);

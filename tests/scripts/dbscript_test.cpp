@@ -490,7 +490,7 @@ TEST_F(OrganisationServerTest, ASecondCommandWaitsForNoneAndRefusesInOurWords)
                                          .arg(serverPort())))
         << refused.all().toStdString();
     EXPECT_EQ(changedTables(fingerprint(), earlier), "");
-    working.close();
+    working.singleValue(QStringLiteral("select release_lock(?)"), {shell::kSchemaWorkLock});
 
     const Outcome upgraded = onTheOrganisationsServer(QStringLiteral("upgrade"), m_password);
     EXPECT_EQ(upgraded.code, 0) << upgraded.all().toStdString();

@@ -430,7 +430,7 @@ TEST_F(SchemaStepsTest, ADatabaseThatScriptsDbWorksOnEndsTheStartUntilItHasEnded
         << prompts.lastText().toStdString();
     EXPECT_EQ(shellbuilders::topLevel(QStringLiteral("frmSplash")), nullptr);
 
-    scriptsDb.close();
+    scriptsDb.singleValue(QStringLiteral("select release_lock(?)"), {shell::kSchemaWorkLock});
     prompts.shown.clear();
     EXPECT_EQ(shell::checkSchemaSteps(db()).state, shell::SchemaState::Current);
 }

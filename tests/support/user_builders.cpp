@@ -13,6 +13,11 @@ platform::Db &db()
     return platform::Db::shared();
 }
 
+qlonglong sessionId(platform::Db &connection)
+{
+    return connection.singleValue(QStringLiteral("select connection_id()")).toLongLong();
+}
+
 // The text columns are NOT NULL; an unset QString would bind as NULL.
 QString text(const QString &s)
 {
@@ -103,8 +108,7 @@ OtherWorkstation::OtherWorkstation(std::function<void(platform::Db &)> work)
         platform::Db other(QStringLiteral("other-workstation"));
         try {
             other.open(testdb::params());
-            m_connectionId =
-                other.singleValue(QStringLiteral("select connection_id()")).toLongLong();
+            m_connectionId = sessionId(other);
             work(other);
         } catch (const platform::DbError &e) {
             m_error = e.text();
@@ -131,6 +135,37 @@ bool OtherWorkstation::waitForLockWait()
     while (m_connectionId == 0 && opening.elapsed() < 20000)
         QThread::msleep(5);
     return m_connectionId != 0 && userbuilders::waitForLockWait(m_connectionId);
+}
+
+CrossingWorkstation::CrossingWorkstation(std::function<void(platform::Db &)> first,
+                                         std::function<void(platform::Db &)> then)
+    : m_holding(m_held.get_future())
+    , m_work([this, first = std::move(first), then = std::move(then),
+              shared = sessionId(db())](platform::Db &own) {
+        platform::Transaction t(own);
+        try {
+            first(own);
+        } catch (...) {
+            m_held.set_value(false);
+            throw;
+        }
+        m_held.set_value(true);
+        m_waited = waitForLockWait(own, shared);
+        then(own);
+    })
+{
+}
+
+bool CrossingWorkstation::holding()
+{
+    return m_holding.wait_for(std::chrono::seconds(20)) == std::future_status::ready
+           && m_holding.get();
+}
+
+bool CrossingWorkstation::crossed()
+{
+    m_work.join();
+    return m_waited && m_work.error().isEmpty();
 }
 
 bool waitForLockWait(qlonglong connectionId)

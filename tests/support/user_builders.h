@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <thread>
 
 // Rows the user-window tests start from, written straight into the shared tables.
@@ -70,6 +71,31 @@ private:
     std::thread m_thread;
     QString m_error;
     std::atomic<qlonglong> m_connectionId = 0;
+};
+
+// A second workstation whose work crosses the shared connection's. In a transaction of its
+// own it runs `first`, which takes rows; once the shared connection waits for one of them, it
+// runs `then`, which asks for a row the shared connection holds, and rolls back. The server
+// finds the deadlock and undoes the transaction that wrote fewer rows: `first` writes more
+// than the shared connection's work, so that the shared one is undone and `then` goes on.
+class CrossingWorkstation
+{
+public:
+    CrossingWorkstation(std::function<void(platform::Db &)> first,
+                        std::function<void(platform::Db &)> then);
+    // Waits until `first` has run; false when it failed or did not within 20 s. Asked once.
+    bool holding();
+    // Waits for the end of its work: true when the shared connection waited for it and its
+    // work ended without an error.
+    bool crossed();
+    // The text of an error its work ended with, once crossed() returned.
+    QString error() const { return m_work.error(); }
+
+private:
+    std::promise<bool> m_held;
+    std::future<bool> m_holding;
+    std::atomic<bool> m_waited = false;
+    OtherWorkstation m_work;
 };
 
 // Waits until some transaction on the server waits for a row lock (the other
