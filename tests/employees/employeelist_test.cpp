@@ -707,6 +707,42 @@ TEST_F(EmployeeListWindowTest, ExportWritesTheListWithItsTwentyHeadings)
     }
 }
 
+// The names of a unit, the widest wider than the column the window designs for them: the file
+// gives each column the room its widest value needs in either spreadsheet program, Gnumeric
+// with its narrower columns and wider margins too, so no name shows cut.
+TEST_F(EmployeeListWindowTest, TheExportGivesTheWidestNameRoomInEitherSpreadsheetProgram)
+{
+    const QStringList names = {"PRADEEP CHANDRAN", "LEKHA MOHAN", "SANTHOSH P", "DEEPA RAJAN"};
+    for (int i = 0; i < names.size(); ++i) {
+        ListedEmployee e;
+        e.serial = QStringLiteral("EQMCRP%1").arg(i + 1, 7, 10, QLatin1Char('0'));
+        e.code = QStringLiteral("%1").arg(i + 10, 4, 10, QLatin1Char('0'));
+        e.name = names[i];
+        e.unit = QStringLiteral("CRP");
+        addListedEmployee(e);
+    }
+    shell::ui::setTag(box("TxUnitName"), QStringLiteral("CRP"));
+    box("TxUnitName")->setText(QStringLiteral("CITY OFFICE"));
+    key(Qt::Key_F5);
+    const platform::Worksheet &ws = m_sheet->worksheet();
+    QStringList listed;
+    for (int row = 2; row <= ws.lastRow(); ++row)
+        listed << ws.text(row, 3);
+    ASSERT_TRUE(listed.contains(names[0])) << listed.join(QStringLiteral(", ")).toStdString();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Employee List - CRP.xls"));
+    prompts.savePaths.push_back(path);
+    key(Qt::Key_F11);
+    QString error;
+    const QJsonObject sheet = xlsreadback::sheet(xlsreadback::read(path, &error));
+    ASSERT_FALSE(sheet.isEmpty()) << error.toStdString();
+    // The name column is written wider than its designed 20 characters.
+    EXPECT_GT(sheet.value("widths").toObject().value("3").toInt(), 20 * 256);
+    const QStringList narrow = xlsreadback::narrowColumns(sheet, ws);
+    EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QStringLiteral("; ")).toStdString();
+}
+
 TEST_F(EmployeeListWindowTest, TheSheetGrowsByAHundredRowsAndIsNeverShrunk)
 {
     for (int i = 1; i <= 150; ++i) {

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,6 +70,39 @@ QString python()
 {
     const QString system = QStringLiteral("/usr/bin/python3");
     return QFileInfo::exists(system) ? system : QStringLiteral("python3");
+}
+
+// A text's width in pixels at 96 dpi, where the spreadsheet programs lay it out (a 10-point
+// font is 13 1/3 pixels there): its font's advances at a hundred times the size, scaled down,
+// so that no hinting of a small size counts.
+double pixelsAt96Dpi(const QString &text, const platform::CellFormat &format)
+{
+    QFont font = platform::cellFont(format);
+    font.setPixelSize(int(std::lround(format.fontSize * 100)));
+    return QFontMetricsF(font).horizontalAdvance(text) / 75;
+}
+
+// The width of a column, in 1/256 of a "0" of the file's default font (Arial 10), that a text
+// needs to show whole, and the program that needs it.
+struct Need
+{
+    int units = 0;
+    QString text;
+    const char *program = "";
+};
+
+Need needOf(const QString &text, const platform::CellFormat &format)
+{
+    const double pixels = pixelsAt96Dpi(text, format);
+    // Gnumeric makes a column of w units 64 + (w - 2340) / 36.5 pixels wide; it prints a text
+    // 2 points in from either side of the cell, past the 1-point grid line (5 points, 6.67
+    // pixels), and sets each glyph on a whole pixel, up to half a pixel wider than its advance.
+    const double gnumericPixels = pixels + 0.5 * double(text.size()) + 5 * 4.0 / 3;
+    const Need gnumeric{int(std::ceil(2340 + (gnumericPixels - 64) * 36.5)), text, "Gnumeric"};
+    // LibreOffice Calc makes it w / 256 "0"s of 5.54 points each, and shows a text whole with
+    // 4.5 points beside it (2 of them before the text).
+    const Need calc{int(std::ceil((pixels * 0.75 + 4.5) / 5.54 * 256)), text, "LibreOffice"};
+    return gnumeric.units >= calc.units ? gnumeric : calc;
 }
 
 } // namespace
@@ -137,8 +171,6 @@ QJsonObject exportedSheet(QWidget *window, testsupport::PromptsDouble &prompts)
 
 QStringList narrowColumns(const QJsonObject &sheet, const platform::Worksheet &shown)
 {
-    const double zero = QFontMetricsF(platform::cellFont(platform::CellFormat()))
-                            .horizontalAdvance(QLatin1Char('0'));
     const QJsonObject widths = sheet.value(QStringLiteral("widths")).toObject();
     QStringList narrow;
     for (int col = 1; col <= std::min(shown.lastCol(), shown.maxCols()); ++col) {
@@ -146,8 +178,7 @@ QStringList narrowColumns(const QJsonObject &sheet, const platform::Worksheet &s
             continue;
         // A column the file gives no width of its own has the default 8 characters.
         const int width = widths.value(QString::number(col)).toInt(8 * 256);
-        int needs = 0;
-        QString widest;
+        Need widest;
         for (int row = 1; row <= shown.lastRow(); ++row) {
             int values = 0;
             for (int c = 1; c <= shown.maxCols(); ++c)
@@ -155,22 +186,16 @@ QStringList narrowColumns(const QJsonObject &sheet, const platform::Worksheet &s
             if (values < 2 || !shown.hasData(row, col) || shown.mergeAt(row, col)
                 || shown.format(row, col).wrap)
                 continue;
-            const QString text = shown.text(row, col);
-            const double inZeros =
-                QFontMetricsF(platform::cellFont(shown.format(row, col))).horizontalAdvance(text)
-                / zero;
-            const int need = int(std::ceil((inZeros + 1) * 256));
-            if (need > needs) {
-                needs = need;
-                widest = text;
-            }
+            const Need need = needOf(shown.text(row, col), shown.format(row, col));
+            if (need.units > widest.units)
+                widest = need;
         }
-        if (width < needs)
-            narrow << QStringLiteral("%1: %2 < %3 for \"%4\"")
+        if (width < widest.units)
+            narrow << QStringLiteral("%1: %2 < %3 for \"%4\" in %5")
                           .arg(platform::columnLetters(col))
                           .arg(width)
-                          .arg(needs)
-                          .arg(widest);
+                          .arg(widest.units)
+                          .arg(widest.text, QLatin1String(widest.program));
     }
     return narrow;
 }

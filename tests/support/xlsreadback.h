@@ -45,12 +45,13 @@ QJsonObject exportedSheet(QWidget *window, testsupport::PromptsDouble &prompts);
 ::testing::AssertionResult isNumber(const QJsonObject &cell, double value, const QString &format);
 
 // The columns of a sheet read back that are narrower than a value of `shown` (the sheet the
-// file was written from) needs in a spreadsheet program: its text's width in its font, in
-// widths of a "0" of the file's default font (Arial 10), and one "0" more for the cell's
-// margins. The values counted are those that stay in their columns: of rows that hold two
-// values or more, neither merged nor wrapped, in shown columns. One line per narrow column:
-// "C: 2560 < 3110 for \"17866031.17\"" (widths in 1/256 of a "0"), none when every column is
-// wide enough.
+// file was written from) needs in either spreadsheet program: Gnumeric, which makes a column of
+// the file's unit (1/256 of a "0" of Arial 10) narrower and pads and rounds a text more, or
+// LibreOffice Calc. The value's width is its text's in its font at 96 dpi. The values counted
+// are those that stay in their columns: of rows that hold two values or more, neither merged
+// nor wrapped, in shown columns. One line per narrow column, with the widest value and the
+// program that needs the width: "C: 5482 < 5758 for \"PRADEEP CHANDRAN\" in Gnumeric" (widths
+// in 1/256 of a "0"), none when every column is wide enough.
 QStringList narrowColumns(const QJsonObject &sheet, const platform::Worksheet &shown);
 
 // The values of a 1-based row of a sheet read back, as texts (a number as its shortest

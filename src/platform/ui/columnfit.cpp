@@ -12,24 +12,27 @@ namespace platform {
 
 namespace {
 
-// The widths of texts in one font, for fitting columns to their texts. A long list has
-// thousands of different texts (names, addresses) that fit their column with room to
-// spare: those are told apart without laying the text out, by a bound that a text of
-// Latin letters never exceeds (its characters' advances one by one, with room for kerning
-// and rounding). Texts that may not fit are measured, each once.
+// The widths of texts in one font, for fitting columns to their texts, each with `perChar`
+// pixels more for every character it has (see xlsWidths). A long list has thousands of
+// different texts (names, addresses) that fit their column with room to spare: those are told
+// apart without laying the text out, by a bound that a text of Latin letters never exceeds (its
+// characters' advances one by one, with room for kerning and rounding). Texts that may not fit
+// are measured, each once.
 class TextWidths
 {
 public:
-    explicit TextWidths(const QFont &font)
+    TextWidths(const QFont &font, double perChar)
         : m_metrics(font)
         , m_metricsF(font)
+        , m_perChar(perChar)
     {
         m_advances.fill(-1);
     }
 
     bool fitsSurely(const QString &text, int room)
     {
-        if (qsizetype(text.size()) * m_metrics.maxWidth() <= room)
+        const double added = m_perChar * double(text.size());
+        if (double(text.size()) * m_metrics.maxWidth() + added <= room)
             return true;
         qreal sum = 0;
         for (const QChar ch : text) {
@@ -41,7 +44,7 @@ public:
                 advance = m_metricsF.horizontalAdvance(ch);
             sum += advance;
         }
-        return sum * 1.05 + 2 <= room;
+        return sum * 1.05 + 2 + added <= room;
     }
 
     int width(const QString &text)
@@ -50,7 +53,8 @@ public:
         // not fit is never that narrow).
         int &known = m_known[text];
         if (known == 0)
-            known = m_metrics.horizontalAdvance(text);
+            known = m_metrics.horizontalAdvance(text)
+                    + int(std::ceil(m_perChar * double(text.size())));
         return known;
     }
 
@@ -58,19 +62,32 @@ private:
     static constexpr char16_t kLatin = 0x0250; // up to the Latin extensions
     QFontMetrics m_metrics;
     QFontMetricsF m_metricsF;
+    double m_perChar;
     std::array<qreal, kLatin> m_advances;
     // Lists repeat their texts (dates, names of codes): each is measured once.
     QHash<QString, int> m_known;
 };
 
-// A column of the file is so many "0"s of the book's default font wide, which LibreOffice
-// Calc and Gnumeric each turn into a width of their own: Calc gives the column that many
-// "0"s and needs about 0.85 of a "0" beside a text for the cell's margins; Gnumeric makes
-// the column about 6 % narrower and needs next to no margin. A text as wide as n "0"s is
-// given n x kTextScale + kMarginChars of them, which holds in both; in either a text of that
-// many "0"s fits, where a value of the window's fit would show as ### or cut.
-constexpr double kTextScale = 1.06;
-constexpr double kMarginChars = 1;
+// A column of the file is so many "0"s of the book's default font wide (Arial 10, whose "0"
+// is 7.41 pixels at 96 dpi), which LibreOffice Calc and Gnumeric each turn into a width of
+// their own. Calc makes each "0" 5.55 points (7.4 pixels) wide, draws a text 2 points in from
+// the cell's left side and clips it at the right one, and shows it whole with about 4 points
+// beside it. Gnumeric asks more on every count:
+// - a column of w/256 "0"s is 64 + (w - 2340) / 36.5 pixels wide: 7.014 pixels a "0", so a
+//   text takes kTextScale of its "0"s in the column's, and the column falls 0.11 pixel short;
+// - it prints a text 2 points in from either side of the cell, past the 1-point grid line:
+//   5 points, 6.67 pixels (5 pixels on screen);
+// - it sets every glyph on a whole pixel, so a text comes out up to half a pixel a character
+//   wider than its font's advances (a row of W's 13 pixels each, not 12.6).
+// A text as wide as n "0"s that has c characters is given n x kTextScale + c x kRoundingChars
+// + kMarginChars of the file's "0"s, which holds in both: kMarginChars is the padding and the
+// short fall (6.78 pixels, 0.97 of a "0") and the half pixel by which the measure of a text in
+// whole pixels may fall short of it (0.07). In either program a text of that many "0"s shows
+// whole, where a value of the window's fit would show as ### or cut.
+constexpr double kGnumericPixelsPerChar = 256 / 36.5;
+constexpr double kTextScale = 1.06; // 7.41 / 7.014, rounded up
+constexpr double kRoundingChars = 0.5 / kGnumericPixelsPerChar;
+constexpr double kMarginChars = 1.05;
 
 QHash<int, int> sheetWidths(const Worksheet &ws, StyleFonts &fonts, double zero)
 {
@@ -79,7 +96,9 @@ QHash<int, int> sheetWidths(const Worksheet &ws, StyleFonts &fonts, double zero)
         const double chars = Worksheet::twipsToChars(ws.colWidthTwips(col));
         return int(std::floor((chars - kMarginChars) / kTextScale * zero));
     };
-    const std::vector<int> wider = widerTexts(ws, room, fonts);
+    // Half a pixel of Gnumeric's a character, in pixels of the fonts that measure the texts.
+    const double perChar = kRoundingChars / kTextScale * zero;
+    const std::vector<int> wider = widerTexts(ws, room, fonts, perChar);
     QHash<int, int> widths;
     for (int c = 1; c < int(wider.size()); ++c) {
         if (wider[size_t(c)] > 0) {
@@ -112,7 +131,7 @@ QFont cellFont(const CellFormat &format)
 }
 
 std::vector<int> widerTexts(const Worksheet &ws, const std::function<int(int col)> &room,
-                            StyleFonts &fonts)
+                            StyleFonts &fonts, double perChar)
 {
     const int rows = ws.lastRow();
     const int cols = std::min(ws.lastCol(), ws.maxCols());
@@ -136,7 +155,7 @@ std::vector<int> widerTexts(const Worksheet &ws, const std::function<int(int col
             if (style >= int(widths.size()))
                 widths.resize(size_t(style) + 1);
             if (!widths[size_t(style)])
-                widths[size_t(style)] = std::make_unique<TextWidths>(fonts.at(style));
+                widths[size_t(style)] = std::make_unique<TextWidths>(fonts.at(style), perChar);
             TextWidths &measure = *widths[size_t(style)];
             // A text cell's own text is read in place; only numbers are formatted.
             const QString *stored = ws.storedText(r, c);

@@ -32,19 +32,19 @@ private:
 // The font a cell of the format shows in.
 QFont cellFont(const CellFormat &format);
 
-// The widest text of each column (by column number), in pixels of its cell's font, among
-// the texts wider than `room(col)` pixels; 0 where every text has room. A text counts where
-// it stays in its column: a value of a row that holds two values or more (a text alone in
-// its row is a title that runs on over its empty neighbours) in a shown column, neither
-// wrapped nor merged. The sheet on screen widens such columns, and an .xls export writes
-// them wider (xlsWidths).
+// The widest text of each column (by column number), in pixels of its cell's font with
+// `perChar` pixels more for each of its characters, among the texts wider than `room(col)`
+// pixels; 0 where every text has room. A text counts where it stays in its column: a value of
+// a row that holds two values or more (a text alone in its row is a title that runs on over
+// its empty neighbours) in a shown column, neither wrapped nor merged. The sheet on screen
+// widens such columns, and an .xls export writes them wider (xlsWidths).
 std::vector<int> widerTexts(const Worksheet &ws, const std::function<int(int col)> &room,
-                            StyleFonts &fonts);
+                            StyleFonts &fonts, double perChar = 0);
 
 // The widths an .xls file gives the columns of the sheet at `sheet` (of every sheet when
 // -1) whose values need more room than their designed width in the spreadsheet programs,
 // which draw each text in its own font but size the column by a "0" of the book's default
-// font, each in its own way.
+// font, each in its own way, and pad the cell each by its own margins.
 XlsWidths xlsWidths(const Workbook &book, int sheet = -1);
 
 } // namespace platform
