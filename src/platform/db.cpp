@@ -32,6 +32,11 @@ const QString kConnectionLost = QStringLiteral(
 
 const QString kSessionMode = QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'");
 const QString kSessionNames = QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci");
+// A table that the administrator's change of the database or a backup holds is waited for as
+// long as a record that another workstation's work holds, not the server's day for such locks,
+// so the clerk is told who may hold it instead of facing a program that does not answer.
+const QString kSessionTableWait =
+    QStringLiteral("SET SESSION lock_wait_timeout=@@SESSION.innodb_lock_wait_timeout");
 const QString kCommitAndChain = QStringLiteral("COMMIT AND CHAIN");
 const QString kAskSession = QStringLiteral("DO 0");
 // How long a connection sits idle before its next statement asks whether the server still has
@@ -151,6 +156,7 @@ void Db::setUpSession()
     // The statements expect the server's lenient mode and utf8mb4 throughout.
     exec(kSessionMode);
     exec(kSessionNames);
+    exec(kSessionTableWait);
 }
 
 Db::SessionPin::SessionPin(Db &db)

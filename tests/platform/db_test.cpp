@@ -359,6 +359,18 @@ TEST_F(DbTest, AWaitForAHeldRecordThatRunsOutSaysWhoseWorkMayHoldIt)
     EXPECT_EQ(db().singleValue(kDepartmentName, {code}), QStringLiteral("LOST"));
 }
 
+// The server waits a day for a table that a change of the database or a backup holds; the
+// program's sessions wait as long as they do for a record, then say who may hold it.
+TEST_F(DbTest, ASessionWaitsForAHeldTableAsLongAsForAHeldRecord)
+{
+    platform::Db fresh(QStringLiteral("fresh"));
+    fresh.open(testdb::params());
+    EXPECT_EQ(fresh.singleValue(QStringLiteral("select concat(@@session.lock_wait_timeout, '/', "
+                                               "@@session.innodb_lock_wait_timeout)")),
+              fresh.singleValue(QStringLiteral("select concat(@@session.innodb_lock_wait_timeout, "
+                                               "'/', @@session.innodb_lock_wait_timeout)")));
+}
+
 // This connection and another each wait for a row the other holds, and the server undoes this
 // one's whole transaction. The error says so in the program's words, and nothing sent after it
 // under the same guard is written on its own outside the transaction: the statements and the

@@ -92,7 +92,7 @@ ShortLockWaits::ShortLockWaits()
 ShortLockWaits::~ShortLockWaits()
 {
     connect().exec(QStringLiteral("set session innodb_lock_wait_timeout=default"));
-    connect().exec(QStringLiteral("set session lock_wait_timeout=default"));
+    connect().exec(QStringLiteral("set session lock_wait_timeout=@@session.innodb_lock_wait_timeout"));
 }
 
 } // namespace testdb
