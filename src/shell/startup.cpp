@@ -107,10 +107,9 @@ QString schemaNotice(const SchemaCheck &check, const QString &serverIp)
 {
     if (check.state == SchemaState::Working)
         return QStringLiteral(
-                   "The database on the server %1 is being installed or brought up to date "
-                   "(scripts/db) now.\n\n"
-                   "Start the program again once the administrator says that work has ended. "
-                   "Nothing was written.")
+                   "The administrator's scripts/db is working on the database on the server "
+                   "%1 now (an install, an upgrade, or a new unit or company).\n\n"
+                   "Start the program again once that work has ended. Nothing was written.")
             .arg(serverIp);
     if (check.state == SchemaState::Unfinished)
         return QStringLiteral(

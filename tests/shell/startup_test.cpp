@@ -425,8 +425,9 @@ TEST_F(SchemaStepsTest, ADatabaseThatScriptsDbWorksOnEndsTheStartUntilItHasEnded
     EXPECT_EQ(mdlTarvelo::Main(), StartResult::Refused);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.lastText().startsWith(
-        QStringLiteral("The database on the server 127.0.0.1 is being installed or brought up "
-                       "to date (scripts/db) now.")))
+        QStringLiteral("The administrator's scripts/db is working on the database on the "
+                       "server 127.0.0.1 now (an install, an upgrade, or a new unit or "
+                       "company).")))
         << prompts.lastText().toStdString();
     EXPECT_EQ(shellbuilders::topLevel(QStringLiteral("frmSplash")), nullptr);
 
