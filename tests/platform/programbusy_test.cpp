@@ -85,3 +85,32 @@ TEST(ProgramBusyTest, DropsTheClerksInputBeforeAnyFilterMadeWhileItGoes)
     EXPECT_TRUE(date->hasFocus());
     EXPECT_EQ(date->text(), QStringLiteral("31-02-2026"));
 }
+
+// Off X a key's repeats are told by their events: a key that went down while work owned the
+// program and is still held once it has ended repeats nothing, and its release is dropped with
+// them. Pressed again, it types.
+TEST(ProgramBusyTest, AKeyHeldThroughTheEndOfTheWorkRepeatsNothing)
+{
+    QLineEdit box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.setFocus();
+    const auto key = [&box](bool press, bool repeat) {
+        QTest::simulateEvent(&box, press, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"), repeat);
+    };
+    {
+        const ProgramBusy busy;
+        key(true, false);
+    }
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        key(false, true);
+        key(true, true);
+    }
+    key(false, false);
+    EXPECT_EQ(box.text(), QString());
+
+    QTest::keyClick(&box, Qt::Key_Q);
+    QTest::keyClick(&box, Qt::Key_Q);
+    EXPECT_EQ(box.text(), QStringLiteral("qq"));
+}

@@ -71,6 +71,7 @@ std::optional<std::uint32_t> keysymOf(int key)
     case Qt::Key_PageUp: return 0xff55;
     case Qt::Key_PageDown: return 0xff56;
     case Qt::Key_End: return 0xff57;
+    case Qt::Key_Dead_Acute: return 0xfe51; // a key that xserver::keyGiving made
     default: return std::nullopt;
     }
 }
@@ -359,6 +360,46 @@ void HeldKeys::letThrough()
     m_code = 0;
     xserver::reachProgram();
     settle();
+}
+
+KeyHeldDown::KeyHeldDown(int key)
+{
+    const std::vector<std::uint8_t> down = keysDown(key, Qt::NoModifier);
+    if (down.size() != 1)
+        return;
+    m_code = down.front();
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    xserver::key(m_code, true);
+    xserver::reachProgramsConnection();
+}
+
+KeyHeldDown::~KeyHeldDown()
+{
+    if (m_code != 0)
+        letGo();
+}
+
+bool KeyHeldDown::waitForRepeats(int count)
+{
+    const int pressed = m_presses;
+    return QTest::qWaitFor([&] { return m_presses >= pressed + count; }, 5000);
+}
+
+void KeyHeldDown::letGo()
+{
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+    xserver::key(m_code, false);
+    m_code = 0;
+    xserver::reachProgram();
+    settle();
+}
+
+bool KeyHeldDown::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (m_code != 0 && eventType == "xcb_generic_event_t"
+        && xserver::isPressOf(m_code, static_cast<const void *>(message)))
+        ++m_presses;
+    return false;
 }
 
 void answerNextMessage(int key)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -73,6 +74,31 @@ public:
 
 private:
     std::uint8_t m_code = 0;
+};
+
+// A key pressed and held down (a key of the keyboard that gives it alone, without Shift), as the
+// clerk holds one: the server repeats it while it is down, as a keyboard does. Pressed while the
+// program works: it reaches the program's connection and waits there. Let go when it goes, if
+// not before.
+class KeyHeldDown : public QAbstractNativeEventFilter
+{
+public:
+    explicit KeyHeldDown(int key);
+    ~KeyHeldDown() override;
+    KeyHeldDown(const KeyHeldDown &) = delete;
+    KeyHeldDown &operator=(const KeyHeldDown &) = delete;
+
+    // Lets the program handle its events until the server has repeated the key `count` times
+    // more, read by the program; whether it did within a few seconds.
+    bool waitForRepeats(int count);
+    // Lets the key go; returns once the program has handled what that caused.
+    void letGo();
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
+
+private:
+    std::uint8_t m_code = 0;
+    int m_presses = 0;
 };
 
 // Lets the events pending be handled, and those they cause.

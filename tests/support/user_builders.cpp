@@ -185,11 +185,13 @@ bool waitForLockWait(platform::Db &asking, qlonglong connectionId)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 20000) {
+        // The server refreshes that table only when it was not read for 0.1 s: read sooner, it
+        // still shows the wait that a test read a moment ago, one that may have ended since.
+        QThread::msleep(150);
         const QString waiting = asking.singleValue(sql, params);
         if (waiting.toInt() > 0)
             return true;
-        // The server refreshes that table only when it was not read for 0.1 s.
-        QThread::msleep(250);
+        QThread::msleep(100);
     }
     return false;
 }

@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace testsupport::xserver {
 
@@ -224,11 +225,51 @@ std::optional<Key> keyFor(std::uint32_t keysym)
     return std::nullopt;
 }
 
+std::uint8_t keyGiving(std::uint32_t keysym)
+{
+    if (const std::optional<Key> k = keyFor(keysym))
+        return k->code;
+    const xcb_setup_t *setup = xcb_get_setup(connection());
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t *mapping = xcb_get_keyboard_mapping_reply(
+        connection(), xcb_get_keyboard_mapping(connection(), setup->min_keycode, std::uint8_t(count)),
+        nullptr);
+    if (!mapping)
+        return 0;
+    const int perCode = mapping->keysyms_per_keycode;
+    const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping);
+    std::uint8_t spare = 0;
+    for (int i = count - 1; i >= 0 && spare == 0; --i) {
+        bool none = true;
+        for (int level = 0; level < perCode; ++level)
+            none = none && keysyms[i * perCode + level] == XCB_NO_SYMBOL;
+        if (none)
+            spare = std::uint8_t(setup->min_keycode + i);
+    }
+    free(mapping);
+    if (spare == 0)
+        return 0;
+    const std::vector<xcb_keysym_t> given(std::size_t(perCode), keysym);
+    xcb_change_keyboard_mapping(connection(), 1, spare, std::uint8_t(perCode), given.data());
+    // The keys' table of the tests is read afresh; the program reads the change from its
+    // connection before anything sent after it.
+    xcb_key_symbols_free(server().symbols);
+    server().symbols = xcb_key_symbols_alloc(connection());
+    reachProgram();
+    return spare;
+}
+
 void key(std::uint8_t code, bool press)
 {
     // A press a millisecond after what came before: two presses of one key never share a
     // time, which the program would take for the key repeating.
     fake(press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code, press ? 1 : XCB_CURRENT_TIME);
+}
+
+bool isPressOf(std::uint8_t code, const void *event)
+{
+    const auto *press = static_cast<const xcb_key_press_event_t *>(event);
+    return (press->response_type & 0x7f) == XCB_KEY_PRESS && press->detail == code;
 }
 
 void pointerTo(QPoint global)

@@ -32,9 +32,15 @@ struct Key
     bool shifted;
 };
 std::optional<Key> keyFor(std::uint32_t keysym);
+// A key of the keyboard that gives `keysym` (a dead key, which the lane's keyboard has none
+// of): a key that gives nothing is made to give it, once the program has heard of the change.
+// 0 when the keyboard has no key to spare.
+std::uint8_t keyGiving(std::uint32_t keysym);
 
 // A key pressed or released, by its code.
 void key(std::uint8_t code, bool press);
+// Whether `event` (an event the program read from its connection) is a press of the key `code`.
+bool isPressOf(std::uint8_t code, const void *event);
 // The pointer moved to `global` (screen pixels); a button pressed or released where it is.
 void pointerTo(QPoint global);
 void button(int button, bool press);

@@ -19,8 +19,9 @@ namespace platform {
 // shows meanwhile still takes its answer, and a popup it opens (the menu of a box in it) takes
 // its keys and clicks, or it would hold the keyboard and the pointer for good. What the clerk
 // pressed meanwhile and the program reads only after the scope (the work waited on the server,
-// letting no events through) is dropped when it is read, never carried out; what he presses
-// once the scope has ended works at once.
+// letting no events through) is dropped when it is read, never carried out, and so is the text
+// an input method makes of those keys, however late it hands it over; a key still held when the
+// scope ends repeats nothing. What he presses once the scope has ended works at once.
 class ProgramBusy : public QObject
 {
 public:
