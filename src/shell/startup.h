@@ -32,7 +32,7 @@ QString updatePageFor(const QString &serverIp);
 
 // The upgrade steps of the database (db/upgrade) this build works with: steps 1 to
 // kSchemaSteps, each recorded in hr_schema_step once applied.
-inline constexpr int kSchemaSteps = 1;
+inline constexpr int kSchemaSteps = 2;
 
 enum class SchemaState { Current, Earlier, Newer };
 

@@ -181,9 +181,9 @@ TEST_F(DbScriptTest, AnUpgradeKeepsEveryRowAddsTheRunRecordAndIsDoneOnce)
 {
     const Outcome upgraded = runDb({QStringLiteral("upgrade")});
     ASSERT_EQ(upgraded.code, 0) << upgraded.all().toStdString();
-    EXPECT_TRUE(upgraded.out.contains(
-        QStringLiteral("Upgrade step 0001-salary-run-record.sql applied.")))
-        << upgraded.out.toStdString();
+    for (const char *step : {"0001-salary-run-record.sql", "0002-salary-run-kind.sql"})
+        EXPECT_TRUE(upgraded.out.contains(QStringLiteral("Upgrade step %1 applied.").arg(step)))
+            << upgraded.out.toStdString();
 
     const Fingerprint after = fingerprint();
     expectEveryRowKept(after);
@@ -191,7 +191,7 @@ TEST_F(DbScriptTest, AnUpgradeKeepsEveryRowAddsTheRunRecordAndIsDoneOnce)
               QStringLiteral("0"));
     EXPECT_EQ(single(QStringLiteral("select group_concat(step_no order by step_no) "
                                     "from hr0910.hr_schema_step")),
-              QStringLiteral("1"));
+              QStringLiteral("1,2"));
 
     const Outcome again = runDb({QStringLiteral("upgrade")});
     ASSERT_EQ(again.code, 0) << again.all().toStdString();
@@ -295,8 +295,9 @@ TEST_F(OrganisationServerTest, AnEmptyServerIsInstalledWithEveryStepAndTheSeedRo
     EXPECT_EQ(now.value(QStringLiteral("hr0910.hr_employee")).section('/', 0, 0),
               QStringLiteral("0"));
     EXPECT_TRUE(now.contains(QStringLiteral("hr0910.hr_sal_run")));
-    EXPECT_EQ(single(QStringLiteral("select group_concat(step_no) from hr0910.hr_schema_step")),
-              QStringLiteral("1"));
+    EXPECT_EQ(single(QStringLiteral("select group_concat(step_no order by step_no) from "
+                                    "hr0910.hr_schema_step")),
+              QStringLiteral("1,2"));
     EXPECT_EQ(single(QStringLiteral("select no_value from hr0910.numbersetup "
                                     "where no_id='EMPT_CODE'")),
               QStringLiteral("EMPT000000006"));
