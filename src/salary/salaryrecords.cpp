@@ -131,6 +131,14 @@ QString printOrderText(double order)
     return QString::number(order, 'g', 15);
 }
 
+// The period a step into the index of the company's periods found, if any.
+std::optional<Period> periodOf(const platform::Reader &r)
+{
+    if (r.eof())
+        return std::nullopt;
+    return Period{r.value(0).toDate(), r.value(1).toDate(), QString()};
+}
+
 PayRecord payRecordOf(const platform::Reader &r)
 {
     PayRecord p;
@@ -247,17 +255,6 @@ RunCoverage SalaryRecords::companyRunCoverage(const QString &compCode, const Per
     coverage.employees = m_db.singleValue(kRunEmployees, {compCode}).toInt() + run.value(1).toInt();
     return coverage;
 }
-
-namespace {
-
-std::optional<Period> periodOf(const platform::Reader &r)
-{
-    if (r.eof())
-        return std::nullopt;
-    return Period{r.value(0).toDate(), r.value(1).toDate(), QString()};
-}
-
-} // namespace
 
 bool SalaryRecords::paidOnTheRolls(const QString &compCode, const Period &period)
 {

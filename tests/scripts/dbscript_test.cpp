@@ -200,6 +200,27 @@ TEST_F(DbScriptTest, AnUpgradeKeepsEveryRowAddsTheRunRecordAndIsDoneOnce)
     EXPECT_EQ(fingerprint(), after);
 }
 
+// A private server upgraded after its installation: the copy the tests put the tables back
+// from holds every step applied, so a test leaves the database at the build's version.
+TEST_F(DbScriptTest, AnUpgradeOfAServerWithAnEarlierStepCopiesEveryStepForTheTests)
+{
+    ASSERT_EQ(runDb({QStringLiteral("upgrade")}).code, 0);
+    {
+        platform::Db db(QStringLiteral("dbscript"));
+        db.open(rootAccount());
+        db.exec(QStringLiteral("delete from hr0910.hr_schema_step where step_no=2"));
+        db.exec(QStringLiteral("delete from testseed.hr0910__hr_schema_step where step_no=2"));
+    }
+    const Outcome upgraded = runDb({QStringLiteral("upgrade")});
+    ASSERT_EQ(upgraded.code, 0) << upgraded.all().toStdString();
+    EXPECT_TRUE(upgraded.out.contains(
+        QStringLiteral("Upgrade step 0002-salary-run-kind.sql applied.")))
+        << upgraded.out.toStdString();
+    EXPECT_EQ(single(QStringLiteral("select group_concat(step_no order by step_no) from "
+                                    "testseed.hr0910__hr_schema_step")),
+              QStringLiteral("1,2"));
+}
+
 TEST_F(DbScriptTest, StartingTheServerAgainUpgradesItAndLeavesEveryRow)
 {
     ASSERT_EQ(runDb({QStringLiteral("stop")}).code, 0);
