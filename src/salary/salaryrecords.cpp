@@ -82,12 +82,13 @@ const QDate kLastDay(9999, 12, 31);
 // The employees of the company's run, and how many of them the run does not cover (no longer
 // of the company, or disabled). Each employee on the rolls is looked up once among his own
 // lines, as a value of his row, which the server never turns into a read of the company's
-// lines per employee, whatever its statistics say.
+// lines per employee, whatever its statistics say; the lookup names his period whole, so it
+// goes straight to its lines, not through his years of lines before it.
 const QString kCompanyRunEmployees = QStringLiteral(
     "Select count(*), coalesce(sum(not (r.comp_code=? and r.emp_disable=0)),0) from (select "
     "e.comp_code, e.emp_disable, (select 1 from hr0910.hr_emp_salary s force index "
     "(ix_emp_salary_emp_period) where s.emp_slno=e.emp_slno and s.comp_code=? and "
-    "s.emp_sal_date_from>=? and s.emp_sal_date_to<=? limit 1) as paid from hr0910.hr_employee "
+    "s.emp_sal_date_from=? and s.emp_sal_date_to=? limit 1) as paid from hr0910.hr_employee "
     "e where e.emp_flag=0) r where r.paid is not null");
 // The employees a whole run of the company covers.
 const QString kRunEmployees = QStringLiteral(

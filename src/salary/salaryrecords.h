@@ -76,7 +76,9 @@ public:
     // removes exactly these.
     bool companyHasLines(const QString &compCode, const Period &period);
     int deleteCompanyLines(const QString &compCode, const Period &period);
-    // The employees of those lines against the run's: quick on a company of any size.
+    // The employees of the company's lines of exactly the period against the run's: quick on
+    // a company of any size and history. Once a run's period is taken (CompanyHold::
+    // periodRefusal), its own lines are all the lines inside it.
     RunCoverage companyRunCoverage(const QString &compCode, const Period &period);
 
     enum class PeriodsMeeting { Overlapping, Inside };
