@@ -151,8 +151,8 @@ std::optional<QString> CompanyHold::periodRefusal()
             return overlappingRunMessage(paid, runAt(paid));
         paidItself = true;
     }
-    // A period of lines keeps the Part's rules whatever comes after it: "already generated"
-    // for a whole run, replacement for one employee.
+    // A period of lines keeps its own rules whatever comes after it: "already generated" for
+    // a whole run, replacement for one employee.
     if (paidItself)
         return std::nullopt;
     if (const std::optional<Period> last = records.lastCompanyLinePeriod(m_compCode, m_period.to))

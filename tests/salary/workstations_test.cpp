@@ -413,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         RefusedRun{"the last day of March", d(2026, 3, 31), d(2026, 3, 31), false}));
 
-// A paid period before the last keeps the Part's replacement for one employee; once the later
+// A paid period before the last keeps the replacement of one employee's lines; once the later
 // month is deleted, the earlier one is generated as any.
 TEST_F(WorkstationsTest, APaidPeriodBeforeTheLastIsRunForOneEmployeeAndMarchAfterAprilsDeletion)
 {
