@@ -1,6 +1,7 @@
 #include "benchoptions.h"
 #include "casetiming.h"
 #include "floorbenchmark.h"
+#include "paidhistory.h"
 #include "wholerun.h"
 
 #include "platform/db.h"
@@ -79,10 +80,10 @@ private:
     platform::Db &m_db;
 };
 
-// Generate of the whole company, refused for the stopped run, `runs` times: the median,
-// said with the refusal.
-void timeCheck(platform::Db &db, const QString &comp, const Period &period, int runs,
-               const QString &statistics)
+// Generate of the whole company for the period, refused, `runs` times: the median, said with
+// the refusal.
+void timeRefusal(platform::Db &db, const QString &comp, const Period &period, int runs,
+                 const QString &label)
 {
     const std::unique_ptr<salary::RuleSet> rules = salary::ruleSetFor(comp);
     std::vector<double> seconds;
@@ -94,15 +95,39 @@ void timeCheck(platform::Db &db, const QString &comp, const Period &period, int 
             salary::SalaryRun(db, *rules).run(companyRunRequest(comp, period));
         seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
         if (outcome.status != salary::RunOutcome::Status::Refused)
-            throw platform::DbError(QStringLiteral("the run was not refused"));
+            throw platform::DbError(QStringLiteral("the run of %1 was not refused")
+                                        .arg(period.text()));
         refusal = outcome.message;
     }
     const auto [least, most] = std::minmax_element(seconds.begin(), seconds.end());
     say(QStringLiteral("  %1: %2 s (median of %3; %4 to %5 s)")
-            .arg(statistics, fixed(medianOf(seconds), 3))
+            .arg(label, fixed(medianOf(seconds), 3))
             .arg(runs)
             .arg(fixed(*least, 3), fixed(*most, 3)));
     say(QStringLiteral("    \"%1\"").arg(refusal));
+}
+
+// The 15th of the month `back` months before the period to the 14th of the month after it.
+Period midMonths(const Period &period, int back)
+{
+    const QDate from = period.first.addMonths(-back).addDays(14);
+    return Period{from, from.addMonths(1).addDays(-1)};
+}
+
+// With the stopped run standing and a paid history before it, the other refusals that read the
+// company's periods: a period sharing days with the stopped run and the month before it, one
+// sharing days with two months in the middle of the history, and a month before the history,
+// which comes before the company's last paid period.
+void timeHistoryRefusals(platform::Db &db, const QString &comp, const Period &period,
+                         int historyMonths, int runs)
+{
+    timeRefusal(db, comp, midMonths(period, 1), runs,
+                QStringLiteral("sharing days with the stopped run and the month before"));
+    timeRefusal(db, comp, midMonths(period, historyMonths / 2), runs,
+                QStringLiteral("sharing days with two months in the middle of the history"));
+    const QDate before = period.first.addMonths(-historyMonths - 1);
+    timeRefusal(db, comp, Period{before, before.addMonths(1).addDays(-1)}, runs,
+                QStringLiteral("a month before the history"));
 }
 
 } // namespace
@@ -130,12 +155,26 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("runs"),
                       QStringLiteral("Timed checks of each kind of statistics (5)."),
                       QStringLiteral("count"), QStringLiteral("5")});
+    parser.addOption(
+        {QStringLiteral("history-years"),
+         QStringLiteral("Years of monthly runs of every company before the month (0): the month "
+                        "before is run and what it wrote is written again for each earlier "
+                        "month. The history stays, and a later call adds none. With a history "
+                        "the refusals of periods that share days with a paid one, or come "
+                        "before the last, are timed as well."),
+         QStringLiteral("years"), QStringLiteral("0")});
     parser.process(app);
 
     const std::optional<Period> period = periodFrom(parser);
     const std::optional<platform::ConnectionParams> server = connectionFrom(parser);
     const std::optional<qint64> runs = positiveOption(parser, QStringLiteral("runs"));
     const std::optional<qint64> percent = positiveOption(parser, QStringLiteral("stopped-at"));
+    bool yearsRead = false;
+    const int historyYears = parser.value(QStringLiteral("history-years")).toInt(&yearsRead);
+    if (!yearsRead || historyYears < 0 || historyYears > 100) {
+        complain(QStringLiteral("--history-years takes a whole number of years, 0 to 100."));
+        return 2;
+    }
     if (!period || !server || !runs || !percent)
         return 2;
     const QString comp = parser.value(QStringLiteral("company"));
@@ -160,14 +199,27 @@ int main(int argc, char *argv[])
         say(QStringLiteral("Check of a stopped run on %1: %2 employees, company %3, %4")
                 .arg(serverName(*server), grouped(employees), comp, period->text()));
 
+        const int historyMonths = historyYears * 12;
+        if (historyMonths > 0) {
+            QElapsedTimer filling;
+            filling.start();
+            const qint64 lines = fillPaidHistory(db, *period, historyMonths);
+            say(QStringLiteral("A history of %1 monthly runs of every company before %2: %3 "
+                               "salary lines (%4 s to write).")
+                    .arg(historyMonths)
+                    .arg(period->text(), grouped(lines), fixed(filling.elapsed() / 1000.0, 0)));
+        }
+
         const StatisticsHeld statistics(db);
         analyze(db);
         say(QStringLiteral("The run stopped after %1 employees.")
                 .arg(grouped(runCompany(db, comp, *period, int(*percent)))));
-        timeCheck(db, comp, *period, int(*runs),
-                  QStringLiteral("statistics from before the run (a company's first month)"));
+        timeRefusal(db, comp, *period, int(*runs),
+                    QStringLiteral("statistics from before the run (a company's first month)"));
         analyze(db);
-        timeCheck(db, comp, *period, int(*runs), QStringLiteral("fresh statistics"));
+        timeRefusal(db, comp, *period, int(*runs), QStringLiteral("fresh statistics"));
+        if (historyMonths > 0)
+            timeHistoryRefusals(db, comp, *period, historyMonths, int(*runs));
 
         deleteCompanyRun(db, comp, *period);
         runCompany(db, comp, *period, 100);
@@ -175,8 +227,8 @@ int main(int argc, char *argv[])
         deleteCompanyRun(db, comp, *period);
         say(QStringLiteral("Run, deleted, and run again: stopped after %1 employees.")
                 .arg(grouped(runCompany(db, comp, *period, int(*percent)))));
-        timeCheck(db, comp, *period, int(*runs),
-                  QStringLiteral("statistics from before the deletion"));
+        timeRefusal(db, comp, *period, int(*runs),
+                    QStringLiteral("statistics from before the deletion"));
         deleteCompanyRun(db, comp, *period);
         clearPeriod(db, *period);
     } catch (const platform::DbError &e) {

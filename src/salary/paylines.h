@@ -112,4 +112,10 @@ struct Period
     QString text; // as the period box holds it, trimmed
 };
 
+// Whether two periods are of the same days, whatever their texts.
+inline bool sameDays(const Period &a, const Period &b)
+{
+    return a.from == b.from && a.to == b.to;
+}
+
 } // namespace salary

@@ -5,7 +5,6 @@
 #include "salaryrecords.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 
@@ -63,12 +62,15 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
             observer.started(total);
 
         SalaryRecords records(m_db);
-        const QSet<QString> recorded = records.undoCompanyPay(request.compCode, period);
+        const QHash<QString, std::vector<Period>> recorded =
+            records.undoCompanyPay(request.compCode, period);
 
         // Runs made before runs kept their record, each decided by the period of its own
         // lines: the rules tell from the row and the lines what such a run changed, so the rows
         // are put back before the lines go, the latest run first. A run that keeps its record
-        // left the pay of every employee it has no pay record of.
+        // left the pay of every employee it has no pay record of. An employee's pay record
+        // speaks for the run of its own period alone: one run alone in a period without a
+        // record of its own says nothing of another period's run.
         QHash<QString, std::vector<Period>> unrecordedRuns; // by codeKey of the serial
         if (m_rules) {
             std::vector<Period> runs = hold.unrecordedRunsInside();
@@ -87,15 +89,21 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
         scope.today = request.today;
         // The last employee is through once the lines are gone: the progress shows the end
         // only when the deletion has ended.
+        const auto hasRecordOf = [&](const QString &key, const Period &run) {
+            const auto own = recorded.constFind(key);
+            return own != recorded.cend()
+                   && std::any_of(own->begin(), own->end(),
+                                  [&](const Period &p) { return sameDays(p, run); });
+        };
         for (int i = 0; i < total; ++i) {
             EmployeeRow &row = employees[size_t(i)];
             const QString key = codeKey(row.serial);
-            if (!recorded.contains(key)) {
-                scope.serial = row.serial;
-                for (const Period &run : unrecordedRuns.value(key)) {
-                    scope.period = run;
-                    m_rules->undoEarlierRun(m_db, scope, row);
-                }
+            scope.serial = row.serial;
+            for (const Period &run : unrecordedRuns.value(key)) {
+                if (hasRecordOf(key, run))
+                    continue;
+                scope.period = run;
+                m_rules->undoEarlierRun(m_db, scope, row);
             }
             if (observer.employeeDone && i + 1 < total)
                 observer.employeeDone(i + 1, total);

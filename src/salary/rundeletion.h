@@ -50,7 +50,8 @@ QString deletionFailedMessage(const QString &error);
 // replaced; a pay or held pay corrected since the run stays as corrected). An employee the run did
 // not raise keeps his pay. For a run made before runs kept these records (a period of the lines
 // without a record of its own), the company's rules tell from the row what that run put on, for
-// its employees whose lines go. The run's record of itself goes with the lines; snapshots and
+// its employees whose lines go and who have no pay record of that very period (one run alone
+// since has one). The run's record of itself goes with the lines; snapshots and
 // finalize markers stay. All of it is one transaction: an error leaves everything as it was.
 // While another workstation generates or deletes the company's salary, the deletion is refused
 // before anything is read or written (CompanyHold).

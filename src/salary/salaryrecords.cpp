@@ -50,36 +50,45 @@ const QString kCompanyRunLines = QStringLiteral(
 const QString kCompanyLines = QStringLiteral("Select 1") + kCompanyRunLines
                               + QStringLiteral(" limit 1");
 const QString kDeleteCompanyLines = QStringLiteral("Delete s") + kCompanyRunLines;
-// The company's periods, one at a time in the order of the index: the first from a day on,
-// then the one after a period. Each is one step into the index.
+// The company's periods, one at a time in the order of the index, each one step into it:
+// forward, the first from a day on, then the one after a period; backward, the last that
+// starts on or before a day, then the one before a period.
 const QString kLinePeriodsHead = QStringLiteral(
     "Select emp_sal_date_from, emp_sal_date_to from hr0910.hr_emp_salary force index "
-    "(ix_emp_salary_comp_period) where comp_code=? and emp_sal_date_from<=? and ");
-const QString kLinePeriodsTail =
-    QStringLiteral(" order by emp_sal_date_from, emp_sal_date_to limit 1");
+    "(ix_emp_salary_comp_period) where comp_code=? and emp_sal_date_from<=?");
+const QString kForward = QStringLiteral(" order by emp_sal_date_from, emp_sal_date_to limit 1");
+const QString kBackward =
+    QStringLiteral(" order by emp_sal_date_from desc, emp_sal_date_to desc limit 1");
 const QString kFirstLinePeriod =
-    kLinePeriodsHead + QStringLiteral("emp_sal_date_from>=?") + kLinePeriodsTail;
+    kLinePeriodsHead + QStringLiteral(" and emp_sal_date_from>=?") + kForward;
 const QString kNextLinePeriod =
     kLinePeriodsHead
-    + QStringLiteral("(emp_sal_date_from>? or (emp_sal_date_from=? and emp_sal_date_to>?))")
-    + kLinePeriodsTail;
+    + QStringLiteral(
+        " and (emp_sal_date_from>? or (emp_sal_date_from=? and emp_sal_date_to>?))")
+    + kForward;
+const QString kLastLinePeriod = kLinePeriodsHead + kBackward;
+const QString kPreviousLinePeriod =
+    kLinePeriodsHead
+    + QStringLiteral(
+        " and (emp_sal_date_from<? or (emp_sal_date_from=? and emp_sal_date_to<?))")
+    + kBackward;
 // Whether an employee on the rolls has lines of exactly the period.
 const QString kPeriodLinesOnTheRolls = QStringLiteral(
     "Select 1 from hr0910.hr_emp_salary s force index (ix_emp_salary_comp_period) straight_join "
     "hr0910.hr_employee e on e.emp_slno=s.emp_slno where e.emp_flag=0 and s.comp_code=? and "
     "s.emp_sal_date_from=? and s.emp_sal_date_to=? limit 1");
-// The earliest day a period may start on: where the walk begins for periods that share days
-// with another.
-const QDate kFirstDay(1000, 1, 1);
+// The last day a period may end on: where the walk back to the company's last period begins.
+const QDate kLastDay(9999, 12, 31);
 // The employees of the company's run, and how many of them the run does not cover (no longer
 // of the company, or disabled). Each employee on the rolls is looked up once among his own
 // lines, as a value of his row, which the server never turns into a read of the company's
-// lines per employee, whatever its statistics say.
+// lines per employee, whatever its statistics say; the lookup names his period whole, so it
+// goes straight to its lines, not through his years of lines before it.
 const QString kCompanyRunEmployees = QStringLiteral(
     "Select count(*), coalesce(sum(not (r.comp_code=? and r.emp_disable=0)),0) from (select "
     "e.comp_code, e.emp_disable, (select 1 from hr0910.hr_emp_salary s force index "
     "(ix_emp_salary_emp_period) where s.emp_slno=e.emp_slno and s.comp_code=? and "
-    "s.emp_sal_date_from>=? and s.emp_sal_date_to<=? limit 1) as paid from hr0910.hr_employee "
+    "s.emp_sal_date_from=? and s.emp_sal_date_to=? limit 1) as paid from hr0910.hr_employee "
     "e where e.emp_flag=0) r where r.paid is not null");
 // The employees a whole run of the company covers.
 const QString kRunEmployees = QStringLiteral(
@@ -121,6 +130,14 @@ QString text(const QString &value)
 QString printOrderText(double order)
 {
     return QString::number(order, 'g', 15);
+}
+
+// The period a step into the index of the company's periods found, if any.
+std::optional<Period> periodOf(const platform::Reader &r)
+{
+    if (r.eof())
+        return std::nullopt;
+    return Period{r.value(0).toDate(), r.value(1).toDate(), QString()};
 }
 
 PayRecord payRecordOf(const platform::Reader &r)
@@ -240,23 +257,50 @@ RunCoverage SalaryRecords::companyRunCoverage(const QString &compCode, const Per
     return coverage;
 }
 
+bool SalaryRecords::paidOnTheRolls(const QString &compCode, const Period &period)
+{
+    return !m_db.query(kPeriodLinesOnTheRolls, {compCode, period.from, period.to}).eof();
+}
+
 std::vector<Period> SalaryRecords::companyLinePeriods(const QString &compCode,
                                                       const Period &bounds,
                                                       PeriodsMeeting meeting)
 {
-    const bool inside = meeting == PeriodsMeeting::Inside;
     std::vector<Period> periods;
-    platform::Reader r =
-        m_db.query(kFirstLinePeriod, {compCode, bounds.to, inside ? bounds.from : kFirstDay});
-    while (!r.eof()) {
-        const Period period{r.value(0).toDate(), r.value(1).toDate(), QString()};
-        const bool meets = inside ? period.to <= bounds.to : period.to >= bounds.from;
-        if (meets && !m_db.query(kPeriodLinesOnTheRolls, {compCode, period.from, period.to}).eof())
-            periods.push_back(period);
-        r = m_db.query(kNextLinePeriod,
-                       {compCode, bounds.to, period.from, period.from, period.to});
+    if (meeting == PeriodsMeeting::Inside) {
+        for (std::optional<Period> p =
+                 periodOf(m_db.query(kFirstLinePeriod, {compCode, bounds.to, bounds.from}));
+             p; p = periodOf(m_db.query(kNextLinePeriod,
+                                        {compCode, bounds.to, p->from, p->from, p->to}))) {
+            if (p->to <= bounds.to && paidOnTheRolls(compCode, *p))
+                periods.push_back(*p);
+        }
+        return periods;
+    }
+    for (std::optional<Period> p = periodOf(m_db.query(kLastLinePeriod, {compCode, bounds.to}));
+         p; p = periodOf(m_db.query(kPreviousLinePeriod,
+                                    {compCode, bounds.to, p->from, p->from, p->to}))) {
+        if (p->to >= bounds.from) {
+            if (paidOnTheRolls(compCode, *p))
+                periods.insert(periods.begin(), *p);
+        } else if (platform::wholeMonthEnd(p->from) < bounds.from) {
+            break;
+        }
     }
     return periods;
+}
+
+std::optional<Period> SalaryRecords::lastCompanyLinePeriod(const QString &compCode,
+                                                           const QDate &day)
+{
+    for (std::optional<Period> p = periodOf(m_db.query(kLastLinePeriod, {compCode, kLastDay}));
+         p && p->from > day; p = periodOf(m_db.query(kPreviousLinePeriod,
+                                                     {compCode, kLastDay, p->from, p->from,
+                                                      p->to}))) {
+        if (paidOnTheRolls(compCode, *p))
+            return p;
+    }
+    return std::nullopt;
 }
 
 int SalaryRecords::deleteCompanyLines(const QString &compCode, const Period &period)
@@ -310,46 +354,49 @@ void SalaryRecords::recordPay(const EmployeeRow &row, const QString &compCode,
                            changeCode(kind), row.basic, stored, replaced, row.heldPay});
 }
 
-QHash<QString, RowPay> SalaryRecords::undoRecords(platform::Reader r)
+QHash<QString, SalaryRecords::Undone> SalaryRecords::undoRecords(platform::Reader r)
 {
-    QHash<QString, RowPay> pay; // what each row holds as its records are undone
+    QHash<QString, Undone> undoneOf; // what each row holds as its records are undone
     for (; !r.eof(); r.next()) {
         const PayRecord record = payRecordOf(r);
         const QString key = codeKey(record.serial);
-        auto now = pay.find(key);
-        if (now == pay.end()) {
-            now = pay.insert(key, RowPay{r.number(QStringLiteral("emp_basic")),
-                                         r.number(QStringLiteral("emp_old_bp"))});
+        auto now = undoneOf.find(key);
+        if (now == undoneOf.end()) {
+            now = undoneOf.insert(key, Undone{RowPay{r.number(QStringLiteral("emp_basic")),
+                                                     r.number(QStringLiteral("emp_old_bp"))},
+                                              {}});
         }
-        if (const std::optional<RowPay> restored = undone(record, *now)) {
+        if (const std::optional<RowPay> restored = undone(record, now->pay)) {
             writePay(record.serial, restored->basic, restored->held);
-            *now = *restored;
+            now->pay = *restored;
         }
+        now->periods.push_back(record.period);
     }
-    return pay;
+    return undoneOf;
 }
 
 std::optional<double> SalaryRecords::undoPay(const QString &serial, const Period &period)
 {
     const Params params{text(serial), period.from, period.to};
-    const QHash<QString, RowPay> pay =
+    const QHash<QString, Undone> undoneOf =
         undoRecords(m_db.query(kPayRecordsHead + kEmployeePay + kPayRecordsTail, params));
-    if (pay.isEmpty())
+    if (undoneOf.isEmpty())
         return std::nullopt;
     m_db.exec(kDeletePayRecords + kEmployeePay, params);
-    return pay.value(codeKey(serial)).basic;
+    return undoneOf.value(codeKey(serial)).pay.basic;
 }
 
-QSet<QString> SalaryRecords::undoCompanyPay(const QString &compCode, const Period &period)
+QHash<QString, std::vector<Period>> SalaryRecords::undoCompanyPay(const QString &compCode,
+                                                                  const Period &period)
 {
     const Params params{text(compCode), period.from, period.to};
-    const QHash<QString, RowPay> pay =
+    const QHash<QString, Undone> undoneOf =
         undoRecords(m_db.query(kPayRecordsHead + kCompanyPay + kPayRecordsTail, params));
     m_db.exec(kDeletePayRecords + kCompanyPay, params);
-    QSet<QString> serials;
-    for (auto it = pay.keyBegin(); it != pay.keyEnd(); ++it)
-        serials.insert(*it);
-    return serials;
+    QHash<QString, std::vector<Period>> periods;
+    for (auto it = undoneOf.cbegin(); it != undoneOf.cend(); ++it)
+        periods.insert(it.key(), it->periods);
+    return periods;
 }
 
 } // namespace salary

@@ -8,11 +8,11 @@
 
 #include <QDate>
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 
+#include <optional>
 #include <vector>
 
 namespace salary {
@@ -76,16 +76,26 @@ public:
     // removes exactly these.
     bool companyHasLines(const QString &compCode, const Period &period);
     int deleteCompanyLines(const QString &compCode, const Period &period);
-    // The employees of those lines against the run's: quick on a company of any size.
+    // The employees of the company's lines of exactly the period against the run's: quick on
+    // a company of any size and history. Once a run's period is taken (CompanyHold::
+    // periodRefusal), its own lines are all the lines inside it.
     RunCoverage companyRunCoverage(const QString &compCode, const Period &period);
 
     enum class PeriodsMeeting { Overlapping, Inside };
     // The periods that the company's lines of employees on the rolls were paid for, which
     // share days with `bounds` or lie wholly inside it, in the order of their days. The index
-    // of the company's periods is walked from one period to the next, so the cost is one step
-    // a period the company was ever paid for, never a read of its lines, on any statistics.
+    // of the company's periods is walked from one period to the next, one step a period,
+    // never a read of its lines, on any statistics; only the periods that can reach `bounds`
+    // are stepped over, whatever the company's history. Inside: from the first day of
+    // `bounds` to its last. Overlapping: back from its last day, to the first period that
+    // ends before `bounds` begins and starts too early to reach it had it been a whole month
+    // long (platform::wholeMonthEnd, the longest a run's period is): an earlier one would have
+    // to be longer than a month and hold that period's days as well, which no run writes.
     std::vector<Period> companyLinePeriods(const QString &compCode, const Period &bounds,
                                            PeriodsMeeting meeting);
+    // The company's period of lines of employees on the rolls that starts last, when it starts
+    // after `day`: a few steps back from the end of the index.
+    std::optional<Period> lastCompanyLinePeriod(const QString &compCode, const QDate &day);
 
     // The marker test of a run: a marker of the type and day in any unit of the company.
     // The markers themselves are written by shell::insertMarker.
@@ -113,16 +123,26 @@ public:
     std::optional<double> undoPay(const QString &serial, const Period &period);
 
     // The same for the company's run of the period (its records of employees on the
-    // rolls). The employees whose records were undone, by codeKey of the serial.
-    QSet<QString> undoCompanyPay(const QString &compCode, const Period &period);
+    // rolls): the periods of the records undone, by codeKey of the serial.
+    QHash<QString, std::vector<Period>> undoCompanyPay(const QString &compCode,
+                                                       const Period &period);
 
 private:
+    // What the undo of an employee's records left.
+    struct Undone
+    {
+        RowPay pay;                  // his pays afterwards
+        std::vector<Period> periods; // the periods of his records, the latest first
+    };
+
     // Writes the basic and held pay (emp_old_bp) of the row as given, to the last digit.
     void writePay(const QString &serial, double basic, double held);
     static platform::Params snapshotValues(const EmployeeRow &e, const Period &period);
-    // Undoes records read with the employee's pays as they stood, the latest first, and
-    // gives each employee's pays afterwards, by codeKey of the serial.
-    QHash<QString, RowPay> undoRecords(platform::Reader records);
+    // Undoes records read with the employee's pays as they stood, the latest first: what
+    // it left of each employee, by codeKey of the serial.
+    QHash<QString, Undone> undoRecords(platform::Reader records);
+    // Whether an employee on the rolls has the company's lines of exactly the period.
+    bool paidOnTheRolls(const QString &compCode, const Period &period);
 
     platform::Db &m_db;
 };

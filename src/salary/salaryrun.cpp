@@ -124,9 +124,9 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         hold.emplace(m_db, scope.compCode, scope.period, CompanyHold::Work::Generation);
         if (hold->refusal())
             return outcome(RunOutcome::Status::Refused, *hold->refusal(), 0);
-        // No day is paid twice: a run of another period that shares days with this one is
-        // deleted first.
-        if (std::optional<QString> refusal = hold->overlapRefusal())
+        // No day is paid twice, and months are paid in order: a run of another period that
+        // shares days with this one, or of a later one, is deleted first.
+        if (std::optional<QString> refusal = hold->periodRefusal())
             return outcome(RunOutcome::Status::Refused, *refusal, 0);
         before = hold->run();
         // A second run of a period would pay everyone twice and raise pay again.
@@ -150,9 +150,10 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
             return outcome(RunOutcome::Status::Completed, QString(), 0);
         }
         state.staleSnapshots = snapshotsLeft(scope);
-        // From here until its markers the period holds a run that has not ended.
+        // From here until its markers the period holds a run that has not ended; one begun by
+        // a single employee's run refuses a whole run as a period of single employees.
         if (before == PeriodRun::None)
-            hold->recordBegun(scope.userId);
+            hold->recordBegun(scope.userId, !scope.oneEmployee());
         state.recorded = hold->recorded();
     } catch (const DbError &e) {
         return outcome(RunOutcome::Status::Failed, e.text(), 0);

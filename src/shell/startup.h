@@ -33,7 +33,7 @@ QString updatePageFor(const QString &serverIp);
 
 // The upgrade steps of the database (db/upgrade) this build works with: steps 1 to
 // kSchemaSteps, each recorded in hr_schema_step once applied.
-inline constexpr int kSchemaSteps = 1;
+inline constexpr int kSchemaSteps = 2;
 
 // The named lock that scripts/db holds on the server for as long as it installs the database,
 // brings it up to date or adds a unit or company: a program started meanwhile does not open

@@ -1,9 +1,18 @@
 #include "otherworkstation.h"
 
+#include "shell/salarywork.h"
+#include "support/testdb.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 OtherWorkstation::OtherWorkstation(Work work, const QString &comp, const QDate &from,
                                    const QDate &to)
+    : m_comp(comp)
 {
     QStringList args{comp, from.toString(Qt::ISODate), to.toString(Qt::ISODate)};
     if (work == Work::Deletion)
@@ -43,6 +52,11 @@ void OtherWorkstation::kill()
 {
     m_process.kill();
     m_process.waitForFinished(-1);
+    // The server ends the killed program's session once it sees the connection closed, a
+    // moment later, and frees the company with it.
+    QDeadlineTimer deadline(std::chrono::seconds(30));
+    while (shell::salaryWorkGoesElsewhere(testdb::connect(), m_comp) && !deadline.hasExpired())
+        QThread::msleep(5);
 }
 
 QString OtherWorkstation::message()

@@ -26,13 +26,15 @@ public:
     bool reach(int done);
     // Lets the work go on to its end: whether it completed.
     bool finish();
-    // Kills the process, as the program is killed.
+    // Kills the process, as the program is killed, and waits until the server has freed the
+    // company it held.
     void kill();
     // Waits until the work has ended: what it said (its refusal or error), empty when it
     // completed.
     QString message();
 
 private:
+    QString m_comp;
     QProcess m_process;
     int m_done = 0;
 };

@@ -320,6 +320,40 @@ TEST_F(PayRecordTest, InAPeriodRunBeforeRunsKeptTheirRecordAnEmployeeRunAloneIsR
     EXPECT_EQ(count("hr_sal_run"), 0);
 }
 
+// April raised him, May did not; both were run before runs kept their records. A run of him
+// alone for May since has given him a pay record of May, which says nothing of April: deleting
+// the two months takes April's increment back, as deleting April alone does.
+TEST_F(PayRecordTest, ADeletionOverTwoRunsTakesBackARunThatHisPayRecordIsNotOf)
+{
+    const Period may{d(2010, 5, 1), d(2010, 5, 31), QStringLiteral("01-May-2010 To 31-May-2010")};
+    addEmployee(kGeneral, 5900, 0, kMarch2009, 1);
+    addEmployee(kGeneral, 7000, 0, kSeptember2009, 2);
+    const QString raised = serialOf(kGeneral, 1);
+    ASSERT_EQ(run(kGeneral).status, RunOutcome::Status::Completed);
+    ASSERT_EQ(runSalary(runRequest(kGeneral, may)).status, RunOutcome::Status::Completed);
+    ASSERT_EQ(storedBasic(raised), 6000);
+    db().exec(QStringLiteral("delete from hr0910.hr_emp_sal_basic"));
+    db().exec(QStringLiteral("delete from hr0910.hr_sal_run"));
+    const RunOutcome alone = runSalary(runRequest(kGeneral, may, raised));
+    ASSERT_EQ(alone.status, RunOutcome::Status::Completed) << alone.message.toStdString();
+    ASSERT_EQ(count("hr_emp_sal_basic", QStringLiteral("emp_slno=? and emp_sal_date_from=?"),
+                    {raised, may.from}),
+              1);
+
+    const DeletionOutcome deleted =
+        deleteRun(kGeneral, {kApril2010.from, may.to, QString()}, d(2010, 6, 3));
+    ASSERT_TRUE(deleted.completed) << deleted.message.toStdString();
+    EXPECT_EQ(count("hr_emp_salary"), 0);
+    EXPECT_EQ(count("hr_emp_sal_basic"), 0);
+    EXPECT_EQ(storedBasic(raised), 5900);
+    EXPECT_EQ(storedBasic(serialOf(kGeneral, 2)), 7000);
+
+    // April generated again raises him once.
+    ASSERT_EQ(run(kGeneral).status, RunOutcome::Status::Completed);
+    EXPECT_EQ(storedBasic(raised), 6000);
+    EXPECT_EQ(paidBasic(raised), 6000);
+}
+
 TEST_F(PayRecordTest, TheRecordKeepsTheHeldPayToTheLastDigit)
 {
     // More digits than the fifteen the run writes of its own amounts: the record must keep

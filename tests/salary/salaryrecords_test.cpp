@@ -1,5 +1,6 @@
 #include "salary/salaryrecords.h"
 
+#include "platform/format.h"
 #include "support/salary_builders.h"
 #include "support/testdb.h"
 
@@ -173,6 +174,90 @@ TEST_F(SalaryRecordsTest, TheLinesThatRefuseANewRunAreTheLinesTheDeletionRemoves
         EXPECT_EQ(records.deleteCompanyLines(c.comp, kMay), c.companyRun ? 4 : 0);
         EXPECT_FALSE(records.companyHasLines(c.comp, kMay));
     }
+}
+
+namespace {
+
+Period days(int y1, int m1, int d1, int y2, int m2, int d2)
+{
+    return {QDate(y1, m1, d1), QDate(y2, m2, d2), QString()};
+}
+
+QString listed(const std::vector<Period> &periods)
+{
+    QStringList texts;
+    for (const Period &p : periods)
+        texts << platform::periodText(p.from, p.to);
+    return texts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+// Ten years of months, then two months paid as one period (older data knows no limit), March
+// and April; June's lines are of an employee off the rolls, so June is no period of the
+// company's.
+TEST_F(SalaryRecordsTest, TheCompanysPeriodsAreFoundAroundADayWhateverItsHistory)
+{
+    const QString qx = QStringLiteral("QX");
+    NewEmployee e;
+    e.serial = kOwner.serial;
+    e.compCode = qx;
+    insertEmployee(e);
+    NewEmployee gone = e;
+    gone.serial = QStringLiteral("EQXTVM0000002");
+    gone.flag = 1;
+    insertEmployee(gone);
+    const SalaryLines line{SalaryLine::of(heads::BasicScalePaid, 100)};
+    for (QDate month(2016, 1, 1); month < QDate(2026, 1, 1); month = month.addMonths(1))
+        records.insertLines(kOwner, {month, month.addMonths(1).addDays(-1), QString()}, line);
+    for (const Period &p : {days(2026, 1, 1, 2026, 2, 28), days(2026, 3, 1, 2026, 3, 31),
+                            days(2026, 4, 1, 2026, 4, 30)})
+        records.insertLines(kOwner, p, line);
+    LineOwner offTheRolls = kOwner;
+    offTheRolls.serial = gone.serial;
+    records.insertLines(offTheRolls, days(2026, 6, 1, 2026, 6, 30), line);
+
+    struct Overlap
+    {
+        Period bounds;
+        const char *expected;
+    };
+    const Overlap overlaps[] = {
+        {days(2026, 4, 1, 2026, 4, 30), "01-Apr-2026 To 30-Apr-2026"},
+        {days(2026, 2, 15, 2026, 3, 14),
+         "01-Jan-2026 To 28-Feb-2026, 01-Mar-2026 To 31-Mar-2026"},
+        {days(2025, 12, 31, 2026, 1, 1),
+         "01-Dec-2025 To 31-Dec-2025, 01-Jan-2026 To 28-Feb-2026"},
+        {days(2020, 7, 15, 2020, 8, 14), "01-Jul-2020 To 31-Jul-2020, 01-Aug-2020 To 31-Aug-2020"},
+        {days(2016, 1, 1, 2016, 1, 31), "01-Jan-2016 To 31-Jan-2016"},
+        {days(2015, 12, 1, 2015, 12, 31), ""},
+        {days(2026, 5, 1, 2026, 5, 31), ""},
+        {days(2026, 6, 1, 2026, 6, 30), ""},
+    };
+    for (const Overlap &o : overlaps) {
+        SCOPED_TRACE(platform::periodText(o.bounds.from, o.bounds.to).toStdString());
+        EXPECT_EQ(listed(records.companyLinePeriods(qx, o.bounds,
+                                                    SalaryRecords::PeriodsMeeting::Overlapping)),
+                  QString::fromLatin1(o.expected));
+    }
+
+    struct Last
+    {
+        QDate after;
+        const char *expected;
+    };
+    const Last lasts[] = {
+        {QDate(2026, 3, 31), "01-Apr-2026 To 30-Apr-2026"},
+        {QDate(2015, 12, 31), "01-Apr-2026 To 30-Apr-2026"},
+        {QDate(2026, 4, 1), ""},
+        {QDate(2026, 5, 31), ""},
+    };
+    for (const Last &l : lasts) {
+        SCOPED_TRACE(l.after.toString(Qt::ISODate).toStdString());
+        const std::optional<Period> last = records.lastCompanyLinePeriod(qx, l.after);
+        EXPECT_EQ(last ? listed({*last}) : QString(), QString::fromLatin1(l.expected));
+    }
+    EXPECT_FALSE(records.lastCompanyLinePeriod(QStringLiteral("QY"), QDate(2000, 1, 1)));
 }
 
 TEST_F(SalaryRecordsTest, MarkerTestNamesNoUnit)

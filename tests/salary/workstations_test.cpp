@@ -84,6 +84,17 @@ protected:
         }
     }
 
+    // The run under the general computation that fails at the employee `serial` with an error
+    // of the server, as a run that stopped there.
+    RunOutcome runFailingAt(const QString &serial, const RunRequest &r)
+    {
+        std::vector<std::unique_ptr<EmployeeStep>> steps;
+        steps.push_back(std::make_unique<GeneralComputationStep>());
+        steps.push_back(std::make_unique<FailingStep>(serial));
+        RuleSet failing(std::move(steps));
+        return SalaryRun(db(), failing).run(r);
+    }
+
     // Every employee has his lines and snapshot of the period once, and his pay raised once.
     void expectEveryonePaidOnce()
     {
@@ -208,12 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
 // one disabled, one moved to another company.
 TEST_F(WorkstationsTest, AStoppedRunIsCountedOverTheEmployeesWhoseLinesRefuseTheRun)
 {
-    std::vector<std::unique_ptr<EmployeeStep>> steps;
-    steps.push_back(std::make_unique<GeneralComputationStep>());
-    steps.push_back(std::make_unique<FailingStep>(kE3));
-    RuleSet failing(std::move(steps));
-    ASSERT_EQ(SalaryRun(db(), failing).run(request(kFrom, kTo)).status,
-              RunOutcome::Status::Failed);
+    ASSERT_EQ(runFailingAt(kE3, request(kFrom, kTo)).status, RunOutcome::Status::Failed);
     db().exec(QStringLiteral("update hr0910.hr_employee set emp_disable=1 where emp_slno=?"),
               {kE1});
     db().exec(QStringLiteral("update hr0910.hr_employee set comp_code='QY' where emp_slno=?"),
@@ -285,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-struct OverlappingRun
+// A run of a period that the company's paid periods refuse.
+struct RefusedRun
 {
     const char *name;
     QDate from;
@@ -293,53 +300,162 @@ struct OverlappingRun
     bool oneEmployee;
 };
 
-void PrintTo(const OverlappingRun &c, std::ostream *os)
+void PrintTo(const RefusedRun &c, std::ostream *os)
 {
     *os << c.name;
 }
 
 } // namespace
 
-class OverlappingRunTest : public WorkstationsTest,
-                           public ::testing::WithParamInterface<OverlappingRun>
+class RefusedRunTest : public WorkstationsTest, public ::testing::WithParamInterface<RefusedRun>
+{
+protected:
+    // The case's run is refused with `message`, which names `paid`, and the company's lines,
+    // snapshots, markers, run records and pays stay as the paid runs left them.
+    void expectRefused(const QString &message, const QString &paid)
+    {
+        const RefusedRun &c = GetParam();
+        const int lines = lineCount();
+        const int snapshots = snapshotCount();
+        const int markers = markerCount();
+        const int records = testdb::count(QStringLiteral("hr0910.hr_sal_run"));
+
+        const RunOutcome refused =
+            run(request(c.from, c.to, c.oneEmployee ? std::optional(kE1) : std::nullopt));
+        EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
+        EXPECT_EQ(refused.message, message);
+        EXPECT_TRUE(refused.message.contains(paid)) << refused.message.toStdString();
+        EXPECT_EQ(lineCount(), lines);
+        EXPECT_EQ(snapshotCount(), snapshots);
+        EXPECT_EQ(markerCount(), markers);
+        EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_sal_run")), records);
+        for (int n = 1; n <= kEmployees; ++n)
+            EXPECT_EQ(storedBasic(serialNo(n)), kPayRaised);
+    }
+};
+
+class OverlappingRunTest : public RefusedRunTest
 {
 };
 
 // April is paid: a run of any other period that shares a day with it would pay that day twice.
 TEST_P(OverlappingRunTest, IsRefusedNamingThePaidPeriodAndWritesNothing)
 {
-    const OverlappingRun &c = GetParam();
     ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
-    const int lines = lineCount();
-    const int snapshots = snapshotCount();
-    const int markers = markerCount();
-    const int records = testdb::count(QStringLiteral("hr0910.hr_sal_run"));
-
-    const RunOutcome refused =
-        run(request(c.from, c.to, c.oneEmployee ? std::optional(kE1) : std::nullopt));
-    EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
-    EXPECT_EQ(refused.message, overlappingRunMessage({kFrom, kTo, QString()}));
-    EXPECT_TRUE(refused.message.contains(QStringLiteral("01-Apr-2026 To 30-Apr-2026")))
-        << refused.message.toStdString();
-    EXPECT_EQ(lineCount(), lines);
-    EXPECT_EQ(snapshotCount(), snapshots);
-    EXPECT_EQ(markerCount(), markers);
-    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_sal_run")), records);
-    for (int n = 1; n <= kEmployees; ++n)
-        EXPECT_EQ(storedBasic(serialNo(n)), kPayRaised);
+    expectRefused(overlappingRunMessage({kFrom, kTo, QString()}, PeriodRun::Ended),
+                  QStringLiteral("01-Apr-2026 To 30-Apr-2026"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AfterARunOfApril, OverlappingRunTest,
     ::testing::Values(
-        OverlappingRun{"the month less its last day", d(2026, 4, 1), d(2026, 4, 29), false},
-        OverlappingRun{"the month less its first day", d(2026, 4, 2), d(2026, 4, 30), false},
-        OverlappingRun{"half of April and half of May", d(2026, 4, 15), d(2026, 5, 14), false},
-        OverlappingRun{"March to April's first day", d(2026, 3, 2), d(2026, 4, 1), false},
-        OverlappingRun{"one employee, the first half of April", d(2026, 4, 1), d(2026, 4, 15),
-                       true},
-        OverlappingRun{"one employee, half of April and half of May", d(2026, 4, 15),
-                       d(2026, 5, 14), true}));
+        RefusedRun{"the month less its last day", d(2026, 4, 1), d(2026, 4, 29), false},
+        RefusedRun{"the month less its first day", d(2026, 4, 2), d(2026, 4, 30), false},
+        RefusedRun{"half of April and half of May", d(2026, 4, 15), d(2026, 5, 14), false},
+        RefusedRun{"March to April's first day", d(2026, 3, 2), d(2026, 4, 1), false},
+        RefusedRun{"one employee, the first half of April", d(2026, 4, 1), d(2026, 4, 15),
+                   true},
+        RefusedRun{"one employee, half of April and half of May", d(2026, 4, 15),
+                   d(2026, 5, 14), true}));
+
+// April's run stopped at its third employee: a run sharing days with April calls it stopped, as
+// Generate of April does, and a run of March, before it, is refused naming it so.
+TEST_F(WorkstationsTest, ARunRefusedForAStoppedRunNamesItStopped)
+{
+    ASSERT_EQ(runFailingAt(kE3, request(kFrom, kTo)).status, RunOutcome::Status::Failed);
+    const Period april{kFrom, kTo, QString()};
+
+    struct Case
+    {
+        const char *name;
+        QDate from, to;
+        QString message;
+    };
+    const Case cases[] = {
+        {"half of April and half of May", d(2026, 4, 15), d(2026, 5, 14),
+         overlappingRunMessage(april, PeriodRun::Stopped)},
+        {"March", d(2026, 3, 1), d(2026, 3, 31), earlierPeriodMessage(april, PeriodRun::Stopped)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunOutcome refused = run(request(c.from, c.to));
+        EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
+        EXPECT_EQ(refused.message, c.message);
+        EXPECT_TRUE(refused.message.startsWith(
+            QStringLiteral("The salary run of 01-Apr-2026 To 30-Apr-2026 stopped before it "
+                           "ended, and ")))
+            << refused.message.toStdString();
+    }
+    EXPECT_EQ(lineCount(QStringLiteral("emp_sal_date_from<>?"), {kFrom}), 0);
+}
+
+class EarlierPeriodTest : public RefusedRunTest
+{
+};
+
+// April raised every pay and May was paid on the raised pays: a run of a period before them
+// would raise pays again that the later months were computed without. It is refused naming the
+// company's last paid period, and writes nothing.
+TEST_P(EarlierPeriodTest, IsRefusedNamingTheLastPaidPeriodAndWritesNothing)
+{
+    ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
+    ASSERT_EQ(runMay().status, RunOutcome::Status::Completed);
+    expectRefused(
+        earlierPeriodMessage({d(2026, 5, 1), d(2026, 5, 31), QString()}, PeriodRun::Ended),
+        QStringLiteral("01-May-2026 To 31-May-2026"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterAprilAndMay, EarlierPeriodTest,
+    ::testing::Values(
+        RefusedRun{"March, whole", d(2026, 3, 1), d(2026, 3, 31), false},
+        RefusedRun{"March, one employee", d(2026, 3, 1), d(2026, 3, 31), true},
+        RefusedRun{"January, a quarter's increment month", d(2026, 1, 1), d(2026, 1, 31),
+                   false},
+        RefusedRun{"the last day of March", d(2026, 3, 31), d(2026, 3, 31), false}));
+
+// A paid period before the last keeps the replacement of one employee's lines; once the later
+// month is deleted, the earlier one is generated as any.
+TEST_F(WorkstationsTest, APaidPeriodBeforeTheLastIsRunForOneEmployeeAndMarchAfterAprilsDeletion)
+{
+    ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
+    ASSERT_EQ(runMay().status, RunOutcome::Status::Completed);
+    const RunOutcome one = generate(kE1);
+    EXPECT_EQ(one.status, RunOutcome::Status::Completed) << one.message.toStdString();
+    EXPECT_EQ(storedBasic(kE1), kPayRaised);
+    EXPECT_EQ(generate().message, kPeriodAlreadyGenerated);
+
+    ASSERT_TRUE(deletePeriod(d(2026, 5, 1), d(2026, 5, 31)).completed);
+    ASSERT_TRUE(deleteApril().completed);
+    const RunOutcome march = run(request(d(2026, 3, 1), d(2026, 3, 31)));
+    EXPECT_EQ(march.status, RunOutcome::Status::Completed) << march.message.toStdString();
+}
+
+// A run of one employee in a period without lines writes the period's markers; Generate of the
+// whole company then says how many employees have their salary, and that the period is to be
+// deleted first, where "already generated" would leave the others unpaid for good.
+TEST_F(WorkstationsTest, AWholeRunOfAPeriodOfOneEmployeeRunsSaysHowManyHaveTheirSalary)
+{
+    ASSERT_EQ(generate(kE1).status, RunOutcome::Status::Completed);
+    EXPECT_EQ(markerCount(), 4);
+    RunOutcome refused = generate();
+    EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
+    EXPECT_EQ(refused.message, oneEmployeeRunsMessage(1, kEmployees));
+    EXPECT_EQ(refused.message,
+              QStringLiteral("The salary of this period was generated for single employees "
+                             "only: 1 of 5 employees have their salary. Delete it before "
+                             "generating it for the whole company."));
+    EXPECT_EQ(lineCount(QStringLiteral("emp_slno<>?"), {kE1}), 0);
+
+    // A second employee alone is paid as any one-employee run pays him.
+    ASSERT_EQ(generate(kE2).status, RunOutcome::Status::Completed);
+    EXPECT_EQ(generate().message, oneEmployeeRunsMessage(2, kEmployees));
+
+    ASSERT_TRUE(deleteApril().completed);
+    ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
+    expectEveryonePaidOnce();
+    EXPECT_EQ(generate().message, kPeriodAlreadyGenerated);
+}
 
 // Its very period keeps the rules it had: a whole run is told it is generated, one employee's
 // run replaces his lines; and a period next to it is generated as any.
@@ -357,11 +473,7 @@ TEST_F(WorkstationsTest, ThePaidPeriodItselfAndThePeriodAfterItAreNotOverlaps)
 // run of the whole month that follows is its own period, which it ends.
 TEST_F(WorkstationsTest, AWholeRunAfterAFailedOneEmployeeRunOfPartOfThePeriodEnds)
 {
-    std::vector<std::unique_ptr<EmployeeStep>> steps;
-    steps.push_back(std::make_unique<GeneralComputationStep>());
-    steps.push_back(std::make_unique<FailingStep>(kE1));
-    RuleSet failing(std::move(steps));
-    ASSERT_EQ(SalaryRun(db(), failing).run(request(kFrom, d(2026, 4, 15), kE1)).status,
+    ASSERT_EQ(runFailingAt(kE1, request(kFrom, d(2026, 4, 15), kE1)).status,
               RunOutcome::Status::Failed);
     ASSERT_EQ(lineCount(), 0);
 

@@ -109,9 +109,9 @@ TEST_F(DbScriptTest, AnUpgradeKeepsEveryRowAddsTheRunRecordAndIsDoneOnce)
 {
     const Outcome upgraded = runDb({QStringLiteral("upgrade")});
     ASSERT_EQ(upgraded.code, 0) << upgraded.all().toStdString();
-    EXPECT_TRUE(upgraded.out.contains(
-        QStringLiteral("Upgrade step 0001-salary-run-record.sql applied.")))
-        << upgraded.out.toStdString();
+    for (const char *step : {"0001-salary-run-record.sql", "0002-salary-run-kind.sql"})
+        EXPECT_TRUE(upgraded.out.contains(QStringLiteral("Upgrade step %1 applied.").arg(step)))
+            << upgraded.out.toStdString();
 
     const Fingerprint after = fingerprint();
     expectEveryRowKept(after);
@@ -120,13 +120,34 @@ TEST_F(DbScriptTest, AnUpgradeKeepsEveryRowAddsTheRunRecordAndIsDoneOnce)
     // Step 0 records the install, which the earlier build did not do.
     EXPECT_EQ(single(QStringLiteral("select group_concat(step_no, ' ', step_name order by "
                                     "step_no) from hr0910.hr_schema_step")),
-              QStringLiteral("0 install-ended,1 0001-salary-run-record.sql"));
+              QStringLiteral("0 install-ended,1 0001-salary-run-record.sql,2 0002-salary-run-kind.sql"));
 
     const Outcome again = runDb({QStringLiteral("upgrade")});
     ASSERT_EQ(again.code, 0) << again.all().toStdString();
     EXPECT_TRUE(again.out.contains(QStringLiteral("The database is up to date")))
         << again.out.toStdString();
     EXPECT_EQ(changedTables(fingerprint(), after), "");
+}
+
+// A private server upgraded after its installation: the copy the tests put the tables back
+// from holds every step applied, so a test leaves the database at the build's version.
+TEST_F(DbScriptTest, AnUpgradeOfAServerWithAnEarlierStepCopiesEveryStepForTheTests)
+{
+    ASSERT_EQ(runDb({QStringLiteral("upgrade")}).code, 0);
+    {
+        platform::Db db(QStringLiteral("dbscript"));
+        db.open(rootAccount());
+        db.exec(QStringLiteral("delete from hr0910.hr_schema_step where step_no=2"));
+        db.exec(QStringLiteral("delete from testseed.hr0910__hr_schema_step where step_no=2"));
+    }
+    const Outcome upgraded = runDb({QStringLiteral("upgrade")});
+    ASSERT_EQ(upgraded.code, 0) << upgraded.all().toStdString();
+    EXPECT_TRUE(upgraded.out.contains(
+        QStringLiteral("Upgrade step 0002-salary-run-kind.sql applied.")))
+        << upgraded.out.toStdString();
+    EXPECT_EQ(single(QStringLiteral("select group_concat(step_no order by step_no) from "
+                                    "testseed.hr0910__hr_schema_step")),
+              QStringLiteral("0,1,2"));
 }
 
 TEST_F(DbScriptTest, StartingTheServerAgainUpgradesItAndLeavesEveryRow)

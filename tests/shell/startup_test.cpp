@@ -383,10 +383,10 @@ TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
         // Made before steps were recorded.
         {"rename table hr0910.hr_schema_step to hr0910.hr_schema_step_gone",
          "rename table hr0910.hr_schema_step_gone to hr0910.hr_schema_step",
-         "is of an earlier version than this program: it lacks upgrade step 1.\n\nThe "
+         "is of an earlier version than this program: it lacks upgrade steps 1, 2.\n\nThe "
          "administrator brings it up to date with the command scripts/db upgrade."},
         {"delete from hr0910.hr_schema_step", "",
-         "is of an earlier version than this program: it lacks upgrade step 1."},
+         "is of an earlier version than this program: it lacks upgrade steps 1, 2."},
         {"insert into hr0910.hr_schema_step values (99, '0099-later.sql', now())", "",
          "is of a newer version than this program: it has upgrade step 99"},
         {"update hr0910.hr_schema_step set step_name='install-begun' where step_no=0", "",
