@@ -3,7 +3,12 @@
 #include "employees/employeecheck.h"
 #include "employees/employeestore.h"
 #include "masters/codenamestore.h"
+#include "masters/payrollsettings.h"
+#include "masters/salaryscale.h"
+#include "platform/format.h"
 #include "platform/settings.h"
+#include "salary/rulesets.h"
+#include "salary/salaryrun.h"
 #include "shell/session.h"
 #include "shell/signin.h"
 #include "shell/startup.h"
@@ -13,13 +18,15 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// The README's steps from a plain server to two workstations with a first employee, followed as
-// written: its SQL run by the server's root, its commands run in the checkout with SERVER
-// standing for this server, its settings file written on each workstation, and what the clerks
-// do in the windows done by the data classes behind them, over each workstation's connection.
+// The README's steps from a plain server to two workstations with a first employee and a first
+// salary, and from its backup to a server made again, followed as written: its SQL typed into
+// the mariadb client by the account it names, its commands run with SERVER standing for this
+// server, its settings file written on each workstation, and what the clerks do in the windows
+// done by the data classes behind them, over each workstation's connection.
 
 namespace {
 
@@ -84,8 +91,66 @@ void runAsRoot(const QString &statements)
     }
 }
 
-const QString kAdministratorsPassword = QStringLiteral("the administrator's password");
+// The passwords hold a quote and backslashes, which the server reads as escapes unless they are
+// written by the README's rule. The clerks' one is also as the settings file takes a value
+// without quotes.
+const QString kAdministratorsPassword = QStringLiteral(R"(O'Neil\desk\26)");
+const QString kClerksPassword = QStringLiteral(R"(clerk's\desk)");
 const QString kProgramPassword = QStringLiteral("first sign-in");
+
+// A password between the quotes of an account statement, as the README says to write it.
+QString writtenForTheServer(QString password)
+{
+    return password.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('\''), QStringLiteral("''"));
+}
+
+// An account block of the README with the password of its placeholder written by its rule.
+QString accountBlock(const QString &account, const QString &placeholder, const QString &password)
+{
+    QString block = blockHolding(QStringLiteral("sql"), account);
+    EXPECT_TRUE(block.contains(placeholder)) << block.toStdString();
+    return block.replace(placeholder, QLatin1Char('\'') + writtenForTheServer(password)
+                                          + QLatin1Char('\''));
+}
+
+// The README's client commands, with the password its -p asks for given to the client in the
+// environment instead, run in FOLDER.
+Outcome runClientCommand(const QString &folder, const QString &commandLine,
+                         const QString &password)
+{
+    static const QRegularExpression asksForPassword(QStringLiteral(" -p(?= )"));
+    QString command = forThisServer(commandLine);
+    EXPECT_TRUE(command.contains(asksForPassword)) << command.toStdString();
+    return runInFolder(folder, command.remove(asksForPassword), {},
+                       {QStringLiteral("MYSQL_PWD=") + password});
+}
+
+// SQL typed into the mariadb client by the account.
+void typeIntoTheClient(const QString &account, const QString &password, const QString &sql)
+{
+    const Outcome typed = runInFolder(
+        kRoot,
+        QStringLiteral("mariadb --host 127.0.0.1 --port %1 --user %2")
+            .arg(serverPort())
+            .arg(account),
+        sql.toUtf8(), {QStringLiteral("MYSQL_PWD=") + password});
+    EXPECT_EQ(typed.code, 0) << account.toStdString() << ": " << typed.all().toStdString();
+}
+
+void makeTheAccount(const QString &account, const QString &placeholder, const QString &password)
+{
+    typeIntoTheClient(QStringLiteral("root"), rootAccount().password,
+                      accountBlock(account, placeholder, password));
+}
+
+std::string firstProblem(const employees::InsertResult &result)
+{
+    return result.problems.empty() ? std::string() : result.problems.front().text.toStdString();
+}
+
+const QString kAdministratorsPlaceholder = QStringLiteral("'the administrator''s password'");
+const QString kClerksPlaceholder = QStringLiteral("'the clerks'' password'");
 
 class FirstEmployeeTest : public ::testing::Test
 {
@@ -115,7 +180,9 @@ protected:
         // 127.0.0.2 reaches the server as another machine would: through the network account.
         ini.replace(QStringLiteral("ServerIP=SERVER"), QStringLiteral("ServerIP=127.0.0.2"))
             .replace(QStringLiteral("Port=3306"), QStringLiteral("Port=%1").arg(serverPort()))
-            .replace(QStringLiteral("Unit=HO"), QStringLiteral("Unit=") + unit);
+            .replace(QStringLiteral("Unit=HO"), QStringLiteral("Unit=") + unit)
+            .replace(QRegularExpression(QStringLiteral("NetworkPassword=[^\n]*")),
+                     QStringLiteral("NetworkPassword=") + kClerksPassword);
         QDir().mkpath(QFileInfo(platform::Settings::filePath()).path());
         QFile file(platform::Settings::filePath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -145,10 +212,12 @@ protected:
     }
 };
 
-TEST_F(FirstEmployeeTest, TheReadmeLeadsFromAPlainServerToTwoWorkstationsWithAFirstEmployee)
+TEST_F(FirstEmployeeTest, TheReadmeLeadsFromAPlainServerToAFirstSalaryAndBackFromItsBackup)
 {
-    // 2. The administrator's account.
-    runAsRoot(blockHolding(QStringLiteral("sql"), QStringLiteral("'hradmin'")));
+    // 2. The administrator's account, with his password written by the README's rule; the
+    // install signs in with the password itself.
+    makeTheAccount(QStringLiteral("'hradmin'"), kAdministratorsPlaceholder,
+                   kAdministratorsPassword);
 
     // 3. The install, with the administrator's password in the program typed twice.
     const Outcome installed = runInCheckout(
@@ -165,8 +234,9 @@ TEST_F(FirstEmployeeTest, TheReadmeLeadsFromAPlainServerToTwoWorkstationsWithAFi
             .toUtf8());
     ASSERT_EQ(added.code, 0) << added.all().toStdString();
 
-    // 5. The clerks' account.
-    runAsRoot(blockHolding(QStringLiteral("sql"), QStringLiteral("'hrclerk'")));
+    // 5. The clerks' account, its password written as the administrator's; the workstations
+    // sign in with the password itself.
+    makeTheAccount(QStringLiteral("'hrclerk'"), kClerksPlaceholder, kClerksPassword);
 
     // 6 and 7. The first workstation, in the head office: the administrator makes a user group
     // and the users up to 18, each with both units.
@@ -238,14 +308,138 @@ TEST_F(FirstEmployeeTest, TheReadmeLeadsFromAPlainServerToTwoWorkstationsWithAFi
 
     mdlTarvelo::session() = clerk16;
     const employees::InsertResult stored = employees::EmployeeStore(branch).insert(first);
-    ASSERT_TRUE(stored.saved) << (stored.problems.empty()
-                                      ? std::string()
-                                      : stored.problems.front().text.toStdString());
+    ASSERT_TRUE(stored.saved) << firstProblem(stored);
     EXPECT_EQ(stored.serial, QStringLiteral("EAPBR00000001"));
     // The head office sees him.
     EXPECT_EQ(headOffice.singleValue(QStringLiteral("select concat(emp_name, ' ', emp_unit_code, "
                                                     "' ', comp_code) from hr_employee")),
               QStringLiteral("ANNA VARGHESE BR AP"));
+
+    // The first salary. ADMIN adds a class and the company's first scale, and enters a
+    // PERMANENT employee in the head office; the codes are those the README's examples name.
+    EXPECT_EQ(department.code, QStringLiteral("DPTAPTVM0001"));
+    const masters::SaveResult employeeClass =
+        masters::CodeNameStore(masters::classes(), headOffice, admin)
+            .insert(QStringLiteral("OFFICERS"));
+    ASSERT_TRUE(employeeClass.saved()) << employeeClass.error.toStdString();
+    EXPECT_EQ(employeeClass.code, QStringLiteral("CLS0001"));
+    masters::SalaryScaleStore scales(headOffice, admin);
+    masters::ScaleEntry scale;
+    scale.figures = {QStringLiteral("12000"), QStringLiteral("400"), QStringLiteral("14000"),
+                     QStringLiteral("500"),   QStringLiteral("16500"), QStringLiteral("600"),
+                     QStringLiteral("19500"), QStringLiteral("700"), QStringLiteral("23000")};
+    scale.text = masters::SalaryScaleStore::scaleText(scale.figures);
+    // The scale window's HRA percent of the head office, which the general rules do not pay.
+    std::vector<masters::UnitRate> windowHra = scales.units();
+    for (masters::UnitRate &rate : windowHra) {
+        if (rate.unitCode == QStringLiteral("HO"))
+            rate.amount = QStringLiteral("8");
+    }
+    const masters::SaveResult storedScale = scales.insert(scale, windowHra, scales.units());
+    ASSERT_TRUE(storedScale.saved()) << storedScale.error.toStdString();
+    EXPECT_EQ(storedScale.code, QStringLiteral("SAPHO0001"));
+
+    employees::EmployeeRecord permanent = first;
+    permanent.code = QStringLiteral("2");
+    permanent.name = QStringLiteral("JOSEPH MATHEW");
+    permanent.typeCode = QStringLiteral("EMPT000000001");
+    permanent.typeName = QStringLiteral("PERMANENT");
+    permanent.classCode = employeeClass.code;
+    permanent.className = QStringLiteral("OFFICERS");
+    permanent.scaleCode = storedScale.code;
+    permanent.scaleName = scale.text;
+    permanent.scaleDate = QDate(2026, 12, 1);
+    permanent.basicPay = QStringLiteral("15000");
+    permanent.unitCode = QStringLiteral("HO");
+    mdlTarvelo::session() = admin;
+    const employees::InsertResult permanentStored =
+        employees::EmployeeStore(headOffice).insert(permanent);
+    ASSERT_TRUE(permanentStored.saved) << firstProblem(permanentStored);
+    EXPECT_EQ(permanentStored.serial, QStringLiteral("EAPHO00000001"));
+
+    // The price indices in Master Settings, then the README's rate statements as hradmin.
+    masters::SettingValues settings{};
+    settings[masters::CpiLast] = 100;
+    settings[masters::CpiCurrent] = 110;
+    const masters::SettingsSaveResult settingsSaved =
+        masters::PayrollSettingsStore(headOffice, admin).save(settings, {});
+    ASSERT_TRUE(settingsSaved.saved()) << settingsSaved.error.toStdString();
+    typeIntoTheClient(QStringLiteral("hradmin"), kAdministratorsPassword,
+                      blockHolding(QStringLiteral("sql"), QStringLiteral("hr_da_slabs")));
+
+    // December's run of the company on the head office's workstation, over the clerks' account.
+    salary::RunRequest december;
+    december.compCode = QStringLiteral("AP");
+    december.unitCode = QStringLiteral("HO");
+    december.userId = 1;
+    const QDate from(2026, 12, 1);
+    const QDate to(2026, 12, 31);
+    december.period = {from, to, platform::periodText(from, to)};
+    december.today = QDate(2026, 12, 31);
+    december.now = QTime(17, 0);
+    const std::unique_ptr<salary::RuleSet> rules = salary::ruleSetFor(december.compCode);
+    const salary::RunOutcome paid = salary::SalaryRun(headOffice, *rules).run(december);
+    ASSERT_EQ(paid.status, salary::RunOutcome::Status::Completed) << paid.message.toStdString();
+
+    // The slab of 10000 and more: 95 % of 15000 is more than 100 % of 9999, so the DA is
+    // 14250 x (110 - 100) / 100; the HRA is 10 % of the basic pay and DA; the phone bill's
+    // share of December is recovered.
+    struct PaidLine
+    {
+        const char *head;
+        double amount;
+    };
+    const PaidLine lines[] = {
+        {"OTH0000000017", 1425},
+        {"OTH0000000019", 1642.5},
+        {"OTH0000000018", 485.6},
+    };
+    const auto amountPaid = [&](platform::Db &db, const QString &head) {
+        const platform::Reader r = db.query(
+            QStringLiteral("select emp_sal_dr + emp_sal_cr as amount from hr_emp_salary "
+                           "where emp_slno=? and emp_sal_type=? and emp_sal_date_from=?"),
+            {permanentStored.serial, head, from});
+        return r.eof() ? -1.0 : r.number(QStringLiteral("amount"));
+    };
+    for (const PaidLine &line : lines) {
+        SCOPED_TRACE(line.head);
+        EXPECT_DOUBLE_EQ(amountPaid(headOffice, QLatin1String(line.head)), line.amount);
+    }
+
+    // 9. The backup, which only its maker may read.
+    QTemporaryDir backupFolder;
+    ASSERT_TRUE(backupFolder.isValid());
+    const Outcome backedUp = runClientCommand(
+        backupFolder.path(), blockHolding(QString(), QStringLiteral("mariadb-dump")),
+        kAdministratorsPassword);
+    ASSERT_EQ(backedUp.code, 0) << backedUp.all().toStdString();
+    const QFileInfo backup(backupFolder.filePath(QStringLiteral("tarvelo-backup.sql")));
+    ASSERT_TRUE(backup.exists());
+    EXPECT_EQ(backup.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                       | QFile::WriteUser),
+              QFile::Permissions());
+
+    // A new server: nothing of the program and neither account (this one, emptied). Step 2,
+    // the restore, then step 5; the workstation signs in again and finds the salary.
+    headOffice.close();
+    branch.close();
+    dropTheSchemas();
+    dropAccounts();
+    makeTheAccount(QStringLiteral("'hradmin'"), kAdministratorsPlaceholder,
+                   kAdministratorsPassword);
+    const Outcome restored = runClientCommand(
+        backupFolder.path(), blockHolding(QString(), QStringLiteral("< tarvelo-backup.sql")),
+        kAdministratorsPassword);
+    ASSERT_EQ(restored.code, 0) << restored.all().toStdString();
+    makeTheAccount(QStringLiteral("'hrclerk'"), kClerksPlaceholder, kClerksPassword);
+
+    platform::Db restoredOffice(QStringLiteral("restored head office"));
+    startWorkstation(restoredOffice, QStringLiteral("HO"));
+    signIn(restoredOffice, QStringLiteral("ADMIN"), kProgramPassword, QStringLiteral("HO"));
+    for (const PaidLine &line : lines) {
+        SCOPED_TRACE(line.head);
+        EXPECT_DOUBLE_EQ(amountPaid(restoredOffice, QLatin1String(line.head)), line.amount);
+    }
 }
 
 } // namespace

@@ -23,14 +23,19 @@ QTemporaryDir &serverDir()
 
 namespace {
 
-Outcome run(const QString &program, const QStringList &arguments, const QByteArray &input)
+Outcome run(const QString &program, const QStringList &arguments, const QByteArray &input,
+            const QString &folder = kRoot, const QStringList &environment = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TARVELO_DB_DIR"), serverDir().path());
     env.insert(QStringLiteral("TARVELO_DB_PORT"), QString::number(serverPort()));
+    for (const QString &variable : environment) {
+        const qsizetype equals = variable.indexOf(QLatin1Char('='));
+        env.insert(variable.left(equals), variable.mid(equals + 1));
+    }
     p.setProcessEnvironment(env);
-    p.setWorkingDirectory(kRoot);
+    p.setWorkingDirectory(folder);
     p.start(program, arguments);
     p.write(input);
     p.closeWriteChannel();
@@ -49,7 +54,14 @@ Outcome runDb(const QStringList &arguments, const QByteArray &input)
 
 Outcome runInCheckout(const QString &commandLine, const QByteArray &input)
 {
-    return run(QStringLiteral("bash"), {QStringLiteral("-c"), commandLine}, input);
+    return runInFolder(kRoot, commandLine, input);
+}
+
+Outcome runInFolder(const QString &folder, const QString &commandLine, const QByteArray &input,
+                    const QStringList &environment)
+{
+    return run(QStringLiteral("bash"), {QStringLiteral("-c"), commandLine}, input, folder,
+               environment);
 }
 
 QByteArray fileText(const QString &path)

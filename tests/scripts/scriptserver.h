@@ -32,6 +32,9 @@ struct Outcome
 Outcome runDb(const QStringList &arguments, const QByteArray &input = {});
 // A shell command line run in the checkout's folder with scripts/db pointed at this server.
 Outcome runInCheckout(const QString &commandLine, const QByteArray &input = {});
+// The same in FOLDER, with the variables of ENVIRONMENT ("NAME=value") added to this one's.
+Outcome runInFolder(const QString &folder, const QString &commandLine,
+                    const QByteArray &input = {}, const QStringList &environment = {});
 
 QByteArray fileText(const QString &path);
 // The .sql files of a folder of the checkout, in the order of their names.
