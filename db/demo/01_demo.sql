@@ -275,7 +275,7 @@ INSERT INTO hr0910.hr_ot_settings (ot_dept_code, ot_hours, created_by, created_d
     ('DPTQNTVM0004', 30, 1, '2026/04/01', '12:30:00');
 
 -- The run takes the slab with the greatest hr_slab_from not above the basic over
--- every company's rows, so the companies share one set of slabs.
+-- its own company's rows: each company has its slabs.
 INSERT INTO hr0910.hr_da_slabs (comp_code, hr_slab, hr_slab_from, hr_slab_to, hr_per1, hr_per2, hr_bp1) VALUES
     ('QM',  1,     0,   9999.99, 100,   0,     0),
     ('QM',  2, 10000,  19999.99,  95, 100,  9999),

@@ -258,7 +258,7 @@ CREATE TABLE `hr0910`.`hr_ot_settings` (
     PRIMARY KEY (`ot_dept_code`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- The run picks the slab by hr_slab_from over the rows of every company.
+-- The run picks the slab by hr_slab_from over the rows of its own company.
 CREATE TABLE `hr0910`.`hr_da_slabs` (
     `comp_code`    VARCHAR(10) NOT NULL,
     `hr_slab`      INT         NOT NULL,
