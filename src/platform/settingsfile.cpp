@@ -143,6 +143,7 @@ std::optional<QString> earlierMeaning(QStringView written)
             text += QChar(escape->character);
         }
     }
+    // They doubled an "@" that begins a text; the writing below tells whether this one was.
     if (text.startsWith(QLatin1Char('@')))
         text.remove(0, 1);
     if (earlierWriting(text) != written)
