@@ -2,9 +2,11 @@
 #include "app/screenshots.h"
 #include "platform/ui/conventions.h"
 #include "platform/ui/look.h"
+#include "shell/session.h"
 #include "shell/ui/mdltarvelo.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 int main(int argc, char *argv[])
 {
@@ -13,6 +15,10 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Tarvelo"));
     platform::installLook(app);
     platform::installButtonKeys(app);
+    // Every way out of the program passes here, a start refused as well as the event loop
+    // ended: the connection is closed, so the server sees the program leave rather than lose
+    // it. The guard runs before the application object goes, as Qt SQL needs.
+    const auto closeConnection = qScopeGuard([] { mdlTarvelo::Conn().close(); });
 
     // The menus open every window by its name.
     registerAllWindows();

@@ -119,7 +119,7 @@ Db::~Db()
 
 Db &Db::shared()
 {
-    // Lives for the whole run and is never closed explicitly: destroying it after the
+    // Lives for the whole run; the program closes it as it ends. Destroying it after the
     // application object would touch Qt SQL's registry once it is gone.
     static Db *db = new Db;
     return *db;

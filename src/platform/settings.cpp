@@ -7,9 +7,23 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
+#include <optional>
+
 namespace platform {
 
 namespace {
+
+const QString kLogin = QStringLiteral("Login");
+const QString kLastUser = QStringLiteral("AUser");
+const QString kDatabase = QStringLiteral("Database");
+const QString kPort = QStringLiteral("Port");
+constexpr int kDefaultPort = 3306;
+
+const QString kNotAPort = QStringLiteral(
+    "Database/Port, on line %1, is not a port number. Write the server's port as a number from "
+    "1 to 65535 alone after the = (Port=3306); a note goes on a line of its own that begins "
+    "with ; or #.");
 
 SettingsFile readFile()
 {
@@ -17,6 +31,21 @@ SettingsFile readFile()
     if (!file.open(QIODevice::ReadOnly))
         return SettingsFile();
     return SettingsFile(QString::fromUtf8(file.readAll()));
+}
+
+// A port as the administrator writes it: digits alone, blanks around them allowed.
+std::optional<int> portNumber(const QString &text)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty()
+        || !std::all_of(digits.begin(), digits.end(),
+                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return std::nullopt;
+    bool ok = false;
+    const int port = digits.toInt(&ok);
+    if (!ok || port < 1 || port > 65535)
+        return std::nullopt;
+    return port;
 }
 
 } // namespace
@@ -48,7 +77,25 @@ QString Settings::filePath()
 
 QList<SettingProblem> Settings::problems()
 {
-    return readFile().problems();
+    const SettingsFile file = readFile();
+    QList<SettingProblem> problems;
+    for (const SettingProblem &p : file.problems()) {
+        // The last user name is the program's own: one it cannot read leaves the sign-in's
+        // name box empty, and the next sign-in writes it again.
+        if (p.section != kLogin || p.key != kLastUser)
+            problems << p;
+    }
+    // A port line that cannot be read at all is named above already.
+    const std::optional<QString> port = file.value(kDatabase, kPort);
+    if (port && !portNumber(*port)) {
+        const int line = file.lineOf(kDatabase, kPort);
+        problems << SettingProblem{kDatabase, kPort, line, kNotAPort.arg(line)};
+    }
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const SettingProblem &a, const SettingProblem &b) {
+                         return a.line < b.line;
+                     });
+    return problems;
 }
 
 QString Settings::serverIp()
@@ -58,17 +105,19 @@ QString Settings::serverIp()
 
 QString Settings::lastUser()
 {
-    return value(QStringLiteral("Login"), QStringLiteral("AUser"));
+    return value(kLogin, kLastUser);
 }
 
 void Settings::setLastUser(const QString &name)
 {
-    setValue(QStringLiteral("Login"), QStringLiteral("AUser"), name);
+    // A name that no line reads back leaves no earlier user's name in the box.
+    if (!setValue(kLogin, kLastUser, name))
+        setValue(kLogin, kLastUser, QString());
 }
 
 int Settings::port()
 {
-    return value(QStringLiteral("Database"), QStringLiteral("Port"), QStringLiteral("3306")).toInt();
+    return portNumber(value(kDatabase, kPort)).value_or(kDefaultPort);
 }
 
 QString Settings::localUser()

@@ -23,8 +23,10 @@ public:
     static bool setValue(const QString &section, const QString &key, const QVariant &value);
     static QString filePath();
 
-    // The values of the file that cannot be read as written; the start-up reports them
-    // before it tries the server.
+    // What the administrator corrects in the file before the program tries the server, in the
+    // order of the file: the values that cannot be read as written, and a port that is not a
+    // number from 1 to 65535. The last user name is not among them: one that cannot be read
+    // leaves the sign-in's name box empty, and the next sign-in writes it again.
     static QList<SettingProblem> problems();
 
     // The registry values.
@@ -33,6 +35,7 @@ public:
     static void setLastUser(const QString &name);
 
     // Values whose defaults are the ones the program shipped with.
+    // The default port also stands for one that problems() names.
     static int port();
     static QString localUser();
     static QString localPassword();

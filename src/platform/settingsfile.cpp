@@ -1,5 +1,8 @@
 #include "settingsfile.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace platform {
 
 namespace {
@@ -7,20 +10,26 @@ namespace {
 const QChar kQuote = QLatin1Char('"');
 const QChar kByteOrderMark = QChar(0xFEFF);
 
-// The pairs that earlier versions of the program wrote for one backslash and one double quote.
-const QString kEarlierBackslash = QStringLiteral(R"(\\)");
-const QString kEarlierQuote = QStringLiteral(R"(\")");
-
 const QString kOpenQuote = QStringLiteral(
     R"(%1/%2, on line %3, begins with a double quote that is never closed. A value in double )"
     R"(quotes is read exactly as it stands between the first and the last quote of its line: )"
     R"(close it at the end of the line, as in %2=" two words ". A value that itself begins )"
     R"(with a double quote goes between one more pair of quotes (%2=""abc" for "abc).)");
-const QString kEarlierPairs = QStringLiteral(
-    R"(%1/%2, on line %3, holds \\ or \" and is not between double quotes. Earlier versions of )"
-    R"(the program wrote a backslash as \\ and a double quote as \", so whether one character )"
-    R"(or two are meant cannot be told. Write the value between double quotes exactly as it is )"
-    R"(meant (%2="a\b" for a\b, %2="a\\b" for a\\b).)");
+const QString kAsEarlierVersions = QStringLiteral(
+    R"( exactly as earlier versions of the program wrote another value: they wrote a )"
+    R"(backslash as \\, a double quote as \", a tab as \t (and the other control characters )"
+    R"(as \a, \b, \f, \n, \r, \v or \x with hex digits) and an @ that begins a value as @@. )"
+    R"(Whether it is meant as it stands or as they meant it cannot be told. )");
+const QString kEarlierWriting =
+    QStringLiteral("%1/%2, on line %3, is written") + kAsEarlierVersions
+    + QStringLiteral(R"(Write the value between double quotes exactly as it is meant )"
+                     R"((%2="a\b" for a\b, %2="a\\b" for a\\b).)");
+const QString kEarlierWritingInQuotes =
+    QStringLiteral("%1/%2, on line %3, is written between double quotes") + kAsEarlierVersions
+    + QStringLiteral(R"(Write the value without the quotes exactly as it is meant (%2=a,b\c )"
+                     R"(for a,b\c, %2=a,b\\c for a,b\\c): a value without quotes is read as )"
+                     R"(written, its , ; and = too. A value that begins or ends with a blank )"
+                     R"(needs the quotes, and between them it cannot hold those pairs.)");
 
 bool isBlank(QChar c)
 {
@@ -36,6 +45,112 @@ QStringView withoutEndBlanks(QStringView s)
     return s;
 }
 
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+           || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+           || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// The control characters that the settings library of earlier versions wrote as a backslash
+// and a letter.
+struct Escape
+{
+    char16_t character;
+    char letter;
+};
+constexpr Escape kEscapes[] = {{u'\a', 'a'}, {u'\b', 'b'}, {u'\f', 'f'}, {u'\n', 'n'},
+                               {u'\r', 'r'}, {u'\t', 't'}, {u'\v', 'v'}};
+
+// What earlier versions of the program, through their settings library (the ini format of
+// QSettings), wrote after the "=" for a text: a backslash, a double quote and each control
+// character escaped, an "@" that begins the text doubled, and the whole between double quotes
+// when it holds , ; or = or begins or ends with a blank. Nothing for a text holding a NUL
+// character, which that library wrote in a form of its own.
+std::optional<QString> earlierWriting(const QString &text)
+{
+    if (text.contains(QChar(0)))
+        return std::nullopt;
+    const QString s = text.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + text : text;
+    QString out;
+    bool quoted = false;
+    // After a character written in hex, a hex digit is written in hex too, so that it is not
+    // read as part of the number.
+    bool hexFollows = false;
+    for (const QChar c : s) {
+        if (c == QLatin1Char(';') || c == QLatin1Char(',') || c == QLatin1Char('='))
+            quoted = true;
+        if (hexFollows && isHexDigit(c)) {
+            out += QStringLiteral("\\x") + QString::number(c.unicode(), 16);
+            continue;
+        }
+        hexFollows = false;
+        const auto escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                         [c](const Escape &e) { return e.character == c; });
+        if (escape != std::end(kEscapes)) {
+            out += QLatin1Char('\\');
+            out += QLatin1Char(escape->letter);
+        } else if (c == kQuote || c == QLatin1Char('\\')) {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (c.unicode() <= 0x1f) {
+            out += QStringLiteral("\\x") + QString::number(c.unicode(), 16);
+            hexFollows = true;
+        } else {
+            out += c;
+        }
+    }
+    if (quoted || out.startsWith(QLatin1Char(' ')) || out.endsWith(QLatin1Char(' ')))
+        return kQuote + out + kQuote;
+    return out;
+}
+
+// The text that earlier versions meant by `written` (a value without the blanks at its ends),
+// when it is exactly what they wrote for that text.
+std::optional<QString> earlierMeaning(QStringView written)
+{
+    QStringView body = written;
+    if (body.size() >= 2 && body.startsWith(kQuote) && body.endsWith(kQuote))
+        body = body.mid(1, body.size() - 2);
+    QString text;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body.at(i);
+        if (c == kQuote)
+            return std::nullopt;
+        if (c != QLatin1Char('\\')) {
+            text += c;
+            continue;
+        }
+        if (++i == body.size())
+            return std::nullopt;
+        const QChar letter = body.at(i);
+        if (letter == QLatin1Char('\\') || letter == kQuote) {
+            text += letter;
+        } else if (letter == QLatin1Char('x')) {
+            qsizetype end = i + 1;
+            while (end < body.size() && end - i <= 4 && isHexDigit(body.at(end)))
+                ++end;
+            if (end == i + 1)
+                return std::nullopt;
+            text += QChar(char16_t(body.mid(i + 1, end - i - 1).toUInt(nullptr, 16)));
+            i = end - 1;
+        } else {
+            const auto escape = std::find_if(
+                std::begin(kEscapes), std::end(kEscapes),
+                [letter](const Escape &e) { return QLatin1Char(e.letter) == letter; });
+            if (escape == std::end(kEscapes))
+                return std::nullopt;
+            text += QChar(escape->character);
+        }
+    }
+    // They doubled an "@" that begins a text; the writing below tells whether this one was.
+    if (text.startsWith(QLatin1Char('@')))
+        text.remove(0, 1);
+    if (earlierWriting(text) != written)
+        return std::nullopt;
+    return text;
+}
+
 struct Reading
 {
     std::optional<QString> value;
@@ -46,14 +161,15 @@ struct Reading
 Reading readValue(QStringView written)
 {
     const QStringView v = withoutEndBlanks(written);
-    if (v.startsWith(kQuote)) {
-        if (v.size() < 2 || !v.endsWith(kQuote))
-            return {std::nullopt, kOpenQuote};
-        return {v.mid(1, v.size() - 2).toString(), {}};
-    }
-    if (v.contains(kEarlierBackslash) || v.contains(kEarlierQuote))
-        return {std::nullopt, kEarlierPairs};
-    return {v.toString(), {}};
+    const bool quoted = v.startsWith(kQuote);
+    if (quoted && (v.size() < 2 || !v.endsWith(kQuote)))
+        return {std::nullopt, kOpenQuote};
+    const QString value = quoted ? v.mid(1, v.size() - 2).toString() : v.toString();
+    // A value that earlier versions could have written for another text may mean either.
+    const std::optional<QString> meant = earlierMeaning(v);
+    if (meant && *meant != value)
+        return {std::nullopt, quoted ? kEarlierWritingInQuotes : kEarlierWriting};
+    return {value, {}};
 }
 
 bool isComment(QStringView line)
@@ -130,6 +246,12 @@ std::optional<QString> SettingsFile::value(const QString &section, const QString
     return setting->value;
 }
 
+int SettingsFile::lineOf(const QString &section, const QString &key) const
+{
+    const Setting *setting = lastSetting(section, key);
+    return setting ? setting->line + 1 : 0;
+}
+
 QList<SettingProblem> SettingsFile::problems() const
 {
     QList<SettingProblem> problems;
@@ -177,9 +299,11 @@ std::optional<QString> SettingsFile::writtenForm(const QString &value)
 {
     if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
         return std::nullopt;
-    if (readValue(value).value == value)
-        return value;
-    return kQuote + value + kQuote;
+    for (const QString &form : {value, kQuote + value + kQuote}) {
+        if (readValue(form).value == value)
+            return form;
+    }
+    return std::nullopt;
 }
 
 } // namespace platform

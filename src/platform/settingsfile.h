@@ -27,9 +27,12 @@ struct SettingProblem
 //   Key=" value "      a value that begins with a double quote is exactly what stands between
 //                      that quote and the last one of the line, blanks and quotes included
 //   ; note, # note     a line of its own that is skipped, as are blank lines
-// Earlier versions of the program wrote a backslash as \\ and a double quote as \", so a value
-// without quotes that holds either pair, or a value whose opening quote is never closed, is
-// not read but reported: the administrator says in quotes what is meant.
+// Earlier versions of the program wrote the file through QSettings' ini format, which escapes
+// a backslash, a double quote and the control characters (\\, \", \t, ...), doubles an "@"
+// that begins a value and quotes a value holding , ; = or a blank at its ends. A value that is
+// exactly that writing of another text may mean either, so it is not read but reported, as is
+// a value whose opening quote is never closed: the administrator writes what is meant in the
+// form that says it.
 class SettingsFile
 {
 public:
@@ -39,12 +42,16 @@ public:
     // value cannot be read.
     std::optional<QString> value(const QString &section, const QString &key) const;
 
+    // The line of the file (from 1) of the key's last line in the section; 0 when none.
+    int lineOf(const QString &section, const QString &key) const;
+
     // The settings whose values cannot be read, in the order of the file.
     QList<SettingProblem> problems() const;
 
     // Sets the key's value on its last line, or on a new line at the end of its section (a
     // new section at the end of the file when it has none). Every other line stays as it
-    // was written. False, and nothing changed, for a value with a line break.
+    // was written. False, and nothing changed, for a value that no line reads back (see
+    // writtenForm).
     bool setValue(const QString &section, const QString &key, const QString &value);
 
     // The whole file, each line ended as the file's first line was ended.
@@ -52,7 +59,8 @@ public:
 
     // A value as it is written after the "=" so that it reads back exactly: as it stands
     // where that reads back the same, between double quotes otherwise; nothing for a value
-    // with a line break.
+    // with a line break, or one that begins or ends with a blank and is, between quotes,
+    // what earlier versions wrote for another text.
     static std::optional<QString> writtenForm(const QString &value);
 
 private:

@@ -3,6 +3,7 @@
 #include "support/settingstext.h"
 
 #include <QFile>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,15 @@ TEST_F(SettingsTest, AValueIsReadAsItWasWrittenOnItsLine)
         {"quotes at the ends, in quotes", R"(NetworkPassword=""password"")", R"("password")"},
         {"an opening quote, in quotes", R"(NetworkPassword=""password")", R"("password)"},
         {"backslash pairs, in quotes", R"(NetworkPassword="a\\b\"c")", R"(a\\b\"c)"},
+        {"a tab's pair, in quotes", R"(NetworkPassword="C:\temp\new")", R"(C:\temp\new)"},
+        {"@@, in quotes", R"(NetworkPassword="@@home")", "@@home"},
+        {"a backslash pair and a comma", R"(NetworkPassword=a,b\\c)", R"(a,b\\c)"},
+        {"a backslash pair and a semicolon", R"(NetworkPassword=a;b\tc)", R"(a;b\tc)"},
+        {"a backslash pair and a double quote", R"(NetworkPassword=a\\b"c)", R"(a\\b"c)"},
+        {"a backslash pair in quotes with a backslash of no pair",
+         R"(NetworkPassword="a,\\b\c")", R"(a,\\b\c)"},
+        {"an @ that begins it", "NetworkPassword=@home", "@home"},
+        {"a tab inside", "NetworkPassword=a\tb", "a\tb"},
         {"a comma in quotes, as earlier versions wrote it", R"(NetworkPassword="pass,word")",
          "pass,word"},
         {"an empty value", "NetworkPassword=", ""},
@@ -94,16 +104,34 @@ TEST_F(SettingsTest, AValueThatCannotBeMeantIsNamedWithHowToWriteIt)
         const char *what;
         const char *line;
         const char *says;
+        const char *howTo; // how to write it, with the setting's own key
     };
+    const char *unclosed = "begins with a double quote that is never closed";
+    const char *closeIt = R"(NetworkPassword=" two words ")";
+    const char *earlier = "is written exactly as earlier versions of the program wrote another "
+                          "value";
+    const char *inQuotes = R"(Write the value between double quotes exactly as it is meant )"
+                           R"((NetworkPassword="a\b" for a\b, NetworkPassword="a\\b" for a\\b).)";
+    const char *earlierInQuotes = "is written between double quotes exactly as earlier "
+                                  "versions of the program wrote another value";
+    const char *withoutQuotes = R"(Write the value without the quotes exactly as it is meant )"
+                                R"((NetworkPassword=a,b\c for a,b\c, NetworkPassword=a,b\\c )"
+                                R"(for a,b\\c))";
     const Case cases[] = {
-        {"an opening quote never closed", R"(NetworkPassword="Xq7 secret)",
-         "begins with a double quote that is never closed"},
-        {"a lone double quote", R"(NetworkPassword=")",
-         "begins with a double quote that is never closed"},
-        {"a backslash pair without quotes", R"(NetworkPassword=Xq7\\secret)",
-         R"(holds \\ or \" and is not between double quotes)"},
-        {"an escaped quote without quotes", R"(NetworkPassword=Xq7\"secret)",
-         R"(holds \\ or \" and is not between double quotes)"},
+        {"an opening quote never closed", R"(NetworkPassword="Xq7 secret)", unclosed, closeIt},
+        {"a lone double quote", R"(NetworkPassword=")", unclosed, closeIt},
+        {"a backslash pair without quotes", R"(NetworkPassword=Xq7\\secret)", earlier, inQuotes},
+        {"an escaped quote without quotes", R"(NetworkPassword=Xq7\"secret)", earlier,
+         inQuotes},
+        {"a tab's pair without quotes", R"(NetworkPassword=Xq7\tsecret)", earlier, inQuotes},
+        {"a control character in hex", R"(NetworkPassword=Xq7\x1\x32)", earlier, inQuotes},
+        {"an @ doubled", R"(NetworkPassword=@@Xq7)", earlier, inQuotes},
+        {"a backslash pair in quotes with a comma", R"(NetworkPassword="Xq7,\\secret")",
+         earlierInQuotes, withoutQuotes},
+        {"an escaped quote in quotes with a semicolon", R"(NetworkPassword="Xq7;\"secret\"")",
+         earlierInQuotes, withoutQuotes},
+        {"a tab's pair in quotes with blanks at the ends", R"(NetworkPassword=" \tXq7 ")",
+         earlierInQuotes, withoutQuotes},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,8 +146,7 @@ TEST_F(SettingsTest, AValueThatCannotBeMeantIsNamedWithHowToWriteIt)
         EXPECT_TRUE(p.text.startsWith(QStringLiteral("Database/NetworkPassword, on line 4, ")
                                       + utf8(c.says)))
             << p.text.toStdString();
-        // How to write it, with the setting's own key.
-        EXPECT_TRUE(p.text.contains(QStringLiteral(R"(NetworkPassword=")")));
+        EXPECT_TRUE(p.text.contains(utf8(c.howTo))) << p.text.toStdString();
         // The value may be a password: it is never shown.
         EXPECT_FALSE(p.text.contains(QStringLiteral("Xq7")));
         // Nothing is read from it.
@@ -145,6 +172,10 @@ TEST_F(SettingsTest, TheProgramsOwnValuesReadBackExactly)
         {R"("clerk")", R"(AUser=""clerk"")"},
         {R"("clerk)", R"(AUser=""clerk")"},
         {R"(a\"b)", R"(AUser="a\"b")"},
+        {R"(a,b\\c)", R"(AUser=a,b\\c)"},
+        {"a\tb", "AUser=a\tb"},
+        {"\tCLERK", "AUser=\"\tCLERK\""},
+        {"@@clerk", R"(AUser="@@clerk")"},
         {"Jürgen", "AUser=Jürgen"},
         {"", "AUser="},
     };
@@ -164,6 +195,132 @@ NetworkPassword=a,b;c"d\e#f g
         EXPECT_EQ(settingsFileText(), before + utf8(c.line) + after);
         EXPECT_TRUE(Settings::problems().isEmpty());
     }
+}
+
+TEST_F(SettingsTest, ALastUserNameThatNoLineReadsBackLeavesNoEarlierName)
+{
+    // Blanks at its ends need the quotes, and between them \\ is what earlier versions wrote
+    // for one backslash.
+    writeSettingsFile(QStringLiteral("[Login]\nAUser=EARLIER\n"));
+    Settings::setLastUser(QStringLiteral(R"( OFFICE\\clerk )"));
+    EXPECT_EQ(settingsFileText(), QStringLiteral("[Login]\nAUser=\n"));
+    EXPECT_EQ(Settings::lastUser(), QString());
+    EXPECT_TRUE(Settings::problems().isEmpty());
+}
+
+// Values as earlier versions of the program wrote them, through QSettings' ini format: each is
+// read as QSettings meant it or named, never read as another value.
+TEST_F(SettingsTest, AValueEarlierVersionsWroteIsReadAsTheyMeantItOrNamed)
+{
+    struct Case
+    {
+        const char *what;
+        const char *value;
+        bool read; // false: named
+    };
+    const Case cases[] = {
+        {"a comma and a backslash", R"(a,b\c)", false},
+        {"double quotes inside", R"(the "clerk")", false},
+        {"double quotes at the ends", R"("clerk")", false},
+        {"a tab inside", "a\tb", false},
+        {"a tab first and a comma", "\ta,b", false},
+        {"blanks at the ends", " two words ", true},
+        {"blanks at the ends and a backslash", R"( a\b )", false},
+        {"a semicolon", "x;y", true},
+        {"a hash first", "#hash", true},
+        {"a comma", "a,b", true},
+        {"an equals sign", "k=v", true},
+        {"every one of them", "a,b;c#d=e", true},
+        {"letters beyond ASCII", "Jürgen", true},
+        {"a backslash", R"(OFFICE\clerk)", false},
+        {"an @ first", "@home", false},
+        {"an @ inside", "clerk@home", true},
+        {"plain", "clerk", true},
+        {"empty", "", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(Settings::filePath());
+        {
+            QSettings earlier(Settings::filePath(), QSettings::IniFormat);
+            earlier.setValue(QStringLiteral("ServerIp/ServerIP"), QStringLiteral("10.0.0.5"));
+            earlier.setValue(QStringLiteral("Database/NetworkPassword"), utf8(c.value));
+            earlier.setValue(QStringLiteral("Login/AUser"), utf8(c.value));
+        }
+        SCOPED_TRACE(settingsFileText().toStdString());
+        EXPECT_EQ(Settings::serverIp(), QStringLiteral("10.0.0.5"));
+        const QList<SettingProblem> problems = Settings::problems();
+        if (c.read) {
+            EXPECT_EQ(Settings::networkPassword(), utf8(c.value));
+            EXPECT_EQ(Settings::lastUser(), utf8(c.value));
+            EXPECT_TRUE(problems.isEmpty());
+            continue;
+        }
+        // Named with how to write it; the last user name, which the program writes itself,
+        // only leaves the sign-in's name box empty.
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_EQ(problems.first().section, QStringLiteral("Database"));
+        EXPECT_EQ(problems.first().key, QStringLiteral("NetworkPassword"));
+        EXPECT_TRUE(problems.first().text.contains(QStringLiteral("Write the value")));
+        EXPECT_EQ(Settings::networkPassword(), QStringLiteral("meadowlarkin"));
+        EXPECT_EQ(Settings::lastUser(), QString());
+    }
+}
+
+TEST_F(SettingsTest, ThePortIsANumberFrom1To65535OrItIsNamed)
+{
+    struct Case
+    {
+        const char *line; // under [Database]
+        int port;         // 0: named
+    };
+    const Case cases[] = {
+        {"Port=3335", 3335},
+        {"Port = 3335 \t", 3335},
+        {R"(Port=" 3335 ")", 3335},
+        {"Port=03335", 3335},
+        {"Port=1", 1},
+        {"Port=65535", 65535},
+        {"Port=3335 ; the private server", 0},
+        {"Port=3335 # the private server", 0},
+        {"Port=0", 0},
+        {"Port=65536", 0},
+        {"Port=99999999999", 0},
+        {"Port=-1", 0},
+        {"Port=+3335", 0},
+        {"Port=33 35", 0},
+        {"Port=3335.0", 0},
+        {"Port=port", 0},
+        {"Port=", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        writeSettingsFile(QStringLiteral("[Database]\nNetworkUser=clerk\n") + utf8(c.line)
+                          + QStringLiteral("\nNetworkPassword=\"never closed\n"));
+        const QList<SettingProblem> problems = Settings::problems();
+        if (c.port != 0) {
+            EXPECT_EQ(Settings::port(), c.port);
+            ASSERT_EQ(problems.size(), 1);
+            EXPECT_EQ(problems.first().key, QStringLiteral("NetworkPassword"));
+            continue;
+        }
+        // Named in the order of the file, with how to write it.
+        ASSERT_EQ(problems.size(), 2);
+        const SettingProblem &p = problems.first();
+        EXPECT_EQ(p.section, QStringLiteral("Database"));
+        EXPECT_EQ(p.key, QStringLiteral("Port"));
+        EXPECT_EQ(p.line, 3);
+        EXPECT_EQ(p.text, QStringLiteral(
+                              "Database/Port, on line 3, is not a port number. Write the "
+                              "server's port as a number from 1 to 65535 alone after the = "
+                              "(Port=3306); a note goes on a line of its own that begins with "
+                              "; or #."));
+        EXPECT_EQ(problems.last().key, QStringLiteral("NetworkPassword"));
+    }
+    // No port line: the default port, and nothing to name.
+    writeSettingsFile(QStringLiteral("[Database]\nNetworkUser=clerk\n"));
+    EXPECT_EQ(Settings::port(), 3306);
+    EXPECT_TRUE(Settings::problems().isEmpty());
 }
 
 TEST_F(SettingsTest, ANewValueGoesIntoItsSectionAndTheRestOfTheFileIsKept)

@@ -4,10 +4,12 @@
 #include "shell/ui/startorder.h"
 #include "shell/ui/programend.h"
 #include "support/doubles.h"
+#include "support/settingstext.h"
 #include "support/shell_builders.h"
 #include "support/testdb.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -185,6 +187,52 @@ TEST_F(SignInTest, OpensWithTheLastNameAndTheFocusInThePassword)
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(mdlTarvelo::session().UserName, QStringLiteral("CLERK16 "));
     EXPECT_NE(topLevel(QStringLiteral("frmChangeCompany")), nullptr);
+}
+
+TEST_F(SignInTest, WithNoNameRememberedTheClerkTypesHisNameFirst)
+{
+    struct Case
+    {
+        const char *what;
+        const char *file; // the settings file; none when null
+    };
+    const Case cases[] = {
+        {"no settings file", nullptr},
+        {"no name in the file", "[Login]\n"},
+        {"an empty name", "[Login]\nAUser=\n"},
+        {"a name that cannot be read", "[Login]\nAUser=OFFICE\\\\clerk\n"},
+        {"a name whose quote is never closed", "[Login]\nAUser=\"CLERK16\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        closeAllWindows();
+        prompts.shown.clear();
+        QFile::remove(Settings::filePath());
+        if (c.file)
+            testsupport::writeSettingsFile(QString::fromUtf8(c.file));
+
+        frmLogin *login = openLogin();
+        EXPECT_EQ(box(login, "TxtUserName")->text(), QString());
+        ASSERT_EQ(QApplication::focusWidget(), box(login, "TxtUserName"));
+
+        // He types his name where he starts, Enter, his password, Enter.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("CLERK16"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), box(login, "TxtPassword"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Clerk"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(mdlTarvelo::session().UserId, QStringLiteral("16"));
+        EXPECT_NE(topLevel(QStringLiteral("frmChangeCompany")), nullptr);
+
+        // The name is written again, cleanly, and the next sign-in starts in the password.
+        EXPECT_TRUE(testsupport::settingsFileText().contains(QStringLiteral("AUser=CLERK16\n")));
+        EXPECT_TRUE(platform::SettingsFile(testsupport::settingsFileText()).problems().isEmpty());
+        closeAllWindows();
+        login = openLogin();
+        EXPECT_EQ(box(login, "TxtUserName")->text(), QStringLiteral("CLERK16"));
+        EXPECT_EQ(QApplication::focusWidget(), box(login, "TxtPassword"));
+    }
 }
 
 TEST_F(SignInTest, ThePasswordShowsAsStars)

@@ -249,6 +249,55 @@ NetworkPassword=pass\\word
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
+TEST_F(StartupTest, APortThatIsNotANumberIsNamedBeforeTheServerIsTried)
+{
+    // The number before the note is the test server's: a connection tried with it would open.
+    testsupport::writeSettingsFile(
+        QStringLiteral("[ServerIp]\nServerIP=127.0.0.1\n\n[Database]\nPort=%1 ; the private "
+                       "server\n")
+            .arg(testdb::params().port));
+    mdlTarvelo::Conn().close();
+    EXPECT_EQ(mdlTarvelo::Main(), StartResult::Refused);
+    EXPECT_FALSE(mdlTarvelo::Conn().isOpen());
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(prompts.lastText(),
+              shell::settingsNotice(Settings::problems(), Settings::filePath()));
+    EXPECT_TRUE(prompts.lastText().contains(
+        QStringLiteral("Database/Port, on line 5, is not a port number. Write the server's port "
+                       "as a number from 1 to 65535 alone after the = (Port=3306)")))
+        << prompts.lastText().toStdString();
+    EXPECT_EQ(shellbuilders::topLevel(QStringLiteral("frmSplash")), nullptr);
+}
+
+TEST_F(StartupTest, ALastUserNameThatCannotBeReadLeavesTheSignInsBoxEmpty)
+{
+    const char *lines[] = {
+        R"(AUser=OFFICE\\clerk)", // earlier versions' writing of OFFICE\clerk
+        R"(AUser=the \"clerk\")",
+        R"(AUser="never closed)",
+    };
+    for (const char *line : lines) {
+        SCOPED_TRACE(line);
+        shellbuilders::closeAllWindows();
+        prompts.shown.clear();
+        testsupport::writeSettingsFile(
+            QStringLiteral("[ServerIp]\nServerIP=127.0.0.1\n\n[Database]\nPort=%1\n\n[Login]\n%2\n")
+                .arg(QString::number(testdb::params().port), QString::fromUtf8(line)));
+        ASSERT_EQ(mdlTarvelo::Main(), StartResult::Continue) << prompts.lastText().toStdString();
+        EXPECT_TRUE(prompts.shown.empty());
+
+        QPointer<frmSplash> splash =
+            shellbuilders::topLevelOf<frmSplash>(QStringLiteral("frmSplash"));
+        ASSERT_TRUE(splash);
+        for (int tick = 0; tick < frmSplash::kTicks; ++tick)
+            splash->Timer1_Timer();
+        QWidget *login = shellbuilders::topLevel(QStringLiteral("frmLogin"));
+        ASSERT_NE(login, nullptr);
+        EXPECT_EQ(login->findChild<QLineEdit *>(QStringLiteral("TxtUserName"))->text(), QString());
+    }
+}
+
 TEST_F(StartupTest, ANetworkPasswordReachesTheServerAsItIsWritten)
 {
     struct Case

@@ -212,6 +212,22 @@ QRect geometryOf(std::uint32_t window)
     return geometry;
 }
 
+QString titleOf(std::uint32_t window)
+{
+    // The title in UTF-8 (EWMH), which Qt sets beside the older Latin-1 one.
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection(),
+        xcb_get_property(connection(), 0, window, atom(connection(), "_NET_WM_NAME"),
+                         atom(connection(), "UTF8_STRING"), 0, 1024),
+        nullptr);
+    const QString title =
+        reply ? QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply)),
+                                  xcb_get_property_value_length(reply))
+              : QString();
+    free(reply);
+    return title;
+}
+
 std::optional<Key> keyFor(std::uint32_t keysym)
 {
     const xcb_setup_t *setup = xcb_get_setup(connection());

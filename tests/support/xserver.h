@@ -24,6 +24,8 @@ std::optional<QString> missing();
 std::uint32_t keyboardWindow();
 // Where the window `window` (its native id) lies on the screen, its frame left out.
 QRect geometryOf(std::uint32_t window);
+// The title that the program of the window `window` (its native id) gave it.
+QString titleOf(std::uint32_t window);
 
 // The key of the keyboard that gives `keysym`, and whether it gives it with Shift.
 struct Key

@@ -91,7 +91,7 @@ frmLogin::frmLogin(QWidget *parent)
 
     m_userName->setText(Settings::lastUser());
     setFixedSize(sizeHint());
-    m_password->setFocus();
+    firstBox()->setFocus();
 }
 
 frmLogin *frmLogin::showLogin()
@@ -101,8 +101,15 @@ frmLogin *frmLogin::showLogin()
     login->move(screen.center() - login->rect().center());
     login->show();
     login->activateWindow();
-    login->m_password->setFocus();
+    login->firstBox()->setFocus();
     return login;
+}
+
+QLineEdit *frmLogin::firstBox() const
+{
+    // A clerk whose name is filled in types his password first; with no name remembered he
+    // types his name.
+    return m_userName->text().isEmpty() ? m_userName : m_password;
 }
 
 void frmLogin::CmOk_Click()

@@ -15,7 +15,8 @@ class frmLogin : public QWidget
 public:
     explicit frmLogin(QWidget *parent = nullptr);
 
-    // Shows the sign-in centred on the screen with the focus in the password box.
+    // Shows the sign-in centred on the screen with the focus in the password box, or in the
+    // user name box when no name is remembered.
     static frmLogin *showLogin();
 
     void CmOk_Click();
@@ -31,6 +32,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QLineEdit *firstBox() const;
     void focusPassword();
     void admit();
 
