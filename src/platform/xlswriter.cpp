@@ -112,6 +112,24 @@ constexpr int kFirstCellXf = 16;
 constexpr int kFirstCustomFormat = 164;
 // The built-in short date, which the spreadsheet shows in the workstation's short date.
 constexpr int kShortDateFormat = 14;
+// A pixel at 96 dpi, the unit the spreadsheet programs size their rows in.
+constexpr int kTwipsPerPixel = 15;
+
+// The height a row of a font of `points` needs to show and print its letters whole, feet of
+// "g", "Q" and "( )" included; 0 for a font that the default row fits. The file's rows take
+// the default height (that of the book's default font, Arial 10) unless told otherwise, and
+// Gnumeric keeps it for a larger font where LibreOffice enlarges the row on its own. So a
+// larger font's row gets 1.3 times the font's size, up to whole pixels, which holds the
+// line and its margins in both programs: a 12-point row takes 15.75 points, where Gnumeric
+// cuts the feet of a 12-point bold serif at 14.25.
+int rowTwipsFor(double points)
+{
+    if (points <= CellFormat().fontSize)
+        return 0;
+    const double pixels = points * 20 * 1.3 / kTwipsPerPixel;
+    const int twips = int(std::ceil(pixels - 1e-6)) * kTwipsPerPixel;
+    return std::max(twips, Worksheet::kDefaultRowTwips);
+}
 
 // The palette a new workbook has (indices 8 to 63).
 constexpr quint32 kDefaultPalette[56] = {
@@ -353,10 +371,12 @@ private:
         m_palette.build(colours);
         m_xfOf.assign(size_t(m_book.styleCount()), 15);
         m_dateXfOf.assign(m_xfOf.size(), 15);
+        m_rowTwipsOf.assign(m_xfOf.size(), 0);
         for (int i = 0; i < m_book.styleCount(); ++i) {
             if (!used[size_t(i)])
                 continue;
             const CellFormat &f = m_book.style(i);
+            m_rowTwipsOf[size_t(i)] = rowTwipsFor(f.fontSize);
             const FontKey key{f.fontName.isEmpty() ? QStringLiteral("Arial") : f.fontName,
                               int(std::lround(f.fontSize * 20)), f.bold, f.italic,
                               m_palette.index(packRgb(f.textColor))};
@@ -650,28 +670,40 @@ private:
         put16(b, 0);
         record(o, kDimensions, b);
 
+        std::vector<bool> shownCols(size_t(cols) + 1);
+        for (int c = 1; c <= cols; ++c)
+            shownCols[size_t(c)] = !ws.colHidden(c);
         // Rows go in blocks of 32: the block's ROW records, then its cells.
         for (int first = 1; first <= lastRow; first += 32) {
             const int last = std::min(first + 31, lastRow);
             for (int r = first; r <= last; ++r) {
-                const bool custom = ws.hasCustomHeight(r);
                 int lastCol = 0;
-                for (int c = cols; c >= 1 && lastCol == 0; --c) {
-                    if (ws.type(r, c) != CellType::Empty || ws.styleAt(r, c) != 0)
+                int needed = 0; // by the largest font shown, when the default row is too low
+                for (int c = 1; c <= cols; ++c) {
+                    const int style = ws.styleAt(r, c);
+                    if (ws.type(r, c) != CellType::Empty || style != 0)
                         lastCol = c;
+                    if (shownCols[size_t(c)])
+                        needed = std::max(needed, m_rowTwipsOf[size_t(style)]);
                 }
-                if (!custom && lastCol == 0)
+                // A height the sheet sets is kept where it is enough, and a hidden row stays
+                // hidden.
+                const bool custom = ws.hasCustomHeight(r);
+                const int set = ws.rowHeightTwips(r);
+                const bool hiddenRow = custom && set == 0;
+                const int height = hiddenRow ? 0 : std::max(custom ? set : 0, needed);
+                const bool ownHeight = custom || needed > 0;
+                if (!ownHeight && lastCol == 0)
                     continue;
                 QByteArray rw;
                 put16(rw, r - 1);
                 put16(rw, 0);
                 put16(rw, lastCol);
-                put16(rw, custom ? std::min(ws.rowHeightTwips(r), 8192)
-                                 : Worksheet::kDefaultRowTwips | 0x8000);
+                put16(rw, ownHeight ? std::min(height, 8192)
+                                    : Worksheet::kDefaultRowTwips | 0x8000);
                 put16(rw, 0);
                 put16(rw, 0);
-                const bool hiddenRow = custom && ws.rowHeightTwips(r) == 0;
-                put16(rw, 0x0100 | (custom ? 0x0040 : 0) | (hiddenRow ? 0x0020 : 0));
+                put16(rw, 0x0100 | (ownHeight ? 0x0040 : 0) | (hiddenRow ? 0x0020 : 0));
                 put16(rw, 0x000F);
                 record(o, kRow, rw);
             }
@@ -790,6 +822,7 @@ private:
     std::vector<QByteArray> m_xfs;
     std::vector<int> m_xfOf;
     std::vector<int> m_dateXfOf; // the XF of a date under each style
+    std::vector<int> m_rowTwipsOf; // the row height each style's font needs, 0 the default
     QStringList m_strings;
     QHash<QString, int> m_stringIndex;
     qsizetype m_stringUses = 0;

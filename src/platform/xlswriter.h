@@ -20,12 +20,13 @@ using XlsWidths = QHash<const Worksheet *, QHash<int, int>>;
 
 // Writes a book as an Excel 97-2003 workbook (.xls: BIFF8 records in a compound file):
 // sheet names, texts, numbers, dates, fonts, colours, fills, borders, alignment, number
-// formats, column widths, hidden columns, row heights, frozen panes and merged cells. A
-// formula cell is written with its computed value; a date under the built-in short date
-// format, which the spreadsheet shows as the workstation's short date. A sheet with a value
-// past the rows or columns a sheet of the file holds is refused (tooLargeForXls), never cut.
-// The file is replaced only once it is written in full; on failure `error` says why and an
-// existing file is left as it was.
+// formats, column widths, hidden columns, row heights, frozen panes and merged cells. A row
+// whose font is larger than the default is written as tall as the font needs, or as the
+// sheet sets it when that is more. A formula cell is written with its computed value; a date
+// under the built-in short date format, which the spreadsheet shows as the workstation's
+// short date. A sheet with a value past the rows or columns a sheet of the file holds is
+// refused (tooLargeForXls), never cut. The file is replaced only once it is written in full;
+// on failure `error` says why and an existing file is left as it was.
 bool exportXls(const Workbook &book, const QString &path, QString *error = nullptr,
                const XlsWidths &widths = {});
 

@@ -364,3 +364,79 @@ TEST(XlsWriter, WidthsGivenWiderThanTheSheetsAreWritten)
     EXPECT_FALSE(read.contains(QStringLiteral("3"))); // the default width
     EXPECT_EQ(sheet.value(QStringLiteral("hidden")).toArray(), QJsonArray{5});
 }
+
+// A row takes the height its largest font shown needs, 1.3 times the size up to whole pixels
+// (15 twips), marked as its own so that both spreadsheet programs keep it; a row of the
+// default font or a smaller one keeps the file's default height, which the file does not
+// repeat. A height the sheet sets stays where it is enough, and a hidden row stays hidden.
+TEST(XlsWriter, ARowIsAsTallAsItsLargestFontNeedsAndDefaultRowsStayDefault)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Worksheet &, int row)> fill;
+        int twips; // 0 for a hidden row, -1 for the default height
+    };
+    const auto font = [](const char *name, double size, bool bold, int col = 1) {
+        return [=](Worksheet &ws, int row) {
+            ws.setText(row, col, QStringLiteral("( QM PUBLICATIONS ) gjpqy"));
+            ws.setFont(CellRange::cell(row, col), QLatin1String(name), size, bold);
+        };
+    };
+    const auto both = [](auto first, auto second) {
+        return [=](Worksheet &ws, int row) {
+            first(ws, row);
+            second(ws, row);
+        };
+    };
+    const auto height = [](int twips) {
+        return [=](Worksheet &ws, int row) { ws.setRowHeightTwips(row, twips); };
+    };
+    const Case cases[] = {
+        {"the default font", font("Arial", 10, false), -1},
+        {"a bold default size", font("Times New Roman", 10, true), -1},
+        {"a smaller font", font("Arial", 8, false), -1},
+        {"11 points", font("Arial", 11, false), 300},
+        {"12 points", font("Times New Roman", 12, true), 315},
+        {"14 points bold", font("Arial", 14, true), 375},
+        {"24 points", font("Arial", 24, false), 630},
+        {"a row mixing sizes",
+         both(both(font("Arial", 10, false), font("Times New Roman", 12, false, 2)),
+              font("Arial", 14, true, 3)),
+         375},
+        {"a larger font without a value",
+         [](Worksheet &ws, int row) {
+             ws.setText(row, 1, QStringLiteral("x"));
+             ws.setFont(CellRange::cell(row, 2), QStringLiteral("Arial"), 12, true);
+         },
+         315},
+        {"a larger font in a hidden column alone",
+         both(font("Arial", 10, false), font("Arial", 14, true, 4)), -1},
+        {"a height set that is enough", both(font("Times New Roman", 12, true), height(500)),
+         500},
+        {"a height set too low for its font",
+         both(font("Times New Roman", 12, true), height(200)), 315},
+        {"a height set for the default font", both(font("Arial", 10, false), height(200)), 200},
+        {"a hidden row", both(font("Arial", 14, true), height(0)), 0},
+    };
+    Workbook book;
+    Worksheet &ws = book.active();
+    ws.setColHidden(4, true);
+    int row = 0;
+    for (const Case &c : cases)
+        c.fill(ws, ++row);
+    QTemporaryDir dir;
+    const QJsonObject heights =
+        sheetOf(exportAndRead(book, dir.filePath(QStringLiteral("heights.xls"))), 0)
+            .value(QStringLiteral("heights"))
+            .toObject();
+    row = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonValue read = heights.value(QString::number(++row));
+        if (c.twips < 0)
+            EXPECT_TRUE(read.isUndefined()) << "a height of " << read.toInt() << " twips";
+        else
+            EXPECT_EQ(read.toInt(-1), c.twips);
+    }
+}

@@ -128,6 +128,9 @@ TYPED_TEST(EitherSlipWindowTest, ExportProposesTheCaptionAndWritesOnlyWhenAsked)
         const QJsonObject file = xlsreadback::sheet(xlsreadback::read(path, &error));
         EXPECT_EQ(file.value(QStringLiteral("hidden")).toArray(), QJsonArray{slips::kMarkerCol})
             << error.toStdString();
+        EXPECT_EQ(file.value(QStringLiteral("heights")).toObject(),
+                  (QJsonObject{{QStringLiteral("1"), 315}}))
+            << "the 12-point title row is as tall as its font needs, the others keep the default";
     }
     // What stands in the file now must survive the exports that write nothing.
     {

@@ -60,7 +60,7 @@ for sh in book.sheets():
         'widths': {str(k + 1): v.width for k, v in sh.colinfo_map.items()},
         'hidden': [k + 1 for k, v in sh.colinfo_map.items() if v.hidden],
         'heights': {str(k + 1): v.height for k, v in sh.rowinfo_map.items()
-                    if not v.has_default_height},
+                    if not v.has_default_height and v.height_mismatch},
         'cells': cells})
 json.dump(out, sys.stdout)
 )PY";

@@ -22,7 +22,8 @@ namespace xlsreadback {
 // { "sheets": [ { "name", "nrows", "ncols", "frozen": [rows, cols],
 //                 "merged": [[row1, row2, col1, col2]] (1-based, inclusive),
 //                 "widths": {"<col>": width in 1/256 char}, "hidden": [cols],
-//                 "heights": {"<row>": twips},
+//                 "heights": {"<row>": twips} of the rows that carry a height of their own,
+//                             marked as set on purpose so the spreadsheet programs keep it,
 //                 "cells": [[ {"t": "text"|"number"|"date"|"error"|"blank"|"empty", "v",
 //                              "bold", "font", "size", "fill": "#rrggbb"|null,
 //                              "color": "#rrggbb"|null, "fmt", "halign", "borders"} ]] } ] }

@@ -384,6 +384,10 @@ TEST_F(EmployeeListWindowTest, TheExportWritesEveryNamedSheetAndNoOrCancelWriteN
         EXPECT_EQ(xlsreadback::rowTexts(sh, 4).value(2), QStringLiteral("Name"));
         EXPECT_EQ(xlsreadback::rowTexts(sh, 5).value(0), QString::fromLatin1(expected[i].company));
         EXPECT_EQ(xlsreadback::rowTexts(sh, 7).value(2), QString::fromLatin1(expected[i].employee));
+        // The company's and the unit's names, in 12 points, get rows as tall as the font
+        // needs; the rows of 10 points keep the default height.
+        EXPECT_EQ(sh.value(QStringLiteral("heights")).toObject(),
+                  (QJsonObject{{QStringLiteral("1"), 315}, {QStringLiteral("2"), 315}}));
     }
 
     const QByteArray written = [&] {
