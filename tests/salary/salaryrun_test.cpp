@@ -140,7 +140,7 @@ TEST_F(SalaryRunTest, OneEmployeeRunAfterTheWholeRunKeepsTheRaisedPay)
     const RunRequest april = request(d(2026, 4, 1), d(2026, 4, 30));
     ASSERT_EQ(run(april).status, RunOutcome::Status::Completed);
     ASSERT_EQ(storedBasic(kE1), 6050);
-    EXPECT_EQ(storedOldBasic(kE1), 5950);
+    EXPECT_EQ(storedOldBasic(kE1), 0);
 
     RunRequest one = april;
     one.serial = kE1;
@@ -507,7 +507,8 @@ TEST_F(SalaryRunTest, OneScalePaidEmployeeThroughTheWholeRun)
     EXPECT_EQ(lines[1].cpiCurrent, 250);
     EXPECT_EQ(lines[1].cpiLast, 200);
     EXPECT_EQ(storedBasic(kE1), 6050);
-    EXPECT_EQ(storedOldBasic(kE1), 5950);
+    // The pay the increment replaced is in its pay record; the held pay is QM's alone.
+    EXPECT_EQ(storedOldBasic(kE1), 0);
 }
 
 TEST_F(SalaryRunTest, APeriodThatEndsBeforeItStartsIsRefusedBeforeAnythingIsWritten)

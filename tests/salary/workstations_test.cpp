@@ -485,9 +485,13 @@ TEST_F(WorkstationsTest, AWholeRunAfterAFailedOneEmployeeRunOfPartOfThePeriodEnd
 
 // April was run before runs kept their record; a failed run of one employee over half of it
 // has left a record of its own part of the month since. The deletion of April still puts back
-// what April's run did, judged by April's own record, which there is none of.
+// what April's run did, judged by April's own record, which there is none of. Without a pay
+// record the increment comes off by the stage of the scale that holds the raised pay: the pays
+// here stay inside one stage (5900 raised to 6000).
 TEST_F(WorkstationsTest, TheDeletionOfARunWithoutItsRecordPutsBackWhatItDid)
 {
+    constexpr double kInOneStage = 5900;
+    db().exec(QStringLiteral("update hr0910.hr_employee set emp_basic=?"), {kInOneStage});
     ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
     db().exec(QStringLiteral("delete from hr0910.hr_emp_sal_basic"));
     db().exec(QStringLiteral("delete from hr0910.hr_sal_run"));
@@ -498,11 +502,11 @@ TEST_F(WorkstationsTest, TheDeletionOfARunWithoutItsRecordPutsBackWhatItDid)
     ASSERT_TRUE(deleteApril().completed);
     EXPECT_EQ(lineCount(), 0);
     for (int n = 1; n <= kEmployees; ++n)
-        EXPECT_EQ(storedBasic(serialNo(n)), kPayBefore);
+        EXPECT_EQ(storedBasic(serialNo(n)), kInOneStage);
     // Generated again, each is raised once.
     ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
     for (int n = 1; n <= kEmployees; ++n)
-        EXPECT_EQ(storedBasic(serialNo(n)), kPayRaised);
+        EXPECT_EQ(storedBasic(serialNo(n)), kInOneStage + 100);
 }
 
 // The server ends the run's session between two slices (killed, or restarted) while another
