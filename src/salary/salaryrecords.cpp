@@ -78,6 +78,14 @@ const QString kPeriodLinesOnTheRolls = QStringLiteral(
     "Select 1 from hr0910.hr_emp_salary s force index (ix_emp_salary_comp_period) straight_join "
     "hr0910.hr_employee e on e.emp_slno=s.emp_slno where e.emp_flag=0 and s.comp_code=? and "
     "s.emp_sal_date_from=? and s.emp_sal_date_to=? limit 1");
+// The run's record of exactly the period.
+const QString kRunRecord = QStringLiteral(
+    "Select ended_at is not null, whole_run from hr0910.hr_sal_run where comp_code=? and "
+    "emp_sal_date_from=? and emp_sal_date_to=?");
+const QString kUnendedWholeRuns = QStringLiteral(
+    "Select emp_sal_date_from, emp_sal_date_to from hr0910.hr_sal_run where comp_code=? and "
+    "whole_run=1 and ended_at is null and emp_sal_date_to<? order by emp_sal_date_from, "
+    "emp_sal_date_to");
 // The last day a period may end on: where the walk back to the company's last period begins.
 const QDate kLastDay(9999, 12, 31);
 // The employees of the company's run, and how many of them the run does not cover (no longer
@@ -314,6 +322,23 @@ std::optional<Period> SalaryRecords::lastCompanyLinePeriod(const QString &compCo
             return p;
     }
     return std::nullopt;
+}
+
+std::optional<SalaryRecords::RunRecord> SalaryRecords::runRecord(const QString &compCode,
+                                                                 const Period &period)
+{
+    const platform::Reader r = m_db.query(kRunRecord, {compCode, period.from, period.to});
+    if (r.eof())
+        return std::nullopt;
+    return RunRecord{r.value(0).toInt() != 0, r.value(1).toInt() != 0};
+}
+
+std::vector<Period> SalaryRecords::unendedWholeRuns(const QString &compCode, const QDate &day)
+{
+    std::vector<Period> periods;
+    for (platform::Reader r = m_db.query(kUnendedWholeRuns, {compCode, day}); !r.eof(); r.next())
+        periods.push_back(*periodOf(r));
+    return periods;
 }
 
 int SalaryRecords::deleteCompanyLines(const QString &compCode, const Period &period)

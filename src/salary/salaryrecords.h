@@ -98,6 +98,21 @@ public:
     // The company's period of lines of employees on the rolls that starts last, when it starts
     // after `day`: a few steps back from the end of the index.
     std::optional<Period> lastCompanyLinePeriod(const QString &compCode, const QDate &day);
+    // Whether an employee on the rolls has the company's lines of exactly the period.
+    bool paidOnTheRolls(const QString &compCode, const Period &period);
+
+    // The record a run of the company keeps of itself for exactly the period (CompanyHold
+    // writes it): whether the run has ended, and whether a whole run began it or a
+    // one-employee run of a period without lines. Nothing for a period whose run kept none.
+    struct RunRecord
+    {
+        bool ended = false;
+        bool wholeRun = true;
+    };
+    std::optional<RunRecord> runRecord(const QString &compCode, const Period &period);
+    // The periods ending before `day` whose records say a whole run of the company began and
+    // never ended, in the order of their days: a handful of rows, whatever the history.
+    std::vector<Period> unendedWholeRuns(const QString &compCode, const QDate &day);
 
     // The marker test of a run: a marker of the type and day in any unit of the company.
     // The markers themselves are written by shell::insertMarker.
@@ -145,8 +160,6 @@ private:
     // Undoes records read with the employee's pays as they stood, the latest first: what
     // it left of each employee, by codeKey of the serial.
     QHash<QString, Undone> undoRecords(platform::Reader records);
-    // Whether an employee on the rolls has the company's lines of exactly the period.
-    bool paidOnTheRolls(const QString &compCode, const Period &period);
 
     platform::Db &m_db;
 };

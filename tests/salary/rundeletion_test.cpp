@@ -229,8 +229,8 @@ TEST_F(RunDeletionTest, OnlyTheCompanysLinesWithinThePeriodOfEmployeesOnTheRolls
         {"a disabled employee", kE2, kComp, d(2026, 4, 1), d(2026, 4, 30), true},
         {"an employee now of another company", kY1, kComp, d(2026, 4, 1), d(2026, 4, 30), true},
         {"reaching back before it", kE1, kComp, d(2026, 3, 15), d(2026, 4, 14), false},
-        {"reaching past it", kE1, kComp, d(2026, 4, 16), d(2026, 5, 15), false},
-        {"the next month", kE1, kComp, d(2026, 5, 1), d(2026, 5, 31), false},
+        {"reaching past it", kE1, kComp, d(2026, 4, 1), d(2026, 5, 15), false},
+        {"the month before", kE1, kComp, d(2026, 3, 1), d(2026, 3, 31), false},
         {"an employee off the rolls", kE4, kComp, d(2026, 4, 1), d(2026, 4, 30), false},
         {"a line of another company", kE1, kOther, d(2026, 4, 1), d(2026, 4, 30), false},
     };
