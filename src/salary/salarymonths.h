@@ -54,8 +54,10 @@ public:
     // As much of the company's months as a run or a deletion of `period` needs: the paid periods
     // that share days with it, the last paid period when it starts after its first day, and the
     // stopped runs that end before it (as their records tell). Only these are read, in a few
-    // steps whatever the company's history; the employees are counted only of a period whose run
-    // stopped or paid single employees. Database errors are thrown as platform::DbError.
+    // steps whatever the company's history. What each period's lines are is read from the run's
+    // record of exactly that period, never of another period inside it; the employees are
+    // counted only of a period whose run stopped or paid single employees. Database errors are
+    // thrown as platform::DbError.
     static SalaryMonths read(platform::Db &db, const QString &compCode, const Period &period);
 
     // What the lines of exactly the period are.
