@@ -2,8 +2,6 @@
 
 #include "salaryrecords.h"
 
-#include "platform/format.h"
-#include "platform/workbook.h"
 #include "shell/salarywork.h"
 
 namespace salary {
@@ -20,10 +18,6 @@ const QString kRecordBegun = QStringLiteral(
 const QString kRecordEnded = QStringLiteral(
     "Update hr0910.hr_sal_run set ended_at=now() where comp_code=? and emp_sal_date_from=? and "
     "emp_sal_date_to=?");
-// The record of the company's run of exactly the period.
-const QString kRecordState = QStringLiteral(
-    "Select ended_at is null, whole_run from hr0910.hr_sal_run where comp_code=? and "
-    "emp_sal_date_from=? and emp_sal_date_to=?");
 // The deletion takes the records of the company's runs lying wholly inside its period, as it
 // takes their lines.
 const QString kRemoveRecords = QStringLiteral(
@@ -39,56 +33,6 @@ QString companyHeldMessage(CompanyHold::Work going)
                                 "now. Try again when it has ended.")
                : QStringLiteral("Another workstation is deleting the salary of this company "
                                 "now. Try again when it has ended.");
-}
-
-namespace {
-
-// "502 of 5,403 employees have their salary"
-QString salaryCount(int paid, int employees)
-{
-    const QString counted = QStringLiteral("#,##0");
-    return QStringLiteral("%1 of %2 employees have their salary")
-        .arg(platform::formatNumber(paid, counted), platform::formatNumber(employees, counted));
-}
-
-// What the company's lines of another period are, the start of a refusal that names it.
-QString paidPeriod(const Period &paid, PeriodRun run)
-{
-    const QString period = platform::periodText(paid.from, paid.to);
-    return run == PeriodRun::Stopped
-               ? QStringLiteral("The salary run of %1 stopped before it ended").arg(period)
-               : QStringLiteral("The salary of %1 is generated for the company").arg(period);
-}
-
-} // namespace
-
-QString unfinishedRunMessage(int paid, int employees)
-{
-    return QStringLiteral("The salary run of this period stopped before it ended: %1. Delete it "
-                          "before generating again.")
-        .arg(salaryCount(paid, employees));
-}
-
-QString oneEmployeeRunsMessage(int paid, int employees)
-{
-    return QStringLiteral("The salary of this period was generated for single employees only: "
-                          "%1. Delete it before generating it for the whole company.")
-        .arg(salaryCount(paid, employees));
-}
-
-QString overlappingRunMessage(const Period &paid, PeriodRun run)
-{
-    return paidPeriod(paid, run)
-           + QStringLiteral(", and that period shares days with this one. Delete it before "
-                            "generating this period.");
-}
-
-QString earlierPeriodMessage(const Period &paid, PeriodRun run)
-{
-    return paidPeriod(paid, run)
-           + QStringLiteral(", and this period comes before it. A company's months are paid in "
-                            "order: delete the salary of the later periods before generating "
-                            "this one.");
 }
 
 CompanyHold::CompanyHold(platform::Db &db, const QString &compCode, const Period &period,
@@ -141,46 +85,6 @@ void CompanyHold::release(const QString &name)
     }
 }
 
-std::optional<QString> CompanyHold::periodRefusal()
-{
-    SalaryRecords records(m_db);
-    bool paidItself = false;
-    for (const Period &paid : records.companyLinePeriods(
-             m_compCode, m_period, SalaryRecords::PeriodsMeeting::Overlapping)) {
-        if (!sameDays(paid, m_period))
-            return overlappingRunMessage(paid, runAt(paid));
-        paidItself = true;
-    }
-    // A period of lines keeps its own rules whatever comes after it: "already generated" for
-    // a whole run, replacement for one employee.
-    if (paidItself)
-        return std::nullopt;
-    if (const std::optional<Period> last = records.lastCompanyLinePeriod(m_compCode, m_period.to))
-        return earlierPeriodMessage(*last, runAt(*last));
-    return std::nullopt;
-}
-
-PeriodRun CompanyHold::run()
-{
-    if (!SalaryRecords(m_db).companyHasLines(m_compCode, m_period))
-        return PeriodRun::None;
-    return runAt(m_period);
-}
-
-PeriodRun CompanyHold::runAt(const Period &period)
-{
-    const platform::Reader r = m_db.query(kRecordState, {m_compCode, period.from, period.to});
-    if (!r.eof()) {
-        if (r.value(1).toInt() == 0)
-            return PeriodRun::OneEmployeeRuns;
-        return r.value(0).toInt() ? PeriodRun::Stopped : PeriodRun::Ended;
-    }
-    // Run before runs kept their record: the markers are written once every employee is done.
-    return SalaryRecords(m_db).markerExists(kSalaryMarker, period.to, m_compCode)
-               ? PeriodRun::Ended
-               : PeriodRun::Stopped;
-}
-
 bool CompanyHold::recorded()
 {
     return recordedAt(m_period);
@@ -188,16 +92,7 @@ bool CompanyHold::recorded()
 
 bool CompanyHold::recordedAt(const Period &period)
 {
-    return !m_db.query(kRecordState, {m_compCode, period.from, period.to}).eof();
-}
-
-QString CompanyHold::wholeRunRefusal(PeriodRun run)
-{
-    if (run != PeriodRun::Stopped && run != PeriodRun::OneEmployeeRuns)
-        return kPeriodAlreadyGenerated;
-    const RunCoverage coverage = SalaryRecords(m_db).companyRunCoverage(m_compCode, m_period);
-    return run == PeriodRun::Stopped ? unfinishedRunMessage(coverage.paid, coverage.employees)
-                                     : oneEmployeeRunsMessage(coverage.paid, coverage.employees);
+    return SalaryRecords(m_db).runRecord(m_compCode, period).has_value();
 }
 
 std::vector<Period> CompanyHold::unrecordedRunsInside()

@@ -11,35 +11,6 @@
 
 namespace salary {
 
-inline const QString kPeriodAlreadyGenerated = QStringLiteral(
-    "Salary of this period is already generated for the company. Delete it before "
-    "generating again.   ");
-
-// The refusal of a whole run of a period that a run of the company began and never ended
-// (the program or the server was lost): `paid` of the `employees` the run covers have their
-// salary.
-QString unfinishedRunMessage(int paid, int employees);
-
-// What the company's salary lines of a period are.
-enum class PeriodRun {
-    None,            // there are none: the period may be generated
-    Ended,           // a run that ended
-    Stopped,         // a run that stopped before it ended
-    OneEmployeeRuns, // runs of single employees only, the first in a period without lines
-};
-
-// The refusal of a whole run of a period that only runs of single employees paid: `paid` of
-// the `employees` a whole run covers have their salary.
-QString oneEmployeeRunsMessage(int paid, int employees);
-
-// The refusal of a run whose period overlaps `paid`, a period of the company's lines that is
-// not the run's own; `run` is what those lines are.
-QString overlappingRunMessage(const Period &paid, PeriodRun run);
-
-// The refusal of a run of a period without lines that comes before `paid`, the company's last
-// period of lines; `run` is what those lines are.
-QString earlierPeriodMessage(const Period &paid, PeriodRun run);
-
 // The salary work of one company, one at a time on all workstations together, whatever period
 // each clerk typed: a run of all employees or of one, or the deletion of a period's run. Two of
 // them at once would pay the same employees twice, raise their pay twice, or delete what a run
@@ -58,8 +29,8 @@ QString earlierPeriodMessage(const Period &paid, PeriodRun run);
 // The markers never go once written, so only the record tells a run that ended from one that
 // stopped after the period had been run and deleted before. The record also says whether a
 // whole run began it or a one-employee run of a period without lines, which writes the
-// period's markers as any run does but pays one employee. It is read for the period of the
-// lines found, never for other periods inside it.
+// period's markers as any run does but pays one employee. What the records say of the
+// company's periods, and the runs and deletions they allow, is SalaryMonths'.
 class CompanyHold
 {
 public:
@@ -76,22 +47,9 @@ public:
     // salary now. Nothing when the company is held for this work.
     const std::optional<QString> &refusal() const { return m_refusal; }
 
-    // The refusal of a run whose period shares days with another period that the company's
-    // lines were paid for (the run would pay those days twice), or that has no lines and
-    // comes before the company's last period of lines: a company's months are paid in order,
-    // since a pay raised in one month is paid on in the months after it, which were computed
-    // without the raise. Only the periods that can reach the run's days are read, and the
-    // company's last period.
-    std::optional<QString> periodRefusal();
-    // What the company's lines of the period are. Called after periodRefusal: the lines
-    // inside the period are then the lines of the period itself.
-    PeriodRun run();
     // Whether a run of the period keeps its record: its employees whose pay it left have no
     // pay record (SalaryRun), and what it did is never inferred from the rows.
     bool recorded();
-    // The refusal of a whole run of a period that has lines (`run` is not None): a run that
-    // stopped and a period of one-employee runs say how many employees have their salary.
-    QString wholeRunRefusal(PeriodRun run);
     // The periods of the company's lines inside the period whose runs kept no record (made
     // before runs kept one): what the deletion puts back of them is inferred from the rows.
     std::vector<Period> unrecordedRunsInside();
@@ -108,8 +66,6 @@ private:
     bool take(const QString &name);
     void release(const QString &name);
     bool recordedAt(const Period &period);
-    // What the company's lines of a period that has them are.
-    PeriodRun runAt(const Period &period);
 
     platform::Db &m_db;
     QString m_compCode;

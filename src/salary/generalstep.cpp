@@ -16,6 +16,7 @@ const QString kSlabs =
 const QString kCca = QStringLiteral("Select * from hr_cca");
 const QString kHra = QStringLiteral("Select * from hr_hra_old");
 const QString kEmployee = QStringLiteral("Select * from hr_employee where emp_slno=?");
+const QString kScale = QStringLiteral("Select * from hr_sal_scale where scale_code=?");
 
 QString pairKey(const QString &scale, const QString &unit)
 {
@@ -129,17 +130,16 @@ void GeneralComputationStep::undoEarlierRun(Db &db, const RunScope &scope, Emplo
     if (!incrementDue(scope.period.to, scaleDate.isNull() ? scope.today : scaleDate.toDate()))
         return;
     // Only a computation of this period raised the pay; without its lines there is
-    // nothing to take back.
+    // nothing to take back. The held pay (emp_old_bp) is QM's, never the pay before an
+    // increment: the increment comes off by the stage of the scale that holds the pay. The
+    // scale is read here, as the deletion reads none of the run's inputs.
     SalaryRecords records(db);
     if (!records.hasBasicLine(row.serial, scope.period))
         return;
     double basic = r.number(QStringLiteral("emp_basic"));
-    const double raisedFrom = r.number(QStringLiteral("emp_old_bp"));
-    if (raisedFrom > 0) {
-        basic = raisedFrom;
-    } else if (const auto sc = m_inputs.scale(r.text(QStringLiteral("emp_sal_code")))) {
-        basic -= takeBackIncrement(*sc, basic);
-    }
+    const Reader scale = db.query(kScale, {r.text(QStringLiteral("emp_sal_code"))});
+    if (!scale.eof())
+        basic -= takeBackIncrement(scaleOf(scale), basic);
     records.setBasic(row.serial, basic);
     row.basic = basic;
 }

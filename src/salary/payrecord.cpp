@@ -13,7 +13,9 @@ const QString kRaise = QStringLiteral("RAISE");
 
 std::optional<RowPay> undone(const PayRecord &record, const RowPay &now)
 {
-    // The run wrote the pay it replaced into the held pay as its 15-digit text reads back.
+    // A raise wrote the pay it replaced into the held pay as its 15-digit text reads back, and
+    // so did an increment of a run made before the held pay was left to QM's rules alone: while
+    // the row still holds it, the held pay goes back to what it was before the run.
     const double held = now.held == platform::numberAsWritten(record.replaced)
                             ? record.heldBefore
                             : now.held;

@@ -35,7 +35,7 @@ struct PayRecord
     // The pays the row held are kept to the last digit, so an undo gives back the very row.
     double before = 0;     // the pay the run started from
     double stored = 0;     // the pay it stored (the pay it started from when it stored none)
-    double replaced = 0;   // the pay it replaced (emp_old_bp keeps it to 15 digits)
+    double replaced = 0;   // the pay it replaced (a raise's emp_old_bp keeps it to 15 digits)
     double heldBefore = 0; // emp_old_bp before the run
 };
 

@@ -2,6 +2,7 @@
 
 #include "companyhold.h"
 #include "employeerow.h"
+#include "salarymonths.h"
 #include "salaryrecords.h"
 
 #include <QHash>
@@ -52,6 +53,14 @@ DeletionOutcome RunDeletion::run(const DeletionRequest &request, const DeletionO
         if (hold.refusal()) {
             outcome.completed = false;
             outcome.message = *hold.refusal();
+            return outcome;
+        }
+        // Runs are deleted latest first: a later month keeps no pay that this one would take
+        // back under it.
+        if (std::optional<QString> refusal = SalaryMonths::read(m_db, request.compCode, period)
+                                                 .deletionRefusal(period, request.userId)) {
+            outcome.completed = false;
+            outcome.message = *refusal;
             return outcome;
         }
         Transaction transaction(m_db);

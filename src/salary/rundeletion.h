@@ -54,7 +54,8 @@ QString deletionFailedMessage(const QString &error);
 // since has one). The run's record of itself goes with the lines; snapshots and
 // finalize markers stay. All of it is one transaction: an error leaves everything as it was.
 // While another workstation generates or deletes the company's salary, the deletion is refused
-// before anything is read or written (CompanyHold).
+// before anything is read or written (CompanyHold); so is a deletion that would leave a later
+// paid period of the company (SalaryMonths: runs are deleted latest first).
 class RunDeletion
 {
 public:

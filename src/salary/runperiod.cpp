@@ -23,6 +23,14 @@ QDate lastRunDay(const QDate &today)
     return QDate(today.year(), today.month(), 1).addMonths(2).addDays(-1);
 }
 
+std::optional<QString> runLengthRefusal(const QDate &from, const QDate &to)
+{
+    const QDate monthEnd = platform::wholeMonthEnd(from);
+    if (to <= monthEnd)
+        return std::nullopt;
+    return kLongerThanAMonth.arg(platform::periodText(from, to), platform::longDate(monthEnd));
+}
+
 std::optional<PeriodRefusal> runPeriodRefusal(const QDate &from, const QDate &to,
                                               const QDate &today)
 {

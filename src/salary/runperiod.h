@@ -19,6 +19,12 @@ struct PeriodRefusal
 // The last day a salary run's period may reach: the last day of the month after `today`.
 QDate lastRunDay(const QDate &today);
 
+// Why a run does not take the period `from` to `to` (From on or before To), whatever the day:
+// it is longer than one month (To after platform::wholeMonthEnd of From). The run refuses it
+// itself, before anything is read or written: the check of the periods a run may share days
+// with reaches back no further than one month.
+std::optional<QString> runLengthRefusal(const QDate &from, const QDate &to);
+
 // Why the run window does not take the period `from` to `to` (From on or before To), given
 // the server's today; nothing when it takes it. A period is at most one month (To no later
 // than platform::wholeMonthEnd of From: 31 January to 28 February is one month) and ends no

@@ -39,6 +39,7 @@ const QString kDeleteSnapshots = QStringLiteral(
 const QString kBasicLineCount = QStringLiteral(
     "Select count(*) from hr_emp_salary where emp_slno=? and emp_sal_date_from>=? and "
     "emp_sal_date_to<=? and emp_sal_type in ('OTH0000000001','OTH0000000002')");
+const QString kAndCompany = QStringLiteral(" and comp_code=?");
 // The lines of a company's run of a period: see companyHasLines. They are read from the
 // company's lines of the period, then each one's employee, on any statistics the server
 // holds: stale ones (after a deletion, or in a company's first month) would otherwise have
@@ -77,6 +78,14 @@ const QString kPeriodLinesOnTheRolls = QStringLiteral(
     "Select 1 from hr0910.hr_emp_salary s force index (ix_emp_salary_comp_period) straight_join "
     "hr0910.hr_employee e on e.emp_slno=s.emp_slno where e.emp_flag=0 and s.comp_code=? and "
     "s.emp_sal_date_from=? and s.emp_sal_date_to=? limit 1");
+// The run's record of exactly the period.
+const QString kRunRecord = QStringLiteral(
+    "Select ended_at is not null, whole_run from hr0910.hr_sal_run where comp_code=? and "
+    "emp_sal_date_from=? and emp_sal_date_to=?");
+const QString kUnendedWholeRuns = QStringLiteral(
+    "Select emp_sal_date_from, emp_sal_date_to from hr0910.hr_sal_run where comp_code=? and "
+    "whole_run=1 and ended_at is null and emp_sal_date_to<? order by emp_sal_date_from, "
+    "emp_sal_date_to");
 // The last day a period may end on: where the walk back to the company's last period begins.
 const QDate kLastDay(9999, 12, 31);
 // The employees of the company's run, and how many of them the run does not cover (no longer
@@ -117,7 +126,10 @@ const QString kMarkerTest = QStringLiteral(
     "Select * from hr_finalize where entry_date=? and entry_type=? and comp_code=?");
 const QString kWritePay =
     QStringLiteral("Update hr_employee set emp_basic=?, emp_old_bp=? where emp_slno=?");
-const QString kReplacePay = kWritePay + QStringLiteral(" and emp_basic=? and emp_old_bp=?");
+const QString kWhileRowHolds = QStringLiteral(" and emp_basic=? and emp_old_bp=?");
+const QString kReplacePay = kWritePay + kWhileRowHolds;
+const QString kReplaceBasic =
+    QStringLiteral("Update hr_employee set emp_basic=? where emp_slno=?") + kWhileRowHolds;
 const QString kSetBasic = QStringLiteral("Update hr_employee set emp_basic=? where emp_slno=?");
 
 // A text value: an empty field is written as an empty text, never as NULL.
@@ -242,6 +254,15 @@ bool SalaryRecords::hasBasicLine(const QString &serial, const Period &period)
     return m_db.singleValue(kBasicLineCount, {serial, period.from, period.to}).toInt() > 0;
 }
 
+bool SalaryRecords::hasBasicLine(const QString &serial, const QString &compCode,
+                                 const Period &period)
+{
+    return m_db.singleValue(kBasicLineCount + kAndCompany,
+                            {serial, period.from, period.to, compCode})
+               .toInt()
+           > 0;
+}
+
 bool SalaryRecords::companyHasLines(const QString &compCode, const Period &period)
 {
     return !m_db.query(kCompanyLines, {compCode, period.from, period.to}).eof();
@@ -303,6 +324,23 @@ std::optional<Period> SalaryRecords::lastCompanyLinePeriod(const QString &compCo
     return std::nullopt;
 }
 
+std::optional<SalaryRecords::RunRecord> SalaryRecords::runRecord(const QString &compCode,
+                                                                 const Period &period)
+{
+    const platform::Reader r = m_db.query(kRunRecord, {compCode, period.from, period.to});
+    if (r.eof())
+        return std::nullopt;
+    return RunRecord{r.value(0).toInt() != 0, r.value(1).toInt() != 0};
+}
+
+std::vector<Period> SalaryRecords::unendedWholeRuns(const QString &compCode, const QDate &day)
+{
+    std::vector<Period> periods;
+    for (platform::Reader r = m_db.query(kUnendedWholeRuns, {compCode, day}); !r.eof(); r.next())
+        periods.push_back(*periodOf(r));
+    return periods;
+}
+
 int SalaryRecords::deleteCompanyLines(const QString &compCode, const Period &period)
 {
     return m_db.exec(kDeleteCompanyLines, {compCode, period.from, period.to});
@@ -326,17 +364,23 @@ void SalaryRecords::setBasic(const QString &serial, double basic)
 
 bool SalaryRecords::leavesPay(const EmployeeRow &row, const std::optional<BasicPayChange> &change)
 {
-    return !change
-           || (numberAsWritten(change->pay) == row.basic
-               && numberAsWritten(change->previous) == row.heldPay);
+    if (!change)
+        return true;
+    return numberAsWritten(change->pay) == row.basic
+           && (change->kind != BasicChange::Raise
+               || numberAsWritten(change->previous) == row.heldPay);
 }
 
 bool SalaryRecords::storePay(const EmployeeRow &row, const BasicPayChange &change)
 {
     // (The server counts an update that leaves the row's values as they were as changing no
     // row, which would read as a pay changed elsewhere: leavesPay's changes never come here.)
-    return m_db.exec(kReplacePay, {numberAsWritten(change.pay), numberAsWritten(change.previous),
-                                   text(row.serial), row.basic, row.heldPay})
+    const Params whileHeld{text(row.serial), row.basic, row.heldPay};
+    if (change.kind != BasicChange::Raise)
+        return m_db.exec(kReplaceBasic, Params{numberAsWritten(change.pay)} + whileHeld) > 0;
+    return m_db.exec(kReplacePay,
+                     Params{numberAsWritten(change.pay), numberAsWritten(change.previous)}
+                         + whileHeld)
            > 0;
 }
 

@@ -67,8 +67,10 @@ public:
     int deleteLines(const QString &serial, const Period &period);
     int deleteSnapshots(const QString &serial, const Period &period);
 
-    // Whether a computation of the period wrote the employee's basic-pay line.
+    // Whether a computation of the period wrote the employee's basic-pay line: of any company,
+    // or of the company given.
     bool hasBasicLine(const QString &serial, const Period &period);
+    bool hasBasicLine(const QString &serial, const QString &compCode, const Period &period);
 
     // The company's run of a period is the lines that carry the company and lie wholly
     // inside the period, of employees on the rolls (emp_flag 0) whatever their company
@@ -96,6 +98,21 @@ public:
     // The company's period of lines of employees on the rolls that starts last, when it starts
     // after `day`: a few steps back from the end of the index.
     std::optional<Period> lastCompanyLinePeriod(const QString &compCode, const QDate &day);
+    // Whether an employee on the rolls has the company's lines of exactly the period.
+    bool paidOnTheRolls(const QString &compCode, const Period &period);
+
+    // The record a run of the company keeps of itself for exactly the period (CompanyHold
+    // writes it): whether the run has ended, and whether a whole run began it or a
+    // one-employee run of a period without lines. Nothing for a period whose run kept none.
+    struct RunRecord
+    {
+        bool ended = false;
+        bool wholeRun = true;
+    };
+    std::optional<RunRecord> runRecord(const QString &compCode, const Period &period);
+    // The periods ending before `day` whose records say a whole run of the company began and
+    // never ended, in the order of their days: a handful of rows, whatever the history.
+    std::vector<Period> unendedWholeRuns(const QString &compCode, const QDate &day);
 
     // The marker test of a run: a marker of the type and day in any unit of the company.
     // The markers themselves are written by shell::insertMarker.
@@ -103,13 +120,15 @@ public:
 
     void setBasic(const QString &serial, double basic);
 
-    // Whether the run's change leaves both the pay and the held pay (emp_old_bp) as the
-    // employee was read with (none: the run stores no pay).
+    // Whether the run's change leaves the row's pays as the employee was read with: the pay,
+    // and for a wage-board raise the held pay (emp_old_bp) too (none: the run stores no pay).
     static bool leavesPay(const EmployeeRow &row, const std::optional<BasicPayChange> &change);
-    // Stores the change: the new pay and, as the held pay, the pay it replaces, each as its
-    // 15-digit text reads back, as the run writes its amounts. It replaces only the pay and held
-    // pay the row was read with: false, with nothing written, when another workstation has
-    // changed either since. Not for a change that leavesPay.
+    // Stores the change: the new pay and, for a wage-board raise, the pay it replaces as the
+    // held pay, each as its 15-digit text reads back, as the run writes its amounts. The held
+    // pay is QM's alone: an increment of the general rules leaves it as it is, and its pay
+    // record keeps the pay it replaced. It replaces only the pay and held pay the row was read
+    // with: false, with nothing written, when another workstation has changed either since. Not
+    // for a change that leavesPay.
     bool storePay(const EmployeeRow &row, const BasicPayChange &change);
     // Records what the run of the company did to the basic pay of the employee as the run
     // read him: the pay he started from and the held pay before the change, and `change`,
@@ -141,8 +160,6 @@ private:
     // Undoes records read with the employee's pays as they stood, the latest first: what
     // it left of each employee, by codeKey of the serial.
     QHash<QString, Undone> undoRecords(platform::Reader records);
-    // Whether an employee on the rolls has the company's lines of exactly the period.
-    bool paidOnTheRolls(const QString &compCode, const Period &period);
 
     platform::Db &m_db;
 };

@@ -1,6 +1,8 @@
 #include "salaryrun.h"
 
 #include "companyhold.h"
+#include "runperiod.h"
+#include "salarymonths.h"
 #include "salaryrecords.h"
 
 #include "platform/period.h"
@@ -114,6 +116,9 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
     // Its lines and markers would offer the impossible period to every later lookup.
     if (platform::endsBeforeItStarts(scope.period.from, scope.period.to))
         return outcome(RunOutcome::Status::Refused, platform::kPeriodEndsBeforeItStarts, 0);
+    if (const std::optional<QString> refusal =
+            runLengthRefusal(scope.period.from, scope.period.to))
+        return outcome(RunOutcome::Status::Refused, *refusal, 0);
     SalaryRecords records(m_db);
     // Held to the end, the markers included: no other run or deletion of the period meanwhile.
     std::optional<CompanyHold> hold;
@@ -124,16 +129,15 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         hold.emplace(m_db, scope.compCode, scope.period, CompanyHold::Work::Generation);
         if (hold->refusal())
             return outcome(RunOutcome::Status::Refused, *hold->refusal(), 0);
-        // No day is paid twice, and months are paid in order: a run of another period that
-        // shares days with this one, or of a later one, is deleted first.
-        if (std::optional<QString> refusal = hold->periodRefusal())
+        // No day is paid twice and the months are paid in order; a second whole run of a
+        // period would pay everyone twice and raise pay again.
+        const SalaryMonths months = SalaryMonths::read(m_db, scope.compCode, scope.period);
+        if (std::optional<QString> refusal = months.runRefusal(
+                scope.period, scope.oneEmployee() ? RunKind::OneEmployee : RunKind::Whole,
+                scope.userId))
             return outcome(RunOutcome::Status::Refused, *refusal, 0);
-        before = hold->run();
-        // A second run of a period would pay everyone twice and raise pay again.
-        if (before != PeriodRun::None && !scope.oneEmployee())
-            return outcome(RunOutcome::Status::Refused, hold->wholeRunRefusal(before), 0);
-        // The rules' inputs come first: undoing a run made before runs kept records
-        // takes an increment back by the scale.
+        before = months.runOf(scope.period);
+        // The rules' inputs, read once for all the run's employees.
         if (std::optional<QString> refusal = m_rules.prepare(m_db, scope))
             return outcome(RunOutcome::Status::Refused, *refusal, 0);
         employees = selectEmployees(scope);

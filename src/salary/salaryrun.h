@@ -1,7 +1,7 @@
 #pragma once
 
-#include "employeerow.h"
 #include "companyhold.h"
+#include "employeerow.h"
 #include "rules.h"
 #include "runscope.h"
 
@@ -59,26 +59,25 @@ struct RunOutcome
 };
 
 // The run of a company's salary for a period, for all its active employees (of every
-// unit) or for one. The company is held for the run (CompanyHold): while another workstation
-// generates or deletes its salary, whatever the period, the run is refused before anything is
-// read or written, and so is a run whose period shares days with another period the company's
-// lines were paid for, or that has no lines and comes before the company's last period of
-// lines (months are paid in order). A run that loses its connection stops there, as it has
-// lost the hold with it. Each
-// employee's snapshot, lines, basic-pay change and the record of that change are written in
-// one transaction: an error rolls back that employee and stops the run, and the employees
-// before it stay. The employees go in slices: within a slice each employee's commit begins
-// the next one's transaction in the same round trip, and the slice ends with a plain commit,
-// before the observer hears of it. The period's markers are written once every employee is
-// done, and with them the end of the run's record; a whole run of a period with lines is
-// refused, saying whether its run ended, stopped before it ended, or paid single employees
-// only (a one-employee run of a period without lines writes its markers too, and then how
-// many employees have their salary is what the clerk needs to know). A one-employee run undoes
-// what the earlier run of the period recorded for the employee and writes him again in one
-// transaction, so that stopped anywhere he keeps what he had; an employee no longer on the
-// rolls keeps nothing of the period. A one-employee run leaves the
-// period of a stopped run stopped. A period whose From is after its To is refused before
-// anything is written.
+// unit) or for one. A period longer than one month, or whose From is after its To, is refused
+// before anything is read or written. The company is held for the run (CompanyHold): while
+// another workstation generates or deletes its salary, whatever the period, the run is refused
+// before anything is read or written, and so is a run that the company's months refuse
+// (SalaryMonths): one whose period shares days with another paid period, comes after a run that
+// stopped, or has no lines and comes before the company's last paid period, and a whole run of
+// a paid period, saying whether its run ended, stopped before it ended, or paid single
+// employees only (a one-employee run of a period without lines writes its markers too, and
+// then how many employees have their salary is what the clerk needs to know). A run that loses
+// its connection stops there, as it has lost the hold with it. Each employee's snapshot, lines,
+// basic-pay change and the record of that change are written in one transaction: an error
+// rolls back that employee and stops the run, and the employees before it stay. The employees
+// go in slices: within a slice each employee's commit begins the next one's transaction in the
+// same round trip, and the slice ends with a plain commit, before the observer hears of it. The
+// period's markers are written once every employee is done, and with them the end of the run's
+// record. A one-employee run undoes what the earlier run of the period recorded for the
+// employee and writes him again in one transaction, so that stopped anywhere he keeps what he
+// had; an employee no longer on the rolls keeps nothing of the period. A one-employee run
+// leaves the period of a stopped run stopped.
 //
 // A period's run keeps a record of its own (CompanyHold), so it writes a pay record only of a
 // pay it changes: an employee of the run without one kept his pay. In a period run before runs

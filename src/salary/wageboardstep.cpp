@@ -46,13 +46,14 @@ void WageBoardRaiseStep::undoEarlierRun(Db &db, const RunScope &scope, EmployeeR
     if (heldPay <= 0)
         return;
     // emp_old_bp does not say which raise it was held for: only a raise that this
-    // period's computation made is set back, never the one of an earlier year. So the
-    // held pay can stay in other months, ready for a rerun of the raise's own period.
+    // period's computation of the company made is set back, never the one of an earlier
+    // year, nor a pay held before the employee came to the company. So the held pay can
+    // stay in other months, ready for a rerun of the raise's own period.
     const QDate scaleDate = dateOf(r, QStringLiteral("emp_scale_date"));
     if (!wageBoardRaiseDue(r.text(QStringLiteral("emp_type")), scaleDate,
                            r.text(QStringLiteral("emp_sal_code")), scope.period.to))
         return;
-    if (!SalaryRecords(db).hasBasicLine(row.serial, scope.period))
+    if (!SalaryRecords(db).hasBasicLine(row.serial, scope.compCode, scope.period))
         return;
     db.exec(kSetBack, {row.serial, scope.compCode});
     row.basic = heldPay;

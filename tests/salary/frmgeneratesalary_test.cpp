@@ -1,6 +1,7 @@
 #include "generatesalarytest.h"
 #include "otherworkstation.h"
 
+#include "salary/salarymonths.h"
 #include "salary/salaryrun.h"
 
 #include "platform/format.h"
@@ -226,7 +227,7 @@ TEST_F(GenerateSalaryWindowTest, GenerateRunsEveryActiveEmployeeShowingProgressT
 
     generate(w);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.lastText(), salary::kPeriodAlreadyGenerated);
+    EXPECT_EQ(prompts.lastText(), salary::alreadyGeneratedMessage(true));
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
     EXPECT_FALSE(prompts.shown[0].hourglass);
     EXPECT_EQ(snapshots(), 2);
@@ -326,7 +327,7 @@ TEST_F(GenerateSalaryWindowTest, APeriodThatEndsBeforeItStartsIsRefusedWithAMess
 
 // A period longer than a month, or reaching past next month, is refused for the company and
 // for one employee before anything is read or written, the box to type again in focus. The
-// lines a run wrote for such a period without the window stay as they are.
+// lines of a month inside such a period stay as they are.
 TEST_F(GenerateSalaryWindowTest, APeriodThatCannotBeMeantIsRefusedAndNothingIsWritten)
 {
     // A run may reach 31 January 2027 at the latest.
@@ -340,8 +341,9 @@ TEST_F(GenerateSalaryWindowTest, APeriodThatCannotBeMeantIsRefusedAndNothingIsWr
     const QString aheadOfNextMonth = QStringLiteral(
         "The period 01-Feb-2027 To 28-Feb-2027 ends after 31-Jan-2027, the last day of next "
         "month. Set From and To on or before 31-Jan-2027.");
-    ASSERT_EQ(runSalary(runRequest(kComp, {twoMonths.from, twoMonths.to,
-                                           platform::periodText(twoMonths.from, twoMonths.to)}))
+    const QDate novemberEnd(2026, 11, 30);
+    ASSERT_EQ(runSalary(runRequest(kComp, {twoMonths.from, novemberEnd,
+                                           platform::periodText(twoMonths.from, novemberEnd)}))
                   .status,
               salary::RunOutcome::Status::Completed);
     // A column no run writes so: a line written again would lose it.

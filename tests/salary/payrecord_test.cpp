@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kSeptember2009, kApril2009, 0, true, Undo::Delete, 820, 800, 0},
         PayCase{"general: a corrected pay loses only the increment and is raised again",
                 "QX", 5900, 0, kMarch2009, QDate(), 6500, true, Undo::OneEmployeeRun, 6550,
-                6400, 6550},
+                0, 6550},
         PayCase{"QM: a raise now due is given, last year's kept", "QM", 820, 800, kSeptember2009,
                 kApril2009, 0, true, Undo::OneEmployeeRun, 840.5, 820, 840.5},
         PayCase{"QM: a raise no longer due is taken back", "QM", 800, 0, kApril2009,
@@ -257,9 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
                 QDate(), 0, true, Undo::OneEmployeeRun, 820, 800, 820},
         // Without a record the row as it stands decides.
         PayCase{"no record, general: an increment no longer due stays", "QX", 5900, 0,
-                kMarch2009, kSeptember2009, 0, false, Undo::Delete, 6000, 5900, 0},
-        PayCase{"no record, general: the held pay comes back", "QX", 5950, 0, kMarch2009,
-                QDate(), 0, false, Undo::Delete, 5950, 5950, 0},
+                kMarch2009, kSeptember2009, 0, false, Undo::Delete, 6000, 0, 0},
+        PayCase{"no record, general: the increment comes off by the scale, the held pay "
+                "stays QM's",
+                "QX", 5900, 800, kMarch2009, QDate(), 0, false, Undo::Delete, 5900, 800, 0},
         PayCase{"no record, QM: a raise now due is set back to the held pay", "QM", 820, 800,
                 kSeptember2009, kApril2009, 0, false, Undo::Delete, 800, 800, 0}));
 
@@ -373,7 +374,8 @@ TEST_F(PayRecordTest, TheRecordKeepsTheHeldPayToTheLastDigit)
                                    "where e.emp_slno=?)"),
                     {serialOf(kGeneral, 2)}),
               1);
-    EXPECT_EQ(count("hr_employee", QStringLiteral("emp_old_bp=?"), {held}), 1);
+    // The increment leaves the held pay as it was, as the run left the other's.
+    EXPECT_EQ(count("hr_employee", QStringLiteral("emp_old_bp=?"), {held}), 2);
 }
 
 namespace {
@@ -535,6 +537,31 @@ TEST_F(PayRecordTest, AnEmployeeMovedToAnotherCompanyLeavesAPeriodThatCanBeDelet
     EXPECT_GT(count("hr_emp_salary", QStringLiteral("emp_slno=?"), {serialOf(kGeneral, 2)}), 0);
 }
 
+// He came to QM from a general company whose April raised him, and whose run of an earlier
+// version held his pay before the increment in emp_old_bp. QM's April was run before runs kept
+// records. His run alone for April raises him from the pay he came with: the held pay is set
+// back only where QM's own computation of April paid him.
+TEST_F(PayRecordTest, APayHeldBeforeTheEmployeeCameToQmIsNeverSetBackAsHisPay)
+{
+    const QString came = serialOf(kGeneral, 1);
+    addEmployee(kGeneral, 5950, 0, kApril2009, 1);
+    addEmployee(kQm, 800, 0, kApril2009, 1);
+    ASSERT_EQ(run(kGeneral).status, RunOutcome::Status::Completed);
+    ASSERT_EQ(storedBasic(came), 6050);
+    ASSERT_EQ(run(kQm).status, RunOutcome::Status::Completed);
+    db().exec(QStringLiteral("delete from hr0910.hr_emp_sal_basic"));
+    db().exec(QStringLiteral("delete from hr0910.hr_sal_run"));
+    setEmployee(QStringLiteral("emp_old_bp"), 5950, came);
+    setEmployee(QStringLiteral("comp_code"), kQm, came);
+    setEmployee(QStringLiteral("emp_sal_code"), kWageBoardScale, came);
+
+    const RunOutcome alone = run(kQm, came);
+    ASSERT_EQ(alone.status, RunOutcome::Status::Completed) << alone.message.toStdString();
+    EXPECT_EQ(storedBasic(came), 6201.25);
+    EXPECT_EQ(storedOldBasic(came), 6050);
+    EXPECT_EQ(paidBasic(came), 6201.25);
+}
+
 namespace {
 
 struct Correction
@@ -574,7 +601,8 @@ TEST_P(PayCorrectedTest, ALaterEmployeeIsPaidAsARunStartedAfterTheCorrectionPays
     const RunOutcome outcome = runCorrecting(comp, later, c.corrected);
     ASSERT_EQ(outcome.status, RunOutcome::Status::Completed) << outcome.message.toStdString();
     EXPECT_EQ(storedBasic(later), c.stored);
-    EXPECT_EQ(storedOldBasic(later), c.raiseDue ? c.corrected : c.held);
+    // Only a wage-board raise holds the pay it replaced.
+    EXPECT_EQ(storedOldBasic(later), c.raiseDue && comp == kQm ? c.corrected : c.held);
     EXPECT_EQ(paidBasic(later), c.raiseDue ? c.stored : c.corrected);
     const QStringList firstRun = resultOf(first);
     const QStringList laterRun = resultOf(later);
@@ -595,8 +623,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Correction{"QM: a raise", "QM", true, 46700, 0, 47000, 48175},
         Correction{"general: an increment", "QX", true, 5950, 0, 6500, 6650},
-        // The run would store the pay and held pay the row holds: the server counts such an
-        // update as changing no row, the first employee's as much as the corrected one's.
+        // The run would store the pay the row holds: the server counts such an update as
+        // changing no row, the first employee's as much as the corrected one's.
         Correction{"general: at the top of the scale, a pay stored as the row holds it", "QX",
                    true, 11000, 11000, 10500, 10750},
         Correction{"QM: no raise due", "QM", false, 46700, 0, 47000, 47000},
@@ -643,7 +671,10 @@ TEST(PayRecordUndo, EachChangeComesBackItsOwnWayAndACorrectedPayStays)
     PayRecord none = increment;
     none.change = BasicChange::None;
     const Case cases[] = {
-        {"an increment, pays as stored", increment, {6050.55, 5950.55}, RowPay{5950.55, 700}},
+        {"an increment, pays as stored", increment, {6050.55, 700}, RowPay{5950.55, 700}},
+        // A run made before the held pay was left to QM's rules wrote it with an increment too.
+        {"an increment, held pay as an earlier run wrote it", increment, {6050.55, 5950.55},
+         RowPay{5950.55, 700}},
         {"an increment, pay corrected since", increment, {6500, 5950.55}, RowPay{6400, 700}},
         {"an increment, held pay corrected since", increment, {6050.55, 5900},
          RowPay{5950.55, 5900}},

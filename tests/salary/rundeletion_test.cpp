@@ -173,6 +173,35 @@ TEST_F(RunDeletionTest, DeleteRestoresThePayFromBeforeTheRunAndOnlyWhereTheRunRa
     EXPECT_EQ(storedBasic(kE4), 11000);
 }
 
+// The held pay (emp_old_bp) is QM's: an increment of the general rules leaves it as it was, its
+// pay record keeping the pay it replaced, by which a run of one employee and the deletion give
+// that pay back.
+TEST_F(RunDeletionTest, AnIncrementLeavesTheHeldPayAndItsDeletionGivesBackThePay)
+{
+    addEmployee(kE1, 5950, d(2025, 3, 15));      // raised into the next stage
+    addEmployee(kE2, 5900, d(2025, 3, 15), 800); // raised; a pay held by QM's rules before
+    ASSERT_EQ(runApril().status, RunOutcome::Status::Completed);
+    EXPECT_EQ(storedBasic(kE1), 6050);
+    EXPECT_EQ(storedBasic(kE2), 6000);
+    EXPECT_EQ(storedOldBasic(kE1), 0);
+    EXPECT_EQ(storedOldBasic(kE2), 800);
+    EXPECT_EQ(count("hr_emp_sal_basic", QStringLiteral("emp_slno=? and basic_replaced=5950"),
+                    {kE1}),
+              1);
+
+    RunRequest one = runRequest(kComp, kApril, kE1);
+    one.today = d(2026, 5, 2);
+    ASSERT_EQ(runSalary(one).status, RunOutcome::Status::Completed);
+    EXPECT_EQ(storedBasic(kE1), 6050);
+    EXPECT_EQ(storedOldBasic(kE1), 0);
+
+    ASSERT_TRUE(deleteApril().completed);
+    EXPECT_EQ(storedBasic(kE1), 5950);
+    EXPECT_EQ(storedBasic(kE2), 5900);
+    EXPECT_EQ(storedOldBasic(kE1), 0);
+    EXPECT_EQ(storedOldBasic(kE2), 800);
+}
+
 TEST_F(RunDeletionTest, OnlyTheCompanysLinesWithinThePeriodOfEmployeesOnTheRollsGo)
 {
     addEmployee(kE1, 5000, d(2025, 9, 1));
@@ -200,8 +229,8 @@ TEST_F(RunDeletionTest, OnlyTheCompanysLinesWithinThePeriodOfEmployeesOnTheRolls
         {"a disabled employee", kE2, kComp, d(2026, 4, 1), d(2026, 4, 30), true},
         {"an employee now of another company", kY1, kComp, d(2026, 4, 1), d(2026, 4, 30), true},
         {"reaching back before it", kE1, kComp, d(2026, 3, 15), d(2026, 4, 14), false},
-        {"reaching past it", kE1, kComp, d(2026, 4, 16), d(2026, 5, 15), false},
-        {"the next month", kE1, kComp, d(2026, 5, 1), d(2026, 5, 31), false},
+        {"reaching past it", kE1, kComp, d(2026, 4, 1), d(2026, 5, 15), false},
+        {"the month before", kE1, kComp, d(2026, 3, 1), d(2026, 3, 31), false},
         {"an employee off the rolls", kE4, kComp, d(2026, 4, 1), d(2026, 4, 30), false},
         {"a line of another company", kE1, kOther, d(2026, 4, 1), d(2026, 4, 30), false},
     };

@@ -1,15 +1,18 @@
 #include "salary/generalstep.h"
 #include "salary/nightallowancestep.h"
 #include "salary/rulesets.h"
+#include "salary/salarymonths.h"
 #include "salary/salaryrun.h"
 
 #include "salaryruntest.h"
 
 #include "platform/format.h"
 #include "platform/period.h"
+#include "shell/salarywork.h"
 #include "support/salary_builders.h"
 #include "support/testdb.h"
 #include "support/user_builders.h"
+#include "support/wholemonths.h"
 
 #include <gtest/gtest.h>
 
@@ -103,11 +106,44 @@ TEST_F(SalaryRunTest, ASecondWholeRunOfThePeriodIsRefusedAndChangesNothing)
 
     const RunOutcome again = run(april);
     EXPECT_EQ(again.status, RunOutcome::Status::Refused);
-    EXPECT_EQ(again.message, kPeriodAlreadyGenerated);
+    EXPECT_EQ(again.message, alreadyGeneratedMessage(true));
     EXPECT_EQ(lineCount(), lines);
     EXPECT_EQ(snapshotCount(), 1);
     EXPECT_EQ(markerCount(), 4);
     EXPECT_EQ(storedBasic(kE1), 6050);
+}
+
+// Another workstation holds the company: a run that went as far as the hold would be told so.
+// A period longer than one month is refused before that, by the run itself, whatever window
+// calls it; a whole month goes on to the hold.
+TEST_F(SalaryRunTest, APeriodLongerThanAMonthIsRefusedByTheRunBeforeItReadsOrWritesAnything)
+{
+    insertEmployee(employee(kE1, QStringLiteral("0001"), 9000));
+    platform::Db elsewhere(QStringLiteral("elsewhere"));
+    elsewhere.open(testdb::params());
+    ASSERT_EQ(elsewhere.singleValue(QStringLiteral("select get_lock(?,0)"),
+                                    {shell::salaryWorkLock(kComp)}),
+              QStringLiteral("1"));
+    for (const testsupport::WholeMonth &m : testsupport::kWholeMonths) {
+        SCOPED_TRACE(m.name);
+        const QDate past = m.end.addDays(1);
+        for (const std::optional<QString> &serial :
+             {std::optional<QString>(), std::optional(kE1)}) {
+            const RunOutcome refused = run(request(m.from, past, serial));
+            EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
+            EXPECT_EQ(refused.message,
+                      QStringLiteral("The period %1 To %2 is longer than one month. Set To on or "
+                                     "before %3.")
+                          .arg(platform::longDate(m.from), platform::longDate(past),
+                               platform::longDate(m.end)));
+        }
+        EXPECT_EQ(run(request(m.from, m.end)).message,
+                  companyHeldMessage(CompanyHold::Work::Deletion));
+    }
+    EXPECT_EQ(lineCount(), 0);
+    EXPECT_EQ(snapshotCount(), 0);
+    EXPECT_EQ(markerCount(), 0);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_sal_run")), 0);
 }
 
 TEST_F(SalaryRunTest, OneEmployeeRunReplacesOnlyThatEmployeesLinesAndSnapshot)
@@ -140,7 +176,7 @@ TEST_F(SalaryRunTest, OneEmployeeRunAfterTheWholeRunKeepsTheRaisedPay)
     const RunRequest april = request(d(2026, 4, 1), d(2026, 4, 30));
     ASSERT_EQ(run(april).status, RunOutcome::Status::Completed);
     ASSERT_EQ(storedBasic(kE1), 6050);
-    EXPECT_EQ(storedOldBasic(kE1), 5950);
+    EXPECT_EQ(storedOldBasic(kE1), 0);
 
     RunRequest one = april;
     one.serial = kE1;
@@ -507,7 +543,8 @@ TEST_F(SalaryRunTest, OneScalePaidEmployeeThroughTheWholeRun)
     EXPECT_EQ(lines[1].cpiCurrent, 250);
     EXPECT_EQ(lines[1].cpiLast, 200);
     EXPECT_EQ(storedBasic(kE1), 6050);
-    EXPECT_EQ(storedOldBasic(kE1), 5950);
+    // The pay the increment replaced is in its pay record; the held pay is QM's alone.
+    EXPECT_EQ(storedOldBasic(kE1), 0);
 }
 
 TEST_F(SalaryRunTest, APeriodThatEndsBeforeItStartsIsRefusedBeforeAnythingIsWritten)

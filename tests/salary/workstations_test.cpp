@@ -7,6 +7,7 @@
 #include "salary/companyhold.h"
 #include "salary/generalstep.h"
 #include "salary/rundeletion.h"
+#include "salary/salarymonths.h"
 #include "shell/salarywork.h"
 #include "shell/session.h"
 #include "support/heldtables.h"
@@ -37,10 +38,11 @@ constexpr double kPayRaised = 6050;
 
 TEST(StoppedRunMessage, CountsTheEmployeesWithThousandsGrouped)
 {
-    EXPECT_EQ(unfinishedRunMessage(502, 5403),
+    EXPECT_EQ(unfinishedRunMessage({502, 5403}, true),
               QStringLiteral("The salary run of this period stopped before it ended: 502 of 5,403 "
                              "employees have their salary. Delete it before generating again."));
-    EXPECT_TRUE(unfinishedRunMessage(0, 1234567).contains(QStringLiteral(" 0 of 1,234,567 ")));
+    EXPECT_TRUE(
+        unfinishedRunMessage({0, 1234567}, true).contains(QStringLiteral(" 0 of 1,234,567 ")));
 }
 
 class WorkstationsTest : public SalaryRunTest
@@ -71,7 +73,7 @@ protected:
     void expectRefusedWhile(Work going, const std::optional<QString> &serial)
     {
         const std::pair<QDate, QDate> periods[] = {
-            {kFrom, kTo}, {d(2026, 3, 1), kTo}, {d(2026, 4, 10), d(2026, 4, 20)},
+            {kFrom, kTo}, {d(2026, 3, 31), kTo}, {d(2026, 4, 10), d(2026, 4, 20)},
             {d(2026, 4, 1), d(2026, 4, 29)}, {d(2026, 4, 15), d(2026, 5, 14)}};
         for (const auto &[from, to] : periods) {
             SCOPED_TRACE(platform::periodText(from, to).toStdString());
@@ -199,12 +201,12 @@ TEST_P(StoppedRunTest, AWholeRunOfThePeriodIsRefusedSayingHowFarTheKilledRunGot)
 
     const RunOutcome refused = generate();
     EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
-    EXPECT_EQ(refused.message, unfinishedRunMessage(c.killedAfter, kEmployees));
+    EXPECT_EQ(refused.message, unfinishedRunMessage({c.killedAfter, kEmployees}, true));
     // A one-employee run of the last employee leaves the run stopped.
     ASSERT_EQ(generate(serialNo(kEmployees)).status, RunOutcome::Status::Completed);
     EXPECT_EQ(markerCount(), markers);
     EXPECT_EQ(generate().message,
-              unfinishedRunMessage(std::min(c.killedAfter + 1, kEmployees), kEmployees));
+              unfinishedRunMessage({std::min(c.killedAfter + 1, kEmployees), kEmployees}, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,7 +227,7 @@ TEST_F(WorkstationsTest, AStoppedRunIsCountedOverTheEmployeesWhoseLinesRefuseThe
     db().exec(QStringLiteral("update hr0910.hr_employee set comp_code='QY' where emp_slno=?"),
               {kE2});
 
-    EXPECT_EQ(generate().message, unfinishedRunMessage(2, kEmployees));
+    EXPECT_EQ(generate().message, unfinishedRunMessage({2, kEmployees}, true));
 }
 
 namespace {
@@ -342,7 +344,7 @@ class OverlappingRunTest : public RefusedRunTest
 TEST_P(OverlappingRunTest, IsRefusedNamingThePaidPeriodAndWritesNothing)
 {
     ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
-    expectRefused(overlappingRunMessage({kFrom, kTo, QString()}, PeriodRun::Ended),
+    expectRefused(overlappingRunMessage({{kFrom, kTo, QString()}, PeriodRun::Ended, {}}, true),
                   QStringLiteral("01-Apr-2026 To 30-Apr-2026"));
 }
 
@@ -363,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WorkstationsTest, ARunRefusedForAStoppedRunNamesItStopped)
 {
     ASSERT_EQ(runFailingAt(kE3, request(kFrom, kTo)).status, RunOutcome::Status::Failed);
-    const Period april{kFrom, kTo, QString()};
+    const PaidPeriod april{{kFrom, kTo, QString()}, PeriodRun::Stopped, {2, kEmployees}};
 
     struct Case
     {
@@ -373,8 +375,8 @@ TEST_F(WorkstationsTest, ARunRefusedForAStoppedRunNamesItStopped)
     };
     const Case cases[] = {
         {"half of April and half of May", d(2026, 4, 15), d(2026, 5, 14),
-         overlappingRunMessage(april, PeriodRun::Stopped)},
-        {"March", d(2026, 3, 1), d(2026, 3, 31), earlierPeriodMessage(april, PeriodRun::Stopped)},
+         overlappingRunMessage(april, true)},
+        {"March", d(2026, 3, 1), d(2026, 3, 31), earlierPeriodMessage(april, true)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -383,7 +385,7 @@ TEST_F(WorkstationsTest, ARunRefusedForAStoppedRunNamesItStopped)
         EXPECT_EQ(refused.message, c.message);
         EXPECT_TRUE(refused.message.startsWith(
             QStringLiteral("The salary run of 01-Apr-2026 To 30-Apr-2026 stopped before it "
-                           "ended, and ")))
+                           "ended (2 of 5 employees have their salary), and ")))
             << refused.message.toStdString();
     }
     EXPECT_EQ(lineCount(QStringLiteral("emp_sal_date_from<>?"), {kFrom}), 0);
@@ -401,7 +403,8 @@ TEST_P(EarlierPeriodTest, IsRefusedNamingTheLastPaidPeriodAndWritesNothing)
     ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
     ASSERT_EQ(runMay().status, RunOutcome::Status::Completed);
     expectRefused(
-        earlierPeriodMessage({d(2026, 5, 1), d(2026, 5, 31), QString()}, PeriodRun::Ended),
+        earlierPeriodMessage({{d(2026, 5, 1), d(2026, 5, 31), QString()}, PeriodRun::Ended, {}},
+                             true),
         QStringLiteral("01-May-2026 To 31-May-2026"));
 }
 
@@ -423,7 +426,7 @@ TEST_F(WorkstationsTest, APaidPeriodBeforeTheLastIsRunForOneEmployeeAndMarchAfte
     const RunOutcome one = generate(kE1);
     EXPECT_EQ(one.status, RunOutcome::Status::Completed) << one.message.toStdString();
     EXPECT_EQ(storedBasic(kE1), kPayRaised);
-    EXPECT_EQ(generate().message, kPeriodAlreadyGenerated);
+    EXPECT_EQ(generate().message, alreadyGeneratedMessage(true));
 
     ASSERT_TRUE(deletePeriod(d(2026, 5, 1), d(2026, 5, 31)).completed);
     ASSERT_TRUE(deleteApril().completed);
@@ -440,7 +443,7 @@ TEST_F(WorkstationsTest, AWholeRunOfAPeriodOfOneEmployeeRunsSaysHowManyHaveTheir
     EXPECT_EQ(markerCount(), 4);
     RunOutcome refused = generate();
     EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
-    EXPECT_EQ(refused.message, oneEmployeeRunsMessage(1, kEmployees));
+    EXPECT_EQ(refused.message, oneEmployeeRunsMessage({1, kEmployees}, true));
     EXPECT_EQ(refused.message,
               QStringLiteral("The salary of this period was generated for single employees "
                              "only: 1 of 5 employees have their salary. Delete it before "
@@ -449,12 +452,164 @@ TEST_F(WorkstationsTest, AWholeRunOfAPeriodOfOneEmployeeRunsSaysHowManyHaveTheir
 
     // A second employee alone is paid as any one-employee run pays him.
     ASSERT_EQ(generate(kE2).status, RunOutcome::Status::Completed);
-    EXPECT_EQ(generate().message, oneEmployeeRunsMessage(2, kEmployees));
+    EXPECT_EQ(generate().message, oneEmployeeRunsMessage({2, kEmployees}, true));
 
     ASSERT_TRUE(deleteApril().completed);
     ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
     expectEveryonePaidOnce();
-    EXPECT_EQ(generate().message, kPeriodAlreadyGenerated);
+    EXPECT_EQ(generate().message, alreadyGeneratedMessage(true));
+}
+
+namespace {
+
+// What a refused run or deletion must leave as it was: the company's lines, snapshots, markers,
+// run records, pay records and every employee's pay.
+struct Written
+{
+    int lines, snapshots, markers, runRecords, payRecords;
+    std::vector<double> pays;
+
+    static Written now()
+    {
+        Written w{lineCount(),
+                  snapshotCount(),
+                  markerCount(),
+                  testdb::count(QStringLiteral("hr0910.hr_sal_run")),
+                  testdb::count(QStringLiteral("hr0910.hr_emp_sal_basic")),
+                  {}};
+        for (int n = 1; n <= kEmployees; ++n)
+            w.pays.push_back(storedBasic(serialNo(n)));
+        return w;
+    }
+
+    bool operator==(const Written &) const = default;
+};
+
+void PrintTo(const Written &w, std::ostream *os)
+{
+    *os << w.lines << " lines, " << w.snapshots << " snapshots, " << w.markers << " markers, "
+        << w.runRecords << " run records, " << w.payRecords << " pay records, pays";
+    for (double pay : w.pays)
+        *os << ' ' << pay;
+}
+
+} // namespace
+
+// April's run stopped at its third employee, with two of them raised: May, whole or for any one
+// employee, and any month after it, would pay the three the run did not reach on the pay
+// without April's increment. Each is refused naming April as stopped, and writes nothing; once
+// April is deleted and generated again, May goes.
+TEST_F(WorkstationsTest, ARunOfAPeriodAfterAStoppedRunIsRefusedNamingItAndWritesNothing)
+{
+    ASSERT_EQ(runFailingAt(kE3, request(kFrom, kTo)).status, RunOutcome::Status::Failed);
+    const PaidPeriod april{{kFrom, kTo, QString()}, PeriodRun::Stopped, {2, kEmployees}};
+    const Written written = Written::now();
+
+    const struct
+    {
+        const char *name;
+        QDate from, to;
+        std::optional<QString> serial;
+    } cases[] = {
+        {"May, whole", d(2026, 5, 1), d(2026, 5, 31), std::nullopt},
+        {"May, an employee the run did not reach", d(2026, 5, 1), d(2026, 5, 31), kE3},
+        {"May, an employee the run paid", d(2026, 5, 1), d(2026, 5, 31), kE1},
+        {"the day after April", d(2026, 5, 1), d(2026, 5, 1), std::nullopt},
+        {"July, whole", d(2026, 7, 1), d(2026, 7, 31), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunOutcome refused = run(request(c.from, c.to, c.serial));
+        EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
+        EXPECT_EQ(refused.message, afterStoppedRunMessage(april, true));
+        EXPECT_TRUE(refused.message.startsWith(
+            QStringLiteral("The salary run of 01-Apr-2026 To 30-Apr-2026 stopped before it "
+                           "ended (2 of 5 employees have their salary), and this period comes "
+                           "after it.")))
+            << refused.message.toStdString();
+        EXPECT_EQ(Written::now(), written);
+    }
+
+    ASSERT_TRUE(deleteApril().completed);
+    ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
+    const RunOutcome may = runMay();
+    EXPECT_EQ(may.status, RunOutcome::Status::Completed) << may.message.toStdString();
+    EXPECT_EQ(may.employeesDone, kEmployees);
+}
+
+// April and May are paid, May on the pays April raised: a deletion of April, or of a period
+// that would take April and leave May, is refused naming May and changes nothing. May goes
+// first, then April, each giving back what it did.
+TEST_F(WorkstationsTest, ADeletionUnderALaterPaidMonthIsRefusedAndTheLatestGoesFirst)
+{
+    ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
+    ASSERT_EQ(runMay().status, RunOutcome::Status::Completed);
+    const PaidPeriod may{{d(2026, 5, 1), d(2026, 5, 31), QString()}, PeriodRun::Ended, {}};
+    const Written written = Written::now();
+
+    const struct
+    {
+        const char *name;
+        QDate from, to;
+    } cases[] = {
+        {"April", kFrom, kTo},
+        {"March, before both", d(2026, 3, 1), d(2026, 3, 31)},
+        {"April and half of May", kFrom, d(2026, 5, 15)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const DeletionOutcome refused = deletePeriod(c.from, c.to);
+        EXPECT_FALSE(refused.completed);
+        EXPECT_EQ(refused.message, earlierDeletionMessage(may, true));
+        EXPECT_TRUE(refused.message.startsWith(
+            QStringLiteral("The salary of 01-May-2026 To 31-May-2026 is generated for the "
+                           "company, and this period comes before it.")))
+            << refused.message.toStdString();
+        EXPECT_EQ(Written::now(), written);
+    }
+
+    const DeletionOutcome deletedMay = deletePeriod(d(2026, 5, 1), d(2026, 5, 31));
+    ASSERT_TRUE(deletedMay.completed) << deletedMay.message.toStdString();
+    EXPECT_EQ(lineCount(QStringLiteral("emp_sal_date_from=?"), {d(2026, 5, 1)}), 0);
+    EXPECT_GT(lineCount(QStringLiteral("emp_sal_date_from=?"), {kFrom}), 0);
+    for (int n = 1; n <= kEmployees; ++n)
+        EXPECT_EQ(storedBasic(serialNo(n)), kPayRaised);
+    const DeletionOutcome deletedApril = deleteApril();
+    ASSERT_TRUE(deletedApril.completed) << deletedApril.message.toStdString();
+    EXPECT_EQ(lineCount(), 0);
+    for (int n = 1; n <= kEmployees; ++n)
+        EXPECT_EQ(storedBasic(serialNo(n)), kPayBefore);
+}
+
+// One employee's April is all the company has paid of April: a whole March is refused naming
+// April as a period of single employees, with how many have their salary, not as generated for
+// the company; a clerk who may not delete is told whom to ask.
+TEST_F(WorkstationsTest, ARefusalNamesAPeriodOfSingleEmployeesAndToAClerkTheAdministrator)
+{
+    ASSERT_EQ(generate(kE1).status, RunOutcome::Status::Completed);
+    const PaidPeriod april{{kFrom, kTo, QString()}, PeriodRun::OneEmployeeRuns, {1, kEmployees}};
+    const Written written = Written::now();
+
+    RunRequest march = request(d(2026, 3, 1), d(2026, 3, 31));
+    RunOutcome refused = run(march);
+    EXPECT_EQ(refused.message, earlierPeriodMessage(april, true));
+    EXPECT_TRUE(refused.message.startsWith(
+        QStringLiteral("The salary of 01-Apr-2026 To 30-Apr-2026 was generated for single "
+                       "employees only (1 of 5 employees have their salary), and this period "
+                       "comes before it.")))
+        << refused.message.toStdString();
+
+    march.userId = 16;
+    refused = run(march);
+    EXPECT_EQ(refused.message, earlierPeriodMessage(april, false));
+    EXPECT_TRUE(refused.message.endsWith(
+        QStringLiteral("ask the administrator (user 1), who alone may delete salary, to delete "
+                       "the salary of the later periods before generating this one.")))
+        << refused.message.toStdString();
+    RunRequest wholeApril = request(kFrom, kTo);
+    wholeApril.userId = 16;
+    EXPECT_EQ(run(wholeApril).message, oneEmployeeRunsMessage({1, kEmployees}, false));
+    EXPECT_EQ(Written::now(), written);
 }
 
 // Its very period keeps the rules it had: a whole run is told it is generated, one employee's
@@ -462,7 +617,7 @@ TEST_F(WorkstationsTest, AWholeRunOfAPeriodOfOneEmployeeRunsSaysHowManyHaveTheir
 TEST_F(WorkstationsTest, ThePaidPeriodItselfAndThePeriodAfterItAreNotOverlaps)
 {
     ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
-    EXPECT_EQ(generate().message, kPeriodAlreadyGenerated);
+    EXPECT_EQ(generate().message, alreadyGeneratedMessage(true));
     const RunOutcome one = generate(kE1);
     EXPECT_EQ(one.status, RunOutcome::Status::Completed) << one.message.toStdString();
     const RunOutcome may = runMay();
@@ -479,15 +634,19 @@ TEST_F(WorkstationsTest, AWholeRunAfterAFailedOneEmployeeRunOfPartOfThePeriodEnd
 
     const RunOutcome whole = generate();
     ASSERT_EQ(whole.status, RunOutcome::Status::Completed) << whole.message.toStdString();
-    EXPECT_EQ(generate().message, kPeriodAlreadyGenerated);
+    EXPECT_EQ(generate().message, alreadyGeneratedMessage(true));
     expectEveryonePaidOnce();
 }
 
 // April was run before runs kept their record; a failed run of one employee over half of it
 // has left a record of its own part of the month since. The deletion of April still puts back
-// what April's run did, judged by April's own record, which there is none of.
+// what April's run did, judged by April's own record, which there is none of. Without a pay
+// record the increment comes off by the stage of the scale that holds the raised pay: the pays
+// here stay inside one stage (5900 raised to 6000).
 TEST_F(WorkstationsTest, TheDeletionOfARunWithoutItsRecordPutsBackWhatItDid)
 {
+    constexpr double kInOneStage = 5900;
+    db().exec(QStringLiteral("update hr0910.hr_employee set emp_basic=?"), {kInOneStage});
     ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
     db().exec(QStringLiteral("delete from hr0910.hr_emp_sal_basic"));
     db().exec(QStringLiteral("delete from hr0910.hr_sal_run"));
@@ -498,11 +657,11 @@ TEST_F(WorkstationsTest, TheDeletionOfARunWithoutItsRecordPutsBackWhatItDid)
     ASSERT_TRUE(deleteApril().completed);
     EXPECT_EQ(lineCount(), 0);
     for (int n = 1; n <= kEmployees; ++n)
-        EXPECT_EQ(storedBasic(serialNo(n)), kPayBefore);
+        EXPECT_EQ(storedBasic(serialNo(n)), kInOneStage);
     // Generated again, each is raised once.
     ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
     for (int n = 1; n <= kEmployees; ++n)
-        EXPECT_EQ(storedBasic(serialNo(n)), kPayRaised);
+        EXPECT_EQ(storedBasic(serialNo(n)), kInOneStage + 100);
 }
 
 // The server ends the run's session between two slices (killed, or restarted) while another
@@ -537,7 +696,7 @@ TEST_F(WorkstationsTest, ARunWhoseSessionEndsBetweenSlicesStopsWhateverAsksTheSe
     EXPECT_EQ(stopped.employeesDone, kKilledAfter);
     EXPECT_EQ(markerCount(), 0);
 
-    EXPECT_EQ(generate().message, unfinishedRunMessage(kKilledAfter, kEmployees));
+    EXPECT_EQ(generate().message, unfinishedRunMessage({kKilledAfter, kEmployees}, true));
 }
 
 // A one-employee run of a generated period takes back his run and writes him again; stopped

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "paylines.h"
+#include "salaryrecords.h"
+
+#include "platform/db.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace salary {
+
+// What the company's salary lines of a period are.
+enum class PeriodRun {
+    None,            // there are none: the period may be generated
+    Ended,           // a run that ended
+    Stopped,         // a run that stopped before it ended
+    OneEmployeeRuns, // runs of single employees only, the first in a period without lines
+};
+
+// A period that the company's lines were paid for, and what they are.
+struct PaidPeriod
+{
+    Period period;
+    PeriodRun run = PeriodRun::Ended;
+    // How many employees have their salary of a run that stopped, or of a period of single
+    // employees' runs; not counted for a run that ended.
+    RunCoverage coverage;
+};
+
+enum class RunKind { Whole, OneEmployee };
+
+// A company's salary months: the periods its lines were paid for, what each one's lines are,
+// and which run or deletion of a period they allow. The months are paid in order, since a pay
+// raised in one month is paid on in the months after it, which were computed without the raise:
+// - no day is paid twice: a run whose period shares days with another paid period is refused;
+// - while a run of the company is stopped, a run of a later period is refused: the employees
+//   the stopped run has not reached would be paid their later months before it;
+// - a paid period keeps its own rules: a whole run of it is refused (its run ended, stopped or
+//   paid single employees only), a run of one employee replaces his lines;
+// - a run of a period without lines that comes before the company's last paid period is refused;
+// - runs are deleted latest first, as they were made: a deletion is refused while a paid period
+//   that starts after its own does not go with it.
+// Each refusal names the period that refuses and what its lines are, and when it asks for a
+// deletion that the clerk may not make, who may.
+class SalaryMonths
+{
+public:
+    // The paid periods, in any order.
+    explicit SalaryMonths(std::vector<PaidPeriod> paid);
+
+    // As much of the company's months as a run or a deletion of `period` needs: the paid periods
+    // that share days with it, the last paid period when it starts after its first day, and the
+    // stopped runs that end before it (as their records tell). Only these are read, in a few
+    // steps whatever the company's history. What each period's lines are is read from the run's
+    // record of exactly that period, never of another period inside it; the employees are
+    // counted only of a period whose run stopped or paid single employees. Database errors are
+    // thrown as platform::DbError.
+    static SalaryMonths read(platform::Db &db, const QString &compCode, const Period &period);
+
+    // What the lines of exactly the period are.
+    PeriodRun runOf(const Period &period) const;
+
+    // Why a run of the period cannot go, for the user `userId`; nothing when it can.
+    std::optional<QString> runRefusal(const Period &period, RunKind kind, int userId) const;
+    // Why the deletion of the period cannot go; nothing when it can.
+    std::optional<QString> deletionRefusal(const Period &period, int userId) const;
+
+private:
+    const PaidPeriod *paid(const Period &period) const;
+    // The paid period that starts last.
+    const PaidPeriod *last() const;
+
+    std::vector<PaidPeriod> m_paid; // in the order of their days
+};
+
+// The refusals' texts. `mayDelete`: the clerk may delete a run; otherwise a refusal that asks
+// for a deletion asks him to have the administrator delete it.
+
+// A whole run of a period whose run ended.
+QString alreadyGeneratedMessage(bool mayDelete);
+// A whole run of a period whose run stopped before it ended (the program or the server was
+// lost), or that runs of single employees paid: `coverage` says how many have their salary.
+QString unfinishedRunMessage(const RunCoverage &coverage, bool mayDelete);
+QString oneEmployeeRunsMessage(const RunCoverage &coverage, bool mayDelete);
+// A run whose period shares days with `paid`, another paid period.
+QString overlappingRunMessage(const PaidPeriod &paid, bool mayDelete);
+// A run of a period without lines that comes before `last`, the company's last paid period.
+QString earlierPeriodMessage(const PaidPeriod &last, bool mayDelete);
+// A run of a period that comes after `stopped`, a run of the company that stopped.
+QString afterStoppedRunMessage(const PaidPeriod &stopped, bool mayDelete);
+// A deletion of a period that comes before `last`, the company's last paid period.
+QString earlierDeletionMessage(const PaidPeriod &last, bool mayDelete);
+
+} // namespace salary
