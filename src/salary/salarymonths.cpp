@@ -95,8 +95,11 @@ bool mayDeleteRuns(int userId)
 
 QString alreadyGeneratedMessage(bool mayDelete)
 {
+    if (mayDelete)
+        return QStringLiteral("Salary of this period is already generated for the company. "
+                              "Delete it before generating again.   ");
     return QStringLiteral("Salary of this period is already generated for the company. %1.   ")
-        .arg(deletionSentence(QStringLiteral("delete it before generating again"), mayDelete));
+        .arg(deletionSentence(QStringLiteral("delete it before generating again"), false));
 }
 
 QString unfinishedRunMessage(const RunCoverage &coverage, bool mayDelete)
