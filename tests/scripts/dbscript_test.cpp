@@ -290,7 +290,7 @@ TEST_F(OrganisationServerTest, AnEmptyServerIsInstalledWithItsFirstUnitCompanyAn
 
     platform::Db db(QStringLiteral("dbscript"));
     db.open(rootAccount());
-    EXPECT_EQ(shell::checkSchemaSteps(db).state, shell::SchemaState::Current);
+    EXPECT_TRUE(shell::checkSchema(db).current());
     EXPECT_EQ(db.singleValue(QStringLiteral("select group_concat(unit_code, '=', unit_name) "
                                             "from tarvelo.unitmaster")),
               QStringLiteral("HQ=HEAD OFFICE"));
@@ -438,7 +438,7 @@ TEST_F(OrganisationServerTest, AnInstallThatDidNotEndIsUndoneAndInstalledAgain)
             const Outcome made = runDb({QStringLiteral("sql")}, stopped);
             ASSERT_EQ(made.code, 0) << made.all().toStdString();
         }
-        EXPECT_EQ(shell::checkSchemaSteps(db).state, shell::SchemaState::Unfinished);
+        EXPECT_EQ(shell::checkSchema(db).state, shell::SchemaState::Begun);
         const Fingerprint before = fingerprint();
         for (const QString &command : {QStringLiteral("install"), QStringLiteral("upgrade")}) {
             SCOPED_TRACE(command.toStdString());
@@ -457,7 +457,7 @@ TEST_F(OrganisationServerTest, AnInstallThatDidNotEndIsUndoneAndInstalledAgain)
         EXPECT_TRUE(fingerprint().isEmpty());
         const Outcome installed = install();
         ASSERT_EQ(installed.code, 0) << installed.all().toStdString();
-        EXPECT_EQ(shell::checkSchemaSteps(db).state, shell::SchemaState::Current);
+        EXPECT_TRUE(shell::checkSchema(db).current());
     }
 
     const Outcome kept = onTheOrganisationsServer(QStringLiteral("undo-install"), m_password);
@@ -518,7 +518,7 @@ TEST_F(OrganisationServerTest, ASecondCommandWaitsForNoneAndRefusesInOurWords)
     // The command lets the lock go as it ends.
     platform::Db program(QStringLiteral("program"));
     program.open(rootAccount());
-    EXPECT_EQ(shell::checkSchemaSteps(program).state, shell::SchemaState::Current);
+    EXPECT_TRUE(shell::checkSchema(program).current());
 }
 
 // A password typed at the terminal is the password, blanks around it included.

@@ -125,7 +125,7 @@ protected:
         db.open(shell::connectionFor(platform::Settings::serverIp()));
         EXPECT_EQ(db.singleValue(QStringLiteral("select current_user()")),
                   QStringLiteral("hrclerk@%"));
-        EXPECT_EQ(shell::checkSchemaSteps(db).state, shell::SchemaState::Current);
+        EXPECT_TRUE(shell::checkSchema(db).current());
         const std::optional<shell::UnitRow> workstationUnit = shell::workstationUnit(db);
         ASSERT_TRUE(workstationUnit.has_value());
         EXPECT_EQ(workstationUnit->code, unit);
