@@ -50,13 +50,8 @@ int main(int argc, char **argv)
         arguments << argument;
     }
     const std::variant<admin::Request, QString> parsed = admin::parseArguments(arguments);
-    if (const QString *refusal = std::get_if<QString>(&parsed)) {
-        if (*refusal == admin::usage()) {
-            say(stderr, *refusal);
-            return 2;
-        }
+    if (const QString *refusal = std::get_if<QString>(&parsed))
         return refuse(*refusal);
-    }
     const admin::Request &request = std::get<admin::Request>(parsed);
     if (const QString problem = admin::stepsProblem(admin::upgradeSteps()); !problem.isEmpty())
         return refuse(problem + QStringLiteral(": this build cannot work on a database. Nothing "

@@ -41,7 +41,8 @@ const QList<CommandKind> &commands()
 QString whatValue(const QString &option)
 {
     static const QMap<QString, QString> what{
-        {QStringLiteral("--host"), QStringLiteral("the name or address of the organisation's server")},
+        {QStringLiteral("--host"),
+         QStringLiteral("the name or address of the organisation's server")},
         {QStringLiteral("--port"), QStringLiteral("the server's port number")},
         {QStringLiteral("--user"), QStringLiteral("the account that signs in to the server")},
         {QStringLiteral("--unit"), QStringLiteral("a unit code")},
@@ -83,7 +84,8 @@ std::optional<QString> nameProblem(const QString &what, const QString &text, int
 std::optional<QString> portProblem(const QString &given, int &port)
 {
     if (given.isEmpty())
-        return unchanged(QStringLiteral("--port needs a value: %1.").arg(whatValue(QStringLiteral("--port"))));
+        return unchanged(
+            QStringLiteral("--port needs a value: %1.").arg(whatValue(QStringLiteral("--port"))));
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
     port = given.toInt();
     if (!digits.match(given).hasMatch() || port < 1 || port > 65535)
@@ -112,10 +114,14 @@ QString Server::command(const QString &command, const QString &more) const
 std::variant<Request, QString> parseArguments(const QStringList &arguments)
 {
     const QString name = arguments.value(0);
-    const auto kind = std::find_if(commands().cbegin(), commands().cend(),
-                                   [&](const CommandKind &k) { return name == QLatin1String(k.name); });
+    const auto kind =
+        std::find_if(commands().cbegin(), commands().cend(),
+                     [&](const CommandKind &k) { return name == QLatin1String(k.name); });
     if (kind == commands().cend())
-        return usage();
+        return unchanged(QStringLiteral("the commands are install, undo-install, upgrade, "
+                                        "add-unit and add-company, not \"%1\" (see the head of "
+                                        "scripts/db).")
+                             .arg(name));
     Request request;
     request.command = kind->command;
     request.name = name;
@@ -137,7 +143,8 @@ std::variant<Request, QString> parseArguments(const QStringList &arguments)
         if (argument.contains(QLatin1Char('='))) {
             value = argument.section(QLatin1Char('='), 1);
         } else if (i + 1 >= arguments.size() || takes.contains(arguments.at(i + 1))) {
-            return unchanged(QStringLiteral("%1 needs a value: %2.").arg(option, whatValue(option)));
+            return unchanged(
+                QStringLiteral("%1 needs a value: %2.").arg(option, whatValue(option)));
         } else {
             value = arguments.at(++i);
         }
@@ -156,7 +163,8 @@ std::variant<Request, QString> parseArguments(const QStringList &arguments)
     }
     server.host = given.value(QStringLiteral("--host"));
     if (server.host.isEmpty())
-        return unchanged(QStringLiteral("--host needs a value: %1.").arg(whatValue(QStringLiteral("--host"))));
+        return unchanged(
+            QStringLiteral("--host needs a value: %1.").arg(whatValue(QStringLiteral("--host"))));
     server.user = given.value(QStringLiteral("--user"));
     if (server.user.isEmpty())
         return unchanged(QStringLiteral("the organisation's server needs --user: %1.")
@@ -185,7 +193,8 @@ std::variant<Request, QString> parseArguments(const QStringList &arguments)
     if (given.contains(QStringLiteral("--unit"))) {
         if (const auto problem = codeProblem(QStringLiteral("unit"), request.unit))
             return *problem;
-        if (const auto problem = nameProblem(QStringLiteral("The unit's name"), request.unitName, 100))
+        if (const auto problem =
+                nameProblem(QStringLiteral("The unit's name"), request.unitName, 100))
             return *problem;
     }
     if (given.contains(QStringLiteral("--company"))) {
@@ -211,13 +220,6 @@ std::optional<QString> adminPasswordProblem(const QString &password)
         return unchanged(QStringLiteral("the administrator's password begins or ends with a "
                                         "blank, which the sign-in leaves out of what is typed."));
     return nameProblem(QStringLiteral("The administrator's password"), password, 50);
-}
-
-QString usage()
-{
-    return QStringLiteral(
-        "usage: scripts/db install|undo-install|upgrade|add-unit|add-company --host NAME "
-        "[--port N] --user ACCOUNT ... (see the head of scripts/db)");
 }
 
 } // namespace admin

@@ -51,7 +51,4 @@ std::variant<Request, QString> parseArguments(const QStringList &arguments);
 // sign in; it is not empty and has at most 50 characters.
 std::optional<QString> adminPasswordProblem(const QString &password);
 
-// What the usage of the commands says.
-QString usage();
-
 } // namespace admin

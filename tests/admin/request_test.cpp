@@ -62,6 +62,9 @@ TEST(Request, TheOptionsOfEachCommandAreTakenOnceWithTheirValues)
         const char *says;
     };
     const Case cases[] = {
+        {{"drop", "--host", "h", "--user", "u"},
+         "the commands are install, undo-install, upgrade, add-unit and add-company, not "
+         "\"drop\" (see the head of scripts/db)."},
         {{"upgrade", "--port", "3306"},
          "--port and --user name the organisation's server, which also needs --host."},
         {{"upgrade", "--host", "h"},
@@ -104,7 +107,8 @@ TEST(Request, AnInstallNamesItsUnitCompanyAndAdministratorWithoutTheBlanksAround
         QStringList{"install", "--host=db.example", "--port", "3307", "--user", "hr admin",
                     "--unit", "HO", "--unit-name", " HEAD OFFICE ", "--company=AP",
                     "--company-name", "ACME=PRESS", "--admin", " ADMIN "});
-    ASSERT_TRUE(std::holds_alternative<admin::Request>(parsed)) << std::get<QString>(parsed).toStdString();
+    ASSERT_TRUE(std::holds_alternative<admin::Request>(parsed))
+        << std::get<QString>(parsed).toStdString();
     const admin::Request &r = std::get<admin::Request>(parsed);
     EXPECT_EQ(r.command, admin::Command::Install);
     EXPECT_EQ(r.server.host, QStringLiteral("db.example"));
@@ -118,7 +122,8 @@ TEST(Request, AnInstallNamesItsUnitCompanyAndAdministratorWithoutTheBlanksAround
     EXPECT_EQ(r.admin, QStringLiteral("ADMIN"));
     // A command it names is named with the options that name the server, as typed.
     EXPECT_EQ(r.server.command(QStringLiteral("undo-install")),
-              QStringLiteral("scripts/db undo-install --host db.example --port 3307 --user 'hr admin'"));
+              QStringLiteral(
+                  "scripts/db undo-install --host db.example --port 3307 --user 'hr admin'"));
 }
 
 TEST(Request, TheAdministratorsPasswordIsOneTheSignInCanTake)

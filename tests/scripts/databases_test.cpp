@@ -87,7 +87,8 @@ void begun(bool firstSchema)
     db.exec(shell::kMakeStepTableSql, {shell::kInstallBegun});
     if (!firstSchema)
         return;
-    for (const QString &statement : admin::statementsOf(QStringLiteral(":/db/schema/01_tarvelo.sql")))
+    for (const QString &statement :
+         admin::statementsOf(QStringLiteral(":/db/schema/01_tarvelo.sql")))
         db.exec(statement);
 }
 
@@ -155,7 +156,8 @@ public:
         : m_db(QStringLiteral("another"))
     {
         m_db.open(rootAccount());
-        EXPECT_EQ(m_db.singleValue(QStringLiteral("select get_lock(?, 0)"), {shell::kSchemaWorkLock}),
+        EXPECT_EQ(m_db.singleValue(QStringLiteral("select get_lock(?, 0)"),
+                                   {shell::kSchemaWorkLock}),
                   QStringLiteral("1"));
     }
 

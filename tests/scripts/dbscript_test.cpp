@@ -489,8 +489,8 @@ TEST_F(OrganisationServerTest, ASecondCommandWaitsForNoneAndRefusesInOurWords)
     EXPECT_EQ(refused.code, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral(
         "another scripts/db command (an install or its undo, an upgrade, or a new unit or "
-        "company) is working on the database of the server at 127.0.0.1:%1 now. Nothing was changed; run "
-        "this one again once it has ended.")
+        "company) is working on the database of the server at 127.0.0.1:%1 now. Nothing was "
+        "changed; run this one again once it has ended.")
                                          .arg(serverPort())))
         << refused.all().toStdString();
     EXPECT_EQ(changedTables(fingerprint(), earlier), "");

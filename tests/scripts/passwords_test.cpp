@@ -77,8 +77,9 @@ TEST_F(PasswordsTest, TheAccountsPasswordIsKeptWholeAtTheTerminalAndOnStandardIn
     for (const QString &password : passwords) {
         SCOPED_TRACE(password.toStdString());
         makeReadmeAccount(kAccount, password);
-        const Outcome piped = runDb(QStringList{QStringLiteral("upgrade")} + serverOptions(kAccount),
-                                    password.toUtf8() + '\n');
+        const Outcome piped =
+            runDb(QStringList{QStringLiteral("upgrade")} + serverOptions(kAccount),
+                  password.toUtf8() + '\n');
         EXPECT_EQ(piped.code, 0) << piped.all().toStdString();
         EXPECT_TRUE(piped.out.contains(QStringLiteral("The database is up to date")));
 

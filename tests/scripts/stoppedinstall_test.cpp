@@ -264,7 +264,8 @@ TEST_F(StoppedInstallTest, AnUndoRemovesNothingItDidNotMakeNorAnOrganisation)
 std::optional<QString> startUp()
 {
     testsupport::writeSettingsFile(
-        QStringLiteral("[ServerIp]\nServerIP=127.0.0.1\n\n[Database]\nPort=%1\n").arg(serverPort()));
+        QStringLiteral("[ServerIp]\nServerIP=127.0.0.1\n\n[Database]\nPort=%1\n")
+            .arg(serverPort()));
     testsupport::PromptsDouble prompts;
     testsupport::DesktopDouble desktop;
     const mdlTarvelo::StartResult result = mdlTarvelo::Main();
@@ -341,8 +342,8 @@ TEST_F(StoppedInstallTest, TheLockIsHeldByTheConnectionThatDoesTheWork)
         << stopped.all().toStdString();
     expectOurWords(stopped);
     // Nothing after its second statement: the first schema and the install's record alone.
-    EXPECT_EQ(fingerprint().keys(),
-              (QStringList{QStringLiteral("hr0910.hr_schema_step"), QStringLiteral("schema hr0910")}));
+    EXPECT_EQ(fingerprint().keys(), (QStringList{QStringLiteral("hr0910.hr_schema_step"),
+                                                 QStringLiteral("schema hr0910")}));
     EXPECT_EQ(state(), SchemaState::Begun);
 }
 

@@ -137,7 +137,8 @@ TEST_F(StartupTest, NetworkAddressUsesTheNetworkAccount)
 // socket, ignoring the port.
 TEST_F(StartupTest, ALocalhostServerIsReachedOverTcpAtThePort)
 {
-    Settings::setValue(QStringLiteral("ServerIp"), QStringLiteral("ServerIP"), QStringLiteral("localhost"));
+    Settings::setValue(QStringLiteral("ServerIp"), QStringLiteral("ServerIP"),
+                       QStringLiteral("localhost"));
     ASSERT_EQ(mdlTarvelo::Main(), StartResult::Continue) << prompts.lastText().toStdString();
     EXPECT_TRUE(mdlTarvelo::Conn().singleValue(QStringLiteral("select current_user()"))
                     .startsWith(QStringLiteral("wendhaven@")));
@@ -450,7 +451,8 @@ TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
     }
 }
 
-// scripts/db holds the lock on its own connection for as long as it works on the database.
+// The administrator's command holds the lock, on the connection that does its work, for as long
+// as it works on the database.
 TEST_F(SchemaStepsTest, ADatabaseThatScriptsDbWorksOnEndsTheStartUntilItHasEnded)
 {
     platform::Db scriptsDb(QStringLiteral("scripts-db"));
