@@ -8,23 +8,25 @@
 
 #include <atomic>
 
+#include <netdb.h>
+#include <sys/socket.h>
+
 namespace platform {
 
 namespace {
-
-// The errors after which the session is gone: the client's "server has gone away", "lost
-// connection during query" and "lost connection to server" (2006, 2013, 2055), and the
-// server's "connection was killed" (1927, the session ended while it ran a statement) and
-// "server shutdown in progress" (1053).
-const QStringList kConnectionLostErrors{QStringLiteral("2006"), QStringLiteral("2013"),
-                                        QStringLiteral("2055"), QStringLiteral("1927"),
-                                        QStringLiteral("1053")};
 
 // The prepared statements a connection keeps: enough for the texts a salary run sends for
 // every employee, whose lines' inserts differ by their number of lines and the columns each
 // carries. When they are all taken they are all dropped, so texts made anew for each call
 // (an "in" list of every length) never pile up.
 constexpr qsizetype kMostKept = 64;
+
+// The client's "cannot connect through the socket" and "cannot connect to the server on the
+// host" (2002, 2003): nothing took the connection at that address.
+const QList<int> kNoServerThere{2002, 2003};
+
+// The name the client library takes for its local socket, whatever the port.
+const QString kLocalHostName = QStringLiteral("localhost");
 
 const QString kConnectionLost = QStringLiteral(
     "The connection to the database was lost. Check whether your last work was saved before "
@@ -49,10 +51,35 @@ constexpr qint64 kIdleBeforeAsking = 1000;
 // is shutting down.
 bool losesConnection(const QSqlError &error)
 {
-    return kConnectionLostErrors.contains(error.nativeErrorCode());
+    return losesSession(error.nativeErrorCode().toInt());
 }
 
 } // namespace
+
+QStringList tcpAddresses(const QString &host)
+{
+    if (host != kLocalHostName)
+        return {host};
+    QStringList addresses;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *found = nullptr;
+    if (getaddrinfo(kLocalHostName.toLatin1().constData(), nullptr, &hints, &found) == 0) {
+        for (const addrinfo *a = found; a; a = a->ai_next) {
+            char text[NI_MAXHOST];
+            if (getnameinfo(a->ai_addr, a->ai_addrlen, text, sizeof text, nullptr, 0,
+                            NI_NUMERICHOST)
+                == 0) {
+                const QString address = QString::fromLatin1(text);
+                if (!addresses.contains(address))
+                    addresses << address;
+            }
+        }
+        freeaddrinfo(found);
+    }
+    return addresses.isEmpty() ? QStringList{QStringLiteral("127.0.0.1")} : addresses;
+}
 
 Reader::Reader(QStringList fields, std::vector<QVariantList> rows)
     : m_fields(std::move(fields))
@@ -131,7 +158,6 @@ void Db::open(const ConnectionParams &params)
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
     if (!m_db.isValid())
         throw DbError(QStringLiteral("The MySQL driver of Qt SQL is not installed."));
-    m_db.setHostName(params.host);
     m_db.setPort(params.port);
     m_db.setUserName(params.user);
     m_db.setPassword(params.password);
@@ -140,10 +166,21 @@ void Db::open(const ConnectionParams &params)
     if (!params.socket.isEmpty())
         options += QStringLiteral(";UNIX_SOCKET=") + params.socket;
     m_db.setConnectOptions(options);
-    if (!m_db.open()) {
-        const QString text = m_db.lastError().text();
+    // Each address is tried in turn while none takes the connection; an address that answers
+    // and refuses (the account, say) ends the tries with its refusal.
+    const QStringList hosts = params.socket.isEmpty() ? tcpAddresses(params.host)
+                                                       : QStringList{params.host};
+    bool opened = false;
+    for (const QString &host : hosts) {
+        m_db.setHostName(host);
+        opened = m_db.open();
+        if (opened || !kNoServerThere.contains(m_db.lastError().nativeErrorCode().toInt()))
+            break;
+    }
+    if (!opened) {
+        const QSqlError error = m_db.lastError();
         close();
-        throw DbError(text);
+        throw DbError(error.text(), error.nativeErrorCode().toInt());
     }
     static std::atomic<quint64> openings = 0;
     m_openingId = ++openings;
@@ -187,7 +224,8 @@ void Db::readySession()
     if (m_depth > 0)
         throw lostTransaction();
     if (m_pins > 0)
-        throw DbError(kConnectionLost.arg(QStringLiteral("the work under way held the session")));
+        throw DbError(kConnectionLost.arg(QStringLiteral("the work under way held the session")),
+                      kServerGone);
     // The connection keeps the host, account and options that open() gave it; the
     // statements prepared on the lost session went with it.
     m_db.close();
@@ -200,7 +238,7 @@ void Db::readySession()
 
 DbError Db::lostTransaction()
 {
-    return DbError(kConnectionLost.arg(QStringLiteral("the transaction was undone")));
+    return DbError(kConnectionLost.arg(QStringLiteral("the transaction was undone")), kServerGone);
 }
 
 DbError Db::failure(const QSqlError &error)

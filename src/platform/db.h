@@ -58,6 +58,8 @@ private:
 
 struct ConnectionParams
 {
+    // A server named "localhost" is reached over TCP at the port, as every other name is
+    // (see tcpAddresses); only `socket` reaches a server through a local socket.
     QString host;
     int port = 3306;
     QString user;
@@ -192,6 +194,13 @@ private:
     Db &m_db;
     bool m_done = false;
 };
+
+// The addresses a connection to `host` is tried at over TCP: the host itself, or for
+// "localhost", which the client library would take for its local socket and so ignore the
+// port, the addresses that name stands for on this machine (127.0.0.1 when it has none).
+// The server sees the connection come from that address, as a client that asked for TCP
+// to "localhost" is seen.
+QStringList tcpAddresses(const QString &host);
 
 // "?,?,?": the placeholders of an "in" list of `count` values.
 QString placeholders(qsizetype count);

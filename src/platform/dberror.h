@@ -26,6 +26,16 @@ private:
     int m_code;
 };
 
+// The numbers of the errors after which the session is gone: the client's "server has gone
+// away", "lost connection during query" and "lost connection to server" (2006, 2013, 2055),
+// and the server's "connection was killed" (1927, the session ended while it ran a statement)
+// and "server shutdown in progress" (1053).
+inline constexpr int kServerGone = 2006;
+inline bool losesSession(int code)
+{
+    return code == kServerGone || code == 2013 || code == 2055 || code == 1927 || code == 1053;
+}
+
 // The server's number of a lock wait that ran out: another session held the row, or the
 // table (a change of the table or a backup waits for it, or holds it).
 inline constexpr int kLockWaitTimeout = 1205;

@@ -2,8 +2,6 @@
 
 #include "platform/settings.h"
 
-#include <algorithm>
-
 namespace shell {
 
 using platform::Settings;
@@ -11,12 +9,6 @@ using platform::Settings;
 namespace {
 const QString kVersionSql =
     QStringLiteral("Select * from tarvelo.versionmaster where pack_code='hr'");
-const QString kStepTableSql = QStringLiteral(
-    "select count(*) from information_schema.tables where table_schema='hr0910' and "
-    "table_name='hr_schema_step'");
-const QString kStepsSql =
-    QStringLiteral("select step_no, step_name from hr0910.hr_schema_step");
-const QString kSchemaWorkSql = QStringLiteral("select is_free_lock(?)");
 const QString kUnitSql =
     QStringLiteral("Select unit_code,unit_name from tarvelo.unitmaster where unit_code=?");
 }
@@ -70,55 +62,48 @@ QString updatePageFor(const QString &serverIp)
     return Settings::publicUpdatePage();
 }
 
-SchemaCheck checkSchemaSteps(platform::Db &db, int buildSteps)
+QString schemaNotice(const SchemaCheck &check, const QString &serverIp, int port)
 {
-    SchemaCheck check;
-    if (db.singleValue(kSchemaWorkSql, {kSchemaWorkLock}) == QStringLiteral("0")) {
-        check.state = SchemaState::Working;
-        return check;
-    }
-    QList<int> have;
-    // A database made before steps were recorded has no table of them.
-    if (db.singleValue(kStepTableSql).toInt() > 0) {
-        const platform::Reader r = db.query(kStepsSql);
-        for (const QVariantList &row : r.rows()) {
-            if (row.value(0).toInt() == 0 && row.value(1).toString() == kInstallBegun) {
-                check.state = SchemaState::Unfinished;
-                return check;
-            }
-            if (row.value(0).toInt() > 0)
-                have << row.value(0).toInt();
-        }
-    }
-    for (int step = 1; step <= buildSteps; ++step) {
-        if (!have.contains(step))
-            check.missing << step;
-    }
-    for (int step : have)
-        check.newest = std::max(check.newest, step);
-    if (check.newest > buildSteps)
-        check.state = SchemaState::Newer;
-    else if (!check.missing.isEmpty())
-        check.state = SchemaState::Earlier;
-    return check;
-}
-
-QString schemaNotice(const SchemaCheck &check, const QString &serverIp)
-{
-    if (check.state == SchemaState::Working)
+    const auto command = [&](const QString &name, const QString &more = {}) {
+        return adminCommand(name, serverIp, port, QStringLiteral("ACCOUNT"), more)
+               + QStringLiteral(" (ACCOUNT being the administrator's account on the server)");
+    };
+    switch (check.state) {
+    case SchemaState::Working:
         return QStringLiteral(
                    "The administrator's scripts/db is working on the database on the server "
-                   "%1 now (an install, an upgrade, or a new unit or company).\n\n"
+                   "%1 now (an install or its undo, an upgrade, or a new unit or company).\n\n"
                    "Start the program again once that work has ended. Nothing was written.")
             .arg(serverIp);
-    if (check.state == SchemaState::Unfinished)
+    case SchemaState::Begun:
         return QStringLiteral(
                    "The database on the server %1 was not installed to the end: its install "
                    "began and stopped before it ended.\n\n"
-                   "The administrator removes what it made with the command "
-                   "scripts/db undo-install and installs it again. Nothing was written.")
-            .arg(serverIp);
-    if (check.state == SchemaState::Newer)
+                   "The administrator removes what it made with the command %2, and installs "
+                   "it again. Nothing was written.")
+            .arg(serverIp, command(QStringLiteral("undo-install")));
+    case SchemaState::None:
+        return QStringLiteral(
+                   "The server %1 holds no database of this program: none of the schemas "
+                   "tarvelo, hr0910 and accs_21_22 is there.\n\n"
+                   "The administrator installs it with the command %2. Nothing was written.")
+            .arg(serverIp,
+                 command(QStringLiteral("install"),
+                         QStringLiteral("--unit CODE --unit-name NAME --company CODE "
+                                        "--company-name NAME --admin NAME")));
+    case SchemaState::Some:
+        return QStringLiteral(
+                   "The server %1 holds the schemas %2 of this program but not %3, and no "
+                   "install of this program began there.\n\n"
+                   "The program needs all three, made by the administrator's command "
+                   "scripts/db install. Nothing was written.")
+            .arg(serverIp, check.present.join(QStringLiteral(", ")),
+                 check.absent().join(QStringLiteral(", ")));
+    case SchemaState::Installed:
+    case SchemaState::Unrecorded:
+        break;
+    }
+    if (check.newer())
         return QStringLiteral(
                    "The database on the server %1 is of a newer version than this program: it "
                    "has upgrade step %2, which this program does not know.\n\n"
@@ -132,12 +117,11 @@ QString schemaNotice(const SchemaCheck &check, const QString &serverIp)
         steps << QString::number(step);
     return QStringLiteral("The database on the server %1 is of an earlier version than this "
                           "program: it lacks upgrade %2 %3.\n\n"
-                          "The administrator brings it up to date with the command "
-                          "scripts/db upgrade. Start the program again once that is done. "
-                          "Nothing was written.")
+                          "The administrator brings it up to date with the command %4. Start "
+                          "the program again once that is done. Nothing was written.")
         .arg(serverIp,
              steps.size() == 1 ? QStringLiteral("step") : QStringLiteral("steps"),
-             steps.join(QStringLiteral(", ")));
+             steps.join(QStringLiteral(", ")), command(QStringLiteral("upgrade")));
 }
 
 std::optional<UnitRow> workstationUnit(platform::Db &db)

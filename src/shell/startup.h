@@ -2,6 +2,7 @@
 
 #include "platform/db.h"
 #include "platform/settingsfile.h"
+#include "shell/schemastate.h"
 
 #include <QList>
 #include <QString>
@@ -31,40 +32,11 @@ QString updateNotice(const QString &appVersion);
 // private-network servers, the public one for every other address.
 QString updatePageFor(const QString &serverIp);
 
-// The upgrade steps of the database (db/upgrade) this build works with: steps 1 to
-// kSchemaSteps, each recorded in hr_schema_step once applied.
-inline constexpr int kSchemaSteps = 2;
-
-// The named lock that scripts/db holds on the server for as long as it installs the database,
-// brings it up to date or adds a unit or company: a program started meanwhile does not open
-// the database.
-inline const QString kSchemaWorkLock = QStringLiteral("tarvelo.schema");
-
-// The install records itself in hr_schema_step as step 0: named "install-begun" when it
-// begins and "install-ended" once every schema, step, seed row and organisation row is in.
-inline const QString kInstallBegun = QStringLiteral("install-begun");
-
-enum class SchemaState {
-    Current,
-    Earlier,
-    Newer,
-    Working,   // scripts/db is installing or upgrading the database now
-    Unfinished // an install began and did not end
-};
-
-struct SchemaCheck
-{
-    SchemaState state = SchemaState::Current;
-    QList<int> missing; // the steps of this build the database lacks
-    int newest = 0;     // the database's last step
-};
-
-// Compares the upgrade steps the database has with those of this build; a database that
-// scripts/db is working on, or whose install did not end, is never current.
-SchemaCheck checkSchemaSteps(platform::Db &db, int buildSteps = kSchemaSteps);
-
-// What the clerk is told of a database that is not of this build's version.
-QString schemaNotice(const SchemaCheck &check, const QString &serverIp);
+// What the clerk is told of a database the program does not open: one that is not of this
+// build's version, or not whole, or being worked on by the administrator. A command it names
+// carries the server and port of this workstation's settings and ACCOUNT for the
+// administrator's account on the server.
+QString schemaNotice(const SchemaCheck &check, const QString &serverIp, int port);
 
 struct UnitRow
 {

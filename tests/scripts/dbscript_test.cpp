@@ -4,7 +4,6 @@
 #include "shell/signin.h"
 #include "shell/startup.h"
 
-#include <QMap>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -12,43 +11,6 @@
 namespace {
 
 using namespace scriptserver;
-
-// Every table of the program's schemas with its rows' count and checksum.
-using Fingerprint = QMap<QString, QString>;
-
-Fingerprint fingerprint()
-{
-    platform::Db db(QStringLiteral("dbscript"));
-    db.open(rootAccount());
-    Fingerprint print;
-    const platform::Reader tables = db.query(
-        QStringLiteral("select table_schema, table_name from information_schema.tables where "
-                       "table_schema in ('tarvelo','hr0910','accs_21_22') and "
-                       "table_type='BASE TABLE'"));
-    for (const QVariantList &row : tables.rows()) {
-        // The names come from the server's own list of tables.
-        const QString table = QStringLiteral("`%1`.`%2`").arg(row.at(0).toString(),
-                                                              row.at(1).toString());
-        const QString count = db.singleValue(QStringLiteral("select count(*) from ") + table);
-        const platform::Reader sum = db.query(QStringLiteral("checksum table ") + table);
-        print.insert(row.at(0).toString() + QLatin1Char('.') + row.at(1).toString(),
-                     count + QLatin1Char('/') + sum.text(1));
-    }
-    return print;
-}
-
-// The tables whose rows differ between two fingerprints, or that only one of them has.
-std::string changedTables(const Fingerprint &now, const Fingerprint &before)
-{
-    std::string changed;
-    QStringList tables = now.keys() + before.keys();
-    tables.removeDuplicates();
-    for (const QString &table : tables) {
-        if (now.value(table) != before.value(table))
-            changed += table.toStdString() + ' ';
-    }
-    return changed;
-}
 
 // The private server as a build kept it before upgrade steps were recorded: the schema files
 // (which stand as they stood then: every later change is a step), the seed rows and the demo
@@ -280,6 +242,20 @@ TEST_F(OrganisationServerTest, AWrongPasswordOrAServerNotThereIsSaidAsSuch)
     EXPECT_EQ(changedTables(fingerprint(), earlier), "");
 }
 
+// A server named localhost is reached over TCP at the port given, as the program reaches it,
+// where the client library alone would take its local socket and leave the port aside.
+TEST_F(OrganisationServerTest, ALocalhostServerIsReachedOverTcpAtThePort)
+{
+    const Outcome upgraded =
+        runDb({QStringLiteral("upgrade"), QStringLiteral("--host"), QStringLiteral("localhost"),
+               QStringLiteral("--port"), QString::number(serverPort()), QStringLiteral("--user"),
+               QStringLiteral("tarvelo_admin")},
+              m_password + '\n');
+    ASSERT_EQ(upgraded.code, 0) << upgraded.all().toStdString();
+    EXPECT_TRUE(upgraded.out.contains(QStringLiteral("0001-salary-run-record.sql applied.")));
+    expectEveryRowKept(fingerprint());
+}
+
 TEST_F(OrganisationServerTest, AnEmptyServerIsInstalledWithItsFirstUnitCompanyAndAdministrator)
 {
     dropTheSchemas();
@@ -290,7 +266,7 @@ TEST_F(OrganisationServerTest, AnEmptyServerIsInstalledWithItsFirstUnitCompanyAn
 
     platform::Db db(QStringLiteral("dbscript"));
     db.open(rootAccount());
-    EXPECT_EQ(shell::checkSchemaSteps(db).state, shell::SchemaState::Current);
+    EXPECT_TRUE(shell::checkSchema(db).current());
     EXPECT_EQ(db.singleValue(QStringLiteral("select group_concat(unit_code, '=', unit_name) "
                                             "from tarvelo.unitmaster")),
               QStringLiteral("HQ=HEAD OFFICE"));
@@ -396,7 +372,11 @@ TEST_F(OrganisationServerTest, UnitsAndCompaniesComeWithTheirCountersAndAreRefus
         {"add-unit", {"--unit", "NORTHERN", "--unit-name", "NORTH"},
          "the codes NORTHERN and ACM take 11 characters together"},
         {"add-unit", {"--unit", "EHQ", "--unit-name", "NORTH"},
-         "the company and unit codes ACM EHQ and ACME HQ read the same when written together"},
+         "the company ACM with the unit EHQ and the company ACME with the unit HQ would number "
+         "their employees alike: EACMEHQ000001 would be a serial of both"},
+        {"add-unit", {"--unit", "HQ1", "--unit-name", "NORTH"},
+         "the company ACM with the unit HQ1 and the company ACM with the unit HQ would number "
+         "their employees alike: EACMHQ1000001 would be a serial of both"},
         {"add-unit", {"--unit", "NO"}, "scripts/db add-unit needs --unit-name: the unit's name."},
         {"add-unit", {"--unit", "NO", "--unit-name", "   "}, "The unit's name is empty."},
         {"add-company", {"--company", "NO", "--unit-name", "X"},
@@ -438,7 +418,7 @@ TEST_F(OrganisationServerTest, AnInstallThatDidNotEndIsUndoneAndInstalledAgain)
             const Outcome made = runDb({QStringLiteral("sql")}, stopped);
             ASSERT_EQ(made.code, 0) << made.all().toStdString();
         }
-        EXPECT_EQ(shell::checkSchemaSteps(db).state, shell::SchemaState::Unfinished);
+        EXPECT_EQ(shell::checkSchema(db).state, shell::SchemaState::Begun);
         const Fingerprint before = fingerprint();
         for (const QString &command : {QStringLiteral("install"), QStringLiteral("upgrade")}) {
             SCOPED_TRACE(command.toStdString());
@@ -446,9 +426,12 @@ TEST_F(OrganisationServerTest, AnInstallThatDidNotEndIsUndoneAndInstalledAgain)
                                         ? install()
                                         : onTheOrganisationsServer(command, m_password);
             EXPECT_EQ(refused.code, 1);
-            EXPECT_TRUE(refused.err.contains(QStringLiteral(
-                "holds an install of the schemas that began and did not end. Nothing was "
-                "changed. scripts/db undo-install removes what it made")))
+            EXPECT_TRUE(refused.err.contains(
+                QStringLiteral("holds an install of the schemas that began and did not end (it "
+                               "stopped, or its command was ended, on its way). Nothing was "
+                               "changed. scripts/db undo-install --host 127.0.0.1 --port %1 "
+                               "--user tarvelo_admin removes what it made")
+                    .arg(serverPort())))
                 << refused.all().toStdString();
             EXPECT_EQ(changedTables(fingerprint(), before), "");
         }
@@ -457,7 +440,7 @@ TEST_F(OrganisationServerTest, AnInstallThatDidNotEndIsUndoneAndInstalledAgain)
         EXPECT_TRUE(fingerprint().isEmpty());
         const Outcome installed = install();
         ASSERT_EQ(installed.code, 0) << installed.all().toStdString();
-        EXPECT_EQ(shell::checkSchemaSteps(db).state, shell::SchemaState::Current);
+        EXPECT_TRUE(shell::checkSchema(db).current());
     }
 
     const Outcome kept = onTheOrganisationsServer(QStringLiteral("undo-install"), m_password);
@@ -505,9 +488,9 @@ TEST_F(OrganisationServerTest, ASecondCommandWaitsForNoneAndRefusesInOurWords)
     const Outcome refused = onTheOrganisationsServer(QStringLiteral("upgrade"), m_password);
     EXPECT_EQ(refused.code, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral(
-        "another scripts/db command (an install, an upgrade, or a new unit or company) is "
-        "working on the database of the server at 127.0.0.1:%1 now. Nothing was changed; run "
-        "this one again once it has ended.")
+        "another scripts/db command (an install or its undo, an upgrade, or a new unit or "
+        "company) is working on the database of the server at 127.0.0.1:%1 now. Nothing was "
+        "changed; run this one again once it has ended.")
                                          .arg(serverPort())))
         << refused.all().toStdString();
     EXPECT_EQ(changedTables(fingerprint(), earlier), "");
@@ -518,7 +501,7 @@ TEST_F(OrganisationServerTest, ASecondCommandWaitsForNoneAndRefusesInOurWords)
     // The command lets the lock go as it ends.
     platform::Db program(QStringLiteral("program"));
     program.open(rootAccount());
-    EXPECT_EQ(shell::checkSchemaSteps(program).state, shell::SchemaState::Current);
+    EXPECT_TRUE(shell::checkSchema(program).current());
 }
 
 // A password typed at the terminal is the password, blanks around it included.
@@ -580,7 +563,13 @@ TEST_F(DbScriptTest, ACommandRefusesWhatItDoesNotTakeAndChangesNothing)
          "--user needs a value: the account that signs in to the server."},
         {{"upgrade", "--port", "--user", "u"}, "--port needs a value"},
         {{"upgrade", "--host", "h", "--port", "33o6", "--user", "u"},
-         "--port needs a port number, not \"33o6\"."},
+         "--port needs a port number, not \"33o6\": a whole number from 1 to 65535."},
+        {{"upgrade", "--host", "h", "--port", "", "--user", "u"},
+         "--port needs a value: the server's port number."},
+        {{"upgrade", "--host", "h", "--port", "0", "--user", "u"},
+         "--port needs a port number, not \"0\""},
+        {{"upgrade", "--host", "h", "--port=65536", "--user", "u"},
+         "--port needs a port number, not \"65536\""},
         {{"upgrade", "--port", "3306"},
          "--port and --user name the organisation's server, which also needs --host."},
         {{"upgrade", "--unit", "X"}, "scripts/db upgrade takes no \"--unit\""},

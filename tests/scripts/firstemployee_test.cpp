@@ -123,7 +123,7 @@ Outcome runClientCommand(const QString &folder, const QString &commandLine,
     QString command = forThisServer(commandLine);
     EXPECT_TRUE(command.contains(asksForPassword)) << command.toStdString();
     return runInFolder(folder, command.remove(asksForPassword), {},
-                       {QStringLiteral("MYSQL_PWD=") + password});
+                       {{QStringLiteral("MYSQL_PWD"), password}});
 }
 
 // SQL typed into the mariadb client by the account.
@@ -134,7 +134,7 @@ void typeIntoTheClient(const QString &account, const QString &password, const QS
         QStringLiteral("mariadb --host 127.0.0.1 --port %1 --user %2")
             .arg(serverPort())
             .arg(account),
-        sql.toUtf8(), {QStringLiteral("MYSQL_PWD=") + password});
+        sql.toUtf8(), {{QStringLiteral("MYSQL_PWD"), password}});
     EXPECT_EQ(typed.code, 0) << account.toStdString() << ": " << typed.all().toStdString();
 }
 
@@ -192,7 +192,7 @@ protected:
         db.open(shell::connectionFor(platform::Settings::serverIp()));
         EXPECT_EQ(db.singleValue(QStringLiteral("select current_user()")),
                   QStringLiteral("hrclerk@%"));
-        EXPECT_EQ(shell::checkSchemaSteps(db).state, shell::SchemaState::Current);
+        EXPECT_TRUE(shell::checkSchema(db).current());
         const std::optional<shell::UnitRow> workstationUnit = shell::workstationUnit(db);
         ASSERT_TRUE(workstationUnit.has_value());
         EXPECT_EQ(workstationUnit->code, unit);

@@ -1,9 +1,13 @@
 #include "scriptserver.h"
 
-#include <QCoreApplication>
+#include "platform/ui/offscreen.h"
+#include "shell/schemastate.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -23,18 +27,21 @@ QTemporaryDir &serverDir()
 
 namespace {
 
-Outcome run(const QString &program, const QStringList &arguments, const QByteArray &input,
-            const QString &folder = kRoot, const QStringList &environment = {})
+QProcessEnvironment environmentOf(const Environment &environment)
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TARVELO_DB_DIR"), serverDir().path());
     env.insert(QStringLiteral("TARVELO_DB_PORT"), QString::number(serverPort()));
-    for (const QString &variable : environment) {
-        const qsizetype equals = variable.indexOf(QLatin1Char('='));
-        env.insert(variable.left(equals), variable.mid(equals + 1));
-    }
-    p.setProcessEnvironment(env);
+    for (const auto &[name, value] : environment)
+        env.insert(name, value);
+    return env;
+}
+
+Outcome run(const QString &program, const QStringList &arguments, const QByteArray &input,
+            const Environment &environment = {}, const QString &folder = kRoot)
+{
+    QProcess p;
+    p.setProcessEnvironment(environmentOf(environment));
     p.setWorkingDirectory(folder);
     p.start(program, arguments);
     p.write(input);
@@ -47,9 +54,40 @@ Outcome run(const QString &program, const QStringList &arguments, const QByteArr
 
 } // namespace
 
-Outcome runDb(const QStringList &arguments, const QByteArray &input)
+Outcome runDb(const QStringList &arguments, const QByteArray &input,
+              const Environment &environment)
 {
-    return run(kScript, arguments, input);
+    return run(kScript, arguments, input, environment);
+}
+
+Outcome runTool(const QStringList &arguments, const QByteArray &input,
+                const Environment &environment)
+{
+    return run(QStringLiteral(TARVELO_ADMIN_TOOL), arguments, input, environment);
+}
+
+Outcome runAtTerminal(const QString &commandLine,
+                      const QList<QPair<QByteArray, QByteArray>> &answers)
+{
+    QProcess terminal;
+    terminal.setProcessEnvironment(environmentOf({}));
+    terminal.setWorkingDirectory(kRoot);
+    // script(1) gives the command a terminal of its own and passes what is written on.
+    terminal.start(QStringLiteral("script"),
+                   {QStringLiteral("-qec"), commandLine, QStringLiteral("/dev/null")});
+    QByteArray shown;
+    // What was shown up to a prompt answered is not looked at again.
+    qsizetype from = 0;
+    for (const auto &[prompt, answer] : answers) {
+        while (shown.indexOf(prompt, from) < 0 && terminal.waitForReadyRead(60000))
+            shown += terminal.readAll();
+        from = std::max(from, shown.indexOf(prompt, from) + prompt.size());
+        terminal.write(answer + '\n');
+    }
+    terminal.waitForFinished(120000);
+    shown += terminal.readAll();
+    return {terminal.exitStatus() == QProcess::NormalExit ? terminal.exitCode() : -1,
+            QString::fromUtf8(shown), QString()};
 }
 
 Outcome runInCheckout(const QString &commandLine, const QByteArray &input)
@@ -58,10 +96,10 @@ Outcome runInCheckout(const QString &commandLine, const QByteArray &input)
 }
 
 Outcome runInFolder(const QString &folder, const QString &commandLine, const QByteArray &input,
-                    const QStringList &environment)
+                    const Environment &environment)
 {
-    return run(QStringLiteral("bash"), {QStringLiteral("-c"), commandLine}, input, folder,
-               environment);
+    return run(QStringLiteral("bash"), {QStringLiteral("-c"), commandLine}, input, environment,
+               folder);
 }
 
 QByteArray fileText(const QString &path)
@@ -91,6 +129,12 @@ platform::ConnectionParams rootAccount()
     return p;
 }
 
+QStringList serverOptions(const QString &user)
+{
+    return {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+            QString::number(serverPort()), QStringLiteral("--user"), user};
+}
+
 QString single(const QString &sql)
 {
     platform::Db db(QStringLiteral("single"));
@@ -100,10 +144,94 @@ QString single(const QString &sql)
 
 void dropTheSchemas()
 {
+    dropTheProgramsSchemas();
+    runAsRoot({QStringLiteral("drop database if exists testseed")});
+}
+
+void dropTheProgramsSchemas()
+{
     platform::Db db(QStringLiteral("drop"));
     db.open(rootAccount());
-    for (const QString &schema : kSchemas + QStringList{QStringLiteral("testseed")})
+    for (const QString &schema : kSchemas)
         db.exec(QStringLiteral("drop database if exists ") + schema);
+}
+
+void makeReadmeAccount(const QString &user, const QString &password)
+{
+    dropAccount(user);
+    platform::Db db(QStringLiteral("root"));
+    db.open(rootAccount());
+    // The server makes the password's hash from the bound text; the hash is its own hex, and
+    // the account's name the test's own.
+    const QString hash = db.singleValue(QStringLiteral("select password(?)"), {password});
+    const QString account = QStringLiteral("'%1'@'127.0.0.1'").arg(user);
+    db.exec(QStringLiteral("create user %1 identified by password '%2'").arg(account, hash));
+    for (const char *schema : {"tarvelo", "hr0910", "accs_21_22"})
+        db.exec(QStringLiteral("grant all privileges on %1.* to %2")
+                    .arg(QString::fromLatin1(schema), account));
+}
+
+void dropAccount(const QString &user)
+{
+    runAsRoot({QStringLiteral("drop user if exists '%1'@'127.0.0.1'").arg(user)});
+}
+
+void waitForTheLockToGo()
+{
+    platform::Db db(QStringLiteral("lock"));
+    db.open(rootAccount());
+    for (int i = 0; i < 200; ++i) {
+        if (db.singleValue(QStringLiteral("select is_free_lock(?)"), {shell::kSchemaWorkLock})
+            == QStringLiteral("1"))
+            return;
+        QThread::msleep(50);
+    }
+}
+
+void runAsRoot(const QStringList &statements)
+{
+    platform::Db db(QStringLiteral("root"));
+    db.open(rootAccount());
+    for (const QString &statement : statements)
+        db.exec(statement);
+}
+
+Fingerprint fingerprint()
+{
+    platform::Db db(QStringLiteral("fingerprint"));
+    db.open(rootAccount());
+    Fingerprint print;
+    const platform::Reader schemas = db.query(
+        QStringLiteral("select schema_name from information_schema.schemata where schema_name "
+                       "in ('tarvelo','hr0910','accs_21_22')"));
+    for (const QVariantList &row : schemas.rows())
+        print.insert(QStringLiteral("schema ") + row.at(0).toString(), QStringLiteral("there"));
+    const platform::Reader tables = db.query(
+        QStringLiteral("select table_schema, table_name from information_schema.tables where "
+                       "table_schema in ('tarvelo','hr0910','accs_21_22') and "
+                       "table_type='BASE TABLE'"));
+    for (const QVariantList &row : tables.rows()) {
+        // The names come from the server's own list of tables.
+        const QString table = QStringLiteral("`%1`.`%2`").arg(row.at(0).toString(),
+                                                              row.at(1).toString());
+        const QString count = db.singleValue(QStringLiteral("select count(*) from ") + table);
+        const platform::Reader sum = db.query(QStringLiteral("checksum table ") + table);
+        print.insert(row.at(0).toString() + QLatin1Char('.') + row.at(1).toString(),
+                     count + QLatin1Char('/') + sum.text(1));
+    }
+    return print;
+}
+
+std::string changedTables(const Fingerprint &now, const Fingerprint &before)
+{
+    std::string changed;
+    QStringList tables = now.keys() + before.keys();
+    tables.removeDuplicates();
+    for (const QString &table : tables) {
+        if (now.value(table) != before.value(table))
+            changed += table.toStdString() + ' ';
+    }
+    return changed;
 }
 
 namespace {
@@ -129,7 +257,9 @@ int main(int argc, char **argv)
     // The workstations of these tests keep their settings apart from the machine's.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QCoreApplication app(argc, argv);
+    // The program's start-up shows its first window off any display.
+    platform::useOffscreenPlatform();
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new scriptserver::ServerOfTheseTests);
     return RUN_ALL_TESTS();

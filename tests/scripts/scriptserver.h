@@ -3,9 +3,15 @@
 #include "platform/db.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <string>
 
 // scripts/db on a private server of these tests alone: its folder is made for the run and
 // removed after it, so no other server's data is ever touched. The server is started once
@@ -28,10 +34,24 @@ struct Outcome
     QString all() const { return out + err; }
 };
 
+// Variables of the environment a command runs with, besides the machine's.
+using Environment = QList<QPair<QString, QString>>;
+
 // scripts/db with the arguments and INPUT on its standard input, on this server.
-Outcome runDb(const QStringList &arguments, const QByteArray &input = {});
+Outcome runDb(const QStringList &arguments, const QByteArray &input = {},
+              const Environment &environment = {});
+// The administrator's program of the build itself, as scripts/db runs it.
+Outcome runTool(const QStringList &arguments, const QByteArray &input = {},
+                const Environment &environment = {});
+// A command line of the checkout run at a terminal of its own: each answer is typed once its
+// prompt has been shown. The outcome's out holds everything the terminal showed.
+Outcome runAtTerminal(const QString &commandLine,
+                      const QList<QPair<QByteArray, QByteArray>> &answers);
 // A shell command line run in the checkout's folder with scripts/db pointed at this server.
 Outcome runInCheckout(const QString &commandLine, const QByteArray &input = {});
+// The same in FOLDER, with the variables of ENVIRONMENT added to this one's.
+Outcome runInFolder(const QString &folder, const QString &commandLine,
+                    const QByteArray &input = {}, const Environment &environment = {});
 // The same in FOLDER, with the variables of ENVIRONMENT ("NAME=value") added to this one's.
 Outcome runInFolder(const QString &folder, const QString &commandLine,
                     const QByteArray &input = {}, const QStringList &environment = {});
@@ -41,9 +61,29 @@ QByteArray fileText(const QString &path);
 QByteArray filesOf(const QString &folder);
 
 platform::ConnectionParams rootAccount();
+// The options that name this server with an account of its own.
+QStringList serverOptions(const QString &user);
 // The first column of the first row, as the server's root reads it.
 QString single(const QString &sql);
 // Drops the program's schemas (and the tests' seed copy) from the server.
 void dropTheSchemas();
+// Drops the program's schemas alone.
+void dropTheProgramsSchemas();
+// An account of this server at 127.0.0.1 with the README's grants for the administrator: all
+// rights on the program's three schemas and none elsewhere.
+void makeReadmeAccount(const QString &user, const QString &password);
+void dropAccount(const QString &user);
+// Waits until no session holds the lock of the schema work: a killed command's session may
+// take the server a moment to end.
+void waitForTheLockToGo();
+// Runs each statement as the server's root.
+void runAsRoot(const QStringList &statements);
+
+// The program's schemas that are there (an empty one too), and every table of them with its
+// rows' count and checksum.
+using Fingerprint = QMap<QString, QString>;
+Fingerprint fingerprint();
+// The tables (and schemas) that differ between two fingerprints, or that only one of them has.
+std::string changedTables(const Fingerprint &now, const Fingerprint &before);
 
 } // namespace scriptserver

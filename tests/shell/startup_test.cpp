@@ -132,6 +132,26 @@ TEST_F(StartupTest, NetworkAddressUsesTheNetworkAccount)
                     .startsWith(QStringLiteral("wendhaven@")));
 }
 
+// A server named localhost is reached over TCP at the port of the settings, as any other name,
+// with the network account that name selects; the client library alone would take its local
+// socket, ignoring the port.
+TEST_F(StartupTest, ALocalhostServerIsReachedOverTcpAtThePort)
+{
+    Settings::setValue(QStringLiteral("ServerIp"), QStringLiteral("ServerIP"),
+                       QStringLiteral("localhost"));
+    ASSERT_EQ(mdlTarvelo::Main(), StartResult::Continue) << prompts.lastText().toStdString();
+    EXPECT_TRUE(mdlTarvelo::Conn().singleValue(QStringLiteral("select current_user()"))
+                    .startsWith(QStringLiteral("wendhaven@")));
+    EXPECT_EQ(mdlTarvelo::Conn().singleValue(QStringLiteral("select @@port")),
+              QString::number(testdb::params().port));
+    // A connection through a socket is seen as coming from "localhost", one over TCP from an
+    // address and its port.
+    EXPECT_TRUE(mdlTarvelo::Conn()
+                    .singleValue(QStringLiteral("select host from information_schema.processlist "
+                                                "where id=connection_id()"))
+                    .startsWith(QStringLiteral("127.0.0.1:")));
+}
+
 TEST_F(StartupTest, NoVersionRowOrNullVersionStartsWithoutNotice)
 {
     for (const QVariant &v : {QVariant(), QVariant(QMetaType::fromType<QString>())}) {
@@ -390,33 +410,46 @@ TEST_F(SchemaStepsTest, TheDatabasesStepsAreComparedWithThoseOfTheBuild)
     {
         const char *name;
         const char *change; // run on the test database before the check
+        const char *undo;
         int buildSteps;
         SchemaState state;
         QList<int> missing;
+        bool current;
     };
     const Case cases[] = {
-        {"every step", "", shell::kSchemaSteps, SchemaState::Current, {}},
-        {"a build of one more step", "", shell::kSchemaSteps + 1, SchemaState::Earlier,
-         {shell::kSchemaSteps + 1}},
-        {"its first step missing", "delete from hr0910.hr_schema_step where step_no=1",
-         shell::kSchemaSteps, SchemaState::Earlier, {1}},
+        {"every step", "", "", shell::kSchemaSteps, SchemaState::Installed, {}, true},
+        {"a build of one more step", "", "", shell::kSchemaSteps + 1, SchemaState::Installed,
+         {shell::kSchemaSteps + 1}, false},
+        {"its first step missing", "delete from hr0910.hr_schema_step where step_no=1", "",
+         shell::kSchemaSteps, SchemaState::Installed, {1}, false},
         {"a step of a newer build",
-         "insert into hr0910.hr_schema_step values (99, '0099-later.sql', now())",
-         shell::kSchemaSteps, SchemaState::Newer, {}},
+         "insert into hr0910.hr_schema_step values (99, '0099-later.sql', now())", "",
+         shell::kSchemaSteps, SchemaState::Installed, {}, false},
         {"an install that ended", "update hr0910.hr_schema_step set step_name='install-ended' "
-         "where step_no=0", shell::kSchemaSteps, SchemaState::Current, {}},
+         "where step_no=0", "", shell::kSchemaSteps, SchemaState::Installed, {}, true},
         {"an install that did not end", "update hr0910.hr_schema_step set "
-         "step_name='install-begun' where step_no=0", shell::kSchemaSteps,
-         SchemaState::Unfinished, {}},
+         "step_name='install-begun' where step_no=0", "", shell::kSchemaSteps,
+         SchemaState::Begun, {}, false},
+        // Made by a build that recorded its steps but not its install: whole all the same.
+        {"steps without an install record", "delete from hr0910.hr_schema_step where step_no=0",
+         "", shell::kSchemaSteps, SchemaState::Unrecorded, {}, true},
+        // Made before steps were recorded.
+        {"no table of steps", "rename table hr0910.hr_schema_step to hr0910.hr_schema_step_gone",
+         "rename table hr0910.hr_schema_step_gone to hr0910.hr_schema_step", shell::kSchemaSteps,
+         SchemaState::Unrecorded, {1, 2}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         testdb::reset({QStringLiteral("hr0910.hr_schema_step")});
         if (*c.change)
             db().exec(QString::fromUtf8(c.change));
-        const shell::SchemaCheck check = shell::checkSchemaSteps(db(), c.buildSteps);
+        const shell::SchemaCheck check = shell::checkSchema(db(), c.buildSteps);
+        if (*c.undo)
+            db().exec(QString::fromUtf8(c.undo));
         EXPECT_EQ(check.state, c.state);
         EXPECT_EQ(check.missing, c.missing);
+        EXPECT_EQ(check.current(), c.current);
+        EXPECT_EQ(check.present, shell::kSchemas);
     }
 }
 
@@ -433,14 +466,18 @@ TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
         {"rename table hr0910.hr_schema_step to hr0910.hr_schema_step_gone",
          "rename table hr0910.hr_schema_step_gone to hr0910.hr_schema_step",
          "is of an earlier version than this program: it lacks upgrade steps 1, 2.\n\nThe "
-         "administrator brings it up to date with the command scripts/db upgrade."},
+         "administrator brings it up to date with the command scripts/db upgrade --host "
+         "127.0.0.1 --port %1 --user ACCOUNT (ACCOUNT being the administrator's account on the "
+         "server). Start the program again once that is done."},
         {"delete from hr0910.hr_schema_step", "",
          "is of an earlier version than this program: it lacks upgrade steps 1, 2."},
         {"insert into hr0910.hr_schema_step values (99, '0099-later.sql', now())", "",
          "is of a newer version than this program: it has upgrade step 99"},
         {"update hr0910.hr_schema_step set step_name='install-begun' where step_no=0", "",
          "was not installed to the end: its install began and stopped before it ended.\n\n"
-         "The administrator removes what it made with the command scripts/db undo-install"},
+         "The administrator removes what it made with the command scripts/db undo-install "
+         "--host 127.0.0.1 --port %1 --user ACCOUNT (ACCOUNT being the administrator's account "
+         "on the server), and installs it again."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.change);
@@ -453,8 +490,9 @@ TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
         testdb::reset({QStringLiteral("hr0910.hr_schema_step")});
         EXPECT_EQ(result, StartResult::Refused);
         ASSERT_EQ(prompts.shown.size(), 1u);
-        EXPECT_TRUE(prompts.lastText().contains(QString::fromUtf8(c.says)))
-            << prompts.lastText().toStdString();
+        const QString says = QString::fromUtf8(c.says).replace(
+            QStringLiteral("%1"), QString::number(testdb::params().port));
+        EXPECT_TRUE(prompts.lastText().contains(says)) << prompts.lastText().toStdString();
         EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("127.0.0.1")));
         EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
         EXPECT_EQ(shellbuilders::topLevel(QStringLiteral("frmSplash")), nullptr);
@@ -462,7 +500,8 @@ TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
     }
 }
 
-// scripts/db holds the lock on its own connection for as long as it works on the database.
+// The administrator's command holds the lock, on the connection that does its work, for as long
+// as it works on the database.
 TEST_F(SchemaStepsTest, ADatabaseThatScriptsDbWorksOnEndsTheStartUntilItHasEnded)
 {
     platform::Db scriptsDb(QStringLiteral("scripts-db"));
@@ -470,19 +509,21 @@ TEST_F(SchemaStepsTest, ADatabaseThatScriptsDbWorksOnEndsTheStartUntilItHasEnded
     ASSERT_EQ(scriptsDb.singleValue(QStringLiteral("select get_lock(?, 0)"),
                                     {shell::kSchemaWorkLock}),
               QStringLiteral("1"));
-    EXPECT_EQ(shell::checkSchemaSteps(db()).state, shell::SchemaState::Working);
+    EXPECT_EQ(shell::checkSchema(db()).state, shell::SchemaState::Working);
+    // The command's own connection, which holds the lock, sees no other work.
+    EXPECT_EQ(shell::checkSchema(scriptsDb).state, shell::SchemaState::Installed);
     EXPECT_EQ(mdlTarvelo::Main(), StartResult::Refused);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.lastText().startsWith(
         QStringLiteral("The administrator's scripts/db is working on the database on the "
-                       "server 127.0.0.1 now (an install, an upgrade, or a new unit or "
-                       "company).")))
+                       "server 127.0.0.1 now (an install or its undo, an upgrade, or a new unit "
+                       "or company).")))
         << prompts.lastText().toStdString();
     EXPECT_EQ(shellbuilders::topLevel(QStringLiteral("frmSplash")), nullptr);
 
     scriptsDb.singleValue(QStringLiteral("select release_lock(?)"), {shell::kSchemaWorkLock});
     prompts.shown.clear();
-    EXPECT_EQ(shell::checkSchemaSteps(db()).state, shell::SchemaState::Current);
+    EXPECT_TRUE(shell::checkSchema(db()).current());
 }
 
 TEST(SchemaSteps, TheBuildKnowsEveryStepOfItsUpgradeFolder)

@@ -27,20 +27,26 @@ StartResult Main()
     s.ServerIP = Settings::serverIp();
 
     try {
-        Conn().open(shell::connectionFor(s.ServerIP));
+        // What the server holds is asked before anything else is read, on a connection without
+        // a default database: a server without hr0910, or with an install that stopped early,
+        // is named in the program's words, as is a database of another build or one the
+        // administrator works on. Nothing is written before the sign-in.
+        platform::ConnectionParams server = shell::connectionFor(s.ServerIP);
+        const QString database = server.database;
+        server.database.clear();
+        Conn().open(server);
+        const shell::SchemaCheck schema = shell::checkSchema(Conn());
+        if (!schema.current()) {
+            refuse(shell::schemaNotice(schema, s.ServerIP, server.port));
+            return StartResult::Refused;
+        }
+        server.database = database;
+        Conn().open(server);
 
         if (shell::checkVersion(Conn(), s.AppVersion) == shell::VersionState::Differs) {
             inform(shell::updateNotice(s.AppVersion));
             Desktop::instance().openUrl(shell::updatePageFor(s.ServerIP));
             return StartResult::End;
-        }
-
-        // A database of another version than the program's is left as it is, before anyone
-        // signs in.
-        const shell::SchemaCheck schema = shell::checkSchemaSteps(Conn());
-        if (schema.state != shell::SchemaState::Current) {
-            refuse(shell::schemaNotice(schema, s.ServerIP));
-            return StartResult::Refused;
         }
 
         const auto unit = shell::workstationUnit(Conn());

@@ -1,0 +1,361 @@
+#include "scriptserver.h"
+
+#include "admin/sqlfiles.h"
+#include "platform/db.h"
+#include "platform/settings.h"
+#include "shell/schemastate.h"
+#include "shell/session.h"
+#include "shell/ui/mdltarvelo.h"
+#include "support/doubles.h"
+#include "support/settingstext.h"
+#include "support/shell_builders.h"
+
+#include <QFile>
+
+#include <functional>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+// What a server holds, as the program's start-up and every administrator's command read it, and
+// what each of them does with each kind of database: on this server, with an account that has
+// the README's grants (all rights on the program's three schemas, none elsewhere).
+
+namespace {
+
+using namespace scriptserver;
+using shell::SchemaState;
+
+const QString kAccount = QStringLiteral("tarvelo_readme");
+const QByteArray kPassword = "the administrator's password";
+
+QStringList organisation()
+{
+    return {QStringLiteral("--unit"),         QStringLiteral("HQ"),
+            QStringLiteral("--unit-name"),    QStringLiteral("HEAD OFFICE"),
+            QStringLiteral("--company"),      QStringLiteral("AP"),
+            QStringLiteral("--company-name"), QStringLiteral("ACME PRESS"),
+            QStringLiteral("--admin"),        QStringLiteral("CHIEF")};
+}
+
+// The command of the tool on this server as the account, with its password (and the
+// administrator's, for an install) on standard input.
+Outcome command(const QString &name, const QStringList &arguments = {})
+{
+    const QByteArray input = kPassword + '\n' + "chief's pass\n";
+    return runTool(QStringList{name} + serverOptions(kAccount) + arguments, input);
+}
+
+Outcome install()
+{
+    return command(QStringLiteral("install"), organisation());
+}
+
+// Runs each statement of the build's file as the server's root.
+void load(const QString &file)
+{
+    runAsRoot(admin::statementsOf(file));
+}
+
+// --- The databases ---------------------------------------------------------------------------
+
+void none()
+{
+    dropTheSchemas();
+}
+
+void emptySchema()
+{
+    dropTheSchemas();
+    runAsRoot({QStringLiteral("create database hr0910")});
+}
+
+void someSchemas()
+{
+    dropTheSchemas();
+    load(QStringLiteral(":/db/schema/01_tarvelo.sql"));
+}
+
+// An install stopped after its first statements: the step table with its record, and then
+// tarvelo, or nothing more.
+void begun(bool firstSchema)
+{
+    dropTheSchemas();
+    platform::Db db(QStringLiteral("begun"));
+    db.open(rootAccount());
+    db.exec(QStringLiteral("create database hr0910"));
+    db.exec(shell::kMakeStepTableSql, {shell::kInstallBegun});
+    if (!firstSchema)
+        return;
+    for (const QString &statement :
+         admin::statementsOf(QStringLiteral(":/db/schema/01_tarvelo.sql")))
+        db.exec(statement);
+}
+
+void installed()
+{
+    dropTheSchemas();
+    const Outcome made = install();
+    ASSERT_EQ(made.code, 0) << made.all().toStdString();
+}
+
+// A database of a build that recorded neither its install nor its steps: its schemas, and
+// its seed rows with the demo's codes (the seeded pay head among them) or none at all.
+void earlierBuild(bool seeded)
+{
+    dropTheSchemas();
+    for (const QString &file : admin::schemaFiles())
+        load(file);
+    if (!seeded)
+        return;
+    // The seed's session variables and temporary tables live in one session.
+    platform::Db db(QStringLiteral("earlier"));
+    db.open(rootAccount());
+    for (const QString &file :
+         {admin::kDemoCodesFile, admin::kSeedFile, admin::kCountersFile}) {
+        for (const QString &statement : admin::statementsOf(file))
+            db.exec(statement);
+    }
+    ASSERT_EQ(db.singleValue(QStringLiteral("select count(*) from hr0910.hr_otherallowance "
+                                            "where allowance_code='OTH0000000048'")),
+              QStringLiteral("1"));
+}
+
+// What a command should do: its work (`says` in what it writes), or refuse (`says` in its
+// refusal) and change nothing. "%1" stands for this server's port.
+struct Expected
+{
+    bool works;
+    const char *says;
+};
+
+struct Database
+{
+    const char *name;
+    std::function<void()> make;
+    bool workedOn; // another session holds the lock of the schema work
+    SchemaState state;
+    const char *startup; // in the start-up's refusal; empty: the program starts
+    Expected install;
+    Expected undo;
+    Expected upgrade;
+    Expected addUnit;
+    Expected addCompany;
+};
+
+QString withPort(const char *text)
+{
+    return QString::fromUtf8(text).replace(QStringLiteral("%1"), QString::number(serverPort()));
+}
+
+// The lock of the schema work held by a session of its own while it lives.
+class WorkOfAnother
+{
+public:
+    WorkOfAnother()
+        : m_db(QStringLiteral("another"))
+    {
+        m_db.open(rootAccount());
+        EXPECT_EQ(m_db.singleValue(QStringLiteral("select get_lock(?, 0)"),
+                                   {shell::kSchemaWorkLock}),
+                  QStringLiteral("1"));
+    }
+
+private:
+    platform::Db m_db;
+};
+
+class DatabasesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        makeReadmeAccount(kAccount, QString::fromUtf8(kPassword));
+        testsupport::writeSettingsFile(
+            QStringLiteral("[ServerIp]\nServerIP=127.0.0.1\n\n[Database]\nPort=%1\n\n"
+                           "[Workstation]\nUnit=HQ\n")
+                .arg(serverPort()));
+    }
+    void TearDown() override
+    {
+        dropAccount(kAccount);
+        QFile::remove(platform::Settings::filePath());
+        mdlTarvelo::session() = {};
+    }
+
+    // The program's start-up on this server: its refusal, or nothing when it starts.
+    static std::optional<QString> startUp()
+    {
+        testsupport::PromptsDouble prompts;
+        testsupport::DesktopDouble desktop;
+        const mdlTarvelo::StartResult result = mdlTarvelo::Main();
+        shellbuilders::closeAllWindows();
+        platform::Db::shared().close();
+        if (result == mdlTarvelo::StartResult::Continue)
+            return std::nullopt;
+        return prompts.lastText();
+    }
+
+    // The command on the database made anew, as expected.
+    static void expect(const Database &d, const QString &name, const QStringList &arguments,
+                       const Expected &expected)
+    {
+        SCOPED_TRACE(name.toStdString());
+        d.make();
+        std::optional<WorkOfAnother> another;
+        if (d.workedOn)
+            another.emplace();
+        const Fingerprint before = fingerprint();
+        const Outcome done = command(name, arguments);
+        EXPECT_EQ(done.code, expected.works ? 0 : 1) << done.all().toStdString();
+        const QString &said = expected.works ? done.out : done.err;
+        EXPECT_TRUE(said.contains(withPort(expected.says))) << done.all().toStdString();
+        if (!expected.works) {
+            EXPECT_EQ(changedTables(fingerprint(), before), "");
+            EXPECT_TRUE(done.err.startsWith(QStringLiteral("db: ")));
+        }
+        // Never the server's words, nor a password.
+        EXPECT_FALSE(done.all().contains(QStringLiteral("ERROR"))) << done.all().toStdString();
+        EXPECT_FALSE(done.all().contains(QString::fromUtf8(kPassword)));
+    }
+};
+
+TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
+{
+    const Expected noneHeld{false, "db: the server at 127.0.0.1:%1 holds none of the schemas "
+                                   "tarvelo, hr0910 and accs_21_22. Nothing was changed; "
+                                   "scripts/db install --host 127.0.0.1 --port %1 --user "
+                                   "tarvelo_readme --unit CODE --unit-name NAME --company CODE "
+                                   "--company-name NAME --admin NAME makes them."};
+    const Expected installs{true, "Installed the schemas tarvelo, hr0910 and accs_21_22 with "
+                                  "every upgrade step and the seed rows, the unit HQ, the company "
+                                  "AP and the administrator CHIEF (user 1)."};
+    const Expected noUndo{false, "holds none of the schemas tarvelo, hr0910 and accs_21_22: "
+                                 "there is no install to undo. Nothing was changed."};
+    const Expected some{false, "db: the server at 127.0.0.1:%1 holds the schemas tarvelo but not "
+                               "accs_21_22, hr0910, and no install of this program began there"};
+    const Expected begunHeld{false, "holds an install of the schemas that began and did not end "
+                                    "(it stopped, or its command was ended, on its way). Nothing "
+                                    "was changed. scripts/db undo-install --host 127.0.0.1 --port "
+                                    "%1 --user tarvelo_readme removes what it made"};
+    const Expected held{false, "already holds the schemas accs_21_22, hr0910, tarvelo: nothing "
+                               "was changed.\ndb: scripts/db upgrade --host 127.0.0.1 --port %1 "
+                               "--user tarvelo_readme brings them up to date."};
+    const Expected lacksSteps{false, "the database on the server at 127.0.0.1:%1 lacks upgrade "
+                                     "steps 1, 2 of this build. Nothing was changed; scripts/db "
+                                     "upgrade --host 127.0.0.1 --port %1 --user tarvelo_readme "
+                                     "applies them first."};
+    const Expected earlierUndo{false, "holds the schemas accs_21_22, hr0910, tarvelo of an "
+                                      "earlier build, which recorded no install: scripts/db "
+                                      "undo-install removes only an install that began and did "
+                                      "not end. Nothing was changed"};
+    const Expected recorded{true, "The database, made by an earlier build before installs were "
+                                  "recorded, is recorded as installed.\nUpgrade step "
+                                  "0001-salary-run-record.sql applied.\nUpgrade step "
+                                  "0002-salary-run-kind.sql applied."};
+    const Expected working{false, "another scripts/db command (an install or its undo, an "
+                                  "upgrade, or a new unit or company) is working on the database "
+                                  "of the server at 127.0.0.1:%1 now. Nothing was changed"};
+    const char *installIt = "The server 127.0.0.1 holds no database of this program: none of "
+                            "the schemas tarvelo, hr0910 and accs_21_22 is there.\n\nThe "
+                            "administrator installs it with the command scripts/db install "
+                            "--host 127.0.0.1 --port %1 --user ACCOUNT --unit CODE";
+    const char *begunStartup =
+        "was not installed to the end: its install began and stopped before it ended.\n\nThe "
+        "administrator removes what it made with the command scripts/db undo-install --host "
+        "127.0.0.1 --port %1 --user ACCOUNT";
+    const Expected undone{true, "Removed the schemas of the install that did not end "
+                                "(accs_21_22, hr0910 and tarvelo); scripts/db install --host "
+                                "127.0.0.1 --port %1 --user tarvelo_readme --unit CODE --unit-name "
+                                "NAME --company CODE --company-name NAME --admin NAME can begin "
+                                "again."};
+    const char *upgradeIt = "is of an earlier version than this program: it lacks upgrade steps "
+                            "1, 2.\n\nThe administrator brings it up to date with the command "
+                            "scripts/db upgrade --host 127.0.0.1 --port %1 --user ACCOUNT";
+
+    const Database databases[] = {
+        {"none", none, false, SchemaState::None, installIt, installs, noUndo, noneHeld, noneHeld,
+         noneHeld},
+        {"an empty schema", emptySchema, false, SchemaState::None, installIt, installs, noUndo,
+         noneHeld, noneHeld, noneHeld},
+        {"some schemas", someSchemas, false, SchemaState::Some,
+         "The server 127.0.0.1 holds the schemas tarvelo of this program but not accs_21_22, "
+         "hr0910, and no install of this program began there.",
+         some, some, some, some, some},
+        {"an install begun", [] { begun(true); }, false, SchemaState::Begun, begunStartup,
+         begunHeld, undone, begunHeld, begunHeld, begunHeld},
+        // Before the version's table is there.
+        {"an install begun, with its record alone", [] { begun(false); }, false,
+         SchemaState::Begun, begunStartup, begunHeld, undone, begunHeld, begunHeld, begunHeld},
+        {"an install ended", installed, false, SchemaState::Installed, "", held,
+         {false, "the install on the server at 127.0.0.1:%1 ended: scripts/db undo-install "
+                 "removes only an install that did not end. Nothing was changed."},
+         {true, "The database is up to date: it has every upgrade step (the last is 2)."},
+         {true, "Added the unit BR with its counter rows for each of the organisation's "
+                "companies (1)."},
+         {true, "Added the company AM with its payroll settings row and its counter rows for "
+                "each of the organisation's units (1)."}},
+        {"an earlier build's, seeded", [] { earlierBuild(true); }, false,
+         SchemaState::Unrecorded, upgradeIt, held, earlierUndo, recorded, lacksSteps, lacksSteps},
+        {"an earlier build's, without its seed rows", [] { earlierBuild(false); }, false,
+         SchemaState::Unrecorded, upgradeIt, held, earlierUndo, recorded, lacksSteps, lacksSteps},
+        {"one another command works on", installed, true, SchemaState::Working,
+         "The administrator's scripts/db is working on the database on the server 127.0.0.1 "
+         "now",
+         working, working, working, working, working},
+    };
+    for (const Database &d : databases) {
+        SCOPED_TRACE(d.name);
+        {
+            d.make();
+            std::optional<WorkOfAnother> another;
+            if (d.workedOn)
+                another.emplace();
+            platform::Db db(QStringLiteral("state"));
+            db.open(rootAccount());
+            EXPECT_EQ(shell::checkSchema(db).state, d.state);
+            const Fingerprint before = fingerprint();
+            const std::optional<QString> refused = startUp();
+            if (*d.startup) {
+                ASSERT_TRUE(refused.has_value());
+                EXPECT_TRUE(refused->contains(withPort(d.startup))) << refused->toStdString();
+                // Never the server's words.
+                EXPECT_FALSE(refused->contains(QStringLiteral("Run-time error")));
+            } else {
+                EXPECT_FALSE(refused.has_value()) << refused->toStdString();
+            }
+            EXPECT_EQ(changedTables(fingerprint(), before), "");
+        }
+        expect(d, QStringLiteral("install"), organisation(), d.install);
+        expect(d, QStringLiteral("undo-install"), {}, d.undo);
+        expect(d, QStringLiteral("upgrade"), {}, d.upgrade);
+        expect(d, QStringLiteral("add-unit"),
+               {QStringLiteral("--unit"), QStringLiteral("BR"), QStringLiteral("--unit-name"),
+                QStringLiteral("BRANCH")},
+               d.addUnit);
+        expect(d, QStringLiteral("add-company"),
+               {QStringLiteral("--company"), QStringLiteral("AM"),
+                QStringLiteral("--company-name"), QStringLiteral("ACME MEDIA")},
+               d.addCompany);
+    }
+}
+
+// After its work each command leaves the database as the next one expects it.
+TEST_F(DatabasesTest, WhatACommandDidIsWhatTheNextOneFinds)
+{
+    begun(true);
+    ASSERT_EQ(command(QStringLiteral("undo-install")).code, 0);
+    platform::Db db(QStringLiteral("state"));
+    db.open(rootAccount());
+    EXPECT_EQ(shell::checkSchema(db).state, SchemaState::None);
+    // No schema of the program is left, an empty one neither.
+    EXPECT_TRUE(fingerprint().isEmpty());
+
+    earlierBuild(true);
+    ASSERT_EQ(command(QStringLiteral("upgrade")).code, 0);
+    const shell::SchemaCheck upgraded = shell::checkSchema(db);
+    EXPECT_EQ(upgraded.state, SchemaState::Installed);
+    EXPECT_TRUE(upgraded.current());
+}
+
+} // namespace
