@@ -52,9 +52,6 @@ Outcome runInCheckout(const QString &commandLine, const QByteArray &input = {});
 // The same in FOLDER, with the variables of ENVIRONMENT added to this one's.
 Outcome runInFolder(const QString &folder, const QString &commandLine,
                     const QByteArray &input = {}, const Environment &environment = {});
-// The same in FOLDER, with the variables of ENVIRONMENT ("NAME=value") added to this one's.
-Outcome runInFolder(const QString &folder, const QString &commandLine,
-                    const QByteArray &input = {}, const QStringList &environment = {});
 
 QByteArray fileText(const QString &path);
 // The .sql files of a folder of the checkout, in the order of their names.
