@@ -26,29 +26,17 @@ namespace {
 using namespace scriptserver;
 using shell::SchemaState;
 
-const QString kAccount = QStringLiteral("tarvelo_readme");
-const QByteArray kPassword = "the administrator's password";
-
-QStringList organisation()
-{
-    return {QStringLiteral("--unit"),         QStringLiteral("HQ"),
-            QStringLiteral("--unit-name"),    QStringLiteral("HEAD OFFICE"),
-            QStringLiteral("--company"),      QStringLiteral("AP"),
-            QStringLiteral("--company-name"), QStringLiteral("ACME PRESS"),
-            QStringLiteral("--admin"),        QStringLiteral("CHIEF")};
-}
-
 // The command of the tool on this server as the account, with its password (and the
 // administrator's, for an install) on standard input.
 Outcome command(const QString &name, const QStringList &arguments = {})
 {
-    const QByteArray input = kPassword + '\n' + "chief's pass\n";
-    return runTool(QStringList{name} + serverOptions(kAccount) + arguments, input);
+    return runTool(QStringList{name} + serverOptions(kReadmeAccount) + arguments,
+                   kInstallAnswers);
 }
 
 Outcome install()
 {
-    return command(QStringLiteral("install"), organisation());
+    return command(QStringLiteral("install"), firstOrganisation());
 }
 
 // Runs each statement of the build's file as the server's root.
@@ -170,7 +158,7 @@ class DatabasesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        makeReadmeAccount(kAccount, QString::fromUtf8(kPassword));
+        makeReadmeAccount(kReadmeAccount, QString::fromUtf8(kReadmePassword));
         testsupport::writeSettingsFile(
             QStringLiteral("[ServerIp]\nServerIP=127.0.0.1\n\n[Database]\nPort=%1\n\n"
                            "[Workstation]\nUnit=HQ\n")
@@ -178,7 +166,7 @@ protected:
     }
     void TearDown() override
     {
-        dropAccount(kAccount);
+        dropAccount(kReadmeAccount);
         QFile::remove(platform::Settings::filePath());
         mdlTarvelo::session() = {};
     }
@@ -216,7 +204,7 @@ protected:
         }
         // Never the server's words, nor a password.
         EXPECT_FALSE(done.all().contains(QStringLiteral("ERROR"))) << done.all().toStdString();
-        EXPECT_FALSE(done.all().contains(QString::fromUtf8(kPassword)));
+        EXPECT_FALSE(done.all().contains(QString::fromUtf8(kReadmePassword)));
     }
 };
 
@@ -326,7 +314,7 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
             }
             EXPECT_EQ(changedTables(fingerprint(), before), "");
         }
-        expect(d, QStringLiteral("install"), organisation(), d.install);
+        expect(d, QStringLiteral("install"), firstOrganisation(), d.install);
         expect(d, QStringLiteral("undo-install"), {}, d.undo);
         expect(d, QStringLiteral("upgrade"), {}, d.upgrade);
         expect(d, QStringLiteral("add-unit"),

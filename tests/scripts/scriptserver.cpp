@@ -102,6 +102,15 @@ Outcome runInFolder(const QString &folder, const QString &commandLine, const QBy
                folder);
 }
 
+QStringList firstOrganisation()
+{
+    return {QStringLiteral("--unit"),         QStringLiteral("HQ"),
+            QStringLiteral("--unit-name"),    QStringLiteral("HEAD OFFICE"),
+            QStringLiteral("--company"),      QStringLiteral("AP"),
+            QStringLiteral("--company-name"), QStringLiteral("ACME PRESS"),
+            QStringLiteral("--admin"),        QStringLiteral("CHIEF")};
+}
+
 QByteArray fileText(const QString &path)
 {
     QFile f(path);

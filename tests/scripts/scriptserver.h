@@ -60,6 +60,14 @@ QByteArray filesOf(const QString &folder);
 platform::ConnectionParams rootAccount();
 // The options that name this server with an account of its own.
 QStringList serverOptions(const QString &user);
+// The account of the README's grants that the tests of the administrator's commands sign in
+// with, its password, and what they answer an install: that password and the program
+// administrator's, a line each.
+inline const QString kReadmeAccount = QStringLiteral("tarvelo_readme");
+inline const QByteArray kReadmePassword = "the administrator's password";
+inline const QByteArray kInstallAnswers = kReadmePassword + "\nchief's pass\n";
+// The options of an install's first unit, company and administrator.
+QStringList firstOrganisation();
 // The first column of the first row, as the server's root reads it.
 QString single(const QString &sql);
 // Drops the program's schemas (and the tests' seed copy) from the server.

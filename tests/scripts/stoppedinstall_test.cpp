@@ -27,28 +27,16 @@ namespace {
 using namespace scriptserver;
 using shell::SchemaState;
 
-const QString kAccount = QStringLiteral("tarvelo_readme");
-const QByteArray kPassword = "the administrator's password";
-
-QStringList organisation()
-{
-    return {QStringLiteral("--unit"),         QStringLiteral("HQ"),
-            QStringLiteral("--unit-name"),    QStringLiteral("HEAD OFFICE"),
-            QStringLiteral("--company"),      QStringLiteral("AP"),
-            QStringLiteral("--company-name"), QStringLiteral("ACME PRESS"),
-            QStringLiteral("--admin"),        QStringLiteral("CHIEF")};
-}
-
 Outcome onTheServer(const QString &command, const QStringList &arguments = {},
                     const Environment &environment = {})
 {
-    return runDb(QStringList{command} + serverOptions(kAccount) + arguments,
-                 kPassword + '\n' + "chief's pass\n", environment);
+    return runDb(QStringList{command} + serverOptions(kReadmeAccount) + arguments,
+                 kInstallAnswers, environment);
 }
 
 Outcome install(const Environment &environment = {})
 {
-    return onTheServer(QStringLiteral("install"), organisation(), environment);
+    return onTheServer(QStringLiteral("install"), firstOrganisation(), environment);
 }
 
 SchemaState state()
@@ -94,13 +82,13 @@ class StoppedInstallTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        makeReadmeAccount(kAccount, QString::fromUtf8(kPassword));
+        makeReadmeAccount(kReadmeAccount, QString::fromUtf8(kReadmePassword));
         dropTheProgramsSchemas();
         makeTheTestsSchema();
     }
     void TearDown() override
     {
-        dropAccount(kAccount);
+        dropAccount(kReadmeAccount);
         runAsRoot({QStringLiteral("drop database if exists testseed")});
     }
 };
@@ -291,9 +279,9 @@ TEST_F(StoppedInstallTest, TheLockIsHeldByTheConnectionThatDoesTheWork)
         return env;
     }());
     working.setWorkingDirectory(kRoot);
-    working.start(kScript, QStringList{QStringLiteral("install")} + serverOptions(kAccount)
-                               + organisation());
-    working.write(kPassword + '\n' + "chief's pass\n");
+    working.start(kScript, QStringList{QStringLiteral("install")} + serverOptions(kReadmeAccount)
+                               + firstOrganisation());
+    working.write(kInstallAnswers);
     working.setReadChannel(QProcess::StandardError);
     QByteArray said;
     while (!said.contains("waiting after statement 2") && working.waitForReadyRead(120000))
