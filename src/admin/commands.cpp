@@ -64,6 +64,12 @@ const OrganisationTable kOrganisationTables[] = {
     {"hr0910", "hr_employee", "employee", "employees", "select count(*) from hr0910.hr_employee"},
 };
 
+// The stopped work's session holds the lock of the schema work until the server has ended it,
+// which can be a while after its connection was lost (a statement that was running finishes
+// or rolls back first). What the server holds is read once that session has let the lock go.
+const QString kAwaitStoppedWorkSql = QStringLiteral("SELECT GET_LOCK(?, ?)");
+constexpr int kStoppedWorkSeconds = 30;
+
 // The server's numbers of the errors that say why a connection was not made.
 const QList<int> kAccountRefused{1044, 1045, 1130, 1698};
 const QList<int> kNothingThere{2002, 2003};
@@ -208,13 +214,29 @@ private:
             .arg(m_server.name(), installCommand());
     }
 
-    QString holdsBegun() const
+    // An install that did not end: the undo removes it while it holds no organisation.
+    QString holdsBegun(platform::Db &db) const
     {
+        const QStringList held = organisation(db);
+        if (!held.isEmpty())
+            return holdsBegunWithOrganisation(held);
         return QStringLiteral("%1 holds an install of the schemas that began and did not end "
                               "(it stopped, or its command was ended, on its way). Nothing was "
                               "changed. %2 removes what it made (it holds no organisation yet); "
                               "then %3 begins again.")
             .arg(m_server.name(), undoCommand(), installCommand());
+    }
+
+    // HELD: what the schemas hold of an organisation, as organisation() says it.
+    QString holdsBegunWithOrganisation(const QStringList &held) const
+    {
+        return QStringLiteral("%1 holds an install of the schemas that began and did not end, "
+                              "and an organisation's rows were entered there since (%2): "
+                              "scripts/db undo-install removes nothing of an organisation. "
+                              "Nothing was changed. Back the schemas up; remove them yourself "
+                              "(DROP DATABASE) only once nothing of them is needed, then %3 "
+                              "begins again.")
+            .arg(m_server.name(), held.join(QStringLiteral(", ")), installCommand());
     }
 
     QString holdsSome(const SchemaCheck &check) const
@@ -241,7 +263,7 @@ private:
     }
 
     // The refusal of a database that is not installed (none, some, begun).
-    QString notInstalled(const SchemaCheck &check) const
+    QString notInstalled(platform::Db &db, const SchemaCheck &check) const
     {
         switch (check.state) {
         case SchemaState::None:
@@ -249,7 +271,7 @@ private:
         case SchemaState::Some:
             return holdsSome(check);
         case SchemaState::Begun:
-            return holdsBegun();
+            return holdsBegun(db);
         default:
             return {};
         }
@@ -281,6 +303,7 @@ private:
         SchemaCheck check;
         try {
             db.open(params());
+            db.singleValue(kAwaitStoppedWorkSql, {shell::kSchemaWorkLock, kStoppedWorkSeconds});
             check = shell::checkSchema(db);
         } catch (const platform::DbError &) {
             return QStringLiteral("What %1 holds now cannot be read: the next command says it.")
@@ -288,7 +311,9 @@ private:
         }
         switch (check.state) {
         case SchemaState::Working:
-            return QStringLiteral("Another command works on the database of %1 now.")
+            return QStringLiteral("%1 has not let the lock of the work go yet (the session of the "
+                                  "work that stopped is still ending, or another command began "
+                                  "there): the next command says what it holds.")
                 .arg(m_server.name());
         case SchemaState::None:
             return QStringLiteral("%1 holds nothing of an install now; %2 begins again.")
@@ -322,7 +347,7 @@ private:
                                        "%3 brings them up to date.")
                             .arg(m_server.name(), schemaList(shell::kSchemas), upgradeCommand())};
         if (check.state != SchemaState::None)
-            return {{}, notInstalled(check)};
+            return {{}, notInstalled(work.db(), check)};
         const CodePair pair{m_request.company, m_request.unit};
         if (!m_server.privateServer) {
             if (const auto problem = pairProblem({pair}, {pair}))
@@ -426,18 +451,11 @@ private:
                                        "changed; %3 brings them up to date.")
                             .arg(m_server.name(), schemaList(shell::kSchemas), upgradeCommand())};
         default:
-            return {{}, notInstalled(check)};
+            return {{}, notInstalled(work.db(), check)};
         }
         const QStringList held = organisation(work.db());
         if (!held.isEmpty())
-            return {{}, QStringLiteral("%1 holds an install of the schemas that began and did not "
-                                       "end, and an organisation's rows were entered there since "
-                                       "(%2): scripts/db undo-install removes nothing of an "
-                                       "organisation. Nothing was changed. Back the schemas up; "
-                                       "remove them yourself (DROP DATABASE) only once nothing "
-                                       "of them is needed, then %3 begins again.")
-                            .arg(m_server.name(), held.join(QStringLiteral(", ")),
-                                 installCommand())};
+            return {{}, holdsBegunWithOrganisation(held)};
         for (const QString &drop : kDropSchemasSql)
             work.exec(drop);
         m_said << QStringLiteral("Removed the schemas of the install that did not end "
@@ -473,7 +491,7 @@ private:
         if (m_server.privateServer && check.state == SchemaState::None)
             return install(work, check);
         if (check.state != SchemaState::Installed && check.state != SchemaState::Unrecorded)
-            return {{}, notInstalled(check)};
+            return {{}, notInstalled(work.db(), check)};
         if (check.newer())
             return {{}, holdsNewer(check)};
         // A whole database made before installs recorded themselves is recorded as installed.
@@ -498,7 +516,7 @@ private:
     Outcome addUnitOrCompany(SchemaWork &work, const SchemaCheck &check)
     {
         if (check.state != SchemaState::Installed && check.state != SchemaState::Unrecorded)
-            return {{}, notInstalled(check)};
+            return {{}, notInstalled(work.db(), check)};
         if (check.newer())
             return {{}, holdsNewer(check)};
         if (!check.missing.isEmpty())

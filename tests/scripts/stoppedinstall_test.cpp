@@ -189,6 +189,7 @@ TEST_F(StoppedInstallTest, AnUndoRemovesNothingItDidNotMakeNorAnOrganisation)
         const char *name;
         std::function<void()> make;
         QString says;
+        bool begun; // install and upgrade refuse with the undo's words too
     };
     const auto begunWith = [](const char *row) {
         return [row] {
@@ -209,7 +210,8 @@ TEST_F(StoppedInstallTest, AnUndoRemovesNothingItDidNotMakeNorAnOrganisation)
          QStringLiteral("db: the install on the server at 127.0.0.1:%1 ended: scripts/db "
                         "undo-install removes only an install that did not end. Nothing was "
                         "changed.")
-             .arg(serverPort())},
+             .arg(serverPort()),
+         false},
         {"a database without an install record",
          [] {
              for (const QString &file : admin::schemaFiles())
@@ -217,22 +219,23 @@ TEST_F(StoppedInstallTest, AnUndoRemovesNothingItDidNotMakeNorAnOrganisation)
          },
          QStringLiteral("db: the server at 127.0.0.1:%1 holds the schemas accs_21_22, hr0910, "
                         "tarvelo of an earlier build, which recorded no install")
-             .arg(serverPort())},
+             .arg(serverPort()),
+         false},
         {"a begun install with a unit",
          begunWith("insert into tarvelo.unitmaster (unit_code, unit_name) values ('HQ', 'H')"),
-         holding("1 unit")},
+         holding("1 unit"), true},
         {"a begun install with a company",
          begunWith("insert into tarvelo.acc_companymaster (comp_code, comp_name) values "
                    "('AP', 'A')"),
-         holding("1 company")},
+         holding("1 company"), true},
         {"a begun install with a user",
          begunWith("insert into tarvelo.userdetails (unit_code, user_id, user_name) values "
                    "('HQ', 1, 'CHIEF')"),
-         holding("1 user")},
+         holding("1 user"), true},
         {"a begun install with an employee",
          begunWith("insert into hr0910.hr_employee (emp_slno, emp_name) values "
                    "('EAPHQ00000001', 'A')"),
-         holding("1 employee")},
+         holding("1 employee"), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,6 +248,19 @@ TEST_F(StoppedInstallTest, AnUndoRemovesNothingItDidNotMakeNorAnOrganisation)
         expectOurWords(refused);
         EXPECT_EQ(changedTables(fingerprint(), before), "");
         expectTheTestsSchemaKept();
+        if (!c.begun)
+            continue;
+        // The other commands send the administrator to no undo that would refuse.
+        for (const QString &command : {QStringLiteral("install"), QStringLiteral("upgrade")}) {
+            SCOPED_TRACE(command.toStdString());
+            const Outcome other = command == QStringLiteral("install") ? install()
+                                                                        : onTheServer(command);
+            EXPECT_EQ(other.code, 1);
+            EXPECT_TRUE(other.err.contains(c.says)) << other.all().toStdString();
+            EXPECT_FALSE(other.err.contains(QStringLiteral("removes what it made")))
+                << other.all().toStdString();
+            EXPECT_EQ(changedTables(fingerprint(), before), "");
+        }
     }
 }
 
@@ -266,11 +282,10 @@ std::optional<QString> startUp()
     return prompts.lastText();
 }
 
-// While a command works, a second command and the program refuse; its work stops with the
-// connection that holds the lock, and never goes on in a session without it.
-TEST_F(StoppedInstallTest, TheLockIsHeldByTheConnectionThatDoesTheWork)
+// Starts an install that waits, holding the lock, after its second statement until its
+// standard input is closed; SAID gets what it wrote to its standard error meanwhile.
+void startWaitingInstall(QProcess &working, QByteArray &said)
 {
-    QProcess working;
     working.setProcessEnvironment([] {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TARVELO_DB_DIR"), serverDir().path());
@@ -283,10 +298,41 @@ TEST_F(StoppedInstallTest, TheLockIsHeldByTheConnectionThatDoesTheWork)
                                + firstOrganisation());
     working.write(kInstallAnswers);
     working.setReadChannel(QProcess::StandardError);
-    QByteArray said;
     while (!said.contains("waiting after statement 2") && working.waitForReadyRead(120000))
         said += working.readAllStandardError();
     ASSERT_TRUE(said.contains("waiting after statement 2")) << said.toStdString();
+}
+
+// Ends the session that holds the lock of the schema work, as the server's root.
+void killTheLocksSession()
+{
+    platform::Db db(QStringLiteral("kill"));
+    db.open(rootAccount());
+    const QString holder =
+        db.singleValue(QStringLiteral("select is_used_lock(?)"), {shell::kSchemaWorkLock});
+    ASSERT_FALSE(holder.isEmpty());
+    db.exec(QStringLiteral("kill ?"), {holder.toLongLong()});
+}
+
+// The text of a stopped command, once it has ended.
+Outcome ended(QProcess &working, QByteArray &said)
+{
+    working.closeWriteChannel();
+    EXPECT_TRUE(working.state() == QProcess::NotRunning || working.waitForFinished(120000));
+    said += working.readAllStandardError();
+    return {working.exitCode(), QString::fromUtf8(working.readAllStandardOutput()),
+            QString::fromUtf8(said)};
+}
+
+// While a command works, a second command and the program refuse; its work stops with the
+// connection that holds the lock, and never goes on in a session without it.
+TEST_F(StoppedInstallTest, TheLockIsHeldByTheConnectionThatDoesTheWork)
+{
+    QProcess working;
+    QByteArray said;
+    startWaitingInstall(working, said);
+    if (HasFatalFailure())
+        return;
 
     EXPECT_EQ(state(), SchemaState::Working);
     const Outcome second = onTheServer(QStringLiteral("upgrade"));
@@ -305,19 +351,10 @@ TEST_F(StoppedInstallTest, TheLockIsHeldByTheConnectionThatDoesTheWork)
         << program->toStdString();
 
     // The lock's session ends (the server's KILL, a wait_timeout): the work does not go on.
-    {
-        platform::Db db(QStringLiteral("kill"));
-        db.open(rootAccount());
-        const QString holder =
-            db.singleValue(QStringLiteral("select is_used_lock(?)"), {shell::kSchemaWorkLock});
-        ASSERT_FALSE(holder.isEmpty());
-        db.exec(QStringLiteral("kill ?"), {holder.toLongLong()});
-    }
-    working.closeWriteChannel();
-    ASSERT_TRUE(working.waitForFinished(120000));
-    said += working.readAllStandardError();
-    const Outcome stopped{working.exitCode(), QString::fromUtf8(working.readAllStandardOutput()),
-                          QString::fromUtf8(said)};
+    killTheLocksSession();
+    if (HasFatalFailure())
+        return;
+    const Outcome stopped = ended(working, said);
     EXPECT_EQ(stopped.code, 1);
     EXPECT_TRUE(stopped.err.contains(
         QStringLiteral("db: the connection to the server at 127.0.0.1:%1 was lost while "
@@ -332,6 +369,48 @@ TEST_F(StoppedInstallTest, TheLockIsHeldByTheConnectionThatDoesTheWork)
     // Nothing after its second statement: the first schema and the install's record alone.
     EXPECT_EQ(fingerprint().keys(), (QStringList{QStringLiteral("hr0910.hr_schema_step"),
                                                  QStringLiteral("schema hr0910")}));
+    EXPECT_EQ(state(), SchemaState::Begun);
+}
+
+// A session the server is still ending holds the lock a while after its connection was lost
+// (a statement it ran finishes or rolls back first). The stopped command tells what the server
+// holds once that lock has gone, not that another command works: here the root's session keeps
+// the lock as the killed one would, until the command is seen waiting for it.
+TEST_F(StoppedInstallTest, AStoppedCommandWaitsForItsSessionToLetTheLockGo)
+{
+    QProcess working;
+    QByteArray said;
+    startWaitingInstall(working, said);
+    if (HasFatalFailure())
+        return;
+    killTheLocksSession();
+    if (HasFatalFailure())
+        return;
+    platform::Db keeper(QStringLiteral("keeper"));
+    keeper.open(rootAccount());
+    ASSERT_EQ(keeper.singleValue(QStringLiteral("select get_lock(?, 60)"),
+                                 {shell::kSchemaWorkLock}),
+              QStringLiteral("1"));
+
+    working.closeWriteChannel();
+    const QString waitingSql = QStringLiteral(
+        "select count(*) from information_schema.processlist where user=? and info like "
+        "'SELECT GET_LOCK(%'");
+    bool waited = false;
+    while (!waited && !working.waitForFinished(50))
+        waited = keeper.singleValue(waitingSql, {kAccount}).toInt() > 0;
+    keeper.singleValue(QStringLiteral("select release_lock(?)"), {shell::kSchemaWorkLock});
+    const Outcome stopped = ended(working, said);
+
+    EXPECT_TRUE(waited) << stopped.all().toStdString();
+    EXPECT_EQ(stopped.code, 1);
+    EXPECT_TRUE(stopped.err.contains(
+        QStringLiteral("db: the server at 127.0.0.1:%1 now holds an install of the schemas that "
+                       "began and did not end: scripts/db undo-install --host 127.0.0.1 --port "
+                       "%1 --user tarvelo_readme removes what it made")
+            .arg(serverPort())))
+        << stopped.all().toStdString();
+    expectOurWords(stopped);
     EXPECT_EQ(state(), SchemaState::Begun);
 }
 
