@@ -6,13 +6,18 @@ namespace admin {
 
 std::optional<QString> codeProblem(const QString &kind, const QString &code)
 {
-    static const QRegularExpression valid(QStringLiteral("^[A-Z][A-Z0-9]{0,9}$"));
+    // The other code of a pair takes one character at least.
+    static const QRegularExpression valid(
+        QStringLiteral("^[A-Z][A-Z0-9]{0,%1}$").arg(kMostCodeCharacters - 2));
     if (valid.match(code).hasMatch())
         return std::nullopt;
-    return QStringLiteral("\"%1\" cannot be a %2 code: a code is 1 to 10 capital letters and "
-                          "digits, beginning with a letter (it becomes part of the program's "
-                          "counters and serials). Nothing was changed.")
-        .arg(code, kind);
+    return QStringLiteral("\"%1\" cannot be a %2 code: a code is 1 to %3 capital letters and "
+                          "digits, beginning with a letter, and a unit's and a company's code "
+                          "take at most %4 characters together (they become part of the "
+                          "program's counters and serials). Nothing was changed.")
+        .arg(code, kind)
+        .arg(kMostCodeCharacters - 1)
+        .arg(kMostCodeCharacters);
 }
 
 QString firstSerial(const CodePair &pair)

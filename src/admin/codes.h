@@ -14,7 +14,8 @@ inline constexpr int kMostCodeCharacters = 8;
 inline constexpr int kSerialLength = 13;
 
 // Why `code` cannot be a code of that kind ("unit" or "company"), or nothing when it can: 1 to
-// 10 capital letters and digits, beginning with a letter.
+// 7 capital letters and digits, beginning with a letter (the pair's other code takes one at
+// least).
 std::optional<QString> codeProblem(const QString &kind, const QString &code);
 
 struct CodePair

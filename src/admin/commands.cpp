@@ -39,30 +39,11 @@ const QString kUnitNameSql =
     QStringLiteral("select unit_name from tarvelo.unitmaster where unit_code=?");
 const QString kCompanyNameSql =
     QStringLiteral("select comp_name from tarvelo.acc_companymaster where comp_code=?");
-const QString kTableThereSql = QStringLiteral(
-    "select count(*) from information_schema.tables where table_schema=? and table_name=?");
 // hr0910 goes last: it holds the install's record, so an undo stopped on its way is still
 // known as an install that did not end, and undone again.
 const QStringList kDropSchemasSql{QStringLiteral("DROP DATABASE IF EXISTS accs_21_22"),
                                   QStringLiteral("DROP DATABASE IF EXISTS tarvelo"),
                                   QStringLiteral("DROP DATABASE IF EXISTS hr0910")};
-
-// The rows that make an organisation: nothing of a database that holds one is removed.
-struct OrganisationTable
-{
-    const char *schema;
-    const char *table;
-    const char *one;
-    const char *many;
-    const char *countSql;
-};
-const OrganisationTable kOrganisationTables[] = {
-    {"tarvelo", "unitmaster", "unit", "units", "select count(*) from tarvelo.unitmaster"},
-    {"tarvelo", "acc_companymaster", "company", "companies",
-     "select count(*) from tarvelo.acc_companymaster"},
-    {"tarvelo", "userdetails", "user", "users", "select count(*) from tarvelo.userdetails"},
-    {"hr0910", "hr_employee", "employee", "employees", "select count(*) from hr0910.hr_employee"},
-};
 
 // The stopped work's session holds the lock of the schema work until the server has ended it,
 // which can be a while after its connection was lost (a statement that was running finishes
@@ -83,19 +64,15 @@ QString joinedSteps(const QList<int> &steps)
     return numbers.join(QStringLiteral(", "));
 }
 
-QString schemaList(const QStringList &schemas)
-{
-    return schemas.join(QStringLiteral(", "));
-}
-
 class CommandRun
 {
 public:
-    CommandRun(const Request &request, const QString &password, const QString &adminPassword)
+    CommandRun(const Request &request, const QString &password,
+               const AskAdminPassword &askAdminPassword)
         : m_request(request)
         , m_server(request.server)
         , m_password(password)
-        , m_adminPassword(adminPassword)
+        , m_askAdminPassword(askAdminPassword)
     {
     }
 
@@ -190,8 +167,7 @@ private:
                             shell::shellWord(m_request.admin)}
                     .join(QLatin1Char(' ')));
         return m_server.command(QStringLiteral("install"),
-                                QStringLiteral("--unit CODE --unit-name NAME --company CODE "
-                                               "--company-name NAME --admin NAME"));
+                                shell::kInstallOptionsToFill);
     }
 
     QString undoCommand() const { return m_server.command(QStringLiteral("undo-install")); }
@@ -215,11 +191,10 @@ private:
     }
 
     // An install that did not end: the undo removes it while it holds no organisation.
-    QString holdsBegun(platform::Db &db) const
+    QString holdsBegun(const SchemaCheck &check) const
     {
-        const QStringList held = organisation(db);
-        if (!held.isEmpty())
-            return holdsBegunWithOrganisation(held);
+        if (!check.organisation.isEmpty())
+            return holdsBegunWithOrganisation(check.organisation);
         return QStringLiteral("%1 holds an install of the schemas that began and did not end "
                               "(it stopped, or its command was ended, on its way). Nothing was "
                               "changed. %2 removes what it made (it holds no organisation yet); "
@@ -227,7 +202,7 @@ private:
             .arg(m_server.name(), undoCommand(), installCommand());
     }
 
-    // HELD: what the schemas hold of an organisation, as organisation() says it.
+    // HELD: what the schemas hold of an organisation (SchemaCheck::organisation).
     QString holdsBegunWithOrganisation(const QStringList &held) const
     {
         return QStringLiteral("%1 holds an install of the schemas that began and did not end, "
@@ -249,7 +224,7 @@ private:
                    "that stopped, say), back them up, remove them (DROP DATABASE) and run %4; if "
                    "another application keeps its data there, install the program on a server "
                    "of its own.")
-            .arg(m_server.name(), schemaList(check.present), schemaList(check.absent()),
+            .arg(m_server.name(), shell::listed(check.present), shell::listed(check.absent()),
                  installCommand());
     }
 
@@ -263,7 +238,7 @@ private:
     }
 
     // The refusal of a database that is not installed (none, some, begun).
-    QString notInstalled(platform::Db &db, const SchemaCheck &check) const
+    QString notInstalled(const SchemaCheck &check) const
     {
         switch (check.state) {
         case SchemaState::None:
@@ -271,7 +246,7 @@ private:
         case SchemaState::Some:
             return holdsSome(check);
         case SchemaState::Begun:
-            return holdsBegun(db);
+            return holdsBegun(check);
         default:
             return {};
         }
@@ -321,6 +296,8 @@ private:
         case SchemaState::Some:
             return holdsSome(check);
         case SchemaState::Begun:
+            if (!check.organisation.isEmpty())
+                return holdsBegunWithOrganisation(check.organisation);
             return QStringLiteral("%1 now holds an install of the schemas that began and did not "
                                   "end: %2 removes what it made; then %3 begins again.")
                 .arg(m_server.name(), undoCommand(), installCommand());
@@ -343,15 +320,20 @@ private:
     Outcome install(SchemaWork &work, const SchemaCheck &check)
     {
         if (check.state == SchemaState::Installed || check.state == SchemaState::Unrecorded)
-            return {{}, QStringLiteral("%1 already holds the schemas %2: nothing was changed.\n"
-                                       "%3 brings them up to date.")
-                            .arg(m_server.name(), schemaList(shell::kSchemas), upgradeCommand())};
+            return {{}, QStringLiteral("%1 already holds the schemas %2. Nothing was changed; %3 "
+                                       "brings them up to date.")
+                            .arg(m_server.name(), shell::listed(shell::kSchemas), upgradeCommand())};
         if (check.state != SchemaState::None)
-            return {{}, notInstalled(work.db(), check)};
+            return {{}, notInstalled(check)};
         const CodePair pair{m_request.company, m_request.unit};
+        QString adminPassword;
         if (!m_server.privateServer) {
             if (const auto problem = pairProblem({pair}, {pair}))
                 return {{}, *problem};
+            const AdminPassword typed = m_askAdminPassword();
+            if (!typed.refusal.isEmpty())
+                return {{}, typed.refusal};
+            adminPassword = typed.password;
         }
         makeSchemas(work);
         platform::Transaction rows(work.db());
@@ -368,7 +350,7 @@ private:
             work.exec(kNewCompanySql, {m_request.company, m_request.companyName});
             work.execFile(kCompanyFile);
             makeCounters(work);
-            work.exec(kAdministratorSql, {m_request.admin, m_adminPassword});
+            work.exec(kAdministratorSql, {m_request.admin, adminPassword});
             work.execFile(kAdministratorFile);
         }
         work.exec(shell::kRenameInstallSql, {shell::kInstallEnded});
@@ -449,38 +431,18 @@ private:
                                        "recorded no install: scripts/db undo-install removes "
                                        "only an install that began and did not end. Nothing was "
                                        "changed; %3 brings them up to date.")
-                            .arg(m_server.name(), schemaList(shell::kSchemas), upgradeCommand())};
+                            .arg(m_server.name(), shell::listed(shell::kSchemas), upgradeCommand())};
         default:
-            return {{}, notInstalled(work.db(), check)};
+            return {{}, notInstalled(check)};
         }
-        const QStringList held = organisation(work.db());
-        if (!held.isEmpty())
-            return {{}, holdsBegunWithOrganisation(held)};
+        if (!check.organisation.isEmpty())
+            return {{}, holdsBegunWithOrganisation(check.organisation)};
         for (const QString &drop : kDropSchemasSql)
             work.exec(drop);
         m_said << QStringLiteral("Removed the schemas of the install that did not end "
                                  "(accs_21_22, hr0910 and tarvelo); %1 can begin again.")
                       .arg(installCommand());
         return {m_said, {}};
-    }
-
-    // What the schemas hold of an organisation, as "2 units", "1 user"...; a table that is not
-    // there holds none.
-    static QStringList organisation(platform::Db &db)
-    {
-        QStringList held;
-        for (const OrganisationTable &t : kOrganisationTables) {
-            if (db.singleValue(kTableThereSql, {QString::fromLatin1(t.schema),
-                                                QString::fromLatin1(t.table)})
-                    .toInt()
-                == 0)
-                continue;
-            const int rows = db.singleValue(QString::fromLatin1(t.countSql)).toInt();
-            if (rows > 0)
-                held << QStringLiteral("%1 %2").arg(rows).arg(
-                    QString::fromLatin1(rows == 1 ? t.one : t.many));
-        }
-        return held;
     }
 
     // --- Upgrade ------------------------------------------------------------------------
@@ -491,7 +453,7 @@ private:
         if (m_server.privateServer && check.state == SchemaState::None)
             return install(work, check);
         if (check.state != SchemaState::Installed && check.state != SchemaState::Unrecorded)
-            return {{}, notInstalled(work.db(), check)};
+            return {{}, notInstalled(check)};
         if (check.newer())
             return {{}, holdsNewer(check)};
         // A whole database made before installs recorded themselves is recorded as installed.
@@ -516,7 +478,7 @@ private:
     Outcome addUnitOrCompany(SchemaWork &work, const SchemaCheck &check)
     {
         if (check.state != SchemaState::Installed && check.state != SchemaState::Unrecorded)
-            return {{}, notInstalled(work.db(), check)};
+            return {{}, notInstalled(check)};
         if (check.newer())
             return {{}, holdsNewer(check)};
         if (!check.missing.isEmpty())
@@ -586,15 +548,16 @@ private:
     const Request &m_request;
     const Server &m_server;
     const QString m_password;
-    const QString m_adminPassword;
+    const AskAdminPassword &m_askAdminPassword;
     QStringList m_said;
 };
 
 } // namespace
 
-Outcome runCommand(const Request &request, const QString &password, const QString &adminPassword)
+Outcome runCommand(const Request &request, const QString &password,
+                   const AskAdminPassword &askAdminPassword)
 {
-    return CommandRun(request, password, adminPassword).run();
+    return CommandRun(request, password, askAdminPassword).run();
 }
 
 } // namespace admin

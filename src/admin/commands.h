@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace admin {
 
 struct Outcome
@@ -14,11 +16,21 @@ struct Outcome
     bool done() const { return refusal.isEmpty(); }
 };
 
-// Runs the request's command on its server, signed in with the account's password; an install
-// of the organisation makes its administrator with `adminPassword`. Each refusal says, in the
-// administrator's words, what the server holds and which command (with the options that name
-// the server) does what he may want instead.
+// The program administrator's password that an install of the organisation makes him with, as
+// typed, or why it cannot be taken.
+struct AdminPassword
+{
+    QString password;
+    QString refusal;
+};
+using AskAdminPassword = std::function<AdminPassword()>;
+
+// Runs the request's command on its server, signed in with the account's password. An install
+// of the organisation asks for its administrator's password once the server has taken the
+// account and is found to hold nothing, so a server that refuses is named before more is typed.
+// Each refusal says, in the administrator's words, what the server holds and which command
+// (with the options that name the server) does what he may want instead.
 Outcome runCommand(const Request &request, const QString &password,
-                   const QString &adminPassword = {});
+                   const AskAdminPassword &askAdminPassword = {});
 
 } // namespace admin

@@ -59,18 +59,18 @@ int main(int argc, char **argv)
 
     const QString password = admin::Secrets::read(
         QStringLiteral("Password of %1 at %2: ").arg(request.server.user, request.server.host));
-    QString adminPassword;
-    if (request.command == admin::Command::Install && !request.server.privateServer) {
-        adminPassword = admin::Secrets::read(
+    const admin::AskAdminPassword askAdminPassword = [&request]() -> admin::AdminPassword {
+        const QString typed = admin::Secrets::read(
             QStringLiteral("Password of %1 in the program: ").arg(request.admin));
         if (admin::Secrets::atTerminal()
-            && admin::Secrets::read(QStringLiteral("The same password again: ")) != adminPassword)
-            return refuse(QStringLiteral("the two passwords differ. Nothing was changed."));
-        if (const auto problem = admin::adminPasswordProblem(adminPassword))
-            return refuse(*problem);
-    }
+            && admin::Secrets::read(QStringLiteral("The same password again: ")) != typed)
+            return {{}, QStringLiteral("the two passwords differ. Nothing was changed.")};
+        if (const auto problem = admin::adminPasswordProblem(typed))
+            return {{}, *problem};
+        return {typed, {}};
+    };
 
-    const admin::Outcome outcome = admin::runCommand(request, password, adminPassword);
+    const admin::Outcome outcome = admin::runCommand(request, password, askAdminPassword);
     if (!outcome.said.isEmpty())
         say(stdout, outcome.said.join(QLatin1Char('\n')));
     return outcome.done() ? 0 : refuse(outcome.refusal);

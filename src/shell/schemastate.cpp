@@ -37,6 +37,44 @@ const QString kStepTableSql = QStringLiteral(
     "table_name='hr_schema_step'");
 const QString kStepsSql =
     QStringLiteral("select step_no, step_name from hr0910.hr_schema_step order by step_no");
+const QString kTableThereSql = QStringLiteral(
+    "select count(*) from information_schema.tables where table_schema=? and table_name=?");
+
+// The rows that make an organisation.
+struct OrganisationTable
+{
+    const char *schema;
+    const char *table;
+    const char *one;
+    const char *many;
+    const char *countSql;
+};
+const OrganisationTable kOrganisationTables[] = {
+    {"tarvelo", "unitmaster", "unit", "units", "select count(*) from tarvelo.unitmaster"},
+    {"tarvelo", "acc_companymaster", "company", "companies",
+     "select count(*) from tarvelo.acc_companymaster"},
+    {"tarvelo", "userdetails", "user", "users", "select count(*) from tarvelo.userdetails"},
+    {"hr0910", "hr_employee", "employee", "employees", "select count(*) from hr0910.hr_employee"},
+};
+
+// What the schemas hold of an organisation, as "2 units", "1 user"...; a table that is not
+// there holds none.
+QStringList organisationOf(platform::Db &db)
+{
+    QStringList held;
+    for (const OrganisationTable &t : kOrganisationTables) {
+        if (db.singleValue(kTableThereSql,
+                           {QString::fromLatin1(t.schema), QString::fromLatin1(t.table)})
+                .toInt()
+            == 0)
+            continue;
+        const int rows = db.singleValue(QString::fromLatin1(t.countSql)).toInt();
+        if (rows > 0)
+            held << QStringLiteral("%1 %2").arg(rows).arg(
+                QString::fromLatin1(rows == 1 ? t.one : t.many));
+    }
+    return held;
+}
 
 } // namespace
 
@@ -83,6 +121,7 @@ SchemaCheck checkSchema(platform::Db &db, int buildSteps)
     }
     if (record == kInstallBegun) {
         check.state = SchemaState::Begun;
+        check.organisation = organisationOf(db);
         return check;
     }
     if (record == kInstallEnded)
@@ -103,6 +142,14 @@ SchemaCheck checkSchema(platform::Db &db, int buildSteps)
     for (int step : have)
         check.newest = std::max(check.newest, step);
     return check;
+}
+
+QString listed(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+           + names.last();
 }
 
 QString shellWord(const QString &value)

@@ -54,6 +54,9 @@ struct SchemaCheck
     SchemaState state = SchemaState::None;
     QStringList present; // the schemas that hold tables, in the order of their names
     bool stepTable = false;
+    // What an install that did not end holds of an organisation ("1 unit", "2 employees"...):
+    // rows entered since, which nothing of the install made and no undo may remove.
+    QStringList organisation;
     QList<int> missing; // the steps of this build an installed or unrecorded database lacks
     int newest = 0;     // the database's last step
     int buildSteps = kSchemaSteps;
@@ -75,6 +78,14 @@ SchemaCheck checkSchema(platform::Db &db, int buildSteps = kSchemaSteps);
 // as written; without a host, the command of the checkout's private server.
 QString adminCommand(const QString &command, const QString &host = {}, int port = 0,
                      const QString &user = {}, const QString &more = {});
+
+// The names as a sentence names them: "a", "a and b", "a, b and c".
+QString listed(const QStringList &names);
+
+// The options of an install's first unit, company and administrator, as the administrator fills
+// them in.
+inline const QString kInstallOptionsToFill = QStringLiteral(
+    "--unit CODE --unit-name NAME --company CODE --company-name NAME --admin NAME");
 
 // A value as one word of a shell command line.
 QString shellWord(const QString &value);

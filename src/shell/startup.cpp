@@ -76,6 +76,17 @@ QString schemaNotice(const SchemaCheck &check, const QString &serverIp, int port
                    "Start the program again once that work has ended. Nothing was written.")
             .arg(serverIp);
     case SchemaState::Begun:
+        if (!check.organisation.isEmpty())
+            return QStringLiteral(
+                       "The database on the server %1 was not installed to the end: its install "
+                       "began and stopped before it ended, and an organisation's rows were "
+                       "entered there since (%2).\n\n"
+                       "The administrator's scripts/db undo-install removes nothing of an "
+                       "organisation: the administrator backs the schemas up, removes them "
+                       "himself once nothing of them is needed, and installs again with the "
+                       "command %3. Nothing was written.")
+                .arg(serverIp, check.organisation.join(QStringLiteral(", ")),
+                     command(QStringLiteral("install"), kInstallOptionsToFill));
         return QStringLiteral(
                    "The database on the server %1 was not installed to the end: its install "
                    "began and stopped before it ended.\n\n"
@@ -88,17 +99,14 @@ QString schemaNotice(const SchemaCheck &check, const QString &serverIp, int port
                    "tarvelo, hr0910 and accs_21_22 is there.\n\n"
                    "The administrator installs it with the command %2. Nothing was written.")
             .arg(serverIp,
-                 command(QStringLiteral("install"),
-                         QStringLiteral("--unit CODE --unit-name NAME --company CODE "
-                                        "--company-name NAME --admin NAME")));
+                 command(QStringLiteral("install"), kInstallOptionsToFill));
     case SchemaState::Some:
         return QStringLiteral(
                    "The server %1 holds the schemas %2 of this program but not %3, and no "
                    "install of this program began there.\n\n"
                    "The program needs all three, made by the administrator's command "
                    "scripts/db install. Nothing was written.")
-            .arg(serverIp, check.present.join(QStringLiteral(", ")),
-                 check.absent().join(QStringLiteral(", ")));
+            .arg(serverIp, listed(check.present), listed(check.absent()));
     case SchemaState::Installed:
     case SchemaState::Unrecorded:
         break;

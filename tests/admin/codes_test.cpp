@@ -44,14 +44,16 @@ TEST(Codes, PairsWhoseSerialsCouldBeTheSameMeet)
 
 TEST(Codes, ACodeIsCapitalLettersAndDigitsBeginningWithALetter)
 {
-    for (const char *code : {"A", "TVM", "QM2", "ABCDEFGHIJ"})
+    for (const char *code : {"A", "TVM", "QM2", "ABCDEFG"})
         EXPECT_FALSE(admin::codeProblem(QStringLiteral("unit"), QString::fromLatin1(code)))
             << code;
-    for (const char *code : {"", "tvm", "2QM", "ABCDEFGHIJK", "Q M", "QÉ", "Q-M"}) {
+    for (const char *code : {"", "tvm", "2QM", "ABCDEFGH", "Q M", "QÉ", "Q-M"}) {
         const auto problem = admin::codeProblem(QStringLiteral("unit"), QString::fromUtf8(code));
         ASSERT_TRUE(problem) << code;
         EXPECT_TRUE(problem->startsWith(QStringLiteral("\"%1\" cannot be a unit code: a code is "
-                                                       "1 to 10 capital letters and digits")
+                                                       "1 to 7 capital letters and digits, beginning with a "
+                                                       "letter, and a unit's and a company's code "
+                                                       "take at most 8 characters together")
                                             .arg(QString::fromUtf8(code))));
     }
 }

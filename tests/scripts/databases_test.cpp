@@ -80,6 +80,12 @@ void begun(bool firstSchema)
         db.exec(statement);
 }
 
+void enterAUnit()
+{
+    runAsRoot({QStringLiteral("insert into tarvelo.unitmaster (unit_code, unit_name) values "
+                              "('HQ', 'HEAD OFFICE')")});
+}
+
 void installed()
 {
     dropTheSchemas();
@@ -221,20 +227,25 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
     const Expected noUndo{false, "holds none of the schemas tarvelo, hr0910 and accs_21_22: "
                                  "there is no install to undo. Nothing was changed."};
     const Expected some{false, "db: the server at 127.0.0.1:%1 holds the schemas tarvelo but not "
-                               "accs_21_22, hr0910, and no install of this program began there"};
+                               "accs_21_22 and hr0910, and no install of this program began "
+                               "there"};
     const Expected begunHeld{false, "holds an install of the schemas that began and did not end "
                                     "(it stopped, or its command was ended, on its way). Nothing "
                                     "was changed. scripts/db undo-install --host 127.0.0.1 --port "
                                     "%1 --user tarvelo_readme removes what it made"};
-    const Expected held{false, "already holds the schemas accs_21_22, hr0910, tarvelo: nothing "
-                               "was changed.\ndb: scripts/db upgrade --host 127.0.0.1 --port %1 "
-                               "--user tarvelo_readme brings them up to date."};
+    const Expected begunWithUnit{false, "holds an install of the schemas that began and did not "
+                                        "end, and an organisation's rows were entered there "
+                                        "since (1 unit): scripts/db undo-install removes nothing "
+                                        "of an organisation. Nothing was changed."};
+    const Expected held{false, "already holds the schemas accs_21_22, hr0910 and tarvelo. "
+                               "Nothing was changed; scripts/db upgrade --host 127.0.0.1 --port "
+                               "%1 --user tarvelo_readme brings them up to date."};
     const Expected lacksSteps{false, "the database on the server at 127.0.0.1:%1 lacks upgrade "
                                      "steps 1, 2 of this build. Nothing was changed; scripts/db "
                                      "upgrade --host 127.0.0.1 --port %1 --user tarvelo_readme "
                                      "applies them first."};
-    const Expected earlierUndo{false, "holds the schemas accs_21_22, hr0910, tarvelo of an "
-                                      "earlier build, which recorded no install: scripts/db "
+    const Expected earlierUndo{false, "holds the schemas accs_21_22, hr0910 and tarvelo of "
+                                      "an earlier build, which recorded no install: scripts/db "
                                       "undo-install removes only an install that began and did "
                                       "not end. Nothing was changed"};
     const Expected recorded{true, "The database, made by an earlier build before installs were "
@@ -248,6 +259,10 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
                             "the schemas tarvelo, hr0910 and accs_21_22 is there.\n\nThe "
                             "administrator installs it with the command scripts/db install "
                             "--host 127.0.0.1 --port %1 --user ACCOUNT --unit CODE";
+    const char *begunWithUnitStartup =
+        "was not installed to the end: its install began and stopped before it ended, and an "
+        "organisation's rows were entered there since (1 unit).\n\nThe administrator's "
+        "scripts/db undo-install removes nothing of an organisation:";
     const char *begunStartup =
         "was not installed to the end: its install began and stopped before it ended.\n\nThe "
         "administrator removes what it made with the command scripts/db undo-install --host "
@@ -267,14 +282,17 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
         {"an empty schema", emptySchema, false, SchemaState::None, installIt, installs, noUndo,
          noneHeld, noneHeld, noneHeld},
         {"some schemas", someSchemas, false, SchemaState::Some,
-         "The server 127.0.0.1 holds the schemas tarvelo of this program but not accs_21_22, "
-         "hr0910, and no install of this program began there.",
+         "The server 127.0.0.1 holds the schemas tarvelo of this program but not accs_21_22 "
+         "and hr0910, and no install of this program began there.",
          some, some, some, some, some},
         {"an install begun", [] { begun(true); }, false, SchemaState::Begun, begunStartup,
          begunHeld, undone, begunHeld, begunHeld, begunHeld},
         // Before the version's table is there.
         {"an install begun, with its record alone", [] { begun(false); }, false,
          SchemaState::Begun, begunStartup, begunHeld, undone, begunHeld, begunHeld, begunHeld},
+        {"an install begun, with a unit entered since", [] { begun(true); enterAUnit(); },
+         false, SchemaState::Begun, begunWithUnitStartup, begunWithUnit, begunWithUnit,
+         begunWithUnit, begunWithUnit, begunWithUnit},
         {"an install ended", installed, false, SchemaState::Installed, "", held,
          {false, "the install on the server at 127.0.0.1:%1 ended: scripts/db undo-install "
                  "removes only an install that did not end. Nothing was changed."},

@@ -132,8 +132,8 @@ TEST_F(DbScriptTest, InstallRefusesAServerThatHoldsTheSchemasAndChangesNothing)
     const Outcome refused = runDb({QStringLiteral("install")});
     EXPECT_NE(refused.code, 0);
     EXPECT_TRUE(refused.err.contains(
-        QStringLiteral("db: the private server already holds the schemas accs_21_22, hr0910, "
-                       "tarvelo: nothing was changed.\ndb: scripts/db upgrade brings them up to "
+        QStringLiteral("db: the private server already holds the schemas accs_21_22, hr0910 "
+                       "and tarvelo. Nothing was changed; scripts/db upgrade brings them up to "
                        "date.")))
         << refused.all().toStdString();
     EXPECT_EQ(changedTables(fingerprint(), earlier), "");
@@ -368,9 +368,9 @@ TEST_F(OrganisationServerTest, UnitsAndCompaniesComeWithTheirCountersAndAreRefus
         {"add-company", {"--company", "ACME", "--company-name", "ACME"},
          "the company ACME is there already (ACME'S \"BEST\" \\ PRESS)."},
         {"add-unit", {"--unit", "br", "--unit-name", "BRANCH"},
-         "\"br\" cannot be a unit code: a code is 1 to 10 capital letters and digits"},
-        {"add-unit", {"--unit", "NORTHERN", "--unit-name", "NORTH"},
-         "the codes NORTHERN and ACM take 11 characters together"},
+         "\"br\" cannot be a unit code: a code is 1 to 7 capital letters and digits"},
+        {"add-unit", {"--unit", "NORTHRN", "--unit-name", "NORTH"},
+         "the codes NORTHRN and ACM take 10 characters together"},
         {"add-unit", {"--unit", "EHQ", "--unit-name", "NORTH"},
          "the company ACM with the unit EHQ and the company ACME with the unit HQ would number "
          "their employees alike: EACMEHQ000001 would be a serial of both"},
@@ -462,7 +462,7 @@ TEST_F(OrganisationServerTest, AServerWithSomeOfTheSchemasGetsOneMessageFromEver
     }
     const Fingerprint before = fingerprint();
     const QString says = QStringLiteral(
-        "holds the schemas tarvelo but not accs_21_22, hr0910, and no install of this program "
+        "holds the schemas tarvelo but not accs_21_22 and hr0910, and no install of this program "
         "began there: the program needs all three, made by scripts/db install. Nothing was "
         "changed.");
     for (const QString &command : {QStringLiteral("install"), QStringLiteral("upgrade"),

@@ -26,12 +26,7 @@ const char *const kPasswords[] = {
 
 QStringList installOptions()
 {
-    return serverOptions(kAccount)
-           + QStringList{QStringLiteral("--unit"),         QStringLiteral("HQ"),
-                         QStringLiteral("--unit-name"),    QStringLiteral("HEAD OFFICE"),
-                         QStringLiteral("--company"),      QStringLiteral("AP"),
-                         QStringLiteral("--company-name"), QStringLiteral("ACME PRESS"),
-                         QStringLiteral("--admin"),        QStringLiteral("CHIEF")};
+    return serverOptions(kAccount) + firstOrganisation();
 }
 
 QString commandLine(const QString &command, const QStringList &options)
@@ -137,6 +132,16 @@ TEST_F(PasswordsTest, TheAdministratorsPasswordIsKeptWholeAtTheTerminalAndOnStan
         EXPECT_TRUE(refused.out.contains(QString::fromUtf8(says))) << refused.out.toStdString();
         EXPECT_TRUE(fingerprint().isEmpty());
     }
+
+    // A server that refuses the account is named before the administrator's password is asked.
+    const Outcome refusedAccount =
+        runAtTerminal(commandLine(QStringLiteral("install"), installOptions()),
+                      {{"Password of tarvelo_pw at 127.0.0.1: ", "not the account's"}});
+    EXPECT_EQ(refusedAccount.code, 1);
+    EXPECT_TRUE(refusedAccount.out.contains(QStringLiteral("refused the account tarvelo_pw")))
+        << refusedAccount.out.toStdString();
+    EXPECT_FALSE(refusedAccount.out.contains(QStringLiteral("in the program")))
+        << refusedAccount.out.toStdString();
 }
 
 } // namespace

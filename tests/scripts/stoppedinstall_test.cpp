@@ -217,8 +217,8 @@ TEST_F(StoppedInstallTest, AnUndoRemovesNothingItDidNotMakeNorAnOrganisation)
              for (const QString &file : admin::schemaFiles())
                  runAsRoot(admin::statementsOf(file));
          },
-         QStringLiteral("db: the server at 127.0.0.1:%1 holds the schemas accs_21_22, hr0910, "
-                        "tarvelo of an earlier build, which recorded no install")
+         QStringLiteral("db: the server at 127.0.0.1:%1 holds the schemas accs_21_22, hr0910 "
+                        "and tarvelo of an earlier build, which recorded no install")
              .arg(serverPort()),
          false},
         {"a begun install with a unit",
@@ -398,7 +398,7 @@ TEST_F(StoppedInstallTest, AStoppedCommandWaitsForItsSessionToLetTheLockGo)
         "'SELECT GET_LOCK(%'");
     bool waited = false;
     while (!waited && !working.waitForFinished(50))
-        waited = keeper.singleValue(waitingSql, {kAccount}).toInt() > 0;
+        waited = keeper.singleValue(waitingSql, {kReadmeAccount}).toInt() > 0;
     keeper.singleValue(QStringLiteral("select release_lock(?)"), {shell::kSchemaWorkLock});
     const Outcome stopped = ended(working, said);
 

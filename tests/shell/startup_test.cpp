@@ -473,11 +473,14 @@ TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
          "is of an earlier version than this program: it lacks upgrade steps 1, 2."},
         {"insert into hr0910.hr_schema_step values (99, '0099-later.sql', now())", "",
          "is of a newer version than this program: it has upgrade step 99"},
+        // The units of this database were entered after the install began: no undo may
+        // remove them.
         {"update hr0910.hr_schema_step set step_name='install-begun' where step_no=0", "",
-         "was not installed to the end: its install began and stopped before it ended.\n\n"
-         "The administrator removes what it made with the command scripts/db undo-install "
-         "--host 127.0.0.1 --port %1 --user ACCOUNT (ACCOUNT being the administrator's account "
-         "on the server), and installs it again."},
+         "was not installed to the end: its install began and stopped before it ended, and an "
+         "organisation's rows were entered there since (2 units).\n\nThe administrator's "
+         "scripts/db undo-install removes nothing of an organisation: the administrator backs "
+         "the schemas up, removes them himself once nothing of them is needed, and installs "
+         "again with the command scripts/db install --host 127.0.0.1 --port %1 --user ACCOUNT"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.change);
