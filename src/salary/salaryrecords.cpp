@@ -128,9 +128,8 @@ const QString kWritePay =
     QStringLiteral("Update hr_employee set emp_basic=?, emp_old_bp=? where emp_slno=?");
 const QString kWhileRowHolds = QStringLiteral(" and emp_basic=? and emp_old_bp=?");
 const QString kReplacePay = kWritePay + kWhileRowHolds;
-const QString kReplaceBasic =
-    QStringLiteral("Update hr_employee set emp_basic=? where emp_slno=?") + kWhileRowHolds;
 const QString kSetBasic = QStringLiteral("Update hr_employee set emp_basic=? where emp_slno=?");
+const QString kReplaceBasic = kSetBasic + kWhileRowHolds;
 
 // A text value: an empty field is written as an empty text, never as NULL.
 QString text(const QString &value)
