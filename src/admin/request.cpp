@@ -1,7 +1,7 @@
 #include "request.h"
 
 #include "admin/codes.h"
-#include "shell/schemastate.h"
+#include "dbstate/schemawords.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -12,28 +12,46 @@ namespace admin {
 
 namespace {
 
-const QString kPrivateServer = QStringLiteral("--private-server");
 const QStringList kServerOptions{QStringLiteral("--host"), QStringLiteral("--port"),
                                  QStringLiteral("--user")};
+const QString kSocket = QStringLiteral("--socket");
+const QString kDemo = QStringLiteral("--demo");
+const QStringList kUnitOptions{QStringLiteral("--unit"), QStringLiteral("--unit-name")};
+const QStringList kCompanyOptions{QStringLiteral("--company"), QStringLiteral("--company-name")};
 
 struct CommandKind
 {
     const char *name;
     Command command;
     QStringList options; // besides the server's
+    QStringList flags = {};
 };
 
 const QList<CommandKind> &commands()
 {
     static const QList<CommandKind> kinds{
         {"install", Command::Install,
-         {QStringLiteral("--unit"), QStringLiteral("--unit-name"), QStringLiteral("--company"),
-          QStringLiteral("--company-name"), QStringLiteral("--admin")}},
+         kUnitOptions + kCompanyOptions + QStringList{QStringLiteral("--admin")}},
         {"undo-install", Command::UndoInstall, {}},
         {"upgrade", Command::Upgrade, {}},
-        {"add-unit", Command::AddUnit, {QStringLiteral("--unit"), QStringLiteral("--unit-name")}},
-        {"add-company", Command::AddCompany,
-         {QStringLiteral("--company"), QStringLiteral("--company-name")}},
+        {"add-unit", Command::AddUnit, kUnitOptions},
+        {"add-company", Command::AddCompany, kCompanyOptions},
+    };
+    return kinds;
+}
+
+// The private server's install makes no organisation: the demo's codes are its first rows.
+const QList<CommandKind> &privateCommands()
+{
+    static const QList<CommandKind> kinds{
+        {"start", Command::Start, {}, {kDemo}},
+        {"install", Command::Install, {}},
+        {"upgrade", Command::Upgrade, {}},
+        {"reset", Command::Reset, {}},
+        {"demo", Command::Demo, {}},
+        {"undo-install", Command::UndoInstall, {}},
+        {"add-unit", Command::AddUnit, kUnitOptions},
+        {"add-company", Command::AddCompany, kCompanyOptions},
     };
     return kinds;
 }
@@ -50,6 +68,7 @@ QString whatValue(const QString &option)
         {QStringLiteral("--company"), QStringLiteral("a company code")},
         {QStringLiteral("--company-name"), QStringLiteral("the company's name")},
         {QStringLiteral("--admin"), QStringLiteral("the administrator's user name in the program")},
+        {QStringLiteral("--socket"), QStringLiteral("the private server's socket")},
     };
     return what.value(option);
 }
@@ -99,48 +118,39 @@ std::optional<QString> portProblem(const QString &given, int &port)
 
 QString Server::name() const
 {
-    if (privateServer)
+    if (privateServer())
         return QStringLiteral("the private server");
     return QStringLiteral("the server at %1:%2").arg(host).arg(port);
 }
 
 QString Server::command(const QString &command, const QString &more) const
 {
-    if (privateServer)
-        return shell::adminCommand(command, {}, 0, {}, more);
-    return shell::adminCommand(command, host, port, user, more);
+    if (privateServer())
+        return dbstate::adminCommand(command, {}, 0, {}, more);
+    return dbstate::adminCommand(command, host, port, user, more);
 }
 
-std::variant<Request, QString> parseArguments(const QStringList &arguments)
-{
-    const QString name = arguments.value(0);
-    const auto kind =
-        std::find_if(commands().cbegin(), commands().cend(),
-                     [&](const CommandKind &k) { return name == QLatin1String(k.name); });
-    if (kind == commands().cend())
-        return unchanged(QStringLiteral("the commands are install, undo-install, upgrade, "
-                                        "add-unit and add-company, not \"%1\" (see the head of "
-                                        "scripts/db).")
-                             .arg(name));
-    Request request;
-    request.command = kind->command;
-    request.name = name;
-    const QStringList takes = kServerOptions + kind->options;
+namespace {
 
-    QMap<QString, QString> given;
+using Options = QMap<QString, QString>;
+
+// The options given after the command's name, each once with its value (a flag with none), or
+// the refusal of the first that cannot be taken.
+std::variant<Options, QString> readOptions(const QString &name, const QStringList &arguments,
+                                           const QStringList &takes, const QStringList &flags)
+{
+    Options given;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         const QString option = argument.section(QLatin1Char('='), 0, 0);
-        if (argument == kPrivateServer && !request.server.privateServer) {
-            request.server.privateServer = true;
-            continue;
-        }
-        if (!takes.contains(option))
+        if (!takes.contains(option) && !flags.contains(argument))
             return unchanged(QStringLiteral("scripts/db %1 takes no \"%2\" (see the head of "
                                             "scripts/db).")
                                  .arg(name, argument));
         QString value;
-        if (argument.contains(QLatin1Char('='))) {
+        if (flags.contains(argument)) {
+            // A flag has no value.
+        } else if (argument.contains(QLatin1Char('='))) {
             value = argument.section(QLatin1Char('='), 1);
         } else if (i + 1 >= arguments.size() || takes.contains(arguments.at(i + 1))) {
             return unchanged(
@@ -152,38 +162,35 @@ std::variant<Request, QString> parseArguments(const QStringList &arguments)
             return unchanged(QStringLiteral("%1 is given twice.").arg(option));
         given.insert(option, value);
     }
+    return given;
+}
 
-    Server &server = request.server;
-    if (!given.contains(QStringLiteral("--host"))) {
-        if (given.contains(QStringLiteral("--port")) || given.contains(QStringLiteral("--user")))
-            return unchanged(QStringLiteral("--port and --user name the organisation's server, "
-                                            "which also needs --host."));
-        return unchanged(QStringLiteral("scripts/db %1 needs --host: %2.")
-                             .arg(name, whatValue(QStringLiteral("--host"))));
-    }
-    server.host = given.value(QStringLiteral("--host"));
-    if (server.host.isEmpty())
-        return unchanged(
-            QStringLiteral("--host needs a value: %1.").arg(whatValue(QStringLiteral("--host"))));
-    server.user = given.value(QStringLiteral("--user"));
-    if (server.user.isEmpty())
-        return unchanged(QStringLiteral("the organisation's server needs --user: %1.")
-                             .arg(whatValue(QStringLiteral("--user"))));
-    if (given.contains(QStringLiteral("--port"))) {
-        if (const auto problem = portProblem(given.value(QStringLiteral("--port")), server.port))
-            return *problem;
-    }
+// The command named first, among `kinds`, or nothing.
+const CommandKind *commandNamed(const QList<CommandKind> &kinds, const QString &name)
+{
+    const auto kind = std::find_if(kinds.cbegin(), kinds.cend(), [&](const CommandKind &k) {
+        return name == QLatin1String(k.name);
+    });
+    return kind == kinds.cend() ? nullptr : &*kind;
+}
 
-    // The private server's install makes no organisation.
-    const bool organisation = request.command != Command::Install || !server.privateServer;
-    for (const QString &option : kind->options) {
-        if (!organisation && given.contains(option))
-            return unchanged(QStringLiteral("scripts/db install with a unit, company and "
-                                            "administrator works on the organisation's server: "
-                                            "it needs --host and --user."));
-        if (organisation && !given.contains(option))
+QString commandNames(const QList<CommandKind> &kinds)
+{
+    QStringList names;
+    for (const CommandKind &kind : kinds)
+        names << QString::fromLatin1(kind.name);
+    return dbstate::listed(names);
+}
+
+// The unit, company and administrator the command names, checked; the refusal of the first
+// that cannot be taken.
+std::optional<QString> readOrganisation(Request &request, const CommandKind &kind,
+                                        const Options &given)
+{
+    for (const QString &option : kind.options) {
+        if (!given.contains(option))
             return unchanged(QStringLiteral("scripts/db %1 needs %2: %3.")
-                                 .arg(name, option, whatValue(option)));
+                                 .arg(request.name, option, whatValue(option)));
     }
     request.unit = given.value(QStringLiteral("--unit"));
     request.unitName = given.value(QStringLiteral("--unit-name")).trimmed();
@@ -209,6 +216,86 @@ std::variant<Request, QString> parseArguments(const QStringList &arguments)
                 nameProblem(QStringLiteral("The administrator's user name"), request.admin, 50))
             return *problem;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<Request, QString> parseArguments(const QStringList &arguments)
+{
+    const QString name = arguments.value(0);
+    const CommandKind *kind = commandNamed(commands(), name);
+    if (!kind)
+        return unchanged(QStringLiteral("the commands are %1, not \"%2\" (see the head of "
+                                        "scripts/db).")
+                             .arg(commandNames(commands()), name));
+    Request request;
+    request.command = kind->command;
+    request.name = name;
+    const auto options = readOptions(name, arguments, kServerOptions + kind->options, {});
+    if (const QString *refusal = std::get_if<QString>(&options))
+        return *refusal;
+    const Options &given = std::get<Options>(options);
+
+    Server &server = request.server;
+    if (!given.contains(QStringLiteral("--host"))) {
+        if (given.contains(QStringLiteral("--port")) || given.contains(QStringLiteral("--user")))
+            return unchanged(QStringLiteral("--port and --user name the organisation's server, "
+                                            "which also needs --host."));
+        return unchanged(QStringLiteral("scripts/db %1 needs --host: %2.")
+                             .arg(name, whatValue(QStringLiteral("--host"))));
+    }
+    server.host = given.value(QStringLiteral("--host"));
+    if (server.host.isEmpty())
+        return unchanged(
+            QStringLiteral("--host needs a value: %1.").arg(whatValue(QStringLiteral("--host"))));
+    server.user = given.value(QStringLiteral("--user"));
+    if (server.user.isEmpty())
+        return unchanged(QStringLiteral("the organisation's server needs --user: %1.")
+                             .arg(whatValue(QStringLiteral("--user"))));
+    if (given.contains(QStringLiteral("--port"))) {
+        if (const auto problem = portProblem(given.value(QStringLiteral("--port")), server.port))
+            return *problem;
+    }
+    if (const auto problem = readOrganisation(request, *kind, given))
+        return *problem;
+    return request;
+}
+
+std::variant<Request, QString> parsePrivateArguments(const QStringList &arguments)
+{
+    const QString name = arguments.value(0);
+    const CommandKind *kind = commandNamed(privateCommands(), name);
+    if (!kind)
+        return unchanged(QStringLiteral("the commands of the private server are %1, not "
+                                        "\"%2\" (see the head of scripts/db).")
+                             .arg(commandNames(privateCommands()), name));
+    Request request;
+    request.command = kind->command;
+    request.name = name;
+    // The install of an organisation is tarvelo-admin's.
+    if (kind->command == Command::Install) {
+        for (const QString &argument : arguments.mid(1)) {
+            const QString option = argument.section(QLatin1Char('='), 0, 0);
+            if (option != kSocket && commands().first().options.contains(option))
+                return unchanged(QStringLiteral("scripts/db install with a unit, company and "
+                                                "administrator works on the organisation's "
+                                                "server: it needs --host and --user."));
+        }
+    }
+    const auto options =
+        readOptions(name, arguments, QStringList{kSocket} + kind->options, kind->flags);
+    if (const QString *refusal = std::get_if<QString>(&options))
+        return *refusal;
+    const Options &given = std::get<Options>(options);
+    request.server.socket = given.value(kSocket);
+    if (request.server.socket.isEmpty())
+        return unchanged(QStringLiteral("scripts/db %1 needs --socket: %2.")
+                             .arg(name, whatValue(kSocket)));
+    request.server.user = QStringLiteral("root");
+    request.demo = given.contains(kDemo);
+    if (const auto problem = readOrganisation(request, *kind, given))
+        return *problem;
     return request;
 }
 

@@ -1,48 +1,31 @@
 #include "schemawork.h"
 
-#include "admin/secrets.h"
 #include "admin/sqlfiles.h"
-#include "shell/schemastate.h"
-
-#include <csignal>
-#include <cstdio>
+#include "dbstate/schemastate.h"
 
 namespace admin {
 
 namespace {
 
-const QString kTakeLockSql = QStringLiteral("SELECT GET_LOCK(?, 0)");
-const QString kReleaseLockSql = QStringLiteral("SELECT RELEASE_LOCK(?)");
+SchemaWork::AfterStatement g_afterStatement = nullptr;
 
 } // namespace
 
 SchemaWork::SchemaWork(platform::Db &db)
     : m_db(db)
-    , m_pin(db)
+    , m_lock(db, dbstate::kSchemaWorkLock)
 {
-}
-
-SchemaWork::~SchemaWork()
-{
-    if (!m_locked)
-        return;
-    try {
-        m_db.singleValue(kReleaseLockSql, {shell::kSchemaWorkLock});
-    } catch (const platform::DbError &) {
-        // A session that is gone holds no lock.
-    }
 }
 
 bool SchemaWork::lock()
 {
-    m_locked = m_db.singleValue(kTakeLockSql, {shell::kSchemaWorkLock}) == QStringLiteral("1");
-    return m_locked;
+    return m_lock.take();
 }
 
 void SchemaWork::exec(const QString &sql, const platform::Params &params)
 {
     m_db.exec(sql, params);
-    afterStatement();
+    done(sql);
 }
 
 void SchemaWork::execFile(const QString &path)
@@ -51,16 +34,22 @@ void SchemaWork::execFile(const QString &path)
         exec(statement);
 }
 
-void SchemaWork::afterStatement()
+void SchemaWork::commit(platform::Transaction &rows)
+{
+    rows.commit();
+    done(QStringLiteral("COMMIT"));
+}
+
+void SchemaWork::watchStatements(AfterStatement watch)
+{
+    g_afterStatement = watch;
+}
+
+void SchemaWork::done(const QString &statement)
 {
     ++m_statements;
-    if (qEnvironmentVariableIntValue("TARVELO_ADMIN_KILL_AFTER") == m_statements)
-        std::raise(SIGKILL);
-    if (qEnvironmentVariableIntValue("TARVELO_ADMIN_WAIT_AFTER") == m_statements) {
-        std::fprintf(stderr, "waiting after statement %d\n", m_statements);
-        std::fflush(stderr);
-        Secrets::readToEnd();
-    }
+    if (g_afterStatement)
+        g_afterStatement(m_statements, statement);
 }
 
 } // namespace admin

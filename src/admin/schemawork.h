@@ -1,24 +1,21 @@
 #pragma once
 
 #include "platform/db.h"
+#include "platform/namedlock.h"
 
 #include <QString>
 
 namespace admin {
 
 // The work of one command on the server's database, on one connection: it holds the lock of
-// the schema work (shell::kSchemaWorkLock) on the connection that runs the statements, and the
-// connection is pinned, never opened again. Should the connection end (the server ends the
-// session, or the command is killed), the server lets the lock go and the work stops at its
+// the schema work (dbstate::kSchemaWorkLock) on the connection that runs the statements, which
+// is pinned while it is held, never opened again. Should the connection end (the server ends
+// the session, or the command is killed), the server lets the lock go and the work stops at its
 // next statement: it never goes on in a session without the lock.
 class SchemaWork
 {
 public:
     explicit SchemaWork(platform::Db &db);
-    // Lets the lock go, so that the next command finds it free at once.
-    ~SchemaWork();
-    SchemaWork(const SchemaWork &) = delete;
-    SchemaWork &operator=(const SchemaWork &) = delete;
 
     // Takes the lock at once, or false when another session holds it.
     bool lock();
@@ -29,18 +26,21 @@ public:
     void exec(const QString &sql, const platform::Params &params = {});
     // Each statement of a file of the build, in order.
     void execFile(const QString &path);
+    // Commits the transaction of the work's rows: a statement of the work as any other.
+    void commit(platform::Transaction &rows);
+
+    // Called after each statement of the work with its number, from 1, and its text ("COMMIT"
+    // for the commit); none is set but by the tests' build of the commands, which stops or
+    // holds the work there.
+    using AfterStatement = void (*)(int number, const QString &statement);
+    static void watchStatements(AfterStatement watch);
 
 private:
-    // The tests stop the command after a given statement of its work, as a kill or a lost
-    // connection would stop it there: TARVELO_ADMIN_KILL_AFTER=N kills the command after its
-    // Nth statement; TARVELO_ADMIN_WAIT_AFTER=N has it say so on standard error after its Nth
-    // statement and wait for the end of its standard input before it goes on.
-    void afterStatement();
+    void done(const QString &statement);
 
     platform::Db &m_db;
-    platform::Db::SessionPin m_pin;
+    platform::NamedLock m_lock;
     int m_statements = 0;
-    bool m_locked = false;
 };
 
 } // namespace admin

@@ -1,7 +1,7 @@
 #include "sqlfiles.h"
 
 #include "admin/statements.h"
-#include "shell/schemastate.h"
+#include "dbstate/schemastate.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,10 +52,10 @@ QString stepsProblem(const QList<UpgradeStep> &steps)
                 .arg(i + 1)
                 .arg(steps.at(i).name);
     }
-    if (steps.size() != shell::kSchemaSteps)
+    if (steps.size() != dbstate::kSchemaSteps)
         return QStringLiteral("the build holds %1 upgrade steps and the program knows %2")
             .arg(steps.size())
-            .arg(shell::kSchemaSteps);
+            .arg(dbstate::kSchemaSteps);
     return {};
 }
 

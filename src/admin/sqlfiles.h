@@ -13,7 +13,10 @@ namespace admin {
 QStringList schemaFiles();
 
 inline const QString kSeedFile = QStringLiteral(":/db/seed/01_seed.sql");
+// The private server's: the demo's codes, which its install enters the seed rows with, and the
+// demo organisation.
 inline const QString kDemoCodesFile = QStringLiteral(":/db/demo/00_codes.sql");
+inline const QString kDemoFile = QStringLiteral(":/db/demo/01_demo.sql");
 inline const QString kUnitFile = QStringLiteral(":/db/organisation/unit.sql");
 inline const QString kCompanyFile = QStringLiteral(":/db/organisation/company.sql");
 inline const QString kCountersFile = QStringLiteral(":/db/organisation/counters.sql");
@@ -30,7 +33,7 @@ struct UpgradeStep
 QList<UpgradeStep> upgradeSteps();
 
 // Why the build's steps cannot be applied, or an empty text: they are numbered 1, 2, ...
-// without a gap, named NNNN-words.sql, and as many as the program knows (shell::kSchemaSteps).
+// without a gap, named NNNN-words.sql, and as many as the program knows (dbstate::kSchemaSteps).
 QString stepsProblem(const QList<UpgradeStep> &steps);
 
 // The statements of a file of the build; throws std::runtime_error when the build lacks it.

@@ -60,4 +60,11 @@ QStringList splitStatements(const QString &text)
     return statements;
 }
 
+QString quotedName(const QString &name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('`'), QStringLiteral("``"));
+    return QLatin1Char('`') + inner + QLatin1Char('`');
+}
+
 } // namespace admin

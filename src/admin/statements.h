@@ -12,4 +12,9 @@ namespace admin {
 // nothing but blanks and comments is no statement.
 QStringList splitStatements(const QString &text);
 
+// A schema's, table's or column's name as a statement writes it, between backquotes (each one
+// inside doubled), so that the server reads the very name whatever it holds: names read from
+// the server's catalogue go into the statements that drop or copy them.
+QString quotedName(const QString &name);
+
 } // namespace admin

@@ -21,10 +21,6 @@ namespace {
 // (an "in" list of every length) never pile up.
 constexpr qsizetype kMostKept = 64;
 
-// The client's "cannot connect through the socket" and "cannot connect to the server on the
-// host" (2002, 2003): nothing took the connection at that address.
-const QList<int> kNoServerThere{2002, 2003};
-
 // The name the client library takes for its local socket, whatever the port.
 const QString kLocalHostName = QStringLiteral("localhost");
 
@@ -174,7 +170,7 @@ void Db::open(const ConnectionParams &params)
     for (const QString &host : hosts) {
         m_db.setHostName(host);
         opened = m_db.open();
-        if (opened || !kNoServerThere.contains(m_db.lastError().nativeErrorCode().toInt()))
+        if (opened || !noServerThere(m_db.lastError().nativeErrorCode().toInt()))
             break;
     }
     if (!opened) {

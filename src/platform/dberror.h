@@ -36,6 +36,15 @@ inline bool losesSession(int code)
     return code == kServerGone || code == 2013 || code == 2055 || code == 1927 || code == 1053;
 }
 
+// The client's "cannot connect through the socket" and "cannot connect to the server on the
+// host" (2002, 2003): nothing took the connection at that address.
+inline bool noServerThere(int code)
+{
+    return code == 2002 || code == 2003;
+}
+// The client's "unknown server host" (2005): no machine is known by the name.
+inline constexpr int kUnknownHost = 2005;
+
 // The server's number of a lock wait that ran out: another session held the row, or the
 // table (a change of the table or a backup waits for it, or holds it).
 inline constexpr int kLockWaitTimeout = 1205;

@@ -8,9 +8,6 @@ namespace salary {
 
 namespace {
 
-const QString kTakeLock = QStringLiteral("Select get_lock(?,0)");
-const QString kReleaseLock = QStringLiteral("Select release_lock(?)");
-
 const QString kRecordBegun = QStringLiteral(
     "Insert into hr0910.hr_sal_run (comp_code,emp_sal_date_from,emp_sal_date_to,whole_run,"
     "begun_by,begun_at,ended_at) values (?,?,?,?,?,now(),null) on duplicate key update "
@@ -44,45 +41,25 @@ CompanyHold::CompanyHold(platform::Db &db, const QString &compCode, const Period
     // The work's own lock first: whoever holds the company's lock then holds the other work's,
     // so a refusal names the work that goes. Two of the same work meet at the first lock.
     const QString companyLock = shell::salaryWorkLock(compCode);
-    const QString workLock = companyLock
-                             + (work == Work::Generation ? QStringLiteral(".generation")
-                                                         : QStringLiteral(".deletion"));
-    if (!take(workLock)) {
+    m_workLock.emplace(db, companyLock
+                               + (work == Work::Generation ? QStringLiteral(".generation")
+                                                           : QStringLiteral(".deletion")));
+    if (!m_workLock->take()) {
         m_refusal = companyHeldMessage(work);
         return;
     }
-    m_workLock = workLock;
-    if (!take(companyLock)) {
+    m_companyLock.emplace(db, companyLock);
+    if (!m_companyLock->take())
         m_refusal =
             companyHeldMessage(work == Work::Generation ? Work::Deletion : Work::Generation);
-        return;
-    }
-    m_companyLock = companyLock;
-    m_pin.emplace(db);
 }
 
 CompanyHold::~CompanyHold()
 {
     // The company before the work: a second one of the same work meanwhile is still told
     // which work goes.
-    release(m_companyLock);
-    release(m_workLock);
-}
-
-bool CompanyHold::take(const QString &name)
-{
-    return m_db.singleValue(kTakeLock, {name}) == QStringLiteral("1");
-}
-
-void CompanyHold::release(const QString &name)
-{
-    if (name.isEmpty())
-        return;
-    try {
-        m_db.singleValue(kReleaseLock, {name});
-    } catch (const platform::DbError &) {
-        // The connection is gone, and the server freed its locks with it.
-    }
+    m_companyLock.reset();
+    m_workLock.reset();
 }
 
 bool CompanyHold::recorded()

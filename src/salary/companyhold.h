@@ -3,6 +3,7 @@
 #include "paylines.h"
 
 #include "platform/db.h"
+#include "platform/namedlock.h"
 
 #include <QString>
 
@@ -62,18 +63,14 @@ public:
     void removeRecords();
 
 private:
-    // Takes the lock of the name at once: whether it was free.
-    bool take(const QString &name);
-    void release(const QString &name);
     bool recordedAt(const Period &period);
 
     platform::Db &m_db;
     QString m_compCode;
     Period m_period;
-    // The lock of the company and the lock of the work, while held.
-    QString m_companyLock;
-    QString m_workLock;
-    std::optional<platform::Db::SessionPin> m_pin;
+    // The lock of the work and the lock of the company.
+    std::optional<platform::NamedLock> m_workLock;
+    std::optional<platform::NamedLock> m_companyLock;
     std::optional<QString> m_refusal;
 };
 

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "dbstate/schemawords.h"
 #include "platform/settings.h"
 
 namespace shell {
@@ -65,9 +66,11 @@ QString updatePageFor(const QString &serverIp)
 QString schemaNotice(const SchemaCheck &check, const QString &serverIp, int port)
 {
     const auto command = [&](const QString &name, const QString &more = {}) {
-        return adminCommand(name, serverIp, port, QStringLiteral("ACCOUNT"), more)
+        return dbstate::adminCommand(name, serverIp, port, QStringLiteral("ACCOUNT"), more)
                + QStringLiteral(" (ACCOUNT being the administrator's account on the server)");
     };
+    const QString held =
+        QStringLiteral("The server %1 %2.").arg(serverIp, dbstate::heldText(check));
     switch (check.state) {
     case SchemaState::Working:
         return QStringLiteral(
@@ -77,36 +80,35 @@ QString schemaNotice(const SchemaCheck &check, const QString &serverIp, int port
             .arg(serverIp);
     case SchemaState::Begun:
         if (!check.organisation.isEmpty())
-            return QStringLiteral(
-                       "The database on the server %1 was not installed to the end: its install "
-                       "began and stopped before it ended, and an organisation's rows were "
-                       "entered there since (%2).\n\n"
-                       "The administrator's scripts/db undo-install removes nothing of an "
-                       "organisation: the administrator backs the schemas up, removes them "
-                       "himself once nothing of them is needed, and installs again with the "
-                       "command %3. Nothing was written.")
-                .arg(serverIp, check.organisation.join(QStringLiteral(", ")),
-                     command(QStringLiteral("install"), kInstallOptionsToFill));
-        return QStringLiteral(
-                   "The database on the server %1 was not installed to the end: its install "
-                   "began and stopped before it ended.\n\n"
-                   "The administrator removes what it made with the command %2, and installs "
-                   "it again. Nothing was written.")
-            .arg(serverIp, command(QStringLiteral("undo-install")));
+            return held
+                   + QStringLiteral(
+                         "\n\nThe administrator's scripts/db undo-install removes nothing of an "
+                         "organisation: the administrator backs up the schemas %1, removes them "
+                         "himself once nothing of them is needed, and installs again with the "
+                         "command %2. Nothing was written.")
+                         .arg(dbstate::listed(check.existing),
+                              command(QStringLiteral("install"), dbstate::kInstallOptionsToFill));
+        return held
+               + QStringLiteral("\n\nThe administrator removes what it made with the command "
+                                "%1, and installs it again. Nothing was written.")
+                     .arg(command(QStringLiteral("undo-install")));
     case SchemaState::None:
-        return QStringLiteral(
-                   "The server %1 holds no database of this program: none of the schemas "
-                   "tarvelo, hr0910 and accs_21_22 is there.\n\n"
-                   "The administrator installs it with the command %2. Nothing was written.")
-            .arg(serverIp,
-                 command(QStringLiteral("install"), kInstallOptionsToFill));
+        return held
+               + QStringLiteral("\n\nThe administrator installs the program's database with "
+                                "the command %1. Nothing was written.")
+                     .arg(command(QStringLiteral("install"), dbstate::kInstallOptionsToFill));
     case SchemaState::Some:
-        return QStringLiteral(
-                   "The server %1 holds the schemas %2 of this program but not %3, and no "
-                   "install of this program began there.\n\n"
-                   "The program needs all three, made by the administrator's command "
-                   "scripts/db install. Nothing was written.")
-            .arg(serverIp, listed(check.present), listed(check.absent()));
+        if (check.record == dbstate::kInstallEnded)
+            return held
+                   + QStringLiteral("\n\nThe program needs all of it: the administrator "
+                                    "restores the database from its backup, or gives the "
+                                    "account of this workstation its rights on what it lacks "
+                                    "(the server shows an account only what it may use). "
+                                    "Nothing was written.");
+        return held
+               + QStringLiteral("\n\nThe program needs all three schemas whole, made by the "
+                                "administrator's command scripts/db install. Nothing was "
+                                "written.");
     case SchemaState::Installed:
     case SchemaState::Unrecorded:
         break;
@@ -120,16 +122,11 @@ QString schemaNotice(const SchemaCheck &check, const QString &serverIp, int port
                    "written.")
             .arg(serverIp)
             .arg(check.newest);
-    QStringList steps;
-    for (int step : check.missing)
-        steps << QString::number(step);
     return QStringLiteral("The database on the server %1 is of an earlier version than this "
-                          "program: it lacks upgrade %2 %3.\n\n"
-                          "The administrator brings it up to date with the command %4. Start "
+                          "program: it lacks upgrade %2.\n\n"
+                          "The administrator brings it up to date with the command %3. Start "
                           "the program again once that is done. Nothing was written.")
-        .arg(serverIp,
-             steps.size() == 1 ? QStringLiteral("step") : QStringLiteral("steps"),
-             steps.join(QStringLiteral(", ")), command(QStringLiteral("upgrade")));
+        .arg(serverIp, dbstate::stepsText(check.missing), command(QStringLiteral("upgrade")));
 }
 
 std::optional<UnitRow> workstationUnit(platform::Db &db)

@@ -2,7 +2,7 @@
 
 #include "platform/db.h"
 #include "platform/settingsfile.h"
-#include "shell/schemastate.h"
+#include "dbstate/schemastate.h"
 
 #include <QList>
 #include <QString>
@@ -10,6 +10,9 @@
 #include <optional>
 
 namespace shell {
+
+using dbstate::SchemaCheck;
+using dbstate::SchemaState;
 
 inline const QString kAppVersion = QStringLiteral("V6.3");
 inline const QString kLocalServer = QStringLiteral("127.0.0.1");

@@ -79,9 +79,11 @@ TEST(Request, TheOptionsOfEachCommandAreTakenOnceWithTheirValues)
          "scripts/db upgrade takes no \"--unit\" (see the head of scripts/db)."},
         {{"install", "--host", "h", "--user", "u", "--unit", "X"},
          "scripts/db install needs --unit-name: the unit's name."},
-        {{"install", "--private-server", "--host", "h", "--user", "u", "--unit", "X"},
-         "scripts/db install with a unit, company and administrator works on the "
-         "organisation's server: it needs --host and --user."},
+        // The private server is tarvelo-private's alone.
+        {{"install", "--private-server", "--host", "h", "--user", "u"},
+         "scripts/db install takes no \"--private-server\" (see the head of scripts/db)."},
+        {{"upgrade", "--socket", "/tmp/s", "--host", "h", "--user", "u"},
+         "scripts/db upgrade takes no \"--socket\" (see the head of scripts/db)."},
         {{"add-unit", "--host", "h", "--user", "u", "--unit", "tvm", "--unit-name", "T"},
          "\"tvm\" cannot be a unit code"},
         {{"add-unit", "--host", "h", "--user", "u", "--unit", "T", "--unit-name", "  "},
@@ -114,7 +116,7 @@ TEST(Request, AnInstallNamesItsUnitCompanyAndAdministratorWithoutTheBlanksAround
     EXPECT_EQ(r.server.host, QStringLiteral("db.example"));
     EXPECT_EQ(r.server.port, 3307);
     EXPECT_EQ(r.server.user, QStringLiteral("hr admin"));
-    EXPECT_FALSE(r.server.privateServer);
+    EXPECT_FALSE(r.server.privateServer());
     EXPECT_EQ(r.unit, QStringLiteral("HO"));
     EXPECT_EQ(r.unitName, QStringLiteral("HEAD OFFICE"));
     EXPECT_EQ(r.company, QStringLiteral("AP"));
@@ -152,4 +154,47 @@ TEST(Request, TheAdministratorsPasswordIsOneTheSignInCanTake)
             EXPECT_TRUE(problem->startsWith(QString::fromUtf8(c.says))) << problem->toStdString();
         }
     }
+}
+
+TEST(Request, ThePrivateServersCommandsNameItBySocketAndMakeNoOrganisationOfTheirOwn)
+{
+    struct Case
+    {
+        QStringList arguments;
+        const char *says; // empty: taken
+    };
+    const Case cases[] = {
+        {{"start", "--socket", "/x/.db/mysqld.sock", "--demo"}, ""},
+        {{"reset", "--socket=/x/.db/mysqld.sock"}, ""},
+        {{"add-unit", "--socket", "/s", "--unit", "BR", "--unit-name", "BRANCH"}, ""},
+        {{"start"}, "scripts/db start needs --socket: the private server's socket."},
+        {{"reset", "--socket", "/s", "--demo"},
+         "scripts/db reset takes no \"--demo\" (see the head of scripts/db)."},
+        {{"install", "--socket", "/s", "--unit", "X"},
+         "scripts/db install with a unit, company and administrator works on the "
+         "organisation's server: it needs --host and --user."},
+        {{"upgrade", "--socket", "/s", "--host", "h"},
+         "scripts/db upgrade takes no \"--host\" (see the head of scripts/db)."},
+        {{"drop", "--socket", "/s"},
+         "the commands of the private server are start, install, upgrade, reset, demo, "
+         "undo-install, add-unit and add-company, not \"drop\" (see the head of scripts/db)."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto parsed = admin::parsePrivateArguments(c.arguments);
+        const QString *refusal = std::get_if<QString>(&parsed);
+        EXPECT_EQ(refusal != nullptr, *c.says != 0);
+        if (refusal) {
+            EXPECT_TRUE(refusal->startsWith(QString::fromUtf8(c.says))) << refusal->toStdString();
+            EXPECT_TRUE(refusal->endsWith(QStringLiteral("Nothing was changed.")));
+        }
+    }
+    const auto parsed =
+        admin::parsePrivateArguments({"start", "--socket", "/x/.db/mysqld.sock", "--demo"});
+    const admin::Request &r = std::get<admin::Request>(parsed);
+    EXPECT_EQ(r.command, admin::Command::Start);
+    EXPECT_TRUE(r.demo);
+    EXPECT_TRUE(r.server.privateServer());
+    EXPECT_EQ(r.server.name(), QStringLiteral("the private server"));
+    EXPECT_EQ(r.server.command(QStringLiteral("upgrade")), QStringLiteral("scripts/db upgrade"));
 }

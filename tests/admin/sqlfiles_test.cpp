@@ -1,5 +1,7 @@
 #include "admin/sqlfiles.h"
-#include "shell/schemastate.h"
+#include "dbstate/schemastate.h"
+
+#include <QRegularExpression>
 
 #include <QDir>
 
@@ -24,7 +26,7 @@ TEST(SqlFiles, TheBuildsStepsAreThoseOfItsUpgradeFolderAndTheProgramsSteps)
     for (const admin::UpgradeStep &step : steps)
         names << step.name;
     EXPECT_EQ(names, namesIn(QStringLiteral(TARVELO_SOURCE_DIR "/db/upgrade")));
-    ASSERT_EQ(steps.size(), shell::kSchemaSteps);
+    ASSERT_EQ(steps.size(), dbstate::kSchemaSteps);
     for (const admin::UpgradeStep &step : steps)
         EXPECT_FALSE(admin::statementsOf(step.path).isEmpty()) << step.name.toStdString();
 }
@@ -40,6 +42,23 @@ TEST(SqlFiles, TheBuildHoldsEverySchemaFileAndTheRowsItLoads)
              + QStringList{admin::kSeedFile, admin::kDemoCodesFile, admin::kUnitFile,
                            admin::kCompanyFile, admin::kCountersFile, admin::kAdministratorFile})
         EXPECT_FALSE(admin::statementsOf(path).isEmpty()) << path.toStdString();
+}
+
+// What every build made is what the schema files make: a database of an earlier build is known
+// by all of these tables, and one that lacks any is not whole.
+TEST(SqlFiles, TheTablesEveryBuildMadeAreThoseOfTheSchemaFiles)
+{
+    static const QRegularExpression made(
+        QStringLiteral("^CREATE TABLE `([^`]+)`\\.`([^`]+)`"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    QStringList tables;
+    for (const QString &path : admin::schemaFiles()) {
+        for (const QString &statement : admin::statementsOf(path)) {
+            for (const QRegularExpressionMatch &m : made.globalMatch(statement))
+                tables << m.captured(1) + QLatin1Char('.') + m.captured(2);
+        }
+    }
+    EXPECT_EQ(tables, dbstate::kBuildTables);
 }
 
 TEST(SqlFiles, StepsWithAGapOrANameOutOfOrderAreNamed)

@@ -3,7 +3,7 @@
 #include "admin/sqlfiles.h"
 #include "platform/db.h"
 #include "platform/settings.h"
-#include "shell/schemastate.h"
+#include "dbstate/schemastate.h"
 #include "shell/session.h"
 #include "shell/ui/mdltarvelo.h"
 #include "support/doubles.h"
@@ -24,7 +24,7 @@
 namespace {
 
 using namespace scriptserver;
-using shell::SchemaState;
+using dbstate::SchemaState;
 
 // The command of the tool on this server as the account, with its password (and the
 // administrator's, for an install) on standard input.
@@ -72,12 +72,27 @@ void begun(bool firstSchema)
     platform::Db db(QStringLiteral("begun"));
     db.open(rootAccount());
     db.exec(QStringLiteral("create database hr0910"));
-    db.exec(shell::kMakeStepTableSql, {shell::kInstallBegun});
+    db.exec(dbstate::kMakeStepTableSql, {dbstate::kInstallBegun});
     if (!firstSchema)
         return;
     for (const QString &statement :
          admin::statementsOf(QStringLiteral(":/db/schema/01_tarvelo.sql")))
         db.exec(statement);
+}
+
+void drop(const char *schema)
+{
+    runAsRoot({QStringLiteral("drop database %1").arg(QString::fromLatin1(schema))});
+}
+
+// tarvelo and accs_21_22 whole, and hr0910 with its first table alone.
+void partOfAnEarlierBuild()
+{
+    dropTheSchemas();
+    load(QStringLiteral(":/db/schema/01_tarvelo.sql"));
+    load(QStringLiteral(":/db/schema/03_accs_21_22.sql"));
+    // The schema's own statements, then its first table.
+    runAsRoot(admin::statementsOf(QStringLiteral(":/db/schema/02_hr0910.sql")).mid(0, 3));
 }
 
 void enterAUnit()
@@ -151,7 +166,7 @@ public:
     {
         m_db.open(rootAccount());
         EXPECT_EQ(m_db.singleValue(QStringLiteral("select get_lock(?, 0)"),
-                                   {shell::kSchemaWorkLock}),
+                                   {dbstate::kSchemaWorkLock}),
                   QStringLiteral("1"));
     }
 
@@ -227,8 +242,20 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
     const Expected noUndo{false, "holds none of the schemas tarvelo, hr0910 and accs_21_22: "
                                  "there is no install to undo. Nothing was changed."};
     const Expected some{false, "db: the server at 127.0.0.1:%1 holds the schemas tarvelo but not "
-                               "accs_21_22 and hr0910, and no install of this program began "
-                               "there"};
+                               "hr0910 and accs_21_22, and no install of this program began "
+                               "there: the program needs all three whole"};
+    const Expected endedWithoutTarvelo{
+        false, "db: the server at 127.0.0.1:%1 holds the schemas hr0910 and accs_21_22 of an "
+               "install of this program that ended, but not tarvelo: it was removed since. "
+               "Nothing was changed: the program needs all of it"};
+    const Expected endedWithoutAccounts{
+        false, "db: the server at 127.0.0.1:%1 holds the schemas tarvelo and hr0910 of an "
+               "install of this program that ended, but not accs_21_22: it was removed since."};
+    const Expected lackingTables{
+        false, "db: the server at 127.0.0.1:%1 holds the schemas tarvelo, hr0910 and "
+               "accs_21_22, lacking 46 of the 59 tables every build of this program made in "
+               "them (hr0910.hr_department, hr0910.hr_emp_group, hr0910.hr_class and 43 more), "
+               "and no install of this program began there"};
     const Expected begunHeld{false, "holds an install of the schemas that began and did not end "
                                     "(it stopped, or its command was ended, on its way). Nothing "
                                     "was changed. scripts/db undo-install --host 127.0.0.1 --port "
@@ -237,43 +264,53 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
                                         "end, and an organisation's rows were entered there "
                                         "since (1 unit): scripts/db undo-install removes nothing "
                                         "of an organisation. Nothing was changed."};
-    const Expected held{false, "already holds the schemas accs_21_22, hr0910 and tarvelo. "
+    const Expected held{false, "already holds the schemas tarvelo, hr0910 and accs_21_22. "
                                "Nothing was changed; scripts/db upgrade --host 127.0.0.1 --port "
                                "%1 --user tarvelo_readme brings them up to date."};
     const Expected lacksSteps{false, "the database on the server at 127.0.0.1:%1 lacks upgrade "
-                                     "steps 1, 2 of this build. Nothing was changed; scripts/db "
+                                     "steps 1, 2, 3 of this build. Nothing was changed; scripts/db "
                                      "upgrade --host 127.0.0.1 --port %1 --user tarvelo_readme "
                                      "applies them first."};
-    const Expected earlierUndo{false, "holds the schemas accs_21_22, hr0910 and tarvelo of "
+    const Expected earlierUndo{false, "holds the schemas tarvelo, hr0910 and accs_21_22 of "
                                       "an earlier build, which recorded no install: scripts/db "
                                       "undo-install removes only an install that began and did "
                                       "not end. Nothing was changed"};
     const Expected recorded{true, "The database, made by an earlier build before installs were "
                                   "recorded, is recorded as installed.\nUpgrade step "
                                   "0001-salary-run-record.sql applied.\nUpgrade step "
-                                  "0002-salary-run-kind.sql applied."};
+                                  "0002-salary-run-kind.sql applied.\nUpgrade step "
+                                  "0003-single-employee-periods.sql applied."};
     const Expected working{false, "another scripts/db command (an install or its undo, an "
                                   "upgrade, or a new unit or company) is working on the database "
                                   "of the server at 127.0.0.1:%1 now. Nothing was changed"};
-    const char *installIt = "The server 127.0.0.1 holds no database of this program: none of "
-                            "the schemas tarvelo, hr0910 and accs_21_22 is there.\n\nThe "
-                            "administrator installs it with the command scripts/db install "
-                            "--host 127.0.0.1 --port %1 --user ACCOUNT --unit CODE";
+    const char *installIt = "The server 127.0.0.1 holds none of the schemas tarvelo, hr0910 and "
+                            "accs_21_22.\n\nThe administrator installs the program's database "
+                            "with the command scripts/db install --host 127.0.0.1 --port %1 "
+                            "--user ACCOUNT --unit CODE";
     const char *begunWithUnitStartup =
-        "was not installed to the end: its install began and stopped before it ended, and an "
+        "The server 127.0.0.1 holds an install of the schemas that began and did not end, and an "
         "organisation's rows were entered there since (1 unit).\n\nThe administrator's "
-        "scripts/db undo-install removes nothing of an organisation:";
+        "scripts/db undo-install removes nothing of an organisation: the administrator backs up "
+        "the schemas tarvelo and hr0910,";
     const char *begunStartup =
-        "was not installed to the end: its install began and stopped before it ended.\n\nThe "
-        "administrator removes what it made with the command scripts/db undo-install --host "
+        "The server 127.0.0.1 holds an install of the schemas that began and did not end.\n\n"
+        "The administrator removes what it made with the command scripts/db undo-install --host "
         "127.0.0.1 --port %1 --user ACCOUNT";
+    // The undo names the schemas that were there.
     const Expected undone{true, "Removed the schemas of the install that did not end "
-                                "(accs_21_22, hr0910 and tarvelo); scripts/db install --host "
+                                "(tarvelo and hr0910); scripts/db install --host "
                                 "127.0.0.1 --port %1 --user tarvelo_readme --unit CODE --unit-name "
                                 "NAME --company CODE --company-name NAME --admin NAME can begin "
                                 "again."};
+    const Expected recordUndone{true, "Removed the schemas of the install that did not end "
+                                      "(hr0910); scripts/db install"};
+    const char *endedStartup = "The server 127.0.0.1 holds the schemas hr0910 and accs_21_22 of "
+                               "an install of this program that ended, but not tarvelo: it was "
+                               "removed since.\n\nThe program needs all of it: the "
+                               "administrator restores the database from its backup, or gives "
+                               "the account of this workstation its rights on what it lacks";
     const char *upgradeIt = "is of an earlier version than this program: it lacks upgrade steps "
-                            "1, 2.\n\nThe administrator brings it up to date with the command "
+                            "1, 2, 3.\n\nThe administrator brings it up to date with the command "
                             "scripts/db upgrade --host 127.0.0.1 --port %1 --user ACCOUNT";
 
     const Database databases[] = {
@@ -282,25 +319,39 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
         {"an empty schema", emptySchema, false, SchemaState::None, installIt, installs, noUndo,
          noneHeld, noneHeld, noneHeld},
         {"some schemas", someSchemas, false, SchemaState::Some,
-         "The server 127.0.0.1 holds the schemas tarvelo of this program but not accs_21_22 "
-         "and hr0910, and no install of this program began there.",
+         "The server 127.0.0.1 holds the schemas tarvelo but not hr0910 and accs_21_22, and no "
+         "install of this program began there.",
          some, some, some, some, some},
         {"an install begun", [] { begun(true); }, false, SchemaState::Begun, begunStartup,
          begunHeld, undone, begunHeld, begunHeld, begunHeld},
         // Before the version's table is there.
         {"an install begun, with its record alone", [] { begun(false); }, false,
-         SchemaState::Begun, begunStartup, begunHeld, undone, begunHeld, begunHeld, begunHeld},
+         SchemaState::Begun, begunStartup, begunHeld, recordUndone, begunHeld, begunHeld,
+         begunHeld},
         {"an install begun, with a unit entered since", [] { begun(true); enterAUnit(); },
          false, SchemaState::Begun, begunWithUnitStartup, begunWithUnit, begunWithUnit,
          begunWithUnit, begunWithUnit, begunWithUnit},
         {"an install ended", installed, false, SchemaState::Installed, "", held,
          {false, "the install on the server at 127.0.0.1:%1 ended: scripts/db undo-install "
                  "removes only an install that did not end. Nothing was changed."},
-         {true, "The database is up to date: it has every upgrade step (the last is 2)."},
+         {true, "The database is up to date: it has every upgrade step (the last is 3)."},
          {true, "Added the unit BR with its counter rows for each of the organisation's "
                 "companies (1)."},
          {true, "Added the company AM with its payroll settings row and its counter rows for "
                 "each of the organisation's units (1)."}},
+        // Part of an installed database is no database to work with, nor one to install into.
+        {"an install that ended, without tarvelo", [] { installed(); drop("tarvelo"); }, false,
+         SchemaState::Some, endedStartup, endedWithoutTarvelo, endedWithoutTarvelo,
+         endedWithoutTarvelo, endedWithoutTarvelo, endedWithoutTarvelo},
+        {"an install that ended, without accs_21_22", [] { installed(); drop("accs_21_22"); },
+         false, SchemaState::Some, "but not accs_21_22: it was removed since.",
+         endedWithoutAccounts, endedWithoutAccounts, endedWithoutAccounts, endedWithoutAccounts,
+         endedWithoutAccounts},
+        // Without its record, only a database with every table of the builds is an earlier
+        // build's, which an upgrade records as installed.
+        {"an earlier build's with one table of hr0910", partOfAnEarlierBuild, false,
+         SchemaState::Some, "lacking 46 of the 59 tables every build of this program made in "
+         "them", lackingTables, lackingTables, lackingTables, lackingTables, lackingTables},
         {"an earlier build's, seeded", [] { earlierBuild(true); }, false,
          SchemaState::Unrecorded, upgradeIt, held, earlierUndo, recorded, lacksSteps, lacksSteps},
         {"an earlier build's, without its seed rows", [] { earlierBuild(false); }, false,
@@ -319,7 +370,7 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
                 another.emplace();
             platform::Db db(QStringLiteral("state"));
             db.open(rootAccount());
-            EXPECT_EQ(shell::checkSchema(db).state, d.state);
+            EXPECT_EQ(dbstate::checkSchema(db).state, d.state);
             const Fingerprint before = fingerprint();
             const std::optional<QString> refused = startUp();
             if (*d.startup) {
@@ -353,13 +404,13 @@ TEST_F(DatabasesTest, WhatACommandDidIsWhatTheNextOneFinds)
     ASSERT_EQ(command(QStringLiteral("undo-install")).code, 0);
     platform::Db db(QStringLiteral("state"));
     db.open(rootAccount());
-    EXPECT_EQ(shell::checkSchema(db).state, SchemaState::None);
+    EXPECT_EQ(dbstate::checkSchema(db).state, SchemaState::None);
     // No schema of the program is left, an empty one neither.
     EXPECT_TRUE(fingerprint().isEmpty());
 
     earlierBuild(true);
     ASSERT_EQ(command(QStringLiteral("upgrade")).code, 0);
-    const shell::SchemaCheck upgraded = shell::checkSchema(db);
+    const dbstate::SchemaCheck upgraded = dbstate::checkSchema(db);
     EXPECT_EQ(upgraded.state, SchemaState::Installed);
     EXPECT_TRUE(upgraded.current());
 }

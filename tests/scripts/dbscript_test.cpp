@@ -1,10 +1,13 @@
 #include "scriptserver.h"
 
+#include "dbstate/schemastate.h"
 #include "platform/db.h"
 #include "shell/signin.h"
 #include "shell/startup.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -71,7 +74,8 @@ TEST_F(DbScriptTest, AnUpgradeKeepsEveryRowAddsTheRunRecordAndIsDoneOnce)
 {
     const Outcome upgraded = runDb({QStringLiteral("upgrade")});
     ASSERT_EQ(upgraded.code, 0) << upgraded.all().toStdString();
-    for (const char *step : {"0001-salary-run-record.sql", "0002-salary-run-kind.sql"})
+    for (const char *step : {"0001-salary-run-record.sql", "0002-salary-run-kind.sql",
+                             "0003-single-employee-periods.sql"})
         EXPECT_TRUE(upgraded.out.contains(QStringLiteral("Upgrade step %1 applied.").arg(step)))
             << upgraded.out.toStdString();
 
@@ -82,7 +86,8 @@ TEST_F(DbScriptTest, AnUpgradeKeepsEveryRowAddsTheRunRecordAndIsDoneOnce)
     // Step 0 records the install, which the earlier build did not do.
     EXPECT_EQ(single(QStringLiteral("select group_concat(step_no, ' ', step_name order by "
                                     "step_no) from hr0910.hr_schema_step")),
-              QStringLiteral("0 install-ended,1 0001-salary-run-record.sql,2 0002-salary-run-kind.sql"));
+              QStringLiteral("0 install-ended,1 0001-salary-run-record.sql,2 "
+                             "0002-salary-run-kind.sql,3 0003-single-employee-periods.sql"));
 
     const Outcome again = runDb({QStringLiteral("upgrade")});
     ASSERT_EQ(again.code, 0) << again.all().toStdString();
@@ -109,7 +114,40 @@ TEST_F(DbScriptTest, AnUpgradeOfAServerWithAnEarlierStepCopiesEveryStepForTheTes
         << upgraded.out.toStdString();
     EXPECT_EQ(single(QStringLiteral("select group_concat(step_no order by step_no) from "
                                     "testseed.hr0910__hr_schema_step")),
-              QStringLiteral("0,1,2"));
+              QStringLiteral("0,1,2,3"));
+}
+
+// Earlier builds ended the record of a period that runs of single employees paid at its first
+// run; the upgrade opens again those whose period some active employee of the company lacks,
+// which then hold the company's later months.
+TEST_F(DbScriptTest, AnUpgradeOpensAgainAPeriodOfSingleEmployeesThatSomeEmployeesLack)
+{
+    ASSERT_EQ(runDb({QStringLiteral("upgrade")}).code, 0);
+    const QString october = QStringLiteral("'2026-10-01', '2026-10-31'");
+    const QString lines = QStringLiteral(
+        "insert into hr0910.hr_emp_salary (comp_code, emp_slno, emp_sal_date_from, "
+        "emp_sal_date_to) select comp_code, emp_slno, %1 from hr0910.hr_employee where "
+        "comp_code='%2' and emp_disable=0 and emp_flag=0 order by emp_slno");
+    runAsRoot({QStringLiteral("delete from hr0910.hr_schema_step where step_no=3"),
+               QStringLiteral("insert into hr0910.hr_sal_run (comp_code, emp_sal_date_from, "
+                              "emp_sal_date_to, begun_by, begun_at, ended_at, whole_run) values "
+                              "('QM', %1, 1, now(), now(), 0), ('QN', %1, 1, now(), now(), 0)")
+                   .arg(october),
+               lines.arg(october, QStringLiteral("QM")),
+               lines.arg(october, QStringLiteral("QN")) + QStringLiteral(" limit 1")});
+    ASSERT_GT(single(QStringLiteral("select count(*) from hr0910.hr_employee where comp_code='QN' "
+                                    "and emp_disable=0 and emp_flag=0"))
+                  .toInt(),
+              1);
+
+    const Outcome upgraded = runDb({QStringLiteral("upgrade")});
+    ASSERT_EQ(upgraded.code, 0) << upgraded.all().toStdString();
+    EXPECT_EQ(upgraded.out,
+              QStringLiteral("Upgrade step 0003-single-employee-periods.sql applied.\n"));
+    EXPECT_EQ(single(QStringLiteral("select group_concat(comp_code, ' ', ended_at is null order "
+                                    "by comp_code) from hr0910.hr_sal_run where "
+                                    "emp_sal_date_from='2026-10-01'")),
+              QStringLiteral("QM 0,QN 1"));
 }
 
 TEST_F(DbScriptTest, StartingTheServerAgainUpgradesItAndLeavesEveryRow)
@@ -132,8 +170,8 @@ TEST_F(DbScriptTest, InstallRefusesAServerThatHoldsTheSchemasAndChangesNothing)
     const Outcome refused = runDb({QStringLiteral("install")});
     EXPECT_NE(refused.code, 0);
     EXPECT_TRUE(refused.err.contains(
-        QStringLiteral("db: the private server already holds the schemas accs_21_22, hr0910 "
-                       "and tarvelo. Nothing was changed; scripts/db upgrade brings them up to "
+        QStringLiteral("db: the private server already holds the schemas tarvelo, hr0910 "
+                       "and accs_21_22. Nothing was changed; scripts/db upgrade brings them up to "
                        "date.")))
         << refused.all().toStdString();
     EXPECT_EQ(changedTables(fingerprint(), earlier), "");
@@ -266,7 +304,7 @@ TEST_F(OrganisationServerTest, AnEmptyServerIsInstalledWithItsFirstUnitCompanyAn
 
     platform::Db db(QStringLiteral("dbscript"));
     db.open(rootAccount());
-    EXPECT_TRUE(shell::checkSchema(db).current());
+    EXPECT_TRUE(dbstate::checkSchema(db).current());
     EXPECT_EQ(db.singleValue(QStringLiteral("select group_concat(unit_code, '=', unit_name) "
                                             "from tarvelo.unitmaster")),
               QStringLiteral("HQ=HEAD OFFICE"));
@@ -418,7 +456,7 @@ TEST_F(OrganisationServerTest, AnInstallThatDidNotEndIsUndoneAndInstalledAgain)
             const Outcome made = runDb({QStringLiteral("sql")}, stopped);
             ASSERT_EQ(made.code, 0) << made.all().toStdString();
         }
-        EXPECT_EQ(shell::checkSchema(db).state, shell::SchemaState::Begun);
+        EXPECT_EQ(dbstate::checkSchema(db).state, dbstate::SchemaState::Begun);
         const Fingerprint before = fingerprint();
         for (const QString &command : {QStringLiteral("install"), QStringLiteral("upgrade")}) {
             SCOPED_TRACE(command.toStdString());
@@ -440,7 +478,7 @@ TEST_F(OrganisationServerTest, AnInstallThatDidNotEndIsUndoneAndInstalledAgain)
         EXPECT_TRUE(fingerprint().isEmpty());
         const Outcome installed = install();
         ASSERT_EQ(installed.code, 0) << installed.all().toStdString();
-        EXPECT_TRUE(shell::checkSchema(db).current());
+        EXPECT_TRUE(dbstate::checkSchema(db).current());
     }
 
     const Outcome kept = onTheOrganisationsServer(QStringLiteral("undo-install"), m_password);
@@ -462,9 +500,9 @@ TEST_F(OrganisationServerTest, AServerWithSomeOfTheSchemasGetsOneMessageFromEver
     }
     const Fingerprint before = fingerprint();
     const QString says = QStringLiteral(
-        "holds the schemas tarvelo but not accs_21_22 and hr0910, and no install of this program "
-        "began there: the program needs all three, made by scripts/db install. Nothing was "
-        "changed.");
+        "holds the schemas tarvelo but not hr0910 and accs_21_22, and no install of this program "
+        "began there: the program needs all three whole, as scripts/db install makes them. "
+        "Nothing was changed.");
     for (const QString &command : {QStringLiteral("install"), QStringLiteral("upgrade"),
                                    QStringLiteral("undo-install")}) {
         SCOPED_TRACE(command.toStdString());
@@ -483,7 +521,7 @@ TEST_F(OrganisationServerTest, ASecondCommandWaitsForNoneAndRefusesInOurWords)
     platform::Db working(QStringLiteral("working"));
     working.open(rootAccount());
     ASSERT_EQ(working.singleValue(QStringLiteral("select get_lock(?, 0)"),
-                                  {shell::kSchemaWorkLock}),
+                                  {dbstate::kSchemaWorkLock}),
               QStringLiteral("1"));
     const Outcome refused = onTheOrganisationsServer(QStringLiteral("upgrade"), m_password);
     EXPECT_EQ(refused.code, 1);
@@ -494,14 +532,14 @@ TEST_F(OrganisationServerTest, ASecondCommandWaitsForNoneAndRefusesInOurWords)
                                          .arg(serverPort())))
         << refused.all().toStdString();
     EXPECT_EQ(changedTables(fingerprint(), earlier), "");
-    working.singleValue(QStringLiteral("select release_lock(?)"), {shell::kSchemaWorkLock});
+    working.singleValue(QStringLiteral("select release_lock(?)"), {dbstate::kSchemaWorkLock});
 
     const Outcome upgraded = onTheOrganisationsServer(QStringLiteral("upgrade"), m_password);
     EXPECT_EQ(upgraded.code, 0) << upgraded.all().toStdString();
     // The command lets the lock go as it ends.
     platform::Db program(QStringLiteral("program"));
     program.open(rootAccount());
-    EXPECT_TRUE(shell::checkSchema(program).current());
+    EXPECT_TRUE(dbstate::checkSchema(program).current());
 }
 
 // A password typed at the terminal is the password, blanks around it included.
@@ -620,6 +658,97 @@ TEST_F(DbScriptTest, TheDemoIsLoadedOnlyWhereThereIsNoOrganisation)
     EXPECT_TRUE(loaded.out.contains(QStringLiteral("Loaded the demo organisation.")));
     EXPECT_EQ(single(QStringLiteral("select count(*) from tarvelo.userdetails")),
               QStringLiteral("5"));
+}
+
+// The commands that empty the private server take the lock of the schema work before anything
+// else, as every command does: while another works, they change nothing and say so.
+TEST_F(DbScriptTest, ResetAndDemoChangeNothingWhileAnotherCommandWorks)
+{
+    runAsRoot({QStringLiteral("create database testseed"),
+               QStringLiteral("create table testseed.kept (a int)")});
+    platform::Db working(QStringLiteral("working"));
+    working.open(rootAccount());
+    ASSERT_EQ(working.singleValue(QStringLiteral("select get_lock(?, 0)"),
+                                  {dbstate::kSchemaWorkLock}),
+              QStringLiteral("1"));
+    for (const QStringList &command :
+         {QStringList{QStringLiteral("reset")}, QStringList{QStringLiteral("demo")},
+          QStringList{QStringLiteral("start"), QStringLiteral("--demo")},
+          QStringList{QStringLiteral("upgrade")}}) {
+        SCOPED_TRACE(command.join(QLatin1Char(' ')).toStdString());
+        const Outcome refused = runDb(command);
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_EQ(refused.err,
+                  QStringLiteral("db: another scripts/db command (an install or its undo, an "
+                                 "upgrade, or a new unit or company) is working on the database "
+                                 "of the private server now. Nothing was changed; run this one "
+                                 "again once it has ended.\n"));
+        EXPECT_EQ(changedTables(fingerprint(), earlier), "");
+        EXPECT_EQ(single(QStringLiteral("select count(*) from information_schema.tables where "
+                                        "table_schema='testseed'")),
+                  QStringLiteral("1"));
+    }
+    working.singleValue(QStringLiteral("select release_lock(?)"), {dbstate::kSchemaWorkLock});
+
+    const Outcome reset = runDb({QStringLiteral("reset")});
+    ASSERT_EQ(reset.code, 0) << reset.all().toStdString();
+    EXPECT_EQ(reset.out, QStringLiteral("Emptied the private server and installed the schemas "
+                                        "tarvelo, hr0910 and accs_21_22 with their seed rows.\n"));
+    platform::Db db(QStringLiteral("state"));
+    db.open(rootAccount());
+    EXPECT_TRUE(dbstate::checkSchema(db).current());
+    EXPECT_TRUE(dbstate::organisationOf(db).isEmpty());
+    // The tests' copy is made anew from the seed rows: a copy of each table, and none other.
+    EXPECT_EQ(single(QStringLiteral("select count(*) from information_schema.tables where "
+                                    "table_schema='testseed' and table_name='kept'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(single(QStringLiteral("select count(*) from information_schema.tables where "
+                                    "table_schema='testseed'")),
+              single(QStringLiteral("select count(*) from information_schema.tables where "
+                                    "table_schema in ('tarvelo','hr0910','accs_21_22')")));
+
+    const Outcome demo = runDb({QStringLiteral("demo")});
+    ASSERT_EQ(demo.code, 0) << demo.all().toStdString();
+    EXPECT_TRUE(demo.out.endsWith(QStringLiteral("Loaded the demo organisation.\n")));
+    EXPECT_EQ(single(QStringLiteral("select count(*) from tarvelo.userdetails")),
+              QStringLiteral("5"));
+    // The copy holds the seed rows, not the demo's.
+    EXPECT_EQ(single(QStringLiteral("select count(*) from testseed.tarvelo__userdetails")),
+              QStringLiteral("0"));
+}
+
+// The private server's program works on the server whose data lie beside its socket, as
+// scripts/db makes it, and on no other.
+TEST_F(DbScriptTest, ThePrivateServersProgramWorksOnNoOtherServer)
+{
+    QTemporaryDir elsewhere;
+    const QString socket = elsewhere.filePath(QStringLiteral("mysqld.sock"));
+    ASSERT_TRUE(QFile::link(serverSocket(), socket));
+    const Outcome refused =
+        runStopping(QStringLiteral("private"), {QStringLiteral("reset"), QStringLiteral("--socket"),
+                                                socket},
+                    "9417\n", {});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err,
+              QStringLiteral("db: the server at the socket %1 is not a private server that "
+                             "scripts/db made: its data are not in %2. Nothing was changed.\n")
+                  .arg(socket, elsewhere.filePath(QStringLiteral("data"))));
+    EXPECT_EQ(changedTables(fingerprint(), earlier), "");
+}
+
+TEST_F(DbScriptTest, ThePrivateServersPortIsAPortNumber)
+{
+    for (const char *port : {"0", "99999", "65536", "33o7", "03317", "-1"}) {
+        SCOPED_TRACE(port);
+        const Outcome refused = runDb({QStringLiteral("start")}, {},
+                                      {{QStringLiteral("TARVELO_DB_PORT"),
+                                        QString::fromLatin1(port)}});
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_EQ(refused.err,
+                  QStringLiteral("db: TARVELO_DB_PORT is \"%1\", not a port number: a whole "
+                                 "number from 1 to 65535. Nothing was changed.\n")
+                      .arg(QString::fromLatin1(port)));
+    }
 }
 
 } // namespace

@@ -192,7 +192,7 @@ protected:
         db.open(shell::connectionFor(platform::Settings::serverIp()));
         EXPECT_EQ(db.singleValue(QStringLiteral("select current_user()")),
                   QStringLiteral("hrclerk@%"));
-        EXPECT_TRUE(shell::checkSchema(db).current());
+        EXPECT_TRUE(dbstate::checkSchema(db).current());
         const std::optional<shell::UnitRow> workstationUnit = shell::workstationUnit(db);
         ASSERT_TRUE(workstationUnit.has_value());
         EXPECT_EQ(workstationUnit->code, unit);

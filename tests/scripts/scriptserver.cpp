@@ -1,7 +1,7 @@
 #include "scriptserver.h"
 
 #include "platform/ui/offscreen.h"
-#include "shell/schemastate.h"
+#include "dbstate/schemastate.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,6 +64,26 @@ Outcome runTool(const QStringList &arguments, const QByteArray &input,
                 const Environment &environment)
 {
     return run(QStringLiteral(TARVELO_ADMIN_TOOL), arguments, input, environment);
+}
+
+Outcome runStopping(const QString &program, const QStringList &arguments,
+                    const QByteArray &input, const Environment &environment)
+{
+    return run(QStringLiteral(TARVELO_ADMIN_STOPPING), QStringList{program} + arguments, input,
+               environment);
+}
+
+void startStopping(QProcess &command, const QString &program, const QStringList &arguments,
+                   const Environment &environment)
+{
+    command.setProcessEnvironment(environmentOf(environment));
+    command.setWorkingDirectory(kRoot);
+    command.start(QStringLiteral(TARVELO_ADMIN_STOPPING), QStringList{program} + arguments);
+}
+
+QString serverSocket()
+{
+    return serverDir().filePath(QStringLiteral("mysqld.sock"));
 }
 
 Outcome runAtTerminal(const QString &commandLine,
@@ -161,7 +181,7 @@ void dropTheProgramsSchemas()
 {
     platform::Db db(QStringLiteral("drop"));
     db.open(rootAccount());
-    for (const QString &schema : kSchemas)
+    for (const QString &schema : dbstate::kSchemas)
         db.exec(QStringLiteral("drop database if exists ") + schema);
 }
 
@@ -190,7 +210,7 @@ void waitForTheLockToGo()
     platform::Db db(QStringLiteral("lock"));
     db.open(rootAccount());
     for (int i = 0; i < 200; ++i) {
-        if (db.singleValue(QStringLiteral("select is_free_lock(?)"), {shell::kSchemaWorkLock})
+        if (db.singleValue(QStringLiteral("select is_free_lock(?)"), {dbstate::kSchemaWorkLock})
             == QStringLiteral("1"))
             return;
         QThread::msleep(50);
@@ -203,6 +223,41 @@ void runAsRoot(const QStringList &statements)
     db.open(rootAccount());
     for (const QString &statement : statements)
         db.exec(statement);
+}
+
+void crashAndRestartTheServer()
+{
+    const QString pid =
+        QString::fromLatin1(fileText(serverDir().filePath(QStringLiteral("mysqld.pid")))).trimmed();
+    ASSERT_FALSE(pid.isEmpty());
+    // The server is started again with the very arguments it ran with.
+    QStringList arguments;
+    for (const QByteArray &argument :
+         fileText(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0')) {
+        if (!argument.isEmpty())
+            arguments << QString::fromLocal8Bit(argument);
+    }
+    ASSERT_FALSE(arguments.isEmpty());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-9"), pid}), 0);
+    while (QFile::exists(QStringLiteral("/proc/%1").arg(pid)))
+        QThread::msleep(20);
+    QProcess server;
+    server.setProgram(arguments.takeFirst());
+    server.setArguments(arguments);
+    // It writes to its own log, as scripts/db starts it.
+    server.setStandardOutputFile(QProcess::nullDevice());
+    server.setStandardErrorFile(QProcess::nullDevice());
+    ASSERT_TRUE(server.startDetached());
+    for (int i = 0; i < 600; ++i) {
+        try {
+            platform::Db db(QStringLiteral("restarted"));
+            db.open(rootAccount());
+            return;
+        } catch (const platform::DbError &) {
+            QThread::msleep(100);
+        }
+    }
+    FAIL() << "the server did not start again";
 }
 
 Fingerprint fingerprint()

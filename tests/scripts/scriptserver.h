@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -20,8 +21,6 @@ namespace scriptserver {
 
 inline const QString kScript = QStringLiteral(TARVELO_SOURCE_DIR "/scripts/db");
 inline const QString kRoot = QStringLiteral(TARVELO_SOURCE_DIR);
-inline const QStringList kSchemas{QStringLiteral("tarvelo"), QStringLiteral("hr0910"),
-                                  QStringLiteral("accs_21_22")};
 
 int serverPort();
 QTemporaryDir &serverDir();
@@ -43,6 +42,16 @@ Outcome runDb(const QStringList &arguments, const QByteArray &input = {},
 // The administrator's program of the build itself, as scripts/db runs it.
 Outcome runTool(const QStringList &arguments, const QByteArray &input = {},
                 const Environment &environment = {});
+// The tests' build of the administrator's programs (tarvelo-admin-stopping), which stops or holds
+// a command after a given statement (see tests/admin/stoppingmain.cpp): PROGRAM is "admin" for
+// tarvelo-admin or "private" for tarvelo-private.
+Outcome runStopping(const QString &program, const QStringList &arguments,
+                    const QByteArray &input, const Environment &environment);
+// The same started, for a test that works while it waits.
+void startStopping(QProcess &command, const QString &program, const QStringList &arguments,
+                   const Environment &environment);
+// The private server's socket, as scripts/db gives it to tarvelo-private.
+QString serverSocket();
 // A command line of the checkout run at a terminal of its own: each answer is typed once its
 // prompt has been shown. The outcome's out holds everything the terminal showed.
 Outcome runAtTerminal(const QString &commandLine,
@@ -83,6 +92,9 @@ void dropAccount(const QString &user);
 void waitForTheLockToGo();
 // Runs each statement as the server's root.
 void runAsRoot(const QStringList &statements);
+// Kills the server at once, as a crash of its machine would stop it, and starts it again as it
+// ran, touching nothing of its databases (scripts/db start would install or upgrade them).
+void crashAndRestartTheServer();
 
 // The program's schemas that are there (an empty one too), and every table of them with its
 // rows' count and checksum.

@@ -3,7 +3,7 @@
 #include "admin/sqlfiles.h"
 #include "platform/db.h"
 #include "platform/settings.h"
-#include "shell/schemastate.h"
+#include "dbstate/schemastate.h"
 #include "shell/session.h"
 #include "shell/ui/mdltarvelo.h"
 #include "support/doubles.h"
@@ -11,7 +11,9 @@
 #include "support/shell_builders.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 #include <functional>
 #include <optional>
@@ -25,7 +27,7 @@
 namespace {
 
 using namespace scriptserver;
-using shell::SchemaState;
+using dbstate::SchemaState;
 
 Outcome onTheServer(const QString &command, const QStringList &arguments = {},
                     const Environment &environment = {})
@@ -43,7 +45,7 @@ SchemaState state()
 {
     platform::Db db(QStringLiteral("state"));
     db.open(rootAccount());
-    return shell::checkSchema(db).state;
+    return dbstate::checkSchema(db).state;
 }
 
 qsizetype statementsOf(const QStringList &files)
@@ -95,7 +97,8 @@ protected:
 
 // The install's statements, in their order: the first schema (empty), the step table with the
 // install's record, the schema files, each upgrade step with its record, then the seed and
-// organisation rows in one transaction that ends with the record of the install's end.
+// organisation rows in one transaction that ends with the record of the install's end, and its
+// commit.
 TEST_F(StoppedInstallTest, AnInstallKilledAnywhereIsKnownAsBegunAndIsUndoneThenMadeAgain)
 {
     const qsizetype schemas = statementsOf(admin::schemaFiles());
@@ -105,31 +108,37 @@ TEST_F(StoppedInstallTest, AnInstallKilledAnywhereIsKnownAsBegunAndIsUndoneThenM
     struct Point
     {
         const char *name;
-        qsizetype after;
+        QString after;
+        SchemaState leaves;
     };
+    const auto number = [](qsizetype n) { return QString::number(n); };
     const Point points[] = {
-        {"after its first, empty schema", 1},
-        {"after the install's record", 2},
-        {"after the first schema's first statement", 3},
-        {"among the schema files", 2 + schemas / 2},
-        {"after the schema files", 2 + schemas},
-        {"after the upgrade steps", 2 + schemas + steps},
-        {"inside the transaction of the rows", 2 + schemas + steps + 4},
+        {"after its first, empty schema", number(1), SchemaState::None},
+        {"after the install's record", number(2), SchemaState::Begun},
+        {"after the first schema's first statement", number(3), SchemaState::Begun},
+        {"among the schema files", number(2 + schemas / 2), SchemaState::Begun},
+        {"after the schema files", number(2 + schemas), SchemaState::Begun},
+        {"after the upgrade steps", number(2 + schemas + steps), SchemaState::Begun},
+        {"inside the transaction of the rows", number(2 + schemas + steps + 4),
+         SchemaState::Begun},
+        // The end of the install is recorded in the transaction of its rows: once they are in,
+        // it ended, and no undo may remove the organisation it made.
+        {"after the commit of the rows", QStringLiteral("COMMIT"), SchemaState::Installed},
     };
     for (const Point &p : points) {
         SCOPED_TRACE(p.name);
         dropTheProgramsSchemas();
-        const Outcome killed =
-            install({{QStringLiteral("TARVELO_ADMIN_KILL_AFTER"), QString::number(p.after)}});
+        const Outcome killed = runStopping(
+            QStringLiteral("admin"),
+            QStringList{QStringLiteral("install")} + serverOptions(kReadmeAccount)
+                + firstOrganisation(),
+            kInstallAnswers, {{QStringLiteral("TARVELO_ADMIN_KILL_AFTER"), p.after}});
         EXPECT_EQ(killed.code, -1) << killed.all().toStdString();
         expectOurWords(killed);
         waitForTheLockToGo();
+        EXPECT_EQ(state(), p.leaves);
 
-        if (p.after == 1) {
-            // An empty schema holds nothing: the server holds none, and the install begins.
-            EXPECT_EQ(state(), SchemaState::None);
-        } else {
-            EXPECT_EQ(state(), SchemaState::Begun);
+        if (p.leaves == SchemaState::Begun) {
             const Fingerprint stopped = fingerprint();
             for (const QString &command : {QStringLiteral("install"), QStringLiteral("upgrade")}) {
                 SCOPED_TRACE(command.toStdString());
@@ -157,14 +166,18 @@ TEST_F(StoppedInstallTest, AnInstallKilledAnywhereIsKnownAsBegunAndIsUndoneThenM
             EXPECT_TRUE(fingerprint().isEmpty());
         }
         expectTheTestsSchemaKept();
-        const Outcome installed = install();
-        ASSERT_EQ(installed.code, 0) << installed.all().toStdString();
+        if (p.leaves != SchemaState::Installed) {
+            const Outcome installed = install();
+            ASSERT_EQ(installed.code, 0) << installed.all().toStdString();
+        }
         platform::Db db(QStringLiteral("state"));
         db.open(rootAccount());
-        EXPECT_TRUE(shell::checkSchema(db).current());
-        EXPECT_EQ(db.singleValue(QStringLiteral("select group_concat(unit_code) from "
-                                                "tarvelo.unitmaster")),
-                  QStringLiteral("HQ"));
+        EXPECT_TRUE(dbstate::checkSchema(db).current());
+        EXPECT_EQ(db.singleValue(QStringLiteral("select concat((select group_concat(unit_code) "
+                                                "from tarvelo.unitmaster), ' ', (select "
+                                                "group_concat(user_name) from "
+                                                "tarvelo.userdetails))")),
+                  QStringLiteral("HQ CHIEF"));
     }
 }
 
@@ -175,7 +188,7 @@ void makeBegun()
     platform::Db db(QStringLiteral("begun"));
     db.open(rootAccount());
     db.exec(QStringLiteral("create database hr0910"));
-    db.exec(shell::kMakeStepTableSql, {shell::kInstallBegun});
+    db.exec(dbstate::kMakeStepTableSql, {dbstate::kInstallBegun});
     for (const QString &file : admin::schemaFiles()) {
         for (const QString &statement : admin::statementsOf(file))
             db.exec(statement);
@@ -217,8 +230,8 @@ TEST_F(StoppedInstallTest, AnUndoRemovesNothingItDidNotMakeNorAnOrganisation)
              for (const QString &file : admin::schemaFiles())
                  runAsRoot(admin::statementsOf(file));
          },
-         QStringLiteral("db: the server at 127.0.0.1:%1 holds the schemas accs_21_22, hr0910 "
-                        "and tarvelo of an earlier build, which recorded no install")
+         QStringLiteral("db: the server at 127.0.0.1:%1 holds the schemas tarvelo, hr0910 "
+                        "and accs_21_22 of an earlier build, which recorded no install")
              .arg(serverPort()),
          false},
         {"a begun install with a unit",
@@ -286,16 +299,10 @@ std::optional<QString> startUp()
 // standard input is closed; SAID gets what it wrote to its standard error meanwhile.
 void startWaitingInstall(QProcess &working, QByteArray &said)
 {
-    working.setProcessEnvironment([] {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TARVELO_DB_DIR"), serverDir().path());
-        env.insert(QStringLiteral("TARVELO_DB_PORT"), QString::number(serverPort()));
-        env.insert(QStringLiteral("TARVELO_ADMIN_WAIT_AFTER"), QStringLiteral("2"));
-        return env;
-    }());
-    working.setWorkingDirectory(kRoot);
-    working.start(kScript, QStringList{QStringLiteral("install")} + serverOptions(kReadmeAccount)
-                               + firstOrganisation());
+    startStopping(working, QStringLiteral("admin"),
+                  QStringList{QStringLiteral("install")} + serverOptions(kReadmeAccount)
+                      + firstOrganisation(),
+                  {{QStringLiteral("TARVELO_ADMIN_WAIT_AFTER"), QStringLiteral("2")}});
     working.write(kInstallAnswers);
     working.setReadChannel(QProcess::StandardError);
     while (!said.contains("waiting after statement 2") && working.waitForReadyRead(120000))
@@ -309,7 +316,7 @@ void killTheLocksSession()
     platform::Db db(QStringLiteral("kill"));
     db.open(rootAccount());
     const QString holder =
-        db.singleValue(QStringLiteral("select is_used_lock(?)"), {shell::kSchemaWorkLock});
+        db.singleValue(QStringLiteral("select is_used_lock(?)"), {dbstate::kSchemaWorkLock});
     ASSERT_FALSE(holder.isEmpty());
     db.exec(QStringLiteral("kill ?"), {holder.toLongLong()});
 }
@@ -389,7 +396,7 @@ TEST_F(StoppedInstallTest, AStoppedCommandWaitsForItsSessionToLetTheLockGo)
     platform::Db keeper(QStringLiteral("keeper"));
     keeper.open(rootAccount());
     ASSERT_EQ(keeper.singleValue(QStringLiteral("select get_lock(?, 60)"),
-                                 {shell::kSchemaWorkLock}),
+                                 {dbstate::kSchemaWorkLock}),
               QStringLiteral("1"));
 
     working.closeWriteChannel();
@@ -399,7 +406,7 @@ TEST_F(StoppedInstallTest, AStoppedCommandWaitsForItsSessionToLetTheLockGo)
     bool waited = false;
     while (!waited && !working.waitForFinished(50))
         waited = keeper.singleValue(waitingSql, {kReadmeAccount}).toInt() > 0;
-    keeper.singleValue(QStringLiteral("select release_lock(?)"), {shell::kSchemaWorkLock});
+    keeper.singleValue(QStringLiteral("select release_lock(?)"), {dbstate::kSchemaWorkLock});
     const Outcome stopped = ended(working, said);
 
     EXPECT_TRUE(waited) << stopped.all().toStdString();
@@ -412,6 +419,198 @@ TEST_F(StoppedInstallTest, AStoppedCommandWaitsForItsSessionToLetTheLockGo)
         << stopped.all().toStdString();
     expectOurWords(stopped);
     EXPECT_EQ(state(), SchemaState::Begun);
+}
+
+// An install stopped after its record, the schemas tarvelo and accs_21_22 and the first tables
+// of hr0910, as the server's root makes it: an undo of it drops tarvelo, accs_21_22, the three
+// tables, the step table and hr0910, in that order.
+void makeSmallBegun()
+{
+    dropTheProgramsSchemas();
+    platform::Db db(QStringLiteral("begun"));
+    db.open(rootAccount());
+    db.exec(QStringLiteral("create database hr0910"));
+    db.exec(dbstate::kMakeStepTableSql, {dbstate::kInstallBegun});
+    QStringList statements = admin::statementsOf(QStringLiteral(":/db/schema/01_tarvelo.sql"))
+                             + admin::statementsOf(QStringLiteral(":/db/schema/03_accs_21_22.sql"))
+                             + admin::statementsOf(QStringLiteral(":/db/schema/02_hr0910.sql"))
+                                   .mid(0, 5);
+    for (const QString &statement : statements)
+        db.exec(statement);
+}
+
+Outcome undoOnTheServer(const Environment &stop)
+{
+    return runStopping(QStringLiteral("admin"),
+                       QStringList{QStringLiteral("undo-install")} + serverOptions(kReadmeAccount),
+                       kReadmePassword + '\n', stop);
+}
+
+// What an undo stopped on its way leaves: the install's record while anything of the install is
+// there, or nothing at all; and the next undo removes the rest.
+void expectUndoneAgainToNothing()
+{
+    const SchemaState left = state();
+    if (left == SchemaState::None) {
+        // No table is left; at most the record's schema, empty, which counts as none and which
+        // an install fills.
+        for (const QString &kept : fingerprint().keys())
+            EXPECT_EQ(kept, QStringLiteral("schema hr0910"));
+    } else {
+        EXPECT_EQ(left, SchemaState::Begun) << changedTables(fingerprint(), {});
+        const Outcome again = onTheServer(QStringLiteral("undo-install"));
+        EXPECT_EQ(again.code, 0) << again.all().toStdString();
+        expectOurWords(again);
+        EXPECT_TRUE(fingerprint().isEmpty()) << changedTables(fingerprint(), {});
+    }
+    expectTheTestsSchemaKept();
+}
+
+// The undo removes the install's record last of all that the install made.
+TEST_F(StoppedInstallTest, AnUndoKilledAfterAnyOfItsDropsIsUndoneAgainToNothing)
+{
+    for (int after = 1;; ++after) {
+        SCOPED_TRACE(after);
+        makeSmallBegun();
+        const Outcome undo = undoOnTheServer(
+            {{QStringLiteral("TARVELO_ADMIN_KILL_AFTER"), QString::number(after)}});
+        if (undo.code == 0) {
+            // It had fewer statements: the undo ended whole, naming what it removed.
+            EXPECT_TRUE(undo.out.contains(QStringLiteral(
+                "Removed the schemas of the install that did not end (tarvelo, hr0910 and "
+                "accs_21_22)")))
+                << undo.all().toStdString();
+            EXPECT_TRUE(fingerprint().isEmpty());
+            EXPECT_EQ(after, 8);
+            break;
+        }
+        EXPECT_EQ(undo.code, -1) << undo.all().toStdString();
+        waitForTheLockToGo();
+        expectUndoneAgainToNothing();
+        if (HasFailure())
+            break;
+    }
+}
+
+// The server stopped at once (its machine down) after any of the undo's statements: the next
+// undo, once the server is up, goes on from there.
+TEST_F(StoppedInstallTest, AnUndoCutByTheServersCrashIsUndoneAgainToNothing)
+{
+    for (int after = 1; after <= 7; ++after) {
+        SCOPED_TRACE(after);
+        makeSmallBegun();
+        QProcess working;
+        startStopping(working, QStringLiteral("admin"),
+                      QStringList{QStringLiteral("undo-install")} + serverOptions(kReadmeAccount),
+                      {{QStringLiteral("TARVELO_ADMIN_WAIT_AFTER"), QString::number(after)}});
+        working.write(kReadmePassword + '\n');
+        QByteArray said;
+        const QByteArray waiting = "waiting after statement " + QByteArray::number(after);
+        working.setReadChannel(QProcess::StandardError);
+        while (!said.contains(waiting) && working.waitForReadyRead(120000))
+            said += working.readAllStandardError();
+        ASSERT_TRUE(said.contains(waiting)) << said.toStdString();
+        crashAndRestartTheServer();
+        if (HasFatalFailure())
+            return;
+        const Outcome stopped = ended(working, said);
+        EXPECT_EQ(stopped.code, after == 7 ? 0 : 1) << stopped.all().toStdString();
+        expectOurWords(stopped);
+        expectUndoneAgainToNothing();
+    }
+}
+
+// Work whose commit went through is whole, though the answer to its commit was lost on the way:
+// the command says it is done.
+TEST_F(StoppedInstallTest, WorkWhoseCommitWentThroughIsSaidAsDoneThoughItsConnectionWasLost)
+{
+    const Environment lost{{QStringLiteral("TARVELO_ADMIN_LOSE_AFTER"), QStringLiteral("COMMIT")}};
+    const Outcome installed = runStopping(
+        QStringLiteral("admin"),
+        QStringList{QStringLiteral("install")} + serverOptions(kReadmeAccount)
+            + firstOrganisation(),
+        kInstallAnswers, lost);
+    EXPECT_EQ(installed.code, 0) << installed.all().toStdString();
+    EXPECT_EQ(installed.out,
+              QStringLiteral("The connection to the server at 127.0.0.1:%1 was lost as scripts/db "
+                             "install ended, once its work was in: the server holds it whole.\n"
+                             "Installed the schemas tarvelo, hr0910 and accs_21_22 with every "
+                             "upgrade step and the seed rows, the unit HQ, the company AP and the "
+                             "administrator CHIEF (user 1).\n")
+                  .arg(serverPort()));
+    EXPECT_EQ(state(), SchemaState::Installed);
+
+    const struct
+    {
+        const char *command;
+        QStringList arguments;
+        const char *says;
+    } more[] = {
+        {"add-unit", {"--unit", "BR", "--unit-name", "BRANCH"}, "Added the unit BR"},
+        {"add-company", {"--company", "AM", "--company-name", "ACME MEDIA"},
+         "Added the company AM"},
+    };
+    for (const auto &m : more) {
+        SCOPED_TRACE(m.command);
+        const Outcome added = runStopping(
+            QStringLiteral("admin"),
+            QStringList{QString::fromLatin1(m.command)} + serverOptions(kReadmeAccount)
+                + m.arguments,
+            kReadmePassword + '\n', lost);
+        EXPECT_EQ(added.code, 0) << added.all().toStdString();
+        EXPECT_TRUE(added.out.contains(QStringLiteral("was lost as scripts/db %1 ended, once its "
+                                                      "work was in")
+                                           .arg(QString::fromLatin1(m.command))))
+            << added.all().toStdString();
+        EXPECT_TRUE(added.out.contains(QString::fromLatin1(m.says))) << added.all().toStdString();
+    }
+    EXPECT_EQ(single(QStringLiteral("select concat((select group_concat(unit_code order by "
+                                    "unit_code) from tarvelo.unitmaster), ' ', (select "
+                                    "group_concat(comp_code order by comp_code) from "
+                                    "tarvelo.acc_companymaster))")),
+              QStringLiteral("BR,HQ AM,AP"));
+
+    // Lost before its commit, nothing of it was kept, and the command says so.
+    const Outcome notAdded = runStopping(
+        QStringLiteral("admin"),
+        QStringList{QStringLiteral("add-unit")} + serverOptions(kReadmeAccount)
+            + QStringList{QStringLiteral("--unit"), QStringLiteral("NW"),
+                          QStringLiteral("--unit-name"), QStringLiteral("NORTH")},
+        kReadmePassword + '\n',
+        {{QStringLiteral("TARVELO_ADMIN_LOSE_AFTER"), QStringLiteral("1")}});
+    EXPECT_EQ(notAdded.code, 1);
+    EXPECT_TRUE(notAdded.err.contains(
+        QStringLiteral("db: The database on the server at 127.0.0.1:%1 has every upgrade step of "
+                       "this build, and the unit NW is not there: nothing of the work was kept.")
+            .arg(serverPort())))
+        << notAdded.all().toStdString();
+}
+
+// scripts/db hands the command over to the program, so a kill of it leaves no word of a shell.
+TEST_F(StoppedInstallTest, ACommandKilledThroughScriptsDbLeavesNoWordOfTheShell)
+{
+    QProcess command;
+    command.setProcessEnvironment([] {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TARVELO_DB_DIR"), serverDir().path());
+        return env;
+    }());
+    command.setWorkingDirectory(kRoot);
+    command.start(kScript, QStringList{QStringLiteral("upgrade")} + serverOptions(kReadmeAccount));
+    ASSERT_TRUE(command.waitForStarted());
+    // The program waits for the password on standard input, which stays open.
+    const QString exe = QStringLiteral("/proc/%1/exe").arg(command.processId());
+    for (int i = 0; i < 1200 && !QFileInfo(exe).symLinkTarget().endsWith(QStringLiteral(
+                                    "/tarvelo-admin"));
+         ++i)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFileInfo(exe).symLinkTarget().endsWith(QStringLiteral("/tarvelo-admin")));
+    QProcess::execute(QStringLiteral("kill"),
+                      {QStringLiteral("-9"), QString::number(command.processId())});
+    ASSERT_TRUE(command.waitForFinished(60000));
+    const Outcome killed{-1, QString::fromUtf8(command.readAllStandardOutput()),
+                         QString::fromUtf8(command.readAllStandardError())};
+    EXPECT_EQ(killed.all(), QString());
 }
 
 } // namespace

@@ -216,6 +216,7 @@ public:
         db.exec(QStringLiteral("create user ") + kAccount);
         db.exec(QStringLiteral("grant select on tarvelo.* to ") + kAccount);
         db.exec(QStringLiteral("grant select on hr0910.* to ") + kAccount);
+        db.exec(QStringLiteral("grant select on accs_21_22.* to ") + kAccount);
     }
     ~NetworkAccount()
     {
@@ -405,7 +406,7 @@ protected:
 
 TEST_F(SchemaStepsTest, TheDatabasesStepsAreComparedWithThoseOfTheBuild)
 {
-    using shell::SchemaState;
+    using dbstate::SchemaState;
     struct Case
     {
         const char *name;
@@ -417,39 +418,39 @@ TEST_F(SchemaStepsTest, TheDatabasesStepsAreComparedWithThoseOfTheBuild)
         bool current;
     };
     const Case cases[] = {
-        {"every step", "", "", shell::kSchemaSteps, SchemaState::Installed, {}, true},
-        {"a build of one more step", "", "", shell::kSchemaSteps + 1, SchemaState::Installed,
-         {shell::kSchemaSteps + 1}, false},
+        {"every step", "", "", dbstate::kSchemaSteps, SchemaState::Installed, {}, true},
+        {"a build of one more step", "", "", dbstate::kSchemaSteps + 1, SchemaState::Installed,
+         {dbstate::kSchemaSteps + 1}, false},
         {"its first step missing", "delete from hr0910.hr_schema_step where step_no=1", "",
-         shell::kSchemaSteps, SchemaState::Installed, {1}, false},
+         dbstate::kSchemaSteps, SchemaState::Installed, {1}, false},
         {"a step of a newer build",
          "insert into hr0910.hr_schema_step values (99, '0099-later.sql', now())", "",
-         shell::kSchemaSteps, SchemaState::Installed, {}, false},
+         dbstate::kSchemaSteps, SchemaState::Installed, {}, false},
         {"an install that ended", "update hr0910.hr_schema_step set step_name='install-ended' "
-         "where step_no=0", "", shell::kSchemaSteps, SchemaState::Installed, {}, true},
+         "where step_no=0", "", dbstate::kSchemaSteps, SchemaState::Installed, {}, true},
         {"an install that did not end", "update hr0910.hr_schema_step set "
-         "step_name='install-begun' where step_no=0", "", shell::kSchemaSteps,
+         "step_name='install-begun' where step_no=0", "", dbstate::kSchemaSteps,
          SchemaState::Begun, {}, false},
         // Made by a build that recorded its steps but not its install: whole all the same.
         {"steps without an install record", "delete from hr0910.hr_schema_step where step_no=0",
-         "", shell::kSchemaSteps, SchemaState::Unrecorded, {}, true},
+         "", dbstate::kSchemaSteps, SchemaState::Unrecorded, {}, true},
         // Made before steps were recorded.
         {"no table of steps", "rename table hr0910.hr_schema_step to hr0910.hr_schema_step_gone",
-         "rename table hr0910.hr_schema_step_gone to hr0910.hr_schema_step", shell::kSchemaSteps,
-         SchemaState::Unrecorded, {1, 2}, false},
+         "rename table hr0910.hr_schema_step_gone to hr0910.hr_schema_step", dbstate::kSchemaSteps,
+         SchemaState::Unrecorded, {1, 2, 3}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         testdb::reset({QStringLiteral("hr0910.hr_schema_step")});
         if (*c.change)
             db().exec(QString::fromUtf8(c.change));
-        const shell::SchemaCheck check = shell::checkSchema(db(), c.buildSteps);
+        const dbstate::SchemaCheck check = dbstate::checkSchema(db(), c.buildSteps);
         if (*c.undo)
             db().exec(QString::fromUtf8(c.undo));
         EXPECT_EQ(check.state, c.state);
         EXPECT_EQ(check.missing, c.missing);
         EXPECT_EQ(check.current(), c.current);
-        EXPECT_EQ(check.present, shell::kSchemas);
+        EXPECT_EQ(check.present, dbstate::kSchemas);
     }
 }
 
@@ -465,22 +466,23 @@ TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
         // Made before steps were recorded.
         {"rename table hr0910.hr_schema_step to hr0910.hr_schema_step_gone",
          "rename table hr0910.hr_schema_step_gone to hr0910.hr_schema_step",
-         "is of an earlier version than this program: it lacks upgrade steps 1, 2.\n\nThe "
+         "is of an earlier version than this program: it lacks upgrade steps 1, 2, 3.\n\nThe "
          "administrator brings it up to date with the command scripts/db upgrade --host "
          "127.0.0.1 --port %1 --user ACCOUNT (ACCOUNT being the administrator's account on the "
          "server). Start the program again once that is done."},
         {"delete from hr0910.hr_schema_step", "",
-         "is of an earlier version than this program: it lacks upgrade steps 1, 2."},
+         "is of an earlier version than this program: it lacks upgrade steps 1, 2, 3."},
         {"insert into hr0910.hr_schema_step values (99, '0099-later.sql', now())", "",
          "is of a newer version than this program: it has upgrade step 99"},
         // The units of this database were entered after the install began: no undo may
         // remove them.
         {"update hr0910.hr_schema_step set step_name='install-begun' where step_no=0", "",
-         "was not installed to the end: its install began and stopped before it ended, and an "
-         "organisation's rows were entered there since (2 units).\n\nThe administrator's "
+         "The server 127.0.0.1 holds an install of the schemas that began and did not end, and "
+         "an organisation's rows were entered there since (2 units).\n\nThe administrator's "
          "scripts/db undo-install removes nothing of an organisation: the administrator backs "
-         "the schemas up, removes them himself once nothing of them is needed, and installs "
-         "again with the command scripts/db install --host 127.0.0.1 --port %1 --user ACCOUNT"},
+         "up the schemas tarvelo, hr0910 and accs_21_22, removes them himself once nothing of "
+         "them is needed, and installs again with the command scripts/db install --host "
+         "127.0.0.1 --port %1 --user ACCOUNT"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.change);
@@ -510,11 +512,11 @@ TEST_F(SchemaStepsTest, ADatabaseThatScriptsDbWorksOnEndsTheStartUntilItHasEnded
     platform::Db scriptsDb(QStringLiteral("scripts-db"));
     scriptsDb.open(testdb::params());
     ASSERT_EQ(scriptsDb.singleValue(QStringLiteral("select get_lock(?, 0)"),
-                                    {shell::kSchemaWorkLock}),
+                                    {dbstate::kSchemaWorkLock}),
               QStringLiteral("1"));
-    EXPECT_EQ(shell::checkSchema(db()).state, shell::SchemaState::Working);
+    EXPECT_EQ(dbstate::checkSchema(db()).state, dbstate::SchemaState::Working);
     // The command's own connection, which holds the lock, sees no other work.
-    EXPECT_EQ(shell::checkSchema(scriptsDb).state, shell::SchemaState::Installed);
+    EXPECT_EQ(dbstate::checkSchema(scriptsDb).state, dbstate::SchemaState::Installed);
     EXPECT_EQ(mdlTarvelo::Main(), StartResult::Refused);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.lastText().startsWith(
@@ -524,14 +526,14 @@ TEST_F(SchemaStepsTest, ADatabaseThatScriptsDbWorksOnEndsTheStartUntilItHasEnded
         << prompts.lastText().toStdString();
     EXPECT_EQ(shellbuilders::topLevel(QStringLiteral("frmSplash")), nullptr);
 
-    scriptsDb.singleValue(QStringLiteral("select release_lock(?)"), {shell::kSchemaWorkLock});
+    scriptsDb.singleValue(QStringLiteral("select release_lock(?)"), {dbstate::kSchemaWorkLock});
     prompts.shown.clear();
-    EXPECT_TRUE(shell::checkSchema(db()).current());
+    EXPECT_TRUE(dbstate::checkSchema(db()).current());
 }
 
 TEST(SchemaSteps, TheBuildKnowsEveryStepOfItsUpgradeFolder)
 {
     const QStringList files = QDir(QStringLiteral(TARVELO_SOURCE_DIR "/db/upgrade"))
                                   .entryList({QStringLiteral("*.sql")}, QDir::Files);
-    EXPECT_EQ(files.size(), shell::kSchemaSteps) << files.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(files.size(), dbstate::kSchemaSteps) << files.join(QLatin1Char(' ')).toStdString();
 }

@@ -35,7 +35,7 @@ StartResult Main()
         const QString database = server.database;
         server.database.clear();
         Conn().open(server);
-        const shell::SchemaCheck schema = shell::checkSchema(Conn());
+        const dbstate::SchemaCheck schema = dbstate::checkSchema(Conn());
         if (!schema.current()) {
             refuse(shell::schemaNotice(schema, s.ServerIP, server.port));
             return StartResult::Refused;

@@ -1,0 +1,236 @@
+#include "schemastate.h"
+
+#include <algorithm>
+
+namespace dbstate {
+
+const QStringList kBuildTables{
+    QStringLiteral("tarvelo.unitmaster"),
+    QStringLiteral("tarvelo.acc_companymaster"),
+    QStringLiteral("tarvelo.productmaster"),
+    QStringLiteral("tarvelo.versionmaster"),
+    QStringLiteral("tarvelo.acc_telnomaster"),
+    QStringLiteral("tarvelo.advt_fieldstaff"),
+    QStringLiteral("tarvelo.userdetails"),
+    QStringLiteral("tarvelo.usergroups"),
+    QStringLiteral("tarvelo.unitaccess"),
+    QStringLiteral("tarvelo.numbersetup"),
+    QStringLiteral("hr0910.numbersetup"),
+    QStringLiteral("hr0910.hr_department"),
+    QStringLiteral("hr0910.hr_emp_group"),
+    QStringLiteral("hr0910.hr_class"),
+    QStringLiteral("hr0910.hr_sal_add"),
+    QStringLiteral("hr0910.hr_sal_ded"),
+    QStringLiteral("hr0910.hr_designation"),
+    QStringLiteral("hr0910.hr_bloodgroup"),
+    QStringLiteral("hr0910.hr_leavemaster"),
+    QStringLiteral("hr0910.hr_holiday_master"),
+    QStringLiteral("hr0910.hr_emptype"),
+    QStringLiteral("hr0910.hr_otherallowance"),
+    QStringLiteral("hr0910.hr_shift"),
+    QStringLiteral("hr0910.hr_master"),
+    QStringLiteral("hr0910.hr_emp_bulk_update"),
+    QStringLiteral("hr0910.hr_ot_settings"),
+    QStringLiteral("hr0910.hr_da_slabs"),
+    QStringLiteral("hr0910.hr_leave_settings"),
+    QStringLiteral("hr0910.hr_sal_scale"),
+    QStringLiteral("hr0910.hr_hra"),
+    QStringLiteral("hr0910.hr_cca"),
+    QStringLiteral("hr0910.hr_hra_old"),
+    QStringLiteral("hr0910.hr_transallow"),
+    QStringLiteral("hr0910.hr_sal_scale_zaredevod"),
+    QStringLiteral("hr0910.hr_night_settings"),
+    QStringLiteral("hr0910.hr_night_settings_zaredevod"),
+    QStringLiteral("hr0910.hr_employee"),
+    QStringLiteral("hr0910.hr_emp_det"),
+    QStringLiteral("hr0910.hr_emp_qual"),
+    QStringLiteral("hr0910.hr_emp_otheradditions"),
+    QStringLiteral("hr0910.hr_emp_otherdeductions"),
+    QStringLiteral("hr0910.hr_emp_ser_history"),
+    QStringLiteral("hr0910.hr_attendance"),
+    QStringLiteral("hr0910.hr_leave"),
+    QStringLiteral("hr0910.hr_sal_deductions"),
+    QStringLiteral("hr0910.hr_sal_additions"),
+    QStringLiteral("hr0910.hr_night_allowance"),
+    QStringLiteral("hr0910.hr_emp_bonus"),
+    QStringLiteral("hr0910.hr_emp_overtime"),
+    QStringLiteral("hr0910.hr_finalize"),
+    QStringLiteral("hr0910.hr_emp_salary"),
+    QStringLiteral("hr0910.hr_emp_sal_det"),
+    QStringLiteral("hr0910.hr_emp_sal_basic"),
+    QStringLiteral("hr0910.hr_emp_sal_statement"),
+    QStringLiteral("hr0910.acc_companymaster"),
+    QStringLiteral("hr0910.Companymaster"),
+    QStringLiteral("hr0910.advt_Companymaster"),
+    QStringLiteral("accs_21_22.acc_tel_exp"),
+    QStringLiteral("accs_21_22.acc_tel_exp_trans"),
+};
+
+// The step table comes into being with its row 0 already in it: MariaDB (10.6 and later, which
+// the program requires) makes CREATE TABLE atomic, and a CREATE TABLE ... SELECT that fails, is
+// killed or is cut off by a crash of the server drops the table it was making. So there is
+// either no table, and the server holds nothing of an install, or a table holding step 0: never
+// a table without its record, which no command could tell from a database of an earlier build.
+const QString kMakeStepTableSql = QStringLiteral(
+    "CREATE TABLE hr0910.hr_schema_step ("
+    " step_no INT NOT NULL,"
+    " step_name VARCHAR(100) NOT NULL,"
+    " applied_at DATETIME NOT NULL,"
+    " PRIMARY KEY (step_no)"
+    ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci"
+    " SELECT 0 AS step_no, ? AS step_name, NOW() AS applied_at");
+const QString kRecordStepSql = QStringLiteral(
+    "INSERT INTO hr0910.hr_schema_step (step_no, step_name, applied_at) VALUES (?, ?, NOW())");
+const QString kRenameInstallSql = QStringLiteral(
+    "UPDATE hr0910.hr_schema_step SET step_name=?, applied_at=NOW() WHERE step_no=0");
+
+namespace {
+
+// 1 while a session other than this one holds the lock.
+const QString kHeldElsewhereSql =
+    QStringLiteral("select coalesce(is_used_lock(?) <> connection_id(), 0)");
+const QString kExistingSql = QStringLiteral(
+    "select schema_name from information_schema.schemata where schema_name in (?,?,?)");
+const QString kTablesSql = QStringLiteral(
+    "select table_schema, table_name from information_schema.tables where table_schema in "
+    "(?,?,?)");
+const QString kStepsSql =
+    QStringLiteral("select step_no, step_name from hr0910.hr_schema_step order by step_no");
+const QString kTableThereSql = QStringLiteral(
+    "select count(*) from information_schema.tables where table_schema=? and table_name=?");
+
+// The rows that make an organisation.
+struct OrganisationTable
+{
+    const char *schema;
+    const char *table;
+    const char *one;
+    const char *many;
+    const char *countSql;
+};
+const OrganisationTable kOrganisationTables[] = {
+    {"tarvelo", "unitmaster", "unit", "units", "select count(*) from tarvelo.unitmaster"},
+    {"tarvelo", "acc_companymaster", "company", "companies",
+     "select count(*) from tarvelo.acc_companymaster"},
+    {"tarvelo", "userdetails", "user", "users", "select count(*) from tarvelo.userdetails"},
+    {"hr0910", "hr_employee", "employee", "employees", "select count(*) from hr0910.hr_employee"},
+};
+
+platform::Params schemaParams()
+{
+    return {kSchemas[0], kSchemas[1], kSchemas[2]};
+}
+
+// The names of `among` that `found` holds, in the order of `among`.
+QStringList inOrder(const QStringList &among, const QStringList &found)
+{
+    QStringList names;
+    for (const QString &name : among) {
+        if (found.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+} // namespace
+
+bool SchemaCheck::current() const
+{
+    return (state == SchemaState::Installed || state == SchemaState::Unrecorded)
+           && missing.isEmpty() && !newer();
+}
+
+QStringList SchemaCheck::absent() const
+{
+    QStringList names;
+    for (const QString &schema : kSchemas) {
+        if (!present.contains(schema))
+            names << schema;
+    }
+    return names;
+}
+
+QStringList organisationOf(platform::Db &db)
+{
+    QStringList held;
+    for (const OrganisationTable &t : kOrganisationTables) {
+        if (db.singleValue(kTableThereSql,
+                           {QString::fromLatin1(t.schema), QString::fromLatin1(t.table)})
+                .toInt()
+            == 0)
+            continue;
+        const int rows = db.singleValue(QString::fromLatin1(t.countSql)).toInt();
+        if (rows > 0)
+            held << QStringLiteral("%1 %2").arg(rows).arg(
+                QString::fromLatin1(rows == 1 ? t.one : t.many));
+    }
+    return held;
+}
+
+SchemaCheck checkSchema(platform::Db &db, int buildSteps)
+{
+    SchemaCheck check;
+    check.buildSteps = buildSteps;
+    if (db.singleValue(kHeldElsewhereSql, {kSchemaWorkLock}) == QStringLiteral("1")) {
+        check.state = SchemaState::Working;
+        return check;
+    }
+    QStringList existing;
+    const platform::Reader schemas = db.query(kExistingSql, schemaParams());
+    for (const QVariantList &row : schemas.rows())
+        existing << row.value(0).toString();
+    check.existing = inOrder(kSchemas, existing);
+    QStringList tables;
+    QStringList holding;
+    const platform::Reader found = db.query(kTablesSql, schemaParams());
+    for (const QVariantList &row : found.rows()) {
+        tables << row.value(0).toString() + QLatin1Char('.') + row.value(1).toString();
+        holding << row.value(0).toString();
+    }
+    check.present = inOrder(kSchemas, holding);
+
+    QList<int> have;
+    check.stepTable = tables.contains(kRecordSchema + QLatin1Char('.') + kStepTable);
+    if (check.stepTable) {
+        const platform::Reader steps = db.query(kStepsSql);
+        for (const QVariantList &row : steps.rows()) {
+            const int step = row.value(0).toInt();
+            if (step == 0)
+                check.record = row.value(1).toString();
+            else
+                have << step;
+        }
+    }
+    if (check.record == kInstallBegun) {
+        check.state = SchemaState::Begun;
+        check.organisation = organisationOf(db);
+        return check;
+    }
+    const bool recorded = check.record == kInstallEnded;
+    if (check.present.isEmpty()) {
+        check.state = recorded ? SchemaState::Some : SchemaState::None;
+        return check;
+    }
+    if (check.present.size() < kSchemas.size()) {
+        check.state = SchemaState::Some;
+        return check;
+    }
+    for (const QString &table : kBuildTables) {
+        if (!tables.contains(table))
+            check.missingTables << table;
+    }
+    if (!check.missingTables.isEmpty()) {
+        check.state = SchemaState::Some;
+        return check;
+    }
+    check.state = recorded ? SchemaState::Installed : SchemaState::Unrecorded;
+    for (int step = 1; step <= buildSteps; ++step) {
+        if (!have.contains(step))
+            check.missing << step;
+    }
+    for (int step : have)
+        check.newest = std::max(check.newest, step);
+    return check;
+}
+
+} // namespace dbstate

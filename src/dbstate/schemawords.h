@@ -1,0 +1,41 @@
+#pragma once
+
+#include "dbstate/schemastate.h"
+
+#include <QString>
+#include <QStringList>
+
+// How the program's start-up and the administrator's commands say what a server holds and name
+// the command that mends it, in the same words.
+namespace dbstate {
+
+// The names as a sentence names them: "a", "a and b", "a, b and c".
+QString listed(const QStringList &names);
+
+// "tarvelo, hr0910 and accs_21_22".
+QString schemasText();
+
+// "step 2", "steps 1, 2".
+QString stepsText(const QList<int> &steps);
+
+// What the server holds when it is not a database the program can work with as it is (none of
+// the schemas, some of them, an install that began and did not end), as the words after the
+// server's name: "holds none of the schemas tarvelo, hr0910 and accs_21_22". Nothing for a
+// database that is installed or made by an earlier build.
+QString heldText(const SchemaCheck &check);
+
+// The administrator's command, as he types it in a checkout of the build: "scripts/db COMMAND"
+// with the server options (each value quoted for the shell where it needs it) and then `more`
+// as written; without a host, the command of the checkout's private server.
+QString adminCommand(const QString &command, const QString &host = {}, int port = 0,
+                     const QString &user = {}, const QString &more = {});
+
+// The options of an install's first unit, company and administrator, as the administrator fills
+// them in.
+inline const QString kInstallOptionsToFill = QStringLiteral(
+    "--unit CODE --unit-name NAME --company CODE --company-name NAME --admin NAME");
+
+// A value as one word of a shell command line.
+QString shellWord(const QString &value);
+
+} // namespace dbstate

@@ -1,0 +1,86 @@
+#include "admin/words.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+admin::Request request(admin::Command command)
+{
+    admin::Request r;
+    r.command = command;
+    r.name = QStringLiteral("add-unit");
+    r.server.host = QStringLiteral("db.example");
+    r.server.port = 3307;
+    r.server.user = QStringLiteral("hradmin");
+    r.unit = QStringLiteral("BR");
+    return r;
+}
+
+} // namespace
+
+// A connection that was not made is named by why: the account, no server there, no such machine,
+// or a server that took the connection and ended it while it was set up.
+TEST(Words, AConnectionNotMadeSaysWhy)
+{
+    const admin::Request r = request(admin::Command::Upgrade);
+    const admin::Words words(r);
+    const struct
+    {
+        int code;
+        const char *says;
+    } cases[] = {
+        {1045, "the server at db.example:3307 refused the account hradmin: the password is "
+               "wrong, or the account may not sign in from this machine. Nothing was changed."},
+        {2002, "cannot reach a database server at db.example:3307: no database server answered "
+               "there"},
+        {2003, "cannot reach a database server at db.example:3307: no database server answered "
+               "there"},
+        {2005, "cannot reach a database server at db.example:3307: no machine is known by the "
+               "name db.example. Nothing was changed."},
+        {2013, "the server at db.example:3307 took the connection and ended it before it was set "
+               "up (the server is stopping or restarting, or its administrator ended the "
+               "session). Nothing was changed; run the command again."},
+        {1927, "the server at db.example:3307 took the connection and ended it before it was set "
+               "up"},
+        {1040, "the server at db.example:3307 did not take the connection of the account hradmin "
+               "(its error 1040: Too many connections). Nothing was changed."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString said =
+            words.notConnected(platform::DbError(QStringLiteral("Too many connections"), c.code));
+        EXPECT_TRUE(said.startsWith(QString::fromUtf8(c.says))) << said.toStdString();
+    }
+}
+
+TEST(Words, OneStepIsAStep)
+{
+    const admin::Request r = request(admin::Command::AddUnit);
+    const admin::Words words(r);
+    dbstate::SchemaCheck check;
+    check.state = dbstate::SchemaState::Installed;
+    check.missing = {2};
+    EXPECT_EQ(words.refusal(admin::Refusal::LacksSteps, check),
+              QStringLiteral("the database on the server at db.example:3307 lacks upgrade step 2 "
+                             "of this build. Nothing was changed; scripts/db upgrade --host "
+                             "db.example --port 3307 --user hradmin applies it first."));
+    EXPECT_EQ(words.holdsNow(check),
+              QStringLiteral("The database on the server at db.example:3307 lacks upgrade step "
+                             "2: scripts/db upgrade --host db.example --port 3307 --user hradmin "
+                             "applies it."));
+    check.missing = {1, 2};
+    EXPECT_TRUE(words.refusal(admin::Refusal::LacksSteps, check)
+                    .contains(QStringLiteral("lacks upgrade steps 1, 2 of this build. Nothing was "
+                                             "changed; scripts/db upgrade --host db.example "
+                                             "--port 3307 --user hradmin applies them first.")));
+}
+
+// The undo names the schemas it removed: those that were there.
+TEST(Words, TheUndoNamesWhatItRemoved)
+{
+    const admin::Request r = request(admin::Command::UndoInstall);
+    EXPECT_TRUE(admin::Words(r)
+                    .undone({QStringLiteral("hr0910")})
+                    .startsWith(QStringLiteral("Removed the schemas of the install that did not "
+                                               "end (hr0910); scripts/db install")));
+}

@@ -1,0 +1,87 @@
+#include "dbstate/schemawords.h"
+
+#include <gtest/gtest.h>
+
+using dbstate::SchemaCheck;
+using dbstate::SchemaState;
+
+namespace {
+
+SchemaCheck some(const QStringList &present, const QString &record = {},
+                 const QStringList &missingTables = {})
+{
+    SchemaCheck check;
+    check.state = SchemaState::Some;
+    check.present = present;
+    check.record = record;
+    check.missingTables = missingTables;
+    return check;
+}
+
+} // namespace
+
+// What a server holds, as the start-up and the commands both say it after the server's name.
+TEST(SchemaWords, WhatAServerHoldsIsSaidWithWhatItLacks)
+{
+    SchemaCheck begun;
+    begun.state = SchemaState::Begun;
+    SchemaCheck begunWithRows = begun;
+    begunWithRows.organisation = QStringList{QStringLiteral("1 unit"), QStringLiteral("2 users")};
+    const QStringList lacking{QStringLiteral("hr0910.hr_department"),
+                              QStringLiteral("hr0910.hr_emp_group"),
+                              QStringLiteral("hr0910.hr_class"), QStringLiteral("hr0910.hr_shift"),
+                              QStringLiteral("hr0910.hr_hra")};
+    const struct
+    {
+        const char *name;
+        SchemaCheck check;
+        const char *says;
+    } cases[] = {
+        {"none", SchemaCheck{}, "holds none of the schemas tarvelo, hr0910 and accs_21_22"},
+        {"some", some({QStringLiteral("tarvelo")}),
+         "holds the schemas tarvelo but not hr0910 and accs_21_22, and no install of this "
+         "program began there"},
+        {"every schema, lacking tables",
+         some({QStringLiteral("tarvelo"), QStringLiteral("hr0910"), QStringLiteral("accs_21_22")},
+              {}, lacking),
+         "holds the schemas tarvelo, hr0910 and accs_21_22, lacking 5 of the 59 tables every "
+         "build of this program made in them (hr0910.hr_department, hr0910.hr_emp_group, "
+         "hr0910.hr_class and 2 more), and no install of this program began there"},
+        {"an install that ended, without a schema",
+         some({QStringLiteral("tarvelo"), QStringLiteral("hr0910")}, dbstate::kInstallEnded),
+         "holds the schemas tarvelo and hr0910 of an install of this program that ended, but "
+         "not accs_21_22: it was removed since"},
+        {"an install that ended, without two schemas",
+         some({QStringLiteral("hr0910")}, dbstate::kInstallEnded),
+         "holds the schemas hr0910 of an install of this program that ended, but not tarvelo "
+         "and accs_21_22: they were removed since"},
+        {"an install that ended, without a table",
+         some({QStringLiteral("tarvelo"), QStringLiteral("hr0910"), QStringLiteral("accs_21_22")},
+              dbstate::kInstallEnded, {QStringLiteral("hr0910.hr_shift")}),
+         "holds the schemas tarvelo, hr0910 and accs_21_22 of an install of this program that "
+         "ended, lacking 1 of the 59 tables it made in them (hr0910.hr_shift): it was removed "
+         "since"},
+        {"begun", begun, "holds an install of the schemas that began and did not end"},
+        {"begun, with an organisation", begunWithRows,
+         "holds an install of the schemas that began and did not end, and an organisation's "
+         "rows were entered there since (1 unit, 2 users)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dbstate::heldText(c.check).toStdString(), c.says);
+    }
+}
+
+TEST(SchemaWords, StepsAndNamesReadAsASentence)
+{
+    EXPECT_EQ(dbstate::stepsText({2}), QStringLiteral("step 2"));
+    EXPECT_EQ(dbstate::stepsText({1, 2}), QStringLiteral("steps 1, 2"));
+    EXPECT_EQ(dbstate::listed({}), QString());
+    EXPECT_EQ(dbstate::listed({QStringLiteral("a")}), QStringLiteral("a"));
+    EXPECT_EQ(dbstate::listed({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}),
+              QStringLiteral("a, b and c"));
+    EXPECT_EQ(dbstate::adminCommand(QStringLiteral("upgrade"), QStringLiteral("db.example"), 3307,
+                                    QStringLiteral("hr admin")),
+              QStringLiteral("scripts/db upgrade --host db.example --port 3307 --user 'hr admin'"));
+    EXPECT_EQ(dbstate::shellWord(QStringLiteral("it's")), QStringLiteral("'it'\\''s'"));
+}
