@@ -130,6 +130,8 @@ const QString kWhileRowHolds = QStringLiteral(" and emp_basic=? and emp_old_bp=?
 const QString kReplacePay = kWritePay + kWhileRowHolds;
 const QString kSetBasic = QStringLiteral("Update hr_employee set emp_basic=? where emp_slno=?");
 const QString kReplaceBasic = kSetBasic + kWhileRowHolds;
+const QString kLetHeldPayGo =
+    QStringLiteral("Update hr_employee set emp_old_bp=0 where emp_slno=?") + kWhileRowHolds;
 
 // A text value: an empty field is written as an empty text, never as NULL.
 QString text(const QString &value)
@@ -365,6 +367,8 @@ bool SalaryRecords::leavesPay(const EmployeeRow &row, const std::optional<BasicP
 {
     if (!change)
         return true;
+    if (change->kind == BasicChange::HeldLetGo)
+        return row.heldPay == 0;
     return numberAsWritten(change->pay) == row.basic
            && (change->kind != BasicChange::Raise
                || numberAsWritten(change->previous) == row.heldPay);
@@ -375,6 +379,8 @@ bool SalaryRecords::storePay(const EmployeeRow &row, const BasicPayChange &chang
     // (The server counts an update that leaves the row's values as they were as changing no
     // row, which would read as a pay changed elsewhere: leavesPay's changes never come here.)
     const Params whileHeld{text(row.serial), row.basic, row.heldPay};
+    if (change.kind == BasicChange::HeldLetGo)
+        return m_db.exec(kLetHeldPayGo, whileHeld) > 0;
     if (change.kind != BasicChange::Raise)
         return m_db.exec(kReplaceBasic, Params{numberAsWritten(change.pay)} + whileHeld) > 0;
     return m_db.exec(kReplacePay,
@@ -391,8 +397,9 @@ void SalaryRecords::recordPay(const EmployeeRow &row, const QString &compCode,
     // to the last digit, and so they compare equal with the row's own; the stored pay as it
     // is written into the row, so an increment taken off the pay as stored leaves exactly the
     // pay before.
-    const double stored = change ? numberAsWritten(change->pay) : row.basic;
-    const double replaced = change ? change->previous : 0;
+    const bool storesPay = change && change->kind != BasicChange::HeldLetGo;
+    const double stored = storesPay ? numberAsWritten(change->pay) : row.basic;
+    const double replaced = storesPay ? change->previous : 0;
     m_db.exec(kRecordPay, {text(row.serial), text(compCode), period.from, period.to,
                            changeCode(kind), row.basic, stored, replaced, row.heldPay});
 }
