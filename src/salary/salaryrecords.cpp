@@ -82,10 +82,9 @@ const QString kPeriodLinesOnTheRolls = QStringLiteral(
 const QString kRunRecord = QStringLiteral(
     "Select ended_at is not null, whole_run from hr0910.hr_sal_run where comp_code=? and "
     "emp_sal_date_from=? and emp_sal_date_to=?");
-const QString kUnendedWholeRuns = QStringLiteral(
+const QString kUnendedRuns = QStringLiteral(
     "Select emp_sal_date_from, emp_sal_date_to from hr0910.hr_sal_run where comp_code=? and "
-    "whole_run=1 and ended_at is null and emp_sal_date_to<? order by emp_sal_date_from, "
-    "emp_sal_date_to");
+    "ended_at is null and emp_sal_date_to<? order by emp_sal_date_from, emp_sal_date_to");
 // The last day a period may end on: where the walk back to the company's last period begins.
 const QDate kLastDay(9999, 12, 31);
 // The employees of the company's run, and how many of them the run does not cover (no longer
@@ -334,10 +333,10 @@ std::optional<SalaryRecords::RunRecord> SalaryRecords::runRecord(const QString &
     return RunRecord{r.value(0).toInt() != 0, r.value(1).toInt() != 0};
 }
 
-std::vector<Period> SalaryRecords::unendedWholeRuns(const QString &compCode, const QDate &day)
+std::vector<Period> SalaryRecords::unendedRuns(const QString &compCode, const QDate &day)
 {
     std::vector<Period> periods;
-    for (platform::Reader r = m_db.query(kUnendedWholeRuns, {compCode, day}); !r.eof(); r.next())
+    for (platform::Reader r = m_db.query(kUnendedRuns, {compCode, day}); !r.eof(); r.next())
         periods.push_back(*periodOf(r));
     return periods;
 }

@@ -110,9 +110,11 @@ public:
         bool wholeRun = true;
     };
     std::optional<RunRecord> runRecord(const QString &compCode, const Period &period);
-    // The periods ending before `day` whose records say a whole run of the company began and
-    // never ended, in the order of their days: a handful of rows, whatever the history.
-    std::vector<Period> unendedWholeRuns(const QString &compCode, const QDate &day);
+    // The periods ending before `day` whose records have not ended, in the order of their
+    // days: the whole runs of the company that stopped, and the periods of single employees
+    // that some of its employees lacked at their last run (CompanyHold). A handful of rows,
+    // whatever the history: each one holds the company's later months.
+    std::vector<Period> unendedRuns(const QString &compCode, const QDate &day);
 
     // The marker test of a run: a marker of the type and day in any unit of the company.
     // The markers themselves are written by shell::insertMarker.
