@@ -496,40 +496,51 @@ void PrintTo(const Written &w, std::ostream *os)
 
 } // namespace
 
+// April holds the company's later months.
+class HeldMonthsTest : public WorkstationsTest
+{
+protected:
+    // Runs of the months after April, whole and for an employee whom April paid and one whom
+    // it did not: each is refused with `message`, which begins with `naming`, and writes
+    // nothing.
+    void expectLaterMonthsRefused(const QString &message, const QString &naming)
+    {
+        const Written written = Written::now();
+        const struct
+        {
+            const char *name;
+            QDate from, to;
+            std::optional<QString> serial;
+        } cases[] = {
+            {"May, whole", d(2026, 5, 1), d(2026, 5, 31), std::nullopt},
+            {"May, an employee April did not pay", d(2026, 5, 1), d(2026, 5, 31), kE3},
+            {"May, an employee April paid", d(2026, 5, 1), d(2026, 5, 31), kE1},
+            {"the day after April", d(2026, 5, 1), d(2026, 5, 1), std::nullopt},
+            {"July, whole", d(2026, 7, 1), d(2026, 7, 31), std::nullopt},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            const RunOutcome refused = run(request(c.from, c.to, c.serial));
+            EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
+            EXPECT_EQ(refused.message, message);
+            EXPECT_TRUE(refused.message.startsWith(naming)) << refused.message.toStdString();
+            EXPECT_EQ(Written::now(), written);
+        }
+    }
+};
+
 // April's run stopped at its third employee, with two of them raised: May, whole or for any one
 // employee, and any month after it, would pay the three the run did not reach on the pay
 // without April's increment. Each is refused naming April as stopped, and writes nothing; once
 // April is deleted and generated again, May goes.
-TEST_F(WorkstationsTest, ARunOfAPeriodAfterAStoppedRunIsRefusedNamingItAndWritesNothing)
+TEST_F(HeldMonthsTest, ARunOfAPeriodAfterAStoppedRunIsRefusedNamingItAndWritesNothing)
 {
     ASSERT_EQ(runFailingAt(kE3, request(kFrom, kTo)).status, RunOutcome::Status::Failed);
     const PaidPeriod april{{kFrom, kTo, QString()}, PeriodRun::Stopped, {2, kEmployees}};
-    const Written written = Written::now();
-
-    const struct
-    {
-        const char *name;
-        QDate from, to;
-        std::optional<QString> serial;
-    } cases[] = {
-        {"May, whole", d(2026, 5, 1), d(2026, 5, 31), std::nullopt},
-        {"May, an employee the run did not reach", d(2026, 5, 1), d(2026, 5, 31), kE3},
-        {"May, an employee the run paid", d(2026, 5, 1), d(2026, 5, 31), kE1},
-        {"the day after April", d(2026, 5, 1), d(2026, 5, 1), std::nullopt},
-        {"July, whole", d(2026, 7, 1), d(2026, 7, 31), std::nullopt},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const RunOutcome refused = run(request(c.from, c.to, c.serial));
-        EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
-        EXPECT_EQ(refused.message, afterStoppedRunMessage(april, true));
-        EXPECT_TRUE(refused.message.startsWith(
-            QStringLiteral("The salary run of 01-Apr-2026 To 30-Apr-2026 stopped before it "
-                           "ended (2 of 5 employees have their salary), and this period comes "
-                           "after it.")))
-            << refused.message.toStdString();
-        EXPECT_EQ(Written::now(), written);
-    }
+    expectLaterMonthsRefused(afterStoppedRunMessage(april, true),
+                             QStringLiteral("The salary run of 01-Apr-2026 To 30-Apr-2026 "
+                                            "stopped before it ended (2 of 5 employees have "
+                                            "their salary), and this period comes after it."));
 
     ASSERT_TRUE(deleteApril().completed);
     ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
@@ -617,35 +628,15 @@ TEST_F(WorkstationsTest, ARefusalNamesAPeriodOfSingleEmployeesAndToAClerkTheAdmi
 // other four their later months before April. Each is refused naming April with how many have
 // their salary, and writes nothing. The others' runs of April alone complete it, and then May
 // goes; an employee who comes after that holds nothing.
-TEST_F(WorkstationsTest, APeriodOfSingleEmployeesHoldsTheLaterMonthsUntilEveryoneHasHisSalary)
+TEST_F(HeldMonthsTest, APeriodOfSingleEmployeesHoldsTheLaterMonthsUntilEveryoneHasHisSalary)
 {
     ASSERT_EQ(generate(kE1).status, RunOutcome::Status::Completed);
     const PaidPeriod april{{kFrom, kTo, QString()}, PeriodRun::OneEmployeeRuns, {1, kEmployees}};
-    const Written written = Written::now();
-
-    const struct
-    {
-        const char *name;
-        QDate from, to;
-        std::optional<QString> serial;
-    } cases[] = {
-        {"May, whole", d(2026, 5, 1), d(2026, 5, 31), std::nullopt},
-        {"May, an employee April has not paid", d(2026, 5, 1), d(2026, 5, 31), kE2},
-        {"May, the employee April paid", d(2026, 5, 1), d(2026, 5, 31), kE1},
-        {"July, whole", d(2026, 7, 1), d(2026, 7, 31), std::nullopt},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const RunOutcome refused = run(request(c.from, c.to, c.serial));
-        EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
-        EXPECT_EQ(refused.message, afterSingleEmployeesMessage(april, true));
-        EXPECT_TRUE(refused.message.startsWith(
-            QStringLiteral("The salary of 01-Apr-2026 To 30-Apr-2026 was generated for single "
-                           "employees only (1 of 5 employees have their salary), and this "
-                           "period comes after it.")))
-            << refused.message.toStdString();
-        EXPECT_EQ(Written::now(), written);
-    }
+    expectLaterMonthsRefused(afterSingleEmployeesMessage(april, true),
+                             QStringLiteral("The salary of 01-Apr-2026 To 30-Apr-2026 was "
+                                            "generated for single employees only (1 of 5 "
+                                            "employees have their salary), and this period "
+                                            "comes after it."));
 
     for (int n = 2; n < kEmployees; ++n)
         ASSERT_EQ(generate(serialNo(n)).status, RunOutcome::Status::Completed);
