@@ -745,10 +745,11 @@ CREATE TABLE `hr0910`.`hr_emp_sal_det` (
 -- What a salary run did to an employee's basic pay, one row per employee and run,
 -- written with the period's snapshot. Deleting the run, or running the employee
 -- again, undoes exactly this: basic_change '' (the run stored no pay), 'INCREMENT'
--- (a stage increment: taken off the pay as it then stands) or 'RAISE' (a wage-board
--- raise: the pay goes back to basic_replaced while it is still basic_stored). Both
--- restore emp_old_bp to old_bp_before while it still holds basic_replaced: a pay
--- corrected since the run stays. comp_code is the company of the run, as on its lines.
+-- (a stage increment: taken off the pay as it then stands), 'RAISE' (a wage-board
+-- raise: the pay goes back to basic_replaced while it is still basic_stored) or 'HELD'
+-- (QM's held pay let go, basic_replaced 0: the pay was left as it was). Each restores
+-- emp_old_bp to old_bp_before while it still holds basic_replaced: a pay corrected
+-- since the run stays. comp_code is the company of the run, as on its lines.
 CREATE TABLE `hr0910`.`hr_emp_sal_basic` (
     `basic_slno`        BIGINT      NOT NULL AUTO_INCREMENT,
     `emp_slno`          VARCHAR(20) NOT NULL DEFAULT '',

@@ -8,14 +8,16 @@ namespace {
 
 const QString kIncrement = QStringLiteral("INCREMENT");
 const QString kRaise = QStringLiteral("RAISE");
+const QString kHeldLetGo = QStringLiteral("HELD");
 
 } // namespace
 
 std::optional<RowPay> undone(const PayRecord &record, const RowPay &now)
 {
     // A raise wrote the pay it replaced into the held pay as its 15-digit text reads back, and
-    // so did an increment of a run made before the held pay was left to QM's rules alone: while
-    // the row still holds it, the held pay goes back to what it was before the run.
+    // so did an increment of a run made before the held pay was left to QM's rules alone; a run
+    // that let the held pay go wrote 0, which it records as the pay replaced. While the row
+    // still holds it, the held pay goes back to what it was before the run.
     const double held = now.held == platform::numberAsWritten(record.replaced)
                             ? record.heldBefore
                             : now.held;
@@ -28,6 +30,8 @@ std::optional<RowPay> undone(const PayRecord &record, const RowPay &now)
     case BasicChange::Raise:
         // A raise taken back would give a corrected pay the pay from before the correction.
         return RowPay{now.basic == record.stored ? record.replaced : now.basic, held};
+    case BasicChange::HeldLetGo:
+        return RowPay{now.basic, held};
     }
     return std::nullopt;
 }
@@ -41,6 +45,8 @@ QString changeCode(BasicChange change)
         return kIncrement;
     case BasicChange::Raise:
         return kRaise;
+    case BasicChange::HeldLetGo:
+        return kHeldLetGo;
     }
     return QStringLiteral("");
 }
@@ -51,6 +57,8 @@ BasicChange changeOf(const QString &code)
         return BasicChange::Increment;
     if (code.compare(kRaise, Qt::CaseInsensitive) == 0)
         return BasicChange::Raise;
+    if (code.compare(kHeldLetGo, Qt::CaseInsensitive) == 0)
+        return BasicChange::HeldLetGo;
     return BasicChange::None;
 }
 

@@ -37,6 +37,24 @@ QString deletionSentence(const QString &asked, bool mayDelete)
     return text;
 }
 
+// The deletion a refusal asks for of a period that it calls `it`, and what it goes before
+// (`before`, if anything): alone, or, when the company has paid later periods, which the
+// deletion of it waits for, the last of them first and then each one before it back to that
+// period (`backTo`).
+QString deleteThat(const QString &it, const QString &backTo,
+                   const std::optional<Period> &deletedFirst, const QString &before = QString())
+{
+    QString asked = QStringLiteral("delete ") + it;
+    QString joint = QStringLiteral(" ");
+    if (deletedFirst) {
+        asked = QStringLiteral("delete the salary of %1 first, then of each period before it "
+                               "back to %2")
+                    .arg(platform::periodText(deletedFirst->from, deletedFirst->to), backTo);
+        joint = QStringLiteral(", ");
+    }
+    return before.isEmpty() ? asked : asked + joint + before;
+}
+
 // What the company's lines of a paid period are, the start of a refusal that names it.
 QString paidPeriodText(const PaidPeriod &paid)
 {
@@ -86,6 +104,22 @@ PeriodRun runAt(SalaryRecords &records, const QString &compCode, const Period &p
                                                                      : PeriodRun::Stopped;
 }
 
+// Whether the period holds the company's later months: its run stopped, or it was paid for
+// single employees only and some of the company's employees lack their salary of it.
+bool holdsLaterMonths(const PaidPeriod &paid)
+{
+    switch (paid.run) {
+    case PeriodRun::Stopped:
+        return true;
+    case PeriodRun::OneEmployeeRuns:
+        return paid.coverage.paid < paid.coverage.employees;
+    case PeriodRun::None:
+    case PeriodRun::Ended:
+        break;
+    }
+    return false;
+}
+
 bool mayDeleteRuns(int userId)
 {
     return shell::rights::allowed(shell::rights::Right::DeleteSalaryRun, userId);
@@ -93,37 +127,49 @@ bool mayDeleteRuns(int userId)
 
 } // namespace
 
-QString alreadyGeneratedMessage(bool mayDelete)
+QString alreadyGeneratedMessage(bool mayDelete, const std::optional<Period> &deletedFirst)
 {
-    if (mayDelete)
+    if (mayDelete && !deletedFirst)
         return QStringLiteral("Salary of this period is already generated for the company. "
                               "Delete it before generating again.   ");
     return QStringLiteral("Salary of this period is already generated for the company. %1.   ")
-        .arg(deletionSentence(QStringLiteral("delete it before generating again"), false));
+        .arg(deletionSentence(deleteThat(QStringLiteral("it"), QStringLiteral("this one"),
+                                         deletedFirst,
+                                         QStringLiteral("before generating again")),
+                              mayDelete));
 }
 
-QString unfinishedRunMessage(const RunCoverage &coverage, bool mayDelete)
+QString unfinishedRunMessage(const RunCoverage &coverage, bool mayDelete,
+                             const std::optional<Period> &deletedFirst)
 {
     return QStringLiteral("The salary run of this period stopped before it ended: %1. %2.")
         .arg(salaryCount(coverage),
-             deletionSentence(QStringLiteral("delete it before generating again"), mayDelete));
+             deletionSentence(deleteThat(QStringLiteral("it"), QStringLiteral("this one"),
+                                         deletedFirst,
+                                         QStringLiteral("before generating again")),
+                              mayDelete));
 }
 
-QString oneEmployeeRunsMessage(const RunCoverage &coverage, bool mayDelete)
+QString oneEmployeeRunsMessage(const RunCoverage &coverage, bool mayDelete,
+                               const std::optional<Period> &deletedFirst)
 {
     return QStringLiteral("The salary of this period was generated for single employees only: "
                           "%1. %2.")
         .arg(salaryCount(coverage),
              deletionSentence(
-                 QStringLiteral("delete it before generating it for the whole company"),
+                 deleteThat(QStringLiteral("it"), QStringLiteral("this one"), deletedFirst,
+                            QStringLiteral("before generating it for the whole company")),
                  mayDelete));
 }
 
-QString overlappingRunMessage(const PaidPeriod &paid, bool mayDelete)
+QString overlappingRunMessage(const PaidPeriod &paid, bool mayDelete,
+                              const std::optional<Period> &deletedFirst)
 {
     return paidPeriodText(paid)
            + QStringLiteral(", and that period shares days with this one. %1.")
-                 .arg(deletionSentence(QStringLiteral("delete it before generating this period"),
+                 .arg(deletionSentence(deleteThat(QStringLiteral("it"), QStringLiteral("that one"),
+                                                  deletedFirst,
+                                                  QStringLiteral("before generating this period")),
                                        mayDelete));
 }
 
@@ -137,12 +183,37 @@ QString earlierPeriodMessage(const PaidPeriod &last, bool mayDelete)
                                mayDelete));
 }
 
-QString afterStoppedRunMessage(const PaidPeriod &stopped, bool mayDelete)
+QString afterStoppedRunMessage(const PaidPeriod &stopped, bool mayDelete,
+                               const std::optional<Period> &deletedFirst)
 {
     return paidPeriodText(stopped)
            + QStringLiteral(", and this period comes after it. A company's months are paid in "
                             "order: %1, and generate it again before generating this period.")
-                 .arg(deletion(QStringLiteral("delete that run"), mayDelete));
+                 .arg(deletion(deleteThat(QStringLiteral("that run"), QStringLiteral("that run"),
+                                          deletedFirst),
+                               mayDelete));
+}
+
+QString afterSingleEmployeesMessage(const PaidPeriod &singles, bool mayDelete,
+                                    const std::optional<Period> &deletedFirst)
+{
+    const QString inOrder = paidPeriodText(singles)
+                            + QStringLiteral(", and this period comes after it. A company's "
+                                             "months are paid in order: ");
+    // Its other employees paid alone under a later paid month would be paid that month first,
+    // on pays their own salary of this one may raise: the later months go first.
+    if (deletedFirst)
+        return inOrder
+               + QStringLiteral("%1, and generate that one for the whole company before "
+                                "generating this period.")
+                     .arg(deletion(deleteThat(QStringLiteral("it"), QStringLiteral("that one"),
+                                              deletedFirst),
+                                   mayDelete));
+    return inOrder
+           + QStringLiteral("generate the salary of that period for each of its other employees, "
+                            "or %1, before generating this period.")
+                 .arg(deletion(QStringLiteral("delete it and generate it for the whole company"),
+                               mayDelete));
 }
 
 QString earlierDeletionMessage(const PaidPeriod &last, bool mayDelete)
@@ -166,26 +237,37 @@ SalaryMonths::SalaryMonths(std::vector<PaidPeriod> paid)
 SalaryMonths SalaryMonths::read(platform::Db &db, const QString &compCode, const Period &period)
 {
     SalaryRecords records(db);
-    std::vector<Period> periods = records.companyLinePeriods(
-        compCode, period, SalaryRecords::PeriodsMeeting::Overlapping);
-    if (const std::optional<Period> last = records.lastCompanyLinePeriod(compCode, period.from))
-        periods.push_back(*last);
-    // The stopped runs before the period are found by their records, a handful of rows; a run
-    // made before runs kept records is judged by its marker only where it is read for its days
-    // or as the last period. A record without lines (its run stopped before its first employee
-    // was committed) is no paid period.
-    for (const Period &unended : records.unendedWholeRuns(compCode, period.from)) {
-        if (records.paidOnTheRolls(compCode, unended))
-            periods.push_back(unended);
-    }
-    inDayOrder(periods);
-
-    std::vector<PaidPeriod> paid;
-    for (const Period &p : periods) {
+    const auto monthOf = [&](const Period &p) {
         PaidPeriod month{p, runAt(records, compCode, p), {}};
         if (month.run == PeriodRun::Stopped || month.run == PeriodRun::OneEmployeeRuns)
             month.coverage = records.companyRunCoverage(compCode, p);
-        paid.push_back(month);
+        return month;
+    };
+    // The periods before it that hold later months are found by their records, a handful of
+    // rows: the stopped runs, and the periods of single employees that some employees lacked
+    // at their last run. A run made before runs kept records is judged by its marker only
+    // where it is read for its days or as the last period. A record without lines (its run
+    // stopped before its first employee was committed) is no paid period.
+    std::vector<PaidPeriod> paid;
+    QDate earliest = period.from;
+    for (const Period &unended : records.unendedRuns(compCode, period.from)) {
+        if (!records.paidOnTheRolls(compCode, unended))
+            continue;
+        paid.push_back(monthOf(unended));
+        if (holdsLaterMonths(paid.back()))
+            earliest = std::min(earliest, unended.from);
+    }
+    std::vector<Period> periods = records.companyLinePeriods(
+        compCode, period, SalaryRecords::PeriodsMeeting::Overlapping);
+    // The last paid period, when it starts after the period or after one that holds it: a
+    // refusal that asks for the deletion of either names the period to be deleted first.
+    if (const std::optional<Period> last = records.lastCompanyLinePeriod(compCode, earliest))
+        periods.push_back(*last);
+    inDayOrder(periods);
+    for (const Period &p : periods) {
+        if (std::none_of(paid.begin(), paid.end(),
+                         [&](const PaidPeriod &known) { return sameDays(known.period, p); }))
+            paid.push_back(monthOf(p));
     }
     return SalaryMonths(std::move(paid));
 }
@@ -209,17 +291,29 @@ PeriodRun SalaryMonths::runOf(const Period &period) const
     return own ? own->run : PeriodRun::None;
 }
 
+std::optional<Period> SalaryMonths::deletedBefore(const Period &period) const
+{
+    // The last paid period goes with the deletion when it lies wholly inside its period.
+    const PaidPeriod *latest = last();
+    if (latest && latest->period.from > period.from && latest->period.to > period.to)
+        return latest->period;
+    return std::nullopt;
+}
+
 std::optional<QString> SalaryMonths::runRefusal(const Period &period, RunKind kind,
                                                 int userId) const
 {
     const bool mayDelete = mayDeleteRuns(userId);
     for (const PaidPeriod &p : m_paid) {
         if (!sameDays(p.period, period) && shareDays(p.period, period))
-            return overlappingRunMessage(p, mayDelete);
+            return overlappingRunMessage(p, mayDelete, deletedBefore(p.period));
     }
     for (const PaidPeriod &p : m_paid) {
-        if (p.run == PeriodRun::Stopped && p.period.to < period.from)
-            return afterStoppedRunMessage(p, mayDelete);
+        if (p.period.to >= period.from || !holdsLaterMonths(p))
+            continue;
+        if (p.run == PeriodRun::Stopped)
+            return afterStoppedRunMessage(p, mayDelete, deletedBefore(p.period));
+        return afterSingleEmployeesMessage(p, mayDelete, deletedBefore(p.period));
     }
     if (const PaidPeriod *own = paid(period)) {
         // One employee's run replaces his lines of the period, whatever its run did.
@@ -227,14 +321,14 @@ std::optional<QString> SalaryMonths::runRefusal(const Period &period, RunKind ki
             return std::nullopt;
         switch (own->run) {
         case PeriodRun::Stopped:
-            return unfinishedRunMessage(own->coverage, mayDelete);
+            return unfinishedRunMessage(own->coverage, mayDelete, deletedBefore(period));
         case PeriodRun::OneEmployeeRuns:
-            return oneEmployeeRunsMessage(own->coverage, mayDelete);
+            return oneEmployeeRunsMessage(own->coverage, mayDelete, deletedBefore(period));
         case PeriodRun::None:
         case PeriodRun::Ended:
             break;
         }
-        return alreadyGeneratedMessage(mayDelete);
+        return alreadyGeneratedMessage(mayDelete, deletedBefore(period));
     }
     if (const PaidPeriod *latest = last(); latest && latest->period.from > period.to)
         return earlierPeriodMessage(*latest, mayDelete);
@@ -243,10 +337,8 @@ std::optional<QString> SalaryMonths::runRefusal(const Period &period, RunKind ki
 
 std::optional<QString> SalaryMonths::deletionRefusal(const Period &period, int userId) const
 {
-    // The last paid period goes with the deletion when it lies wholly inside its period.
-    const PaidPeriod *latest = last();
-    if (latest && latest->period.from > period.from && latest->period.to > period.to)
-        return earlierDeletionMessage(*latest, mayDeleteRuns(userId));
+    if (deletedBefore(period))
+        return earlierDeletionMessage(*last(), mayDeleteRuns(userId));
     return std::nullopt;
 }
 

@@ -36,15 +36,20 @@ enum class RunKind { Whole, OneEmployee };
 // and which run or deletion of a period they allow. The months are paid in order, since a pay
 // raised in one month is paid on in the months after it, which were computed without the raise:
 // - no day is paid twice: a run whose period shares days with another paid period is refused;
-// - while a run of the company is stopped, a run of a later period is refused: the employees
-//   the stopped run has not reached would be paid their later months before it;
+// - while a run of the company is stopped, or a period is paid for single employees only and
+//   some of the company's employees lack their salary of it (N of M, as a whole run of it is
+//   told), a run of a later period is refused: those employees would be paid their later
+//   months before it. One-employee runs of that period itself complete it, and once every
+//   employee has his salary of it, it holds nothing;
 // - a paid period keeps its own rules: a whole run of it is refused (its run ended, stopped or
 //   paid single employees only), a run of one employee replaces his lines;
 // - a run of a period without lines that comes before the company's last paid period is refused;
 // - runs are deleted latest first, as they were made: a deletion is refused while a paid period
 //   that starts after its own does not go with it.
 // Each refusal names the period that refuses and what its lines are, and when it asks for a
-// deletion that the clerk may not make, who may.
+// deletion that the clerk may not make, who may. A deletion it asks for can be made as asked:
+// where later paid periods would refuse it, the refusal names the company's last paid period
+// to be deleted first and the periods before it back to that one after it.
 class SalaryMonths
 {
 public:
@@ -52,12 +57,14 @@ public:
     explicit SalaryMonths(std::vector<PaidPeriod> paid);
 
     // As much of the company's months as a run or a deletion of `period` needs: the paid periods
-    // that share days with it, the last paid period when it starts after its first day, and the
-    // stopped runs that end before it (as their records tell). Only these are read, in a few
-    // steps whatever the company's history. What each period's lines are is read from the run's
-    // record of exactly that period, never of another period inside it; the employees are
-    // counted only of a period whose run stopped or paid single employees. Database errors are
-    // thrown as platform::DbError.
+    // that share days with it, the periods before it that hold later months (the stopped runs
+    // and the periods of single employees that some employees still lack, as their records
+    // tell), and the last paid period when it starts after the first day of the period or of
+    // the earliest of those. Only these are read, in a few steps whatever the company's
+    // history. What each period's lines are is read from the run's record of exactly that
+    // period, never of another period inside it; the employees are counted only of a period
+    // whose run stopped or paid single employees. Database errors are thrown as
+    // platform::DbError.
     static SalaryMonths read(platform::Db &db, const QString &compCode, const Period &period);
 
     // What the lines of exactly the period are.
@@ -72,25 +79,39 @@ private:
     const PaidPeriod *paid(const Period &period) const;
     // The paid period that starts last.
     const PaidPeriod *last() const;
+    // The paid period whose deletion goes before that of `period`: the last one, when it
+    // starts after `period` and does not lie inside it.
+    std::optional<Period> deletedBefore(const Period &period) const;
 
     std::vector<PaidPeriod> m_paid; // in the order of their days
 };
 
 // The refusals' texts. `mayDelete`: the clerk may delete a run; otherwise a refusal that asks
-// for a deletion asks him to have the administrator delete it.
+// for a deletion asks him to have the administrator delete it. `deletedFirst`: the company's
+// last paid period, when it comes after the period whose deletion the refusal asks for, which
+// then waits for it and the periods between.
 
 // A whole run of a period whose run ended.
-QString alreadyGeneratedMessage(bool mayDelete);
+QString alreadyGeneratedMessage(bool mayDelete,
+                                const std::optional<Period> &deletedFirst = std::nullopt);
 // A whole run of a period whose run stopped before it ended (the program or the server was
 // lost), or that runs of single employees paid: `coverage` says how many have their salary.
-QString unfinishedRunMessage(const RunCoverage &coverage, bool mayDelete);
-QString oneEmployeeRunsMessage(const RunCoverage &coverage, bool mayDelete);
+QString unfinishedRunMessage(const RunCoverage &coverage, bool mayDelete,
+                             const std::optional<Period> &deletedFirst = std::nullopt);
+QString oneEmployeeRunsMessage(const RunCoverage &coverage, bool mayDelete,
+                               const std::optional<Period> &deletedFirst = std::nullopt);
 // A run whose period shares days with `paid`, another paid period.
-QString overlappingRunMessage(const PaidPeriod &paid, bool mayDelete);
+QString overlappingRunMessage(const PaidPeriod &paid, bool mayDelete,
+                              const std::optional<Period> &deletedFirst = std::nullopt);
 // A run of a period without lines that comes before `last`, the company's last paid period.
 QString earlierPeriodMessage(const PaidPeriod &last, bool mayDelete);
 // A run of a period that comes after `stopped`, a run of the company that stopped.
-QString afterStoppedRunMessage(const PaidPeriod &stopped, bool mayDelete);
+QString afterStoppedRunMessage(const PaidPeriod &stopped, bool mayDelete,
+                               const std::optional<Period> &deletedFirst = std::nullopt);
+// A run of a period that comes after `singles`, a period paid for single employees only that
+// some of the company's employees lack.
+QString afterSingleEmployeesMessage(const PaidPeriod &singles, bool mayDelete,
+                                    const std::optional<Period> &deletedFirst = std::nullopt);
 // A deletion of a period that comes before `last`, the company's last paid period.
 QString earlierDeletionMessage(const PaidPeriod &last, bool mayDelete);
 

@@ -82,10 +82,9 @@ const QString kPeriodLinesOnTheRolls = QStringLiteral(
 const QString kRunRecord = QStringLiteral(
     "Select ended_at is not null, whole_run from hr0910.hr_sal_run where comp_code=? and "
     "emp_sal_date_from=? and emp_sal_date_to=?");
-const QString kUnendedWholeRuns = QStringLiteral(
+const QString kUnendedRuns = QStringLiteral(
     "Select emp_sal_date_from, emp_sal_date_to from hr0910.hr_sal_run where comp_code=? and "
-    "whole_run=1 and ended_at is null and emp_sal_date_to<? order by emp_sal_date_from, "
-    "emp_sal_date_to");
+    "ended_at is null and emp_sal_date_to<? order by emp_sal_date_from, emp_sal_date_to");
 // The last day a period may end on: where the walk back to the company's last period begins.
 const QDate kLastDay(9999, 12, 31);
 // The employees of the company's run, and how many of them the run does not cover (no longer
@@ -130,6 +129,8 @@ const QString kWhileRowHolds = QStringLiteral(" and emp_basic=? and emp_old_bp=?
 const QString kReplacePay = kWritePay + kWhileRowHolds;
 const QString kSetBasic = QStringLiteral("Update hr_employee set emp_basic=? where emp_slno=?");
 const QString kReplaceBasic = kSetBasic + kWhileRowHolds;
+const QString kLetHeldPayGo =
+    QStringLiteral("Update hr_employee set emp_old_bp=0 where emp_slno=?") + kWhileRowHolds;
 
 // A text value: an empty field is written as an empty text, never as NULL.
 QString text(const QString &value)
@@ -332,10 +333,10 @@ std::optional<SalaryRecords::RunRecord> SalaryRecords::runRecord(const QString &
     return RunRecord{r.value(0).toInt() != 0, r.value(1).toInt() != 0};
 }
 
-std::vector<Period> SalaryRecords::unendedWholeRuns(const QString &compCode, const QDate &day)
+std::vector<Period> SalaryRecords::unendedRuns(const QString &compCode, const QDate &day)
 {
     std::vector<Period> periods;
-    for (platform::Reader r = m_db.query(kUnendedWholeRuns, {compCode, day}); !r.eof(); r.next())
+    for (platform::Reader r = m_db.query(kUnendedRuns, {compCode, day}); !r.eof(); r.next())
         periods.push_back(*periodOf(r));
     return periods;
 }
@@ -365,6 +366,8 @@ bool SalaryRecords::leavesPay(const EmployeeRow &row, const std::optional<BasicP
 {
     if (!change)
         return true;
+    if (change->kind == BasicChange::HeldLetGo)
+        return row.heldPay == 0;
     return numberAsWritten(change->pay) == row.basic
            && (change->kind != BasicChange::Raise
                || numberAsWritten(change->previous) == row.heldPay);
@@ -375,6 +378,8 @@ bool SalaryRecords::storePay(const EmployeeRow &row, const BasicPayChange &chang
     // (The server counts an update that leaves the row's values as they were as changing no
     // row, which would read as a pay changed elsewhere: leavesPay's changes never come here.)
     const Params whileHeld{text(row.serial), row.basic, row.heldPay};
+    if (change.kind == BasicChange::HeldLetGo)
+        return m_db.exec(kLetHeldPayGo, whileHeld) > 0;
     if (change.kind != BasicChange::Raise)
         return m_db.exec(kReplaceBasic, Params{numberAsWritten(change.pay)} + whileHeld) > 0;
     return m_db.exec(kReplacePay,
@@ -391,8 +396,9 @@ void SalaryRecords::recordPay(const EmployeeRow &row, const QString &compCode,
     // to the last digit, and so they compare equal with the row's own; the stored pay as it
     // is written into the row, so an increment taken off the pay as stored leaves exactly the
     // pay before.
-    const double stored = change ? numberAsWritten(change->pay) : row.basic;
-    const double replaced = change ? change->previous : 0;
+    const bool storesPay = change && change->kind != BasicChange::HeldLetGo;
+    const double stored = storesPay ? numberAsWritten(change->pay) : row.basic;
+    const double replaced = storesPay ? change->previous : 0;
     m_db.exec(kRecordPay, {text(row.serial), text(compCode), period.from, period.to,
                            changeCode(kind), row.basic, stored, replaced, row.heldPay});
 }

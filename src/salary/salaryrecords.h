@@ -110,9 +110,11 @@ public:
         bool wholeRun = true;
     };
     std::optional<RunRecord> runRecord(const QString &compCode, const Period &period);
-    // The periods ending before `day` whose records say a whole run of the company began and
-    // never ended, in the order of their days: a handful of rows, whatever the history.
-    std::vector<Period> unendedWholeRuns(const QString &compCode, const QDate &day);
+    // The periods ending before `day` whose records have not ended, in the order of their
+    // days: the whole runs of the company that stopped, and the periods of single employees
+    // that some of its employees lacked at their last run (CompanyHold). A handful of rows,
+    // whatever the history: each one holds the company's later months.
+    std::vector<Period> unendedRuns(const QString &compCode, const QDate &day);
 
     // The marker test of a run: a marker of the type and day in any unit of the company.
     // The markers themselves are written by shell::insertMarker.
@@ -121,14 +123,16 @@ public:
     void setBasic(const QString &serial, double basic);
 
     // Whether the run's change leaves the row's pays as the employee was read with: the pay,
-    // and for a wage-board raise the held pay (emp_old_bp) too (none: the run stores no pay).
+    // and for a wage-board raise the held pay (emp_old_bp) too; of a held pay let go, the held
+    // pay alone (none: the run stores no pay).
     static bool leavesPay(const EmployeeRow &row, const std::optional<BasicPayChange> &change);
     // Stores the change: the new pay and, for a wage-board raise, the pay it replaces as the
-    // held pay, each as its 15-digit text reads back, as the run writes its amounts. The held
-    // pay is QM's alone: an increment of the general rules leaves it as it is, and its pay
-    // record keeps the pay it replaced. It replaces only the pay and held pay the row was read
-    // with: false, with nothing written, when another workstation has changed either since. Not
-    // for a change that leavesPay.
+    // held pay, each as its 15-digit text reads back, as the run writes its amounts; of a held
+    // pay let go, 0 as the held pay and the pay as it is. The held pay is QM's alone: an
+    // increment of the general rules leaves it as it is, and its pay record keeps the pay it
+    // replaced. It replaces only the pay and held pay the row was read with: false, with
+    // nothing written, when another workstation has changed either since. Not for a change
+    // that leavesPay.
     bool storePay(const EmployeeRow &row, const BasicPayChange &change);
     // Records what the run of the company did to the basic pay of the employee as the run
     // read him: the pay he started from and the held pay before the change, and `change`,

@@ -62,6 +62,21 @@ RunOutcome outcome(RunOutcome::Status status, const QString &message, int done)
     return o;
 }
 
+// Whether the run ends the period's record with its markers: a whole run that began it, and a
+// run of one employee of a period of single employees once every employee of the company has
+// his salary of it. `before`: what the period's lines were before the run.
+bool endsTheRecord(SalaryRecords &records, const RunScope &scope, PeriodRun before)
+{
+    if (!scope.oneEmployee())
+        return before == PeriodRun::None;
+    if (before != PeriodRun::None && before != PeriodRun::OneEmployeeRuns)
+        return false;
+    // Until then the period holds the company's later months, which would pay the others
+    // their later months first.
+    const RunCoverage coverage = records.companyRunCoverage(scope.compCode, scope.period);
+    return coverage.paid >= coverage.employees;
+}
+
 } // namespace
 
 QString runStoppedMessage(const EmployeeRow &employee, const QString &error)
@@ -203,7 +218,7 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
     // unpaid.
     try {
         if (before != PeriodRun::Stopped)
-            writeMarkers(scope, before == PeriodRun::None ? &*hold : nullptr);
+            writeMarkers(scope, endsTheRecord(records, scope, before) ? &*hold : nullptr);
     } catch (const DbError &e) {
         return outcome(RunOutcome::Status::Failed, e.text(), total);
     }

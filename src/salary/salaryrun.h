@@ -64,17 +64,19 @@ struct RunOutcome
 // another workstation generates or deletes its salary, whatever the period, the run is refused
 // before anything is read or written, and so is a run that the company's months refuse
 // (SalaryMonths): one whose period shares days with another paid period, comes after a run that
-// stopped, or has no lines and comes before the company's last paid period, and a whole run of
-// a paid period, saying whether its run ended, stopped before it ended, or paid single
-// employees only (a one-employee run of a period without lines writes its markers too, and
-// then how many employees have their salary is what the clerk needs to know). A run that loses
+// stopped or after a period paid for single employees only that some employees lack, or has no
+// lines and comes before the company's last paid period, and a whole run of a paid period,
+// saying whether its run ended, stopped before it ended, or paid single employees only (a
+// one-employee run of a period without lines writes its markers too, and then how many
+// employees have their salary is what the clerk needs to know). A run that loses
 // its connection stops there, as it has lost the hold with it. Each employee's snapshot, lines,
 // basic-pay change and the record of that change are written in one transaction: an error
 // rolls back that employee and stops the run, and the employees before it stay. The employees
 // go in slices: within a slice each employee's commit begins the next one's transaction in the
 // same round trip, and the slice ends with a plain commit, before the observer hears of it. The
 // period's markers are written once every employee is done, and with them the end of the run's
-// record. A one-employee run undoes what the earlier run of the period recorded for the
+// record (of a period of single employees, once none of the company's employees lacks his
+// salary of it). A one-employee run undoes what the earlier run of the period recorded for the
 // employee and writes him again in one transaction, so that stopped anywhere he keeps what he
 // had; an employee no longer on the rolls keeps nothing of the period. A one-employee run
 // leaves the period of a stopped run stopped.
@@ -129,7 +131,7 @@ private:
     // pays he was read with: false, with nothing written, when it no longer does.
     bool writePay(SalaryRecords &records, const RunScope &scope, const PeriodState &period,
                   const EmployeeRow &row, const EmployeeSalary &salary);
-    // The period's markers, and the end of the run's record when the run began one.
+    // The period's markers, and the end of the run's record when the run ends it.
     void writeMarkers(const RunScope &scope, CompanyHold *endsRecord);
 
     platform::Db &m_db;

@@ -12,6 +12,13 @@ bool wageBoardRaiseDue(const QString &empType, const QDate &scaleDate, const QSt
            && !scaleCode.isEmpty();
 }
 
+bool heldPayLetGo(const QString &empType, const QDate &scaleDate, double heldPay,
+                  const QDate &periodTo)
+{
+    return empType == kScalePaidEmployee && heldPay > 0
+           && (!scaleDate.isValid() || scaleDate.month() != periodTo.month());
+}
+
 double wageBoardRaise(double basic, double scaleMax)
 {
     const double raised = platform::Round(basic * 2.5 / 100 + basic, 2);

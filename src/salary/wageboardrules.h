@@ -18,6 +18,12 @@ CompanyResult ComputeSalaryWageBoard(const CompanyInput &in);
 bool wageBoardRaiseDue(const QString &empType, const QDate &scaleDate, const QString &scaleCode,
                        const QDate &periodTo);
 
+// A run of one scale-paid employee lets a positive held pay (emp_old_bp) go, setting it to 0, in
+// a month other than that of his scale date, or when he has none: the pay is held for a run of
+// the raise's own month again, which sets the pay back to it. Only the months are compared.
+bool heldPayLetGo(const QString &empType, const QDate &scaleDate, double heldPay,
+                  const QDate &periodTo);
+
 // The raised pay: 2.5 % more, to the paisa with halves to the even paisa, at most the
 // scale's maximum (0: no maximum). A pay above the maximum comes down to it.
 double wageBoardRaise(double basic, double scaleMax);

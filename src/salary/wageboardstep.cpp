@@ -62,8 +62,13 @@ void WageBoardRaiseStep::undoEarlierRun(Db &db, const RunScope &scope, EmployeeR
 void WageBoardRaiseStep::apply(Db &, const RunScope &scope, EmployeeRow &row,
                                EmployeeSalary &salary)
 {
-    if (!wageBoardRaiseDue(row.type, row.scaleDate, row.scaleCode, scope.period.to))
+    if (!wageBoardRaiseDue(row.type, row.scaleDate, row.scaleCode, scope.period.to)) {
+        // Recorded as any change of his pay, so Delete, or his run again, gives it back.
+        if (scope.oneEmployee()
+            && heldPayLetGo(row.type, row.scaleDate, row.heldPay, scope.period.to))
+            salary.basicPay = BasicPayChange{row.basic, 0, BasicChange::HeldLetGo};
         return;
+    }
     const auto scaleMax = m_scaleMax.constFind(codeKey(row.scaleCode));
     if (scaleMax == m_scaleMax.constEnd()) {
         throw MissingRow(

@@ -8,7 +8,7 @@ namespace salary {
 
 // The yearly wage-board raise of QM, made by the run before the computation: the raised
 // pay goes to the computation and into the employee row, with the pay it replaced kept
-// in emp_old_bp.
+// in emp_old_bp. A run of one employee outside his raise month lets that held pay go.
 class WageBoardRaiseStep : public EmployeeStep
 {
 public:

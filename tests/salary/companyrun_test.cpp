@@ -1,3 +1,4 @@
+#include "salary/rundeletion.h"
 #include "salary/salaryrun.h"
 
 #include "payheads.h"
@@ -197,8 +198,8 @@ TEST_F(CompanyRunTest, QmOneEmployeeRerunsRaiseOnceInAnyOrderOfPeriods)
     const Rerun reruns[] = {
         {"March again: set back to 800 and raised once", d(2026, 3, 1), d(2026, 3, 31), 820, 800},
         {"March once more", d(2026, 3, 1), d(2026, 3, 31), 820, 800},
-        {"April: no raise, the pay and the held pay stay", d(2026, 4, 1), d(2026, 4, 30), 820,
-         800},
+        {"April: no raise, the pay stays and the held pay is let go", d(2026, 4, 1),
+         d(2026, 4, 30), 820, 0},
         {"March after April: still raised once", d(2026, 3, 1), d(2026, 3, 31), 820, 800},
     };
     for (const Rerun &r : reruns) {
@@ -214,6 +215,45 @@ TEST_F(CompanyRunTest, QmOneEmployeeRerunsRaiseOnceInAnyOrderOfPeriods)
                                 {e1, r.from}),
                   1);
     }
+}
+
+// Run alone outside his raise month, or without a scale date, a scale-paid employee of QM has
+// his held pay let go and his pay left as it was. The run records it, so Delete gives the held
+// pay back to the last digit, and leaves a pay and held pay that another workstation set since.
+TEST_F(CompanyRunTest, QmOneEmployeeRunOutsideTheRaiseMonthLetsTheHeldPayGoAndDeleteGivesItBack)
+{
+    NewEmployee raised = raisedInMarch(1, 820);
+    raised.oldBasic = 2000.0 / 3;
+    insertEmployee(raised);
+    NewEmployee undated = employee(kQm, 2, kScalePaid, 5000);
+    undated.scaleCode = kScale;
+    undated.oldBasic = 4900;
+    insertEmployee(undated);
+    const QDate from = d(2026, 4, 1), to = d(2026, 4, 30);
+    const auto deleteApril = [&] {
+        return deleteRun(kQm, {from, to, platform::periodText(from, to)}, d(2026, 5, 2));
+    };
+
+    for (const NewEmployee &e : {raised, undated}) {
+        SCOPED_TRACE(e.serial.toStdString());
+        ASSERT_EQ(run(request(kQm, from, to, e.serial)).status, RunOutcome::Status::Completed);
+        EXPECT_EQ(storedBasic(e.serial), e.basic);
+        EXPECT_EQ(storedOldBasic(e.serial), 0);
+    }
+    ASSERT_TRUE(deleteApril().completed);
+    for (const NewEmployee &e : {raised, undated}) {
+        SCOPED_TRACE(e.serial.toStdString());
+        EXPECT_EQ(storedBasic(e.serial), e.basic);
+        EXPECT_EQ(storedOldBasic(e.serial), e.oldBasic);
+    }
+
+    ASSERT_EQ(run(request(kQm, from, to, raised.serial)).status, RunOutcome::Status::Completed);
+    testdb::connect().exec(QStringLiteral("update hr0910.hr_employee set emp_basic=?, "
+                                          "emp_old_bp=? where emp_slno=?"),
+                           {900, 750, raised.serial});
+    ASSERT_TRUE(deleteApril().completed);
+    EXPECT_EQ(storedBasic(raised.serial), 900);
+    EXPECT_EQ(storedOldBasic(raised.serial), 750);
 }
 
 TEST_F(CompanyRunTest, QmFirstRunOfTheMonthForOneEmployeeKeepsLastYearsRaise)

@@ -451,6 +451,8 @@ struct DigitCase
     double basic;
     double held;
     bool changesPay;
+    // A run of him alone lets his held pay go (QM, outside his raise month).
+    bool aloneLetsHeldPayGo = false;
 };
 
 void PrintTo(const DigitCase &c, std::ostream *os)
@@ -478,7 +480,8 @@ TEST_P(PayDigitsTest, AnUndoneRunGivesBackTheRowToTheLastDigit)
     const KeptRow before(serial);
 
     // The deletion right after the run, and after one-employee runs made over it: each
-    // undoes the run before it, so each gives the run's own row again.
+    // undoes the run before it, so each gives the run's own row again, but for a held pay it
+    // lets go, which the deletion gives back as well.
     for (const int reruns : {0, 2}) {
         SCOPED_TRACE(reruns);
         const RunOutcome first = run(comp);
@@ -488,7 +491,12 @@ TEST_P(PayDigitsTest, AnUndoneRunGivesBackTheRowToTheLastDigit)
         for (int i = 0; i < reruns; ++i) {
             const RunOutcome again = run(comp, serial);
             ASSERT_EQ(again.status, RunOutcome::Status::Completed) << again.message.toStdString();
-            EXPECT_EQ(ran.changed(), "");
+            const std::string changed = ran.changed();
+            if (c.aloneLetsHeldPayGo)
+                EXPECT_TRUE(changed.starts_with("emp_old_bp: ") && changed.ends_with(" -> 0"))
+                    << changed;
+            else
+                EXPECT_EQ(changed, "");
         }
         const DeletionOutcome deleted = deleteApril(comp);
         ASSERT_TRUE(deleted.completed) << deleted.message.toStdString();
@@ -509,8 +517,8 @@ INSTANTIATE_TEST_SUITE_P(
                   kMarch2009, 5950.0000000000009, 5850.0000000000009, true},
         DigitCase{"general: no change", "QX", "", kSeptember2009, 6400.0000000000009,
                   6000.0000000000009, false},
-        DigitCase{"QM: no change", "QM", "", kSeptember2009, 808.08080808080808,
-                  971.42857142857144, false}));
+        DigitCase{"QM: no raise; a run of him alone lets the held pay go", "QM", "",
+                  kSeptember2009, 808.08080808080808, 971.42857142857144, false, true}));
 
 TEST_F(PayRecordTest, AnEmployeeMovedToAnotherCompanyLeavesAPeriodThatCanBeDeletedAndRunAgain)
 {
@@ -670,6 +678,12 @@ TEST(PayRecordUndo, EachChangeComesBackItsOwnWayAndACorrectedPayStays)
     raise.replaced = 800;
     PayRecord none = increment;
     none.change = BasicChange::None;
+    PayRecord letGo = raise;
+    letGo.change = BasicChange::HeldLetGo;
+    letGo.before = 820;
+    letGo.stored = 820;
+    letGo.replaced = 0;
+    letGo.heldBefore = 800;
     const Case cases[] = {
         {"an increment, pays as stored", increment, {6050.55, 700}, RowPay{5950.55, 700}},
         // A run made before the held pay was left to QM's rules wrote it with an increment too.
@@ -681,6 +695,9 @@ TEST(PayRecordUndo, EachChangeComesBackItsOwnWayAndACorrectedPayStays)
         {"a raise, pays as stored", raise, {820, 800}, RowPay{800, 700}},
         {"a raise, pay corrected since", raise, {900, 800}, RowPay{900, 700}},
         {"a raise, held pay corrected since", raise, {820, 750}, RowPay{800, 750}},
+        {"held pay let go, pays as stored", letGo, {820, 0}, RowPay{820, 800}},
+        {"held pay let go, pay corrected since", letGo, {900, 0}, RowPay{900, 800}},
+        {"held pay let go, held pay set since", letGo, {820, 750}, RowPay{820, 750}},
         {"no change", none, {6500, 800}, std::nullopt},
     };
     for (const Case &c : cases) {
@@ -692,6 +709,7 @@ TEST(PayRecordUndo, EachChangeComesBackItsOwnWayAndACorrectedPayStays)
             EXPECT_EQ(got->held, c.expected->held);
         }
     }
-    for (BasicChange change : {BasicChange::None, BasicChange::Increment, BasicChange::Raise})
+    for (BasicChange change : {BasicChange::None, BasicChange::Increment, BasicChange::Raise,
+                               BasicChange::HeldLetGo})
         EXPECT_EQ(changeOf(changeCode(change)), change);
 }

@@ -38,8 +38,10 @@ const QString kLines = QStringLiteral(
 const QString kSnapshots = QStringLiteral(
     "select * from hr0910.hr_emp_sal_det where emp_sal_date_from=? and emp_sal_date_to=? "
     "and emp_slno in (select emp_slno from hr0910.hr_employee where comp_code=?)");
-const QString kPays = QStringLiteral(
-    "select emp_slno, emp_basic, emp_old_bp from hr0910.hr_employee where comp_code=?");
+// The held pay is where the two part by the rules: a run of one employee of QM outside his
+// raise month lets it go, which a whole run never does.
+const QString kPays =
+    QStringLiteral("select emp_slno, emp_basic from hr0910.hr_employee where comp_code=?");
 const QString kRunEmployees = QStringLiteral(
     "select distinct s.emp_slno from hr0910.hr_emp_sal_det s join hr0910.hr_employee e "
     "on e.emp_slno=s.emp_slno where e.comp_code=? and s.emp_sal_date_from=? "

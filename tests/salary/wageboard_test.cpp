@@ -122,6 +122,35 @@ TEST(WageBoardRaise, IsDueInTheMonthOfTheScaleDateOfAnEarlierYear)
     }
 }
 
+TEST(WageBoardRaise, ARunOfOneEmployeeLetsTheHeldPayGoOutsideTheMonthOfHisScaleDate)
+{
+    struct HeldCase
+    {
+        const char *name;
+        QString type;
+        QDate scaleDate;
+        double heldPay;
+        QDate periodTo;
+        bool letGo;
+    };
+    const HeldCase cases[] = {
+        {"another month", kScalePaidEmployee, d(2024, 3, 10), 800, d(2026, 4, 30), true},
+        {"no scale date", kScalePaidEmployee, QDate(), 800, d(2026, 4, 30), true},
+        {"the month of the scale date", kScalePaidEmployee, d(2024, 3, 10), 800,
+         d(2026, 3, 31), false},
+        {"the month of a scale date of the period's year", kScalePaidEmployee, d(2026, 3, 10),
+         800, d(2026, 3, 31), false},
+        {"the month ends a period that starts in the one before", kScalePaidEmployee,
+         d(2024, 4, 10), 800, d(2026, 4, 14), false},
+        {"no held pay", kScalePaidEmployee, d(2024, 3, 10), 0, d(2026, 4, 30), false},
+        {"another type", kContract, d(2024, 3, 10), 800, d(2026, 4, 30), false},
+    };
+    for (const HeldCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(heldPayLetGo(c.type, c.scaleDate, c.heldPay, c.periodTo), c.letGo);
+    }
+}
+
 TEST(WageBoardComputation, TheWorkedEmployeeGivesItsLinesInOrder)
 {
     CompanyInput in = contract(20000);

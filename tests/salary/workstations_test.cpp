@@ -426,7 +426,8 @@ TEST_F(WorkstationsTest, APaidPeriodBeforeTheLastIsRunForOneEmployeeAndMarchAfte
     const RunOutcome one = generate(kE1);
     EXPECT_EQ(one.status, RunOutcome::Status::Completed) << one.message.toStdString();
     EXPECT_EQ(storedBasic(kE1), kPayRaised);
-    EXPECT_EQ(generate().message, alreadyGeneratedMessage(true));
+    EXPECT_EQ(generate().message,
+              alreadyGeneratedMessage(true, Period{d(2026, 5, 1), d(2026, 5, 31), QString()}));
 
     ASSERT_TRUE(deletePeriod(d(2026, 5, 1), d(2026, 5, 31)).completed);
     ASSERT_TRUE(deleteApril().completed);
@@ -495,40 +496,51 @@ void PrintTo(const Written &w, std::ostream *os)
 
 } // namespace
 
+// April holds the company's later months.
+class HeldMonthsTest : public WorkstationsTest
+{
+protected:
+    // Runs of the months after April, whole and for an employee whom April paid and one whom
+    // it did not: each is refused with `message`, which begins with `naming`, and writes
+    // nothing.
+    void expectLaterMonthsRefused(const QString &message, const QString &naming)
+    {
+        const Written written = Written::now();
+        const struct
+        {
+            const char *name;
+            QDate from, to;
+            std::optional<QString> serial;
+        } cases[] = {
+            {"May, whole", d(2026, 5, 1), d(2026, 5, 31), std::nullopt},
+            {"May, an employee April did not pay", d(2026, 5, 1), d(2026, 5, 31), kE3},
+            {"May, an employee April paid", d(2026, 5, 1), d(2026, 5, 31), kE1},
+            {"the day after April", d(2026, 5, 1), d(2026, 5, 1), std::nullopt},
+            {"July, whole", d(2026, 7, 1), d(2026, 7, 31), std::nullopt},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            const RunOutcome refused = run(request(c.from, c.to, c.serial));
+            EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
+            EXPECT_EQ(refused.message, message);
+            EXPECT_TRUE(refused.message.startsWith(naming)) << refused.message.toStdString();
+            EXPECT_EQ(Written::now(), written);
+        }
+    }
+};
+
 // April's run stopped at its third employee, with two of them raised: May, whole or for any one
 // employee, and any month after it, would pay the three the run did not reach on the pay
 // without April's increment. Each is refused naming April as stopped, and writes nothing; once
 // April is deleted and generated again, May goes.
-TEST_F(WorkstationsTest, ARunOfAPeriodAfterAStoppedRunIsRefusedNamingItAndWritesNothing)
+TEST_F(HeldMonthsTest, ARunOfAPeriodAfterAStoppedRunIsRefusedNamingItAndWritesNothing)
 {
     ASSERT_EQ(runFailingAt(kE3, request(kFrom, kTo)).status, RunOutcome::Status::Failed);
     const PaidPeriod april{{kFrom, kTo, QString()}, PeriodRun::Stopped, {2, kEmployees}};
-    const Written written = Written::now();
-
-    const struct
-    {
-        const char *name;
-        QDate from, to;
-        std::optional<QString> serial;
-    } cases[] = {
-        {"May, whole", d(2026, 5, 1), d(2026, 5, 31), std::nullopt},
-        {"May, an employee the run did not reach", d(2026, 5, 1), d(2026, 5, 31), kE3},
-        {"May, an employee the run paid", d(2026, 5, 1), d(2026, 5, 31), kE1},
-        {"the day after April", d(2026, 5, 1), d(2026, 5, 1), std::nullopt},
-        {"July, whole", d(2026, 7, 1), d(2026, 7, 31), std::nullopt},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const RunOutcome refused = run(request(c.from, c.to, c.serial));
-        EXPECT_EQ(refused.status, RunOutcome::Status::Refused);
-        EXPECT_EQ(refused.message, afterStoppedRunMessage(april, true));
-        EXPECT_TRUE(refused.message.startsWith(
-            QStringLiteral("The salary run of 01-Apr-2026 To 30-Apr-2026 stopped before it "
-                           "ended (2 of 5 employees have their salary), and this period comes "
-                           "after it.")))
-            << refused.message.toStdString();
-        EXPECT_EQ(Written::now(), written);
-    }
+    expectLaterMonthsRefused(afterStoppedRunMessage(april, true),
+                             QStringLiteral("The salary run of 01-Apr-2026 To 30-Apr-2026 "
+                                            "stopped before it ended (2 of 5 employees have "
+                                            "their salary), and this period comes after it."));
 
     ASSERT_TRUE(deleteApril().completed);
     ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
@@ -610,6 +622,86 @@ TEST_F(WorkstationsTest, ARefusalNamesAPeriodOfSingleEmployeesAndToAClerkTheAdmi
     wholeApril.userId = 16;
     EXPECT_EQ(run(wholeApril).message, oneEmployeeRunsMessage({1, kEmployees}, false));
     EXPECT_EQ(Written::now(), written);
+}
+
+// April for E1 alone: May, whole or for any employee, and any month after it, would pay the
+// other four their later months before April. Each is refused naming April with how many have
+// their salary, and writes nothing. The others' runs of April alone complete it, and then May
+// goes; an employee who comes after that holds nothing.
+TEST_F(HeldMonthsTest, APeriodOfSingleEmployeesHoldsTheLaterMonthsUntilEveryoneHasHisSalary)
+{
+    ASSERT_EQ(generate(kE1).status, RunOutcome::Status::Completed);
+    const PaidPeriod april{{kFrom, kTo, QString()}, PeriodRun::OneEmployeeRuns, {1, kEmployees}};
+    expectLaterMonthsRefused(afterSingleEmployeesMessage(april, true),
+                             QStringLiteral("The salary of 01-Apr-2026 To 30-Apr-2026 was "
+                                            "generated for single employees only (1 of 5 "
+                                            "employees have their salary), and this period "
+                                            "comes after it."));
+
+    for (int n = 2; n < kEmployees; ++n)
+        ASSERT_EQ(generate(serialNo(n)).status, RunOutcome::Status::Completed);
+    PaidPeriod nearlyAll = april;
+    nearlyAll.coverage.paid = kEmployees - 1;
+    EXPECT_EQ(runMay().message, afterSingleEmployeesMessage(nearlyAll, true));
+    ASSERT_EQ(generate(serialNo(kEmployees)).status, RunOutcome::Status::Completed);
+
+    raisedEmployee(serialNo(kEmployees + 1), kPayBefore);
+    const RunOutcome may = runMay();
+    EXPECT_EQ(may.status, RunOutcome::Status::Completed) << may.message.toStdString();
+    EXPECT_EQ(may.employeesDone, kEmployees + 1);
+}
+
+// April and May are paid. A whole April, and a run sharing days with both, are told to delete
+// May first and then April; each deletion goes as it is asked for, and then so does the run.
+TEST_F(WorkstationsTest, ARefusalsAdviceFollowedThroughDeleteLetsTheRunGo)
+{
+    const Period may{d(2026, 5, 1), d(2026, 5, 31), QString()};
+    const PaidPeriod april{{kFrom, kTo, QString()}, PeriodRun::Ended, {}};
+    const struct
+    {
+        const char *name;
+        QDate from, to;
+        QString message;
+    } cases[] = {
+        {"April again", kFrom, kTo, alreadyGeneratedMessage(true, may)},
+        {"half of April and half of May", d(2026, 4, 15), d(2026, 5, 14),
+         overlappingRunMessage(april, true, may)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
+        ASSERT_EQ(runMay().status, RunOutcome::Status::Completed);
+        EXPECT_EQ(run(request(c.from, c.to)).message, c.message);
+
+        const DeletionOutcome deletedMay = deletePeriod(may.from, may.to);
+        EXPECT_TRUE(deletedMay.completed) << deletedMay.message.toStdString();
+        const DeletionOutcome deletedApril = deleteApril();
+        EXPECT_TRUE(deletedApril.completed) << deletedApril.message.toStdString();
+        const RunOutcome again = run(request(c.from, c.to));
+        EXPECT_EQ(again.status, RunOutcome::Status::Completed) << again.message.toStdString();
+        ASSERT_TRUE(deletePeriod(c.from, c.to).completed);
+    }
+}
+
+// April for E1 alone, then May for the whole company, as an earlier version of the program let
+// it: a whole April is told to delete May first, then April, and as told, April goes whole.
+TEST_F(WorkstationsTest, AWholeRunOfSingleEmployeesUnderALaterMonthIsToldToDeleteThatMonthFirst)
+{
+    ASSERT_EQ(generate(kE1).status, RunOutcome::Status::Completed);
+    // That version ended the record of a period of single employees with its first run.
+    db().exec(QStringLiteral("update hr0910.hr_sal_run set ended_at=now()"));
+    ASSERT_EQ(runMay().status, RunOutcome::Status::Completed);
+    const Period may{d(2026, 5, 1), d(2026, 5, 31), QString()};
+
+    EXPECT_EQ(generate().message, oneEmployeeRunsMessage({1, kEmployees}, true, may));
+    const DeletionOutcome deletedMay = deletePeriod(may.from, may.to);
+    ASSERT_TRUE(deletedMay.completed) << deletedMay.message.toStdString();
+    const DeletionOutcome deletedApril = deleteApril();
+    ASSERT_TRUE(deletedApril.completed) << deletedApril.message.toStdString();
+    ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
+    EXPECT_EQ(lineCount(QStringLiteral("emp_sal_type=?"), {kOtherBasicHead}), kEmployees);
+    for (int n = 1; n <= kEmployees; ++n)
+        EXPECT_EQ(storedBasic(serialNo(n)), kPayRaised);
 }
 
 // Its very period keeps the rules it had: a whole run is told it is generated, one employee's
