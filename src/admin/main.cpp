@@ -31,6 +31,13 @@ int refuse(const QString &text)
     return 1;
 }
 
+// A password asked for as "Password of WHOM: ", and named so in its refusal.
+admin::Secret passwordOf(const QString &whom)
+{
+    return admin::Secrets::read(QStringLiteral("Password of %1: ").arg(whom),
+                                QStringLiteral("the password of %1").arg(whom));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -57,20 +64,27 @@ int main(int argc, char **argv)
         return refuse(problem + QStringLiteral(": this build cannot work on a database. Nothing "
                                                "was changed."));
 
-    const QString password = admin::Secrets::read(
-        QStringLiteral("Password of %1 at %2: ").arg(request.server.user, request.server.host));
+    const admin::Secret password =
+        passwordOf(QStringLiteral("%1 at %2").arg(request.server.user, request.server.host));
+    if (!password.refusal.isEmpty())
+        return refuse(password.refusal);
     const admin::AskAdminPassword askAdminPassword = [&request]() -> admin::AdminPassword {
-        const QString typed = admin::Secrets::read(
-            QStringLiteral("Password of %1 in the program: ").arg(request.admin));
-        if (admin::Secrets::atTerminal()
-            && admin::Secrets::read(QStringLiteral("The same password again: ")) != typed)
-            return {{}, QStringLiteral("the two passwords differ. Nothing was changed.")};
-        if (const auto problem = admin::adminPasswordProblem(typed))
+        const admin::Secret typed =
+            passwordOf(QStringLiteral("%1 in the program").arg(request.admin));
+        if (!typed.refusal.isEmpty())
+            return {{}, typed.refusal};
+        if (admin::Secrets::atTerminal()) {
+            const admin::Secret again = admin::Secrets::read(
+                QStringLiteral("The same password again: "), QStringLiteral("the password again"));
+            if (!again.refusal.isEmpty() || again.password != typed.password)
+                return {{}, QStringLiteral("the two passwords differ. Nothing was changed.")};
+        }
+        if (const auto problem = admin::adminPasswordProblem(typed.password))
             return {{}, *problem};
-        return {typed, {}};
+        return {typed.password, {}};
     };
 
-    const admin::Outcome outcome = admin::runCommand(request, password, askAdminPassword);
+    const admin::Outcome outcome = admin::runCommand(request, password.password, askAdminPassword);
     if (!outcome.said.isEmpty())
         say(stdout, outcome.said.join(QLatin1Char('\n')));
     return outcome.done() ? 0 : refuse(outcome.refusal);
