@@ -154,6 +154,16 @@ class PasswordsTest : public ::testing::Test
 protected:
     void TearDown() override { dropAccount(kAccount); }
 
+    // The schemas installed anew, for the account with the password "account's".
+    static void installAfresh()
+    {
+        dropTheSchemas();
+        makeReadmeAccount(kAccount, QStringLiteral("account's"));
+        const Outcome installed = runDb(QStringList{QStringLiteral("install")} + installOptions(),
+                                        "account's\nchief's pass\n");
+        ASSERT_EQ(installed.code, 0) << installed.all().toStdString();
+    }
+
     static void expectAdministratorSignsIn(const QString &password)
     {
         platform::Db db(QStringLiteral("signin"));
@@ -260,12 +270,7 @@ TEST_F(PasswordsTest, TheAdministratorsPasswordIsKeptWholeAtTheTerminalAndOnStan
 
 TEST_F(PasswordsTest, APipedLineLosesItsLineEndAloneACarriageReturnElsewhereIsThePasswords)
 {
-    dropTheSchemas();
-    makeReadmeAccount(kAccount, QStringLiteral("account's"));
-    ASSERT_EQ(runDb(QStringList{QStringLiteral("install")} + installOptions(),
-                    "account's\nchief's pass\n")
-                  .code,
-              0);
+    ASSERT_NO_FATAL_FAILURE(installAfresh());
     struct Case
     {
         const char *password;
@@ -331,12 +336,7 @@ TEST_F(PasswordsTest, BytesNoPasswordCanHoldAreRefusedBeforeTheServerIsAskedAndN
 
 TEST_F(PasswordsTest, TheTerminalEchoesAgainHoweverThePromptEnds)
 {
-    dropTheSchemas();
-    makeReadmeAccount(kAccount, QStringLiteral("account's"));
-    ASSERT_EQ(runDb(QStringList{QStringLiteral("install")} + installOptions(),
-                    "account's\nchief's pass\n")
-                  .code,
-              0);
+    ASSERT_NO_FATAL_FAILURE(installAfresh());
     struct Case
     {
         const char *what;
@@ -371,12 +371,7 @@ TEST_F(PasswordsTest, TheTerminalEchoesAgainHoweverThePromptEnds)
 // once the command is brought back it asks anew for the password, typed unseen again.
 TEST_F(PasswordsTest, StoppedAtThePromptTheTerminalEchoesAndBroughtBackTheCommandAsksAnewUnseen)
 {
-    dropTheSchemas();
-    makeReadmeAccount(kAccount, QStringLiteral("account's"));
-    ASSERT_EQ(runDb(QStringList{QStringLiteral("install")} + installOptions(),
-                    "account's\nchief's pass\n")
-                  .code,
-              0);
+    ASSERT_NO_FATAL_FAILURE(installAfresh());
     Terminal terminal;
     ASSERT_TRUE(terminal.waitFor(kAccountPrompt));
     terminal.type("Xq7\x1a");
