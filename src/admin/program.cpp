@@ -30,6 +30,13 @@ int refuse(const QString &text)
     return 1;
 }
 
+// A password asked for as "Password of WHOM: ", and named so in its refusal.
+Secret passwordOf(const QString &whom)
+{
+    return Secrets::read(QStringLiteral("Password of %1: ").arg(whom),
+                         QStringLiteral("the password of %1").arg(whom));
+}
+
 } // namespace
 
 int runProgram(int argc, char **argv, ParseArguments parse)
@@ -40,7 +47,8 @@ int runProgram(int argc, char **argv, ParseArguments parse)
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
+        // Stateless: a sequence cut short at the argument's end is an error, never dropped.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString argument = utf8(QByteArray(argv[i]));
         if (utf8.hasError())
             return refuse(QStringLiteral("the argument \"%1\" is not written in UTF-8. Nothing "
@@ -56,20 +64,26 @@ int runProgram(int argc, char **argv, ParseArguments parse)
         return refuse(problem + QStringLiteral(": this build cannot work on a database. Nothing "
                                                "was changed."));
 
-    const QString password = Secrets::read(
-        QStringLiteral("Password of %1 at %2: ").arg(request.server.user, request.server.host));
+    const Secret password =
+        passwordOf(QStringLiteral("%1 at %2").arg(request.server.user, request.server.host));
+    if (!password.refusal.isEmpty())
+        return refuse(password.refusal);
     const AskAdminPassword askAdminPassword = [&request]() -> AdminPassword {
-        const QString typed =
-            Secrets::read(QStringLiteral("Password of %1 in the program: ").arg(request.admin));
-        if (Secrets::atTerminal()
-            && Secrets::read(QStringLiteral("The same password again: ")) != typed)
-            return {{}, QStringLiteral("the two passwords differ. Nothing was changed.")};
-        if (const auto problem = adminPasswordProblem(typed))
+        const Secret typed = passwordOf(QStringLiteral("%1 in the program").arg(request.admin));
+        if (!typed.refusal.isEmpty())
+            return {{}, typed.refusal};
+        if (Secrets::atTerminal()) {
+            const Secret again = Secrets::read(QStringLiteral("The same password again: "),
+                                               QStringLiteral("the password again"));
+            if (!again.refusal.isEmpty() || again.password != typed.password)
+                return {{}, QStringLiteral("the two passwords differ. Nothing was changed.")};
+        }
+        if (const auto problem = adminPasswordProblem(typed.password))
             return {{}, *problem};
-        return {typed, {}};
+        return {typed.password, {}};
     };
 
-    const Outcome outcome = runCommand(request, password, askAdminPassword);
+    const Outcome outcome = runCommand(request, password.password, askAdminPassword);
     if (!outcome.said.isEmpty())
         say(stdout, outcome.said.join(QLatin1Char('\n')));
     return outcome.done() ? 0 : refuse(outcome.refusal);

@@ -1,9 +1,12 @@
 #include "secrets.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <iterator>
 
 #include <termios.h>
 #include <unistd.h>
@@ -12,56 +15,177 @@ namespace admin {
 
 namespace {
 
-// The terminal's settings while a password is typed unseen, put back should the command be
-// stopped meanwhile (Ctrl-C, say), so the terminal never stays without its echo.
+// What the handlers below touch, set before they are installed: the terminal's settings as
+// they were and as they are while the password is typed, and its prompt.
 termios g_shown;
-const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+termios g_unseen;
+const char *g_prompt = nullptr;
+qsizetype g_promptSize = 0;
+// Set when the prompt was shown anew after a stop: what was read of the line before it is
+// dropped, since the whole password is typed again.
+volatile std::sig_atomic_t g_askedAgain = 0;
 
-extern "C" void showAgainAndStop(int signal)
+// A signal that ends the command puts the terminal's settings back first, so the terminal
+// never stays without its echo.
+extern "C" void showAndEnd(int signal)
 {
     tcsetattr(STDIN_FILENO, TCSANOW, &g_shown);
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    sigaction(signal, &byDefault, nullptr);
+    // Ends the command once the handler returns, as the signal would have.
+    raise(signal);
 }
 
+// Ctrl-Z: the terminal shows what is typed while the command is stopped (at the shell, say),
+// and once the command goes on the password is asked for anew, unseen. The terminal dropped
+// what was typed of it when Ctrl-Z was pressed.
+extern "C" void showAndStop(int)
+{
+    const int savedErrno = errno;
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_shown);
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    struct sigaction ours = {};
+    sigaction(SIGTSTP, &byDefault, &ours);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    // The command stops here, and goes on from here when continued.
+    raise(SIGTSTP);
+    sigprocmask(SIG_BLOCK, &stop, nullptr);
+    sigaction(SIGTSTP, &ours, nullptr);
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_unseen);
+    g_askedAgain = 1;
+    // The prompt is for the eye alone: the password is read whether it shows or not.
+    [[maybe_unused]] const ssize_t shown = write(STDERR_FILENO, g_prompt, size_t(g_promptSize));
+    errno = savedErrno;
+}
+
+struct Handled
+{
+    int signal;
+    void (*handler)(int);
+};
+constexpr Handled kHandled[] = {{SIGINT, showAndEnd},  {SIGQUIT, showAndEnd},
+                                {SIGTERM, showAndEnd}, {SIGHUP, showAndEnd},
+                                {SIGTSTP, showAndStop}};
+constexpr std::size_t kHandledCount = std::size(kHandled);
+
+sigset_t handledSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const Handled &h : kHandled)
+        sigaddset(&set, h.signal);
+    return set;
+}
+
+// The terminal without its echo while it lives, the prompt's line break echoed still. A signal
+// that the command was started to ignore (nohup's SIGHUP) stays ignored.
 class Unseen
 {
 public:
-    Unseen()
+    explicit Unseen(const QByteArray &prompt)
+        : m_prompt(prompt)
     {
         if (tcgetattr(STDIN_FILENO, &g_shown) != 0)
             return;
-        termios unseen = g_shown;
-        unseen.c_lflag &= ~tcflag_t(ECHO);
-        unseen.c_lflag |= ECHONL;
-        for (int s : kStopSignals)
-            std::signal(s, showAgainAndStop);
+        g_unseen = g_shown;
+        g_unseen.c_lflag &= ~tcflag_t(ECHO);
+        g_unseen.c_lflag |= ECHONL;
+        g_prompt = m_prompt.constData();
+        g_promptSize = m_prompt.size();
+        g_askedAgain = 0;
+        struct sigaction ours = {};
+        // One handler at a time: a stop inside the handler of an end would leave the terminal
+        // unseen as the command ends.
+        ours.sa_mask = handledSignals();
+        // No restart: a read that a stop broke off sees the prompt shown anew.
+        ours.sa_flags = 0;
+        for (std::size_t i = 0; i < kHandledCount; ++i) {
+            sigaction(kHandled[i].signal, nullptr, &m_before[i]);
+            m_caught[i] = m_before[i].sa_handler != SIG_IGN;
+            if (m_caught[i]) {
+                ours.sa_handler = kHandled[i].handler;
+                sigaction(kHandled[i].signal, &ours, nullptr);
+            }
+        }
         // Nothing typed ahead is dropped: a password typed before its prompt is kept.
-        m_set = tcsetattr(STDIN_FILENO, TCSADRAIN, &unseen) == 0;
+        m_set = tcsetattr(STDIN_FILENO, TCSADRAIN, &g_unseen) == 0;
     }
     ~Unseen()
     {
+        // A signal meanwhile waits until the terminal shows again and the handlers are gone.
+        const sigset_t handled = handledSignals();
+        sigset_t before;
+        sigprocmask(SIG_BLOCK, &handled, &before);
         if (m_set)
             tcsetattr(STDIN_FILENO, TCSADRAIN, &g_shown);
-        for (int s : kStopSignals)
-            std::signal(s, SIG_DFL);
+        for (std::size_t i = 0; i < kHandledCount; ++i) {
+            if (m_caught[i])
+                sigaction(kHandled[i].signal, &m_before[i], nullptr);
+        }
+        sigprocmask(SIG_SETMASK, &before, nullptr);
     }
     Unseen(const Unseen &) = delete;
     Unseen &operator=(const Unseen &) = delete;
 
 private:
+    QByteArray m_prompt;
     bool m_set = false;
+    struct sigaction m_before[kHandledCount] = {};
+    bool m_caught[kHandledCount] = {};
+};
+
+struct Line
+{
+    QByteArray bytes; // without the line end
+    bool ended = false; // a line end was read; else the input ended first
 };
 
 // Read a byte at a time, so that no more than the line is taken from standard input: the
 // commands of a script that share it each read their own lines.
-QString nextLine()
+Line nextLine()
 {
-    QByteArray line;
-    char c;
-    while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n')
-        line += c;
-    return QString::fromUtf8(line);
+    Line line;
+    for (;;) {
+        char c;
+        const ssize_t got = ::read(STDIN_FILENO, &c, 1);
+        if (g_askedAgain) {
+            g_askedAgain = 0;
+            line.bytes.clear();
+        }
+        if (got == 1 && c == '\n') {
+            line.ended = true;
+            break;
+        }
+        if (got == 1)
+            line.bytes += c;
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    // A line written on Windows ends in "\r\n"; a carriage return anywhere else is the
+    // password's own.
+    if (line.ended && line.bytes.endsWith('\r'))
+        line.bytes.chop(1);
+    return line;
+}
+
+Secret secretOf(const QByteArray &line, const QString &named)
+{
+    if (line.contains('\0'))
+        return {{}, QStringLiteral("%1 holds a NUL byte, which no password can hold. Nothing "
+                                   "was changed.")
+                        .arg(named)};
+    // A byte order mark that begins the line is the password's own character too.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                  | QStringDecoder::Flag::ConvertInitialBom);
+    const QString password = utf8(line);
+    if (utf8.hasError())
+        return {{}, QStringLiteral("%1 is not written in UTF-8. Nothing was changed.").arg(named)};
+    return {password, {}};
 }
 
 } // namespace
@@ -71,15 +195,25 @@ bool Secrets::atTerminal()
     return isatty(STDIN_FILENO) == 1;
 }
 
-QString Secrets::read(const QString &prompt)
+Secret Secrets::read(const QString &prompt, const QString &named)
 {
     if (!atTerminal())
-        return nextLine();
-    // Unseen before the prompt shows: what is typed as soon as it shows is never echoed.
-    const Unseen unseen;
-    std::fputs(prompt.toUtf8().constData(), stderr);
-    std::fflush(stderr);
-    return nextLine();
+        return secretOf(nextLine().bytes, named);
+    Line line;
+    {
+        // Unseen before the prompt shows: what is typed as soon as it shows is never echoed.
+        const QByteArray shown = prompt.toUtf8();
+        const Unseen unseen(shown);
+        std::fputs(shown.constData(), stderr);
+        std::fflush(stderr);
+        line = nextLine();
+    }
+    // The end of input echoes no line break: what the command says next begins a line.
+    if (!line.ended) {
+        std::fputs("\n", stderr);
+        std::fflush(stderr);
+    }
+    return secretOf(line.bytes, named);
 }
 
 void Secrets::readToEnd()

@@ -84,12 +84,15 @@ QString heldText(const SchemaCheck &check)
         return QStringLiteral("holds none of the schemas %1").arg(schemasText());
     case SchemaState::Some:
         return someText(check);
-    case SchemaState::Begun:
+    case SchemaState::Begun: {
+        const QString begun =
+            QStringLiteral("holds an install of the schemas that began and did not end");
         if (check.organisation.isEmpty())
-            return QStringLiteral("holds an install of the schemas that began and did not end");
-        return QStringLiteral("holds an install of the schemas that began and did not end, and "
-                              "an organisation's rows were entered there since (%1)")
-            .arg(check.organisation.join(QStringLiteral(", ")));
+            return begun;
+        return begun
+               + QStringLiteral(", and an organisation's rows were entered there since (%1)")
+                     .arg(check.organisation.join(QStringLiteral(", ")));
+    }
     case SchemaState::Installed:
     case SchemaState::Unrecorded:
     case SchemaState::Working:

@@ -77,6 +77,24 @@ QStringList tcpAddresses(const QString &host)
     return addresses.isEmpty() ? QStringList{QStringLiteral("127.0.0.1")} : addresses;
 }
 
+QString errorWords(const QSqlError &error)
+{
+    const QString words = error.databaseText().trimmed();
+    if (!words.isEmpty())
+        return words;
+    switch (error.type()) {
+    case QSqlError::ConnectionError:
+        return QStringLiteral("The connection to the database server could not be made, and "
+                              "the server gave no reason.");
+    case QSqlError::TransactionError:
+        return QStringLiteral("The database server did not begin, save or undo the "
+                              "transaction, and gave no reason.");
+    default:
+        return QStringLiteral("The database server did not carry out the statement, and gave "
+                              "no reason.");
+    }
+}
+
 Reader::Reader(QStringList fields, std::vector<QVariantList> rows)
     : m_fields(std::move(fields))
     , m_rows(std::move(rows))
@@ -176,7 +194,7 @@ void Db::open(const ConnectionParams &params)
     if (!opened) {
         const QSqlError error = m_db.lastError();
         close();
-        throw DbError(error.text(), error.nativeErrorCode().toInt());
+        throw DbError(errorWords(error), error.nativeErrorCode().toInt());
     }
     static std::atomic<quint64> openings = 0;
     m_openingId = ++openings;
@@ -227,7 +245,7 @@ void Db::readySession()
     m_db.close();
     m_kept.clear();
     if (!m_db.open())
-        throw DbError(kConnectionLost.arg(m_db.lastError().text()));
+        throw DbError(kConnectionLost.arg(errorWords(m_db.lastError())));
     m_lost = false;
     setUpSession();
 }
@@ -248,9 +266,9 @@ DbError Db::failure(const QSqlError &error)
         return DbError(kChangeUndone, code);
     }
     if (!losesConnection(error))
-        return DbError(error.text(), code);
+        return DbError(errorWords(error), code);
     m_lost = true;
-    return DbError(kConnectionLost.arg(error.text()), code);
+    return DbError(kConnectionLost.arg(errorWords(error)), code);
 }
 
 bool Db::isOpen() const

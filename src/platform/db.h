@@ -202,6 +202,13 @@ private:
 // to "localhost" is seen.
 QStringList tcpAddresses(const QString &host);
 
+// What a failed call says: the server's words (or the client library's, for a connection it
+// could not make), which tell what went wrong. The text Qt SQL makes of an error adds its
+// driver's words ("QMYSQL: Unable to prepare statement"), which name only the call that failed
+// and mean nothing to a clerk or an administrator; where the server gave no words, the failure
+// is said in plain ones. Every DbError of a failed call carries these words.
+QString errorWords(const QSqlError &error);
+
 // "?,?,?": the placeholders of an "in" list of `count` values.
 QString placeholders(qsizetype count);
 

@@ -82,10 +82,15 @@ QList<SettingProblem> Settings::problems()
     for (const SettingProblem &p : file.problems()) {
         // The last user name is the program's own: one it cannot read leaves the sign-in's
         // name box empty, and the next sign-in writes it again.
-        if (p.section != kLogin || p.key != kLastUser)
+        if (p.section == kLogin && p.key == kLastUser)
+            continue;
+        // A port line that cannot be read is no number however it is read, and the general
+        // advice, a text between quotes, would give a line the next start refuses as no port.
+        if (p.section == kDatabase && p.key == kPort)
+            problems << SettingProblem{kDatabase, kPort, p.line, kNotAPort.arg(p.line)};
+        else
             problems << p;
     }
-    // A port line that cannot be read at all is named above already.
     const std::optional<QString> port = file.value(kDatabase, kPort);
     if (port && !portNumber(*port)) {
         const int line = file.lineOf(kDatabase, kPort);

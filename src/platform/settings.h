@@ -25,8 +25,9 @@ public:
 
     // What the administrator corrects in the file before the program tries the server, in the
     // order of the file: the values that cannot be read as written, and a port that is not a
-    // number from 1 to 65535. The last user name is not among them: one that cannot be read
-    // leaves the sign-in's name box empty, and the next sign-in writes it again.
+    // number from 1 to 65535 (a port line that cannot be read is named as that, with how to
+    // write a port). The last user name is not among them: one that cannot be read leaves the
+    // sign-in's name box empty, and the next sign-in writes it again.
     static QList<SettingProblem> problems();
 
     // The registry values.

@@ -256,7 +256,9 @@ QList<SettingProblem> SettingsFile::problems() const
 {
     QList<SettingProblem> problems;
     for (const Setting &s : m_settings) {
-        if (s.value)
+        // A line that a later line of its key overrides is never read, so nothing of it stops
+        // the start-up.
+        if (s.value || lastSetting(s.section, s.key) != &s)
             continue;
         const int line = s.line + 1;
         problems << SettingProblem{s.section, s.key, line,

@@ -45,7 +45,8 @@ public:
     // The line of the file (from 1) of the key's last line in the section; 0 when none.
     int lineOf(const QString &section, const QString &key) const;
 
-    // The settings whose values cannot be read, in the order of the file.
+    // The settings whose values cannot be read, in the order of the file: of each key only its
+    // last line in the section, the one whose value is read.
     QList<SettingProblem> problems() const;
 
     // Sets the key's value on its last line, or on a new line at the end of its section (a

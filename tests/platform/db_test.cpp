@@ -4,8 +4,11 @@
 #include "support/user_builders.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QSqlError>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using platform::Db;
@@ -115,13 +118,75 @@ TEST_F(DbTest, SingleValueIsEmptyForNoRowAndForNull)
     EXPECT_EQ(db().singleValue(QStringLiteral("select null")), QString());
 }
 
-TEST_F(DbTest, ServerErrorsCarryTheServerText)
+// The server's words say what went wrong; the driver's ("QMYSQL: Unable to prepare statement")
+// only which call failed, and are never shown.
+TEST_F(DbTest, AnErrorSaysTheServersWordsAlone)
 {
-    try {
-        db().query(QStringLiteral("select * from no_such_table"));
-        FAIL() << "no error";
-    } catch (const DbError &e) {
-        EXPECT_TRUE(e.text().contains(QStringLiteral("no_such_table"))) << e.text().toStdString();
+    struct Case
+    {
+        const char *what;
+        std::function<void()> fails;
+        const char *words; // the whole text, as a pattern
+        int code;
+    };
+    const char *noTable = R"(Table 'hr0910\.no_such_table' doesn't exist)";
+    const Case cases[] = {
+        {"a statement on a missing table",
+         [] { Db::shared().query(QStringLiteral("select * from no_such_table")); }, noTable,
+         1146},
+        {"a statement with bound values on a missing table",
+         [] { Db::shared().query(QStringLiteral("select * from no_such_table where a=?"), {1}); },
+         noTable, 1146},
+        {"a change on a missing table",
+         [] { Db::shared().exec(QStringLiteral("delete from no_such_table where a=?"), {1}); },
+         noTable, 1146},
+        {"a refused sign-in",
+         [] {
+             platform::ConnectionParams refused = testdb::params();
+             refused.password = QStringLiteral("not the password");
+             Db(QStringLiteral("refused")).open(refused);
+         },
+         R"(Access denied for user 'root'@'[^']+' \(using password: YES\))", 1045},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.fails();
+            ADD_FAILURE() << "no error";
+        } catch (const DbError &e) {
+            const QRegularExpression words(QRegularExpression::anchoredPattern(c.words));
+            EXPECT_TRUE(words.match(e.text()).hasMatch()) << e.text().toStdString();
+            EXPECT_EQ(e.code(), c.code);
+        }
+    }
+}
+
+TEST(DbErrorWordsTest, AFailureTheServerGaveNoWordsForIsSaidInPlainOnes)
+{
+    struct Case
+    {
+        const char *driver;
+        QSqlError::ErrorType type;
+        const char *words;
+    };
+    const Case cases[] = {
+        {"QMYSQL: Unable to connect", QSqlError::ConnectionError,
+         "The connection to the database server could not be made, and the server gave no "
+         "reason."},
+        {"QMYSQL: Unable to prepare statement", QSqlError::StatementError,
+         "The database server did not carry out the statement, and gave no reason."},
+        {"QMYSQL: Unable to commit transaction", QSqlError::TransactionError,
+         "The database server did not begin, save or undo the transaction, and gave no "
+         "reason."},
+        {"QMYSQL: Unable to fetch data", QSqlError::UnknownError,
+         "The database server did not carry out the statement, and gave no reason."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.driver);
+        for (const QString &server : {QString(), QStringLiteral(" ")}) {
+            const QSqlError error(QString::fromUtf8(c.driver), server, c.type);
+            EXPECT_EQ(platform::errorWords(error), QString::fromUtf8(c.words));
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using platform::SettingProblem;
@@ -292,6 +294,12 @@ TEST_F(SettingsTest, ThePortIsANumberFrom1To65535OrItIsNamed)
         {"Port=3335.0", 0},
         {"Port=port", 0},
         {"Port=", 0},
+        // Written as earlier versions wrote another text, or never closed: neither text is a
+        // port, and a text between quotes is no advice for one.
+        {"Port=@@3306", 0},
+        {R"(Port="a,b\\c")", 0},
+        {R"(Port=33\\06)", 0},
+        {R"(Port="3306)", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
@@ -321,6 +329,50 @@ TEST_F(SettingsTest, ThePortIsANumberFrom1To65535OrItIsNamed)
     writeSettingsFile(QStringLiteral("[Database]\nNetworkUser=clerk\n"));
     EXPECT_EQ(Settings::port(), 3306);
     EXPECT_TRUE(Settings::problems().isEmpty());
+}
+
+// A key's last line in its section is the one read; a line it overrides never stops the start.
+TEST_F(SettingsTest, OnlyTheLineThatIsReadOfAKeyIsJudged)
+{
+    struct Case
+    {
+        const char *what;
+        const char *file;
+        const char *password; // the network password read
+        int port;
+        std::vector<const char *> named; // Section/Key:line
+    };
+    const Case cases[] = {
+        {"an unreadable line that a later one overrides",
+         "[Database]\nNetworkPassword=@@Xq7\nNetworkUser=clerk\nNetworkPassword=second\n",
+         "second", 3306, {}},
+        {"an unreadable line that a later one overrides in the section again",
+         "[Database]\nNetworkPassword=\"Xq7\n[Web]\nNetworkPassword=@@Xq7\n"
+         "[Database]\nNetworkPassword=second\n",
+         "second", 3306, {"Web/NetworkPassword:4"}},
+        {"a readable line that an unreadable one overrides",
+         "[Database]\nNetworkPassword=first\nNetworkPassword=Xq7\\\\b\n", "meadowlarkin", 3306,
+         {"Database/NetworkPassword:3"}},
+        {"two unreadable lines", "[Database]\nNetworkPassword=@@Xq7\nNetworkPassword=\"Xq7\n",
+         "meadowlarkin", 3306, {"Database/NetworkPassword:3"}},
+        {"a port that a later one overrides", "[Database]\nPort=@@3306\nPort=eleven\nPort=3335\n",
+         "meadowlarkin", 3335, {}},
+        {"a port that overrides a readable one", "[Database]\nPort=3335\nPort=@@3306\n",
+         "meadowlarkin", 3306, {"Database/Port:3"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSettingsFile(utf8(c.file));
+        EXPECT_EQ(Settings::networkPassword(), utf8(c.password));
+        EXPECT_EQ(Settings::port(), c.port);
+        QStringList named;
+        for (const SettingProblem &p : Settings::problems())
+            named << QStringLiteral("%1/%2:%3").arg(p.section, p.key).arg(p.line);
+        QStringList expected;
+        for (const char *n : c.named)
+            expected << utf8(n);
+        EXPECT_EQ(named, expected);
+    }
 }
 
 TEST_F(SettingsTest, ANewValueGoesIntoItsSectionAndTheRestOfTheFileIsKept)

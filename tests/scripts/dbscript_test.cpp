@@ -630,6 +630,24 @@ TEST_F(DbScriptTest, ACommandRefusesWhatItDoesNotTakeAndChangesNothing)
     }
 }
 
+// An argument is read as UTF-8 to its last byte: one cut short anywhere, or no UTF-8 at all, is
+// refused before anything is asked.
+TEST(Arguments, AnArgumentThatIsNotUtf8IsRefused)
+{
+    for (const char *host : {"db\\xc3", "\\xff", "d\\xe2\\x82b", "d\\xe2\\x82"}) {
+        SCOPED_TRACE(host);
+        const Outcome refused =
+            runInCheckout(QStringLiteral("%1 upgrade --host $'%2' --user u")
+                              .arg(QStringLiteral(TARVELO_ADMIN_TOOL), QString::fromLatin1(host)),
+                          "not asked\n");
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("db: the argument \"")));
+        EXPECT_TRUE(refused.err.endsWith(
+            QStringLiteral("\" is not written in UTF-8. Nothing was changed.\n")))
+            << refused.all().toStdString();
+    }
+}
+
 // The demo goes only into a server without any organisation: a server with one user and no
 // unit keeps its user and gets no demo.
 TEST_F(DbScriptTest, TheDemoIsLoadedOnlyWhereThereIsNoOrganisation)

@@ -3,19 +3,29 @@
 #include "platform/db.h"
 #include "shell/signin.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <string>
+#include <string_view>
 #include <tuple>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 // Passwords that only careful handling keeps whole, given every way scripts/db takes them: the
 // account's password at the terminal and on standard input, and the password of the program's
 // administrator at the terminal (twice) and on standard input. The account is made on the
 // server with its password and the command must sign in with it; the administrator must sign
-// in to the program with his.
+// in to the program with his. Bytes that no password can hold are refused before the server is
+// asked, and the terminal echoes again however a prompt ends.
 
 namespace {
 
 using namespace scriptserver;
+using namespace std::literals;
 
 const QString kAccount = QStringLiteral("tarvelo_pw");
 
@@ -37,10 +47,122 @@ QString commandLine(const QString &command, const QStringList &options)
     return words.join(QLatin1Char(' '));
 }
 
+const QByteArray kAccountPrompt = "Password of tarvelo_pw at 127.0.0.1: ";
+
+const char *const kShellLines = R"sh(ulimit -c 0
+set -m
+trap : INT QUIT
+said() { echo "ended $1, $(stty -a | tr ' ;' '\n\n' | grep -x -- '-\?echo')"; }
+sh -c 'echo "command $$"; exec "$@"' sh COMMAND
+said $?
+if jobs %% >/dev/null 2>&1; then fg >/dev/null; said $?; fi
+)sh";
+
+// Bash with job control, as at the administrator's own shell, at a terminal of its own
+// (script(1)): it runs an upgrade that asks for the account's password at the terminal, then
+// says how the command ended and whether the terminal echoes what is typed, as stty -a shows
+// it ("ended 0, echo"); a command stopped meanwhile is brought back with fg, and said so again
+// when it ends. Nothing of the shell puts the terminal's settings back in between.
+class Terminal
+{
+public:
+    Terminal()
+    {
+        EXPECT_TRUE(m_lines.open());
+        QStringList command{QStringLiteral(TARVELO_ADMIN_TOOL), QStringLiteral("upgrade")};
+        command << serverOptions(kAccount);
+        m_lines.write(QByteArray(kShellLines).replace("COMMAND", command.join(' ').toUtf8()));
+        m_lines.close();
+        m_terminal.start(QStringLiteral("script"),
+                         {QStringLiteral("-qec"), QStringLiteral("bash ") + m_lines.fileName(),
+                          QStringLiteral("/dev/null")});
+    }
+    // A terminal still open after a failed test is hung up: its command ends.
+    ~Terminal()
+    {
+        if (m_terminal.state() != QProcess::NotRunning) {
+            m_terminal.kill();
+            m_terminal.waitForFinished();
+        }
+    }
+    Terminal(const Terminal &) = delete;
+    Terminal &operator=(const Terminal &) = delete;
+
+    // Whether TEXT is shown after what was waited for before.
+    bool waitFor(const QByteArray &text)
+    {
+        while (m_shown.indexOf(text, m_from) < 0) {
+            if (!m_terminal.waitForReadyRead(60000))
+                return false;
+            m_shown += m_terminal.readAll();
+        }
+        m_from = m_shown.indexOf(text, m_from) + text.size();
+        return true;
+    }
+    // What the shell says next of how the command ended or stopped: "ended 0, echo" or
+    // "ended 0, -echo"; empty when it never says.
+    std::string nextEnding()
+    {
+        static const QRegularExpression ended(QStringLiteral("ended \\d+, -?echo"));
+        for (;;) {
+            const QRegularExpressionMatch m = ended.match(QString::fromUtf8(m_shown.mid(m_from)));
+            if (m.hasMatch()) {
+                m_from += m.capturedEnd(0);
+                return m.captured().toStdString();
+            }
+            if (!m_terminal.waitForReadyRead(60000))
+                return {};
+            m_shown += m_terminal.readAll();
+        }
+    }
+    void type(const QByteArray &keys)
+    {
+        m_terminal.write(keys);
+        m_terminal.waitForBytesWritten();
+    }
+    // The process of the command, once it said so.
+    pid_t command()
+    {
+        EXPECT_TRUE(waitFor("command "));
+        return pid_t(m_shown.mid(m_from, m_shown.indexOf('\r', m_from) - m_from).toInt());
+    }
+    // Everything the terminal showed, once the shell ended.
+    QString finish()
+    {
+        m_terminal.waitForFinished(120000);
+        m_shown += m_terminal.readAll();
+        return QString::fromUtf8(m_shown);
+    }
+
+private:
+    QTemporaryFile m_lines;
+    QProcess m_terminal;
+    QByteArray m_shown;
+    qsizetype m_from = 0;
+};
+
+// The connections the server has taken since it started, this question's own among them.
+int connectionsTaken()
+{
+    return single(QStringLiteral("select variable_value from information_schema.global_status "
+                                 "where variable_name='CONNECTIONS'"))
+        .toInt();
+}
+
 class PasswordsTest : public ::testing::Test
 {
 protected:
     void TearDown() override { dropAccount(kAccount); }
+
+    // The schemas installed anew, for the account with the password "account's".
+    static void installAfresh()
+    {
+        dropTheSchemas();
+        makeReadmeAccount(kAccount, QStringLiteral("account's"));
+        const Outcome installed = runDb(QStringList{QStringLiteral("install")} + installOptions(),
+                                        "account's\nchief's pass\n");
+        ASSERT_EQ(installed.code, 0) << installed.all().toStdString();
+    }
 
     static void expectAdministratorSignsIn(const QString &password)
     {
@@ -145,3 +267,121 @@ TEST_F(PasswordsTest, TheAdministratorsPasswordIsKeptWholeAtTheTerminalAndOnStan
 }
 
 } // namespace
+
+TEST_F(PasswordsTest, APipedLineLosesItsLineEndAloneACarriageReturnElsewhereIsThePasswords)
+{
+    ASSERT_NO_FATAL_FAILURE(installAfresh());
+    struct Case
+    {
+        const char *password;
+        const char *input;
+    };
+    const Case cases[] = {
+        {"written on Windows", "written on Windows\r\n"},
+        {"a\rb", "a\rb\n"},
+        {"ends in a return\r", "ends in a return\r\r\n"},
+        {"no line end\r", "no line end\r"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input);
+        makeReadmeAccount(kAccount, QString::fromUtf8(c.password));
+        const Outcome upgraded =
+            runTool(QStringList{QStringLiteral("upgrade")} + serverOptions(kAccount), c.input);
+        EXPECT_EQ(upgraded.code, 0) << upgraded.all().toStdString();
+        EXPECT_TRUE(upgraded.out.contains(QStringLiteral("The database is up to date")));
+    }
+}
+
+TEST_F(PasswordsTest, BytesNoPasswordCanHoldAreRefusedBeforeTheServerIsAskedAndNothingIsChanged)
+{
+    makeReadmeAccount(kAccount, QStringLiteral("account's"));
+    struct Case
+    {
+        const char *what;
+        std::string_view input;
+        const char *says;
+        bool connects; // the server is asked to take the account
+    };
+    const Case cases[] = {
+        {"the account's, not UTF-8", "account\xe9s\nchief's pass\n"sv,
+         "db: the password of tarvelo_pw at 127.0.0.1 is not written in UTF-8. Nothing was "
+         "changed.",
+         false},
+        // Cut there, the rest would be the account's password.
+        {"the account's, a NUL after it", "account's\0\nchief's pass\n"sv,
+         "db: the password of tarvelo_pw at 127.0.0.1 holds a NUL byte, which no password can "
+         "hold. Nothing was changed.",
+         false},
+        {"the administrator's, not UTF-8", "account's\nchief\xe9s pass\n"sv,
+         "db: the password of CHIEF in the program is not written in UTF-8. Nothing was "
+         "changed.",
+         true},
+        {"the administrator's, a NUL inside", "account's\nchief's\0pass\n"sv,
+         "db: the password of CHIEF in the program holds a NUL byte, which no password can "
+         "hold. Nothing was changed.",
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        dropTheSchemas();
+        const int before = connectionsTaken();
+        const Outcome refused = runTool(QStringList{QStringLiteral("install")} + installOptions(),
+                                        QByteArray(c.input.data(), qsizetype(c.input.size())));
+        EXPECT_EQ(connectionsTaken() - before > 1, c.connects);
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_EQ(refused.err.toStdString(), std::string(c.says) + '\n');
+        EXPECT_TRUE(fingerprint().isEmpty());
+    }
+}
+
+TEST_F(PasswordsTest, TheTerminalEchoesAgainHoweverThePromptEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(installAfresh());
+    struct Case
+    {
+        const char *what;
+        QByteArray keys; // typed at the prompt
+        int signal;      // else sent to the command
+        const char *ended;
+    };
+    const Case cases[] = {
+        {"Enter", "account's\n", 0, "ended 0, echo"},
+        // No password is an empty one, which the server refuses.
+        {"the end of input (Ctrl-D)", "\x04", 0, "ended 1, echo"},
+        {"Ctrl-C", "Xq7\x03", 0, "ended 130, echo"},
+        {"Ctrl-\\", "Xq7\x1c", 0, "ended 131, echo"},
+        {"SIGTERM", "", SIGTERM, "ended 143, echo"},
+        {"SIGHUP", "", SIGHUP, "ended 129, echo"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Terminal terminal;
+        const pid_t command = terminal.command();
+        ASSERT_TRUE(terminal.waitFor(kAccountPrompt));
+        terminal.type(c.keys);
+        if (c.signal != 0)
+            ::kill(command, c.signal);
+        EXPECT_EQ(terminal.nextEnding(), c.ended);
+        const QString shown = terminal.finish();
+        EXPECT_FALSE(shown.contains(QStringLiteral("Xq7"))) << shown.toStdString();
+    }
+}
+
+// Ctrl-Z at the prompt: the shell that takes the terminal back echoes what is typed at it, and
+// once the command is brought back it asks anew for the password, typed unseen again.
+TEST_F(PasswordsTest, StoppedAtThePromptTheTerminalEchoesAndBroughtBackTheCommandAsksAnewUnseen)
+{
+    ASSERT_NO_FATAL_FAILURE(installAfresh());
+    Terminal terminal;
+    ASSERT_TRUE(terminal.waitFor(kAccountPrompt));
+    terminal.type("Xq7\x1a");
+    ASSERT_EQ(terminal.nextEnding(), "ended 148, echo");
+    ASSERT_TRUE(terminal.waitFor(kAccountPrompt));
+    terminal.type("account's\n");
+    EXPECT_EQ(terminal.nextEnding(), "ended 0, echo");
+    const QString shown = terminal.finish();
+    EXPECT_TRUE(shown.contains(QStringLiteral("The database is up to date")))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Xq7"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("account's"))) << shown.toStdString();
+}
