@@ -303,6 +303,8 @@ TEST_F(FirstEmployeeTest, TheReadmeLeadsFromAPlainServerToAFirstSalaryAndBackFro
     first.compCode = QStringLiteral("AP");
     first.doj = QDate(2026, 12, 1);
     first.dob = QDate(1990, 5, 17);
+    // The form's basic pay of a new employee.
+    first.basicPay = platform::formatAmount(0);
     const std::optional<employees::Problem> incomplete = employees::checkEmployee(first);
     EXPECT_FALSE(incomplete.has_value()) << incomplete->text.toStdString();
 
@@ -405,6 +407,11 @@ TEST_F(FirstEmployeeTest, TheReadmeLeadsFromAPlainServerToAFirstSalaryAndBackFro
         SCOPED_TRACE(line.head);
         EXPECT_DOUBLE_EQ(amountPaid(headOffice, QLatin1String(line.head)), line.amount);
     }
+    // The first employee, entered with a basic pay of 0 and nothing else, is paid nothing.
+    EXPECT_EQ(headOffice.singleValue(QStringLiteral("select count(*) from hr_emp_salary where "
+                                                    "emp_slno=? and emp_sal_date_from=?"),
+                                     {stored.serial, from}),
+              QStringLiteral("0"));
 
     // 9. The backup, which only its maker may read.
     QTemporaryDir backupFolder;
@@ -419,11 +426,16 @@ TEST_F(FirstEmployeeTest, TheReadmeLeadsFromAPlainServerToAFirstSalaryAndBackFro
                                        | QFile::WriteUser),
               QFile::Permissions());
 
-    // A new server: nothing of the program and neither account (this one, emptied). Step 2,
-    // the restore, then step 5; the workstation signs in again and finds the salary.
+    // A new server: nothing of the program and neither account (this one, emptied: the schemas
+    // dropped as the README drops them, by the administrator in the client). Step 2, the
+    // restore, then step 5; the workstation signs in again and finds the salary.
     headOffice.close();
     branch.close();
-    dropTheSchemas();
+    typeIntoTheClient(QStringLiteral("hradmin"), kAdministratorsPassword,
+                      blockHolding(QStringLiteral("sql"), QStringLiteral("DROP DATABASE")));
+    EXPECT_EQ(single(QStringLiteral("select count(*) from information_schema.schemata where "
+                                    "schema_name in ('tarvelo','hr0910','accs_21_22')")),
+              QStringLiteral("0"));
     dropAccounts();
     makeTheAccount(QStringLiteral("'hradmin'"), kAdministratorsPlaceholder,
                    kAdministratorsPassword);
