@@ -89,6 +89,7 @@ protected:
         db().exec(QStringLiteral("create user ") + kAccountAt);
         db().exec(QStringLiteral("grant all privileges on tarvelo.* to ") + kAccountAt);
         db().exec(QStringLiteral("grant all privileges on hr0910.* to ") + kAccountAt);
+        db().exec(QStringLiteral("grant select on accs_21_22.* to ") + kAccountAt);
 
         // Any address but 127.0.0.1 takes the network account.
         Settings::setValue(QStringLiteral("ServerIp"), QStringLiteral("ServerIP"),
