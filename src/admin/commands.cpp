@@ -34,8 +34,6 @@ const QString kCounterUnitsSql = QStringLiteral(
 const QString kCounterCompaniesSql = QStringLiteral(
     "CREATE TEMPORARY TABLE hr0910.counter_companies AS "
     "SELECT comp_code FROM tarvelo.acc_companymaster");
-const QString kDropCountersSql =
-    QStringLiteral("DROP TEMPORARY TABLE IF EXISTS hr0910.counter_units, hr0910.counter_companies");
 const QString kUnitsSql =
     QStringLiteral("select unit_code from tarvelo.unitmaster order by unit_code");
 const QString kCompaniesSql =
@@ -221,7 +219,7 @@ private:
         work.exec(kCounterUnitsSql);
         work.exec(kCounterCompaniesSql);
         work.execFile(kCountersFile);
-        work.exec(kDropCountersSql);
+        work.exec(kDropCounterTablesSql);
     }
 
     // Applies the steps, in order, each recorded once it has run (and said, when `say`). A
@@ -249,23 +247,20 @@ private:
     void undo(SchemaWork &work, const SchemaCheck &check)
     {
         m_ending = m_words.undone(check.existing);
-        const auto dropSchema = [&](const QString &schema) {
-            work.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quotedName(schema)));
-        };
         const auto dropRecordTable = [&](const QString &table) {
             work.exec(QStringLiteral("DROP TABLE IF EXISTS %1.%2")
                           .arg(quotedName(dbstate::kRecordSchema), quotedName(table)));
         };
         for (const QString &schema : dbstate::kSchemas) {
             if (schema != dbstate::kRecordSchema)
-                dropSchema(schema);
+                work.exec(dropSchemaSql(schema));
         }
         const platform::Reader tables =
             work.db().query(kRecordTablesSql, {dbstate::kRecordSchema, dbstate::kStepTable});
         for (const QVariantList &row : tables.rows())
             dropRecordTable(row.value(0).toString());
         dropRecordTable(dbstate::kStepTable);
-        dropSchema(dbstate::kRecordSchema);
+        work.exec(dropSchemaSql(dbstate::kRecordSchema));
         m_said << m_ending;
     }
 

@@ -28,8 +28,6 @@ const QString kCopyStepsSql = QStringLiteral(
     "DELETE FROM testseed.hr0910__hr_schema_step");
 const QString kCopyStepsAgainSql = QStringLiteral(
     "INSERT INTO testseed.hr0910__hr_schema_step SELECT * FROM hr0910.hr_schema_step");
-const QString kDropCountersSql = QStringLiteral(
-    "DROP TEMPORARY TABLE IF EXISTS hr0910.counter_units, hr0910.counter_companies");
 
 QString table(const QString &schema, const QString &name)
 {
@@ -63,23 +61,21 @@ void firstRows(SchemaWork &work)
     work.execFile(kDemoCodesFile);
     work.execFile(kSeedFile);
     work.execFile(kCountersFile);
-    work.exec(kDropCountersSql);
+    work.exec(kDropCounterTablesSql);
 }
 
 void empty(SchemaWork &work)
 {
     work.exec(kDropCopySchemaSql);
     for (const QString &schema : dbstate::kSchemas)
-        work.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quotedName(schema)));
+        work.exec(dropSchemaSql(schema));
 }
 
 void copySeed(SchemaWork &work)
 {
     platform::Db &db = work.db();
     work.exec(kMakeCopySchemaSql);
-    const platform::Params schemas{dbstate::kSchemas[0], dbstate::kSchemas[1],
-                                   dbstate::kSchemas[2]};
-    const platform::Reader tables = db.query(kBaseTablesSql, schemas);
+    const platform::Reader tables = db.query(kBaseTablesSql, dbstate::schemaNames());
     for (const QVariantList &row : tables.rows()) {
         const QString schema = row.value(0).toString();
         const QString name = row.value(1).toString();
@@ -118,7 +114,7 @@ void loadDemo(SchemaWork &work)
     work.execFile(kDemoCodesFile);
     work.execFile(kCountersFile);
     work.execFile(kDemoFile);
-    work.exec(kDropCountersSql);
+    work.exec(kDropCounterTablesSql);
     work.commit(rows);
 }
 

@@ -20,6 +20,10 @@ inline const QString kDemoFile = QStringLiteral(":/db/demo/01_demo.sql");
 inline const QString kUnitFile = QStringLiteral(":/db/organisation/unit.sql");
 inline const QString kCompanyFile = QStringLiteral(":/db/organisation/company.sql");
 inline const QString kCountersFile = QStringLiteral(":/db/organisation/counters.sql");
+// The temporary tables that name the units and companies counters.sql makes counter rows for,
+// which its caller fills in the same session: dropped once the file has run.
+inline const QString kDropCounterTablesSql =
+    QStringLiteral("DROP TEMPORARY TABLE IF EXISTS hr0910.counter_units, hr0910.counter_companies");
 inline const QString kAdministratorFile = QStringLiteral(":/db/organisation/administrator.sql");
 
 struct UpgradeStep

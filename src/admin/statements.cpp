@@ -67,4 +67,9 @@ QString quotedName(const QString &name)
     return QLatin1Char('`') + inner + QLatin1Char('`');
 }
 
+QString dropSchemaSql(const QString &schema)
+{
+    return QStringLiteral("DROP DATABASE IF EXISTS ") + quotedName(schema);
+}
+
 } // namespace admin

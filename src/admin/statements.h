@@ -17,4 +17,7 @@ QStringList splitStatements(const QString &text);
 // the server's catalogue go into the statements that drop or copy them.
 QString quotedName(const QString &name);
 
+// "DROP DATABASE IF EXISTS `schema`".
+QString dropSchemaSql(const QString &schema);
+
 } // namespace admin

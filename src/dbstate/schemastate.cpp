@@ -116,11 +116,6 @@ const OrganisationTable kOrganisationTables[] = {
     {"hr0910", "hr_employee", "employee", "employees", "select count(*) from hr0910.hr_employee"},
 };
 
-platform::Params schemaParams()
-{
-    return {kSchemas[0], kSchemas[1], kSchemas[2]};
-}
-
 // The names of `among` that `found` holds, in the order of `among`.
 QStringList inOrder(const QStringList &among, const QStringList &found)
 {
@@ -133,6 +128,14 @@ QStringList inOrder(const QStringList &among, const QStringList &found)
 }
 
 } // namespace
+
+platform::Params schemaNames()
+{
+    platform::Params names;
+    for (const QString &schema : kSchemas)
+        names << schema;
+    return names;
+}
 
 bool SchemaCheck::current() const
 {
@@ -176,13 +179,13 @@ SchemaCheck checkSchema(platform::Db &db, int buildSteps)
         return check;
     }
     QStringList existing;
-    const platform::Reader schemas = db.query(kExistingSql, schemaParams());
+    const platform::Reader schemas = db.query(kExistingSql, schemaNames());
     for (const QVariantList &row : schemas.rows())
         existing << row.value(0).toString();
     check.existing = inOrder(kSchemas, existing);
     QStringList tables;
     QStringList holding;
-    const platform::Reader found = db.query(kTablesSql, schemaParams());
+    const platform::Reader found = db.query(kTablesSql, schemaNames());
     for (const QVariantList &row : found.rows()) {
         tables << row.value(0).toString() + QLatin1Char('.') + row.value(1).toString();
         holding << row.value(0).toString();

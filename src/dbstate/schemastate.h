@@ -19,6 +19,8 @@ inline constexpr int kSchemaSteps = 3;
 // The program's schemas, in the order the install makes them.
 inline const QStringList kSchemas{QStringLiteral("tarvelo"), QStringLiteral("hr0910"),
                                   QStringLiteral("accs_21_22")};
+// The schemas as the bound values of an "in (?,?,?)".
+platform::Params schemaNames();
 // The schema that holds the install's record and the steps.
 inline const QString kRecordSchema = QStringLiteral("hr0910");
 inline const QString kStepTable = QStringLiteral("hr_schema_step");
