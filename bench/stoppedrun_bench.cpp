@@ -33,7 +33,7 @@ int runCompany(platform::Db &db, const QString &comp, const Period &period, int 
     int done = 0;
     salary::RunObserver observer;
     observer.started = [&](int total) { stopAt = std::max(1, total * percent / 100); };
-    observer.employeeDone = [&](int employees, int total) {
+    observer.sliceDone = [&](int employees, int total) {
         done = employees;
         if (employees >= stopAt && employees < total)
             throw Stopped{};

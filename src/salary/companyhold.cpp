@@ -90,7 +90,12 @@ void CompanyHold::recordBegun(int userId, bool wholeRun)
 
 void CompanyHold::recordEnded()
 {
-    m_db.exec(kRecordEnded, {m_compCode, m_period.from, m_period.to});
+    recordEnded(m_period);
+}
+
+void CompanyHold::recordEnded(const Period &period)
+{
+    m_db.exec(kRecordEnded, {m_compCode, period.from, period.to});
 }
 
 void CompanyHold::removeRecords()

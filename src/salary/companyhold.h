@@ -31,10 +31,9 @@ namespace salary {
 // stopped after the period had been run and deleted before. The record also says whether a
 // whole run began it or a one-employee run of a period without lines, which writes the
 // period's markers as any run does but pays one employee. Such a period of single employees'
-// runs ends its record only at the run that leaves none of the company's employees without
-// his salary of it: until then it holds the company's later months, and it is found among
-// the few records that have not ended, whatever the company's history. What the records say
-// of the company's periods, and the runs and deletions they allow, is SalaryMonths'.
+// runs is found among the few records that have not ended, whatever the company's history,
+// until a later run goes while it is complete and ends its record. What the records say of
+// the company's periods, and the runs and deletions they allow, is SalaryMonths'.
 class CompanyHold
 {
 public:
@@ -59,11 +58,13 @@ public:
     std::vector<Period> unrecordedRunsInside();
 
     // The run's record: begun by the user before its first employee, by a whole run or by a
-    // one-employee run; ended in the transaction that writes the period's markers (of a period
-    // of single employees, the markers of the run that completes it); removed in the
-    // deletion's transaction.
+    // one-employee run; ended in the transaction that writes a whole run's markers (of a period
+    // of single employees, by a later run that finds it complete); removed in the deletion's
+    // transaction.
     void recordBegun(int userId, bool wholeRun);
     void recordEnded();
+    // Ends the record of another period of the company, with the company held.
+    void recordEnded(const Period &period);
     void removeRecords();
 
 private:

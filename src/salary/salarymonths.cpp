@@ -91,33 +91,22 @@ void inDayOrder(std::vector<Period> &periods)
 
 // What a period's lines are, by the run's record of the period; a period run before runs kept
 // that record ended when it has its "SAL" marker, which the run writes once every employee is
-// done.
-PeriodRun runAt(SalaryRecords &records, const QString &compCode, const Period &period)
+// done. Of a stopped run and a period of single employees, how many have their salary.
+PaidPeriod monthOf(SalaryRecords &records, const QString &compCode, const Period &period)
 {
+    PaidPeriod month{period, PeriodRun::Stopped, {}};
     if (const std::optional<SalaryRecords::RunRecord> record =
             records.runRecord(compCode, period)) {
-        if (!record->wholeRun)
-            return PeriodRun::OneEmployeeRuns;
-        return record->ended ? PeriodRun::Ended : PeriodRun::Stopped;
+        month.run = !record->wholeRun ? PeriodRun::OneEmployeeRuns
+                    : record->ended   ? PeriodRun::Ended
+                                      : PeriodRun::Stopped;
+        month.ended = record->ended;
+    } else if (records.markerExists(kSalaryMarker, period.to, compCode)) {
+        month.run = PeriodRun::Ended;
     }
-    return records.markerExists(kSalaryMarker, period.to, compCode) ? PeriodRun::Ended
-                                                                     : PeriodRun::Stopped;
-}
-
-// Whether the period holds the company's later months: its run stopped, or it was paid for
-// single employees only and some of the company's employees lack their salary of it.
-bool holdsLaterMonths(const PaidPeriod &paid)
-{
-    switch (paid.run) {
-    case PeriodRun::Stopped:
-        return true;
-    case PeriodRun::OneEmployeeRuns:
-        return paid.coverage.paid < paid.coverage.employees;
-    case PeriodRun::None:
-    case PeriodRun::Ended:
-        break;
-    }
-    return false;
+    if (month.run != PeriodRun::Ended)
+        month.coverage = records.companyRunCoverage(compCode, period);
+    return month;
 }
 
 bool mayDeleteRuns(int userId)
@@ -197,23 +186,28 @@ QString afterStoppedRunMessage(const PaidPeriod &stopped, bool mayDelete,
 QString afterSingleEmployeesMessage(const PaidPeriod &singles, bool mayDelete,
                                     const std::optional<Period> &deletedFirst)
 {
-    const QString inOrder = paidPeriodText(singles)
-                            + QStringLiteral(", and this period comes after it. A company's "
-                                             "months are paid in order: ");
-    // Its other employees paid alone under a later paid month would be paid that month first,
-    // on pays their own salary of this one may raise: the later months go first.
-    if (deletedFirst)
-        return inOrder
-               + QStringLiteral("%1, and generate that one for the whole company before "
-                                "generating this period.")
-                     .arg(deletion(deleteThat(QStringLiteral("it"), QStringLiteral("that one"),
-                                              deletedFirst),
-                                   mayDelete));
-    return inOrder
-           + QStringLiteral("generate the salary of that period for each of its other employees, "
-                            "or %1, before generating this period.")
-                 .arg(deletion(QStringLiteral("delete it and generate it for the whole company"),
+    // Its other employees paid alone, even under a later paid month, complete it; deleted, the
+    // later months go first, as they were paid on pays their own salary of this one may raise.
+    const QString generateWhole =
+        deletedFirst ? QStringLiteral("and generate that one for the whole company")
+                     : QStringLiteral("and generate it for the whole company");
+    return paidPeriodText(singles)
+           + QStringLiteral(", and this period comes after it. A company's months are paid in "
+                            "order: generate the salary of that period for each of its other "
+                            "employees, or %1, before generating this period.")
+                 .arg(deletion(deleteThat(QStringLiteral("it"), QStringLiteral("that one"),
+                                          deletedFirst, generateWhole),
                                mayDelete));
+}
+
+QString stoppedPeriodNotice(const RunCoverage &coverage, int userId)
+{
+    return QStringLiteral("The salary of this employee is generated. The salary run of this "
+                          "period stopped before it ended (%1), and runs of single employees "
+                          "leave it stopped: to generate a later period, %2 and generate it "
+                          "again for the whole company.")
+        .arg(salaryCount(coverage),
+             deletion(QStringLiteral("delete it"), mayDeleteRuns(userId)));
 }
 
 QString earlierDeletionMessage(const PaidPeriod &last, bool mayDelete)
@@ -234,28 +228,37 @@ SalaryMonths::SalaryMonths(std::vector<PaidPeriod> paid)
     });
 }
 
+bool holdsLaterMonths(const PaidPeriod &paid)
+{
+    switch (paid.run) {
+    case PeriodRun::Stopped:
+        return true;
+    case PeriodRun::OneEmployeeRuns:
+        return !paid.ended && paid.coverage.paid < paid.coverage.employees;
+    case PeriodRun::None:
+    case PeriodRun::Ended:
+        break;
+    }
+    return false;
+}
+
 SalaryMonths SalaryMonths::read(platform::Db &db, const QString &compCode, const Period &period)
 {
     SalaryRecords records(db);
-    const auto monthOf = [&](const Period &p) {
-        PaidPeriod month{p, runAt(records, compCode, p), {}};
-        if (month.run == PeriodRun::Stopped || month.run == PeriodRun::OneEmployeeRuns)
-            month.coverage = records.companyRunCoverage(compCode, p);
-        return month;
-    };
     // The periods before it that hold later months are found by their records, a handful of
-    // rows: the stopped runs, and the periods of single employees that some employees lacked
-    // at their last run. A run made before runs kept records is judged by its marker only
-    // where it is read for its days or as the last period. A record without lines (its run
+    // rows: the stopped runs, and the periods of single employees that no later run found
+    // complete. A run made before runs kept records is judged by its marker only where it is
+    // read for its days or as the last period. A record that nobody has his salary of (its run
     // stopped before its first employee was committed) is no paid period.
     std::vector<PaidPeriod> paid;
     QDate earliest = period.from;
     for (const Period &unended : records.unendedRuns(compCode, period.from)) {
-        if (!records.paidOnTheRolls(compCode, unended))
+        PaidPeriod month = monthOf(records, compCode, unended);
+        if (month.coverage.paid == 0)
             continue;
-        paid.push_back(monthOf(unended));
-        if (holdsLaterMonths(paid.back()))
+        if (holdsLaterMonths(month))
             earliest = std::min(earliest, unended.from);
+        paid.push_back(std::move(month));
     }
     std::vector<Period> periods = records.companyLinePeriods(
         compCode, period, SalaryRecords::PeriodsMeeting::Overlapping);
@@ -267,7 +270,7 @@ SalaryMonths SalaryMonths::read(platform::Db &db, const QString &compCode, const
     for (const Period &p : periods) {
         if (std::none_of(paid.begin(), paid.end(),
                          [&](const PaidPeriod &known) { return sameDays(known.period, p); }))
-            paid.push_back(monthOf(p));
+            paid.push_back(monthOf(records, compCode, p));
     }
     return SalaryMonths(std::move(paid));
 }
@@ -289,6 +292,17 @@ PeriodRun SalaryMonths::runOf(const Period &period) const
 {
     const PaidPeriod *own = paid(period);
     return own ? own->run : PeriodRun::None;
+}
+
+std::vector<Period> SalaryMonths::completeBefore(const Period &period) const
+{
+    std::vector<Period> complete;
+    for (const PaidPeriod &p : m_paid) {
+        if (p.period.to < period.from && p.run == PeriodRun::OneEmployeeRuns && !p.ended
+            && !holdsLaterMonths(p))
+            complete.push_back(p.period);
+    }
+    return complete;
 }
 
 std::optional<Period> SalaryMonths::deletedBefore(const Period &period) const

@@ -28,7 +28,15 @@ struct PaidPeriod
     // How many employees have their salary of a run that stopped, or of a period of single
     // employees' runs; not counted for a run that ended.
     RunCoverage coverage;
+    // The period's record has ended: its run ended, or, of a period of single employees, a
+    // later run found it complete.
+    bool ended = false;
 };
+
+// Whether the period holds the company's later months: its run stopped, or it was paid for
+// single employees only, some of its employees lack their salary of it, and no later run has
+// found it complete (once one has, it stays complete, whoever joins the rolls after).
+bool holdsLaterMonths(const PaidPeriod &paid);
 
 enum class RunKind { Whole, OneEmployee };
 
@@ -36,11 +44,11 @@ enum class RunKind { Whole, OneEmployee };
 // and which run or deletion of a period they allow. The months are paid in order, since a pay
 // raised in one month is paid on in the months after it, which were computed without the raise:
 // - no day is paid twice: a run whose period shares days with another paid period is refused;
-// - while a run of the company is stopped, or a period is paid for single employees only and
-//   some of the company's employees lack their salary of it (N of M, as a whole run of it is
-//   told), a run of a later period is refused: those employees would be paid their later
-//   months before it. One-employee runs of that period itself complete it, and once every
-//   employee has his salary of it, it holds nothing;
+// - while a period holds the company's later months (holdsLaterMonths), a run of a later
+//   period is refused: the employees who lack their salary of it would be paid their later
+//   months before it. One-employee runs of a period of single employees complete it; the
+//   first later run that goes then ends its record (completeBefore), and it holds nothing
+//   again;
 // - a paid period keeps its own rules: a whole run of it is refused (its run ended, stopped or
 //   paid single employees only), a run of one employee replaces his lines;
 // - a run of a period without lines that comes before the company's last paid period is refused;
@@ -69,6 +77,9 @@ public:
 
     // What the lines of exactly the period are.
     PeriodRun runOf(const Period &period) const;
+    // The periods of single employees before `period` whose records have not ended and that
+    // hold nothing: a run of `period` that goes ends their records.
+    std::vector<Period> completeBefore(const Period &period) const;
 
     // Why a run of the period cannot go, for the user `userId`; nothing when it can.
     std::optional<QString> runRefusal(const Period &period, RunKind kind, int userId) const;
@@ -112,6 +123,9 @@ QString afterStoppedRunMessage(const PaidPeriod &stopped, bool mayDelete,
 // some of the company's employees lack.
 QString afterSingleEmployeesMessage(const PaidPeriod &singles, bool mayDelete,
                                     const std::optional<Period> &deletedFirst = std::nullopt);
+// What a run of one employee of a period whose run stopped tells the user `userId` once it
+// went: `coverage` says how many have their salary now; the period stays stopped all the same.
+QString stoppedPeriodNotice(const RunCoverage &coverage, int userId);
 // A deletion of a period that comes before `last`, the company's last paid period.
 QString earlierDeletionMessage(const PaidPeriod &last, bool mayDelete);
 

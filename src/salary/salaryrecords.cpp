@@ -87,21 +87,34 @@ const QString kUnendedRuns = QStringLiteral(
     "ended_at is null and emp_sal_date_to<? order by emp_sal_date_from, emp_sal_date_to");
 // The last day a period may end on: where the walk back to the company's last period begins.
 const QDate kLastDay(9999, 12, 31);
-// The employees of the company's run, and how many of them the run does not cover (no longer
-// of the company, or disabled). Each employee on the rolls is looked up once among his own
-// lines, as a value of his row, which the server never turns into a read of the company's
-// lines per employee, whatever its statistics say; the lookup names his period whole, so it
-// goes straight to its lines, not through his years of lines before it.
-const QString kCompanyRunEmployees = QStringLiteral(
-    "Select count(*), coalesce(sum(not (r.comp_code=? and r.emp_disable=0)),0) from (select "
-    "e.comp_code, e.emp_disable, (select 1 from hr0910.hr_emp_salary s force index "
-    "(ix_emp_salary_emp_period) where s.emp_slno=e.emp_slno and s.comp_code=? and "
-    "s.emp_sal_date_from=? and s.emp_sal_date_to=? limit 1) as paid from hr0910.hr_employee "
+// The employees of a company's period are its employees on the rolls who had joined by the
+// period's last day (an empty date of joining counts as joined), and whoever has his salary of
+// it: the snapshot a run of the company wrote of him, or the company's lines of him. Each
+// employee on the rolls is looked up once among his own lines and snapshots, as values of his
+// row, which the server never turns into a read of the company's lines per employee, whatever
+// its statistics say; each lookup names his period whole, so it goes straight to it, not
+// through his years of salary before it. Counted: those who have their salary, and how many of
+// them are not among the company's employees of the period now.
+const QString kPeriodEmployeesPaid = QStringLiteral(
+    "Select count(*), coalesce(sum(not (r.comp_code=? and r.emp_disable=0 and (r.emp_doj is "
+    "null or r.emp_doj<=?))),0) from (select e.comp_code, e.emp_disable, e.emp_doj, "
+    "coalesce((select 1 from hr0910.hr_emp_salary s force index (ix_emp_salary_emp_period) "
+    "where s.emp_slno=e.emp_slno and s.comp_code=? and s.emp_sal_date_from=? and "
+    "s.emp_sal_date_to=? limit 1), (select 1 from hr0910.hr_emp_sal_det d force index "
+    "(ix_emp_sal_det_emp_period) where d.emp_slno=e.emp_slno and d.emp_comp_code=? and "
+    "d.emp_sal_date_from=? and d.emp_sal_date_to=? limit 1)) as paid from hr0910.hr_employee "
     "e where e.emp_flag=0) r where r.paid is not null");
-// The employees a whole run of the company covers.
-const QString kRunEmployees = QStringLiteral(
+// The company's employees of a period.
+const QString kPeriodEmployees = QStringLiteral(
     "Select count(*) from hr0910.hr_employee force index (ix_employee_active) where "
-    "comp_code=? and emp_disable=0 and emp_flag=0");
+    "comp_code=? and emp_disable=0 and emp_flag=0 and (emp_doj is null or emp_doj<=?)");
+// Snapshots of the company's employees of exactly the period that no line of the period goes
+// with: what a deleted run left.
+const QString kRemoveStaleSnapshots = QStringLiteral(
+    "Delete d from hr0910.hr_emp_sal_det d where d.emp_comp_code=? and d.emp_sal_date_from=? "
+    "and d.emp_sal_date_to=? and not exists (select 1 from hr0910.hr_emp_salary s force index "
+    "(ix_emp_salary_emp_period) where s.emp_slno=d.emp_slno and s.emp_sal_date_from=? and "
+    "s.emp_sal_date_to=?)");
 
 const QString kRecordPayHead = QStringLiteral(
     "Insert into hr0910.hr_emp_sal_basic (emp_slno,comp_code,emp_sal_date_from,emp_sal_date_to,"
@@ -270,12 +283,20 @@ bool SalaryRecords::companyHasLines(const QString &compCode, const Period &perio
 
 RunCoverage SalaryRecords::companyRunCoverage(const QString &compCode, const Period &period)
 {
-    const platform::Reader run =
-        m_db.query(kCompanyRunEmployees, {compCode, compCode, period.from, period.to});
+    const platform::Reader run = m_db.query(
+        kPeriodEmployeesPaid, {compCode, period.to, compCode, period.from, period.to, compCode,
+                               period.from, period.to});
     RunCoverage coverage;
     coverage.paid = run.value(0).toInt();
-    coverage.employees = m_db.singleValue(kRunEmployees, {compCode}).toInt() + run.value(1).toInt();
+    coverage.employees =
+        m_db.singleValue(kPeriodEmployees, {compCode, period.to}).toInt() + run.value(1).toInt();
     return coverage;
+}
+
+int SalaryRecords::removeStaleSnapshots(const QString &compCode, const Period &period)
+{
+    return m_db.exec(kRemoveStaleSnapshots,
+                     {compCode, period.from, period.to, period.from, period.to});
 }
 
 bool SalaryRecords::paidOnTheRolls(const QString &compCode, const Period &period)

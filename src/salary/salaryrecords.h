@@ -35,9 +35,9 @@ inline const QString kSalaryMarker = QStringLiteral("SAL");
 inline const QStringList kRunMarkerTypes = {kSalaryMarker, QStringLiteral("ADD"),
                                             QStringLiteral("DED"), QStringLiteral("NA")};
 
-// How far a company's run of a period got: `paid` employees have lines of it, of the
-// `employees` it covers (the company's active employees, and the employees with lines whom a
-// run now would not cover).
+// How far the salary of a company's period got: `paid` employees have their salary of it (a
+// run of the period was made of them, whatever it wrote), of its `employees`: those on the
+// company's rolls who had joined by its last day, and whoever has his salary of it besides.
 struct RunCoverage
 {
     int paid = 0;
@@ -78,10 +78,13 @@ public:
     // removes exactly these.
     bool companyHasLines(const QString &compCode, const Period &period);
     int deleteCompanyLines(const QString &compCode, const Period &period);
-    // The employees of the company's lines of exactly the period against the run's: quick on
-    // a company of any size and history. Once a run's period is taken (CompanyHold::
-    // periodRefusal), its own lines are all the lines inside it.
+    // The employees of the company's period, and how many of them have their salary of exactly
+    // the period: quick on a company of any size and history.
     RunCoverage companyRunCoverage(const QString &compCode, const Period &period);
+    // Removes the snapshots of the company's employees of exactly the period that no line of
+    // the period goes with (a deleted run keeps its snapshots), so that a run that begins the
+    // period's record counts only whom it pays as having his salary.
+    int removeStaleSnapshots(const QString &compCode, const Period &period);
 
     enum class PeriodsMeeting { Overlapping, Inside };
     // The periods that the company's lines of employees on the rolls were paid for, which
@@ -112,8 +115,8 @@ public:
     std::optional<RunRecord> runRecord(const QString &compCode, const Period &period);
     // The periods ending before `day` whose records have not ended, in the order of their
     // days: the whole runs of the company that stopped, and the periods of single employees
-    // that some of its employees lacked at their last run (CompanyHold). A handful of rows,
-    // whatever the history: each one holds the company's later months.
+    // that no later run has found complete yet. A handful of rows, whatever the history; which
+    // of them hold the company's later months is SalaryMonths'.
     std::vector<Period> unendedRuns(const QString &compCode, const QDate &day);
 
     // The marker test of a run: a marker of the type and day in any unit of the company.

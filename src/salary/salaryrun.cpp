@@ -62,21 +62,6 @@ RunOutcome outcome(RunOutcome::Status status, const QString &message, int done)
     return o;
 }
 
-// Whether the run ends the period's record with its markers: a whole run that began it, and a
-// run of one employee of a period of single employees once every employee of the company has
-// his salary of it. `before`: what the period's lines were before the run.
-bool endsTheRecord(SalaryRecords &records, const RunScope &scope, PeriodRun before)
-{
-    if (!scope.oneEmployee())
-        return before == PeriodRun::None;
-    if (before != PeriodRun::None && before != PeriodRun::OneEmployeeRuns)
-        return false;
-    // Until then the period holds the company's later months, which would pay the others
-    // their later months first.
-    const RunCoverage coverage = records.companyRunCoverage(scope.compCode, scope.period);
-    return coverage.paid >= coverage.employees;
-}
-
 } // namespace
 
 QString runStoppedMessage(const EmployeeRow &employee, const QString &error)
@@ -137,6 +122,7 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
     SalaryRecords records(m_db);
     // Held to the end, the markers included: no other run or deletion of the period meanwhile.
     std::optional<CompanyHold> hold;
+    std::optional<SalaryMonths> months;
     std::vector<EmployeeRow> employees;
     PeriodState state;
     PeriodRun before = PeriodRun::None;
@@ -146,12 +132,12 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
             return outcome(RunOutcome::Status::Refused, *hold->refusal(), 0);
         // No day is paid twice and the months are paid in order; a second whole run of a
         // period would pay everyone twice and raise pay again.
-        const SalaryMonths months = SalaryMonths::read(m_db, scope.compCode, scope.period);
-        if (std::optional<QString> refusal = months.runRefusal(
+        months = SalaryMonths::read(m_db, scope.compCode, scope.period);
+        if (std::optional<QString> refusal = months->runRefusal(
                 scope.period, scope.oneEmployee() ? RunKind::OneEmployee : RunKind::Whole,
                 scope.userId))
             return outcome(RunOutcome::Status::Refused, *refusal, 0);
-        before = months.runOf(scope.period);
+        before = months->runOf(scope.period);
         // The rules' inputs, read once for all the run's employees.
         if (std::optional<QString> refusal = m_rules.prepare(m_db, scope))
             return outcome(RunOutcome::Status::Refused, *refusal, 0);
@@ -171,8 +157,7 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         state.staleSnapshots = snapshotsLeft(scope);
         // From here until its markers the period holds a run that has not ended; one begun by
         // a single employee's run refuses a whole run as a period of single employees.
-        if (before == PeriodRun::None)
-            hold->recordBegun(scope.userId, !scope.oneEmployee());
+        beginRecord(records, *hold, scope, *months);
         state.recorded = hold->recorded();
     } catch (const DbError &e) {
         return outcome(RunOutcome::Status::Failed, e.text(), 0);
@@ -183,14 +168,14 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
     // open while the observer lets events through and another window saves.
     const int total = int(employees.size());
     for (int done = 0; done < total;) {
-        if (observer.employeeStarting)
-            observer.employeeStarting(employees[size_t(done)]);
         int current = done;
         try {
             Transaction transaction(m_db);
             const auto sliceStart = std::chrono::steady_clock::now();
             for (;;) {
                 EmployeeRow &employee = employees[size_t(current)];
+                if (observer.employeeStarting)
+                    observer.employeeStarting(employee);
                 // One employee's run takes back his earlier run and writes him again in one
                 // transaction: stopped anywhere, he keeps the lines and pay he had.
                 if (scope.oneEmployee())
@@ -202,6 +187,8 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
                     break;
                 transaction.commitAndChain();
                 ++current;
+                if (observer.employeeDone)
+                    observer.employeeDone(current, total);
             }
             transaction.commit();
         } catch (const DbError &e) {
@@ -211,18 +198,40 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         done = current + 1;
         if (observer.employeeDone)
             observer.employeeDone(done, total);
+        if (observer.sliceDone)
+            observer.sliceDone(done, total);
     }
 
     // A one-employee run of a stopped run leaves it stopped: its markers would pass it off as
     // ended, and Generate would move on to the next period with the run's other employees
-    // unpaid.
+    // unpaid. The clerk hears so, with how many have their salary now.
     try {
-        if (before != PeriodRun::Stopped)
-            writeMarkers(scope, endsTheRecord(records, scope, before) ? &*hold : nullptr);
+        if (before == PeriodRun::Stopped)
+            return outcome(RunOutcome::Status::Completed,
+                           stoppedPeriodNotice(
+                               records.companyRunCoverage(scope.compCode, scope.period),
+                               scope.userId),
+                           total);
+        writeMarkers(scope, scope.oneEmployee() ? nullptr : &*hold);
     } catch (const DbError &e) {
         return outcome(RunOutcome::Status::Failed, e.text(), total);
     }
     return outcome(RunOutcome::Status::Completed, QString(), total);
+}
+
+void SalaryRun::beginRecord(SalaryRecords &records, CompanyHold &hold, const RunScope &scope,
+                            const SalaryMonths &months)
+{
+    Transaction transaction(m_db);
+    // Snapshots that a deleted run left would count as its employees' salary of the period.
+    if (!hold.recorded())
+        records.removeStaleSnapshots(scope.compCode, scope.period);
+    // Complete when this run went, they stay complete, whoever joins the rolls after.
+    for (const Period &complete : months.completeBefore(scope.period))
+        hold.recordEnded(complete);
+    if (months.runOf(scope.period) == PeriodRun::None)
+        hold.recordBegun(scope.userId, !scope.oneEmployee());
+    transaction.commit();
 }
 
 std::optional<EmployeeRow> SalaryRun::selectAgain(const RunScope &scope, const QString &serial)

@@ -15,6 +15,7 @@
 
 namespace salary {
 
+class SalaryMonths;
 class SalaryRecords;
 
 // What the window hands to a run.
@@ -29,16 +30,21 @@ struct RunRequest
     QTime now;
 };
 
-// Progress of a run as it goes, for the window to show. The run calls these only between
-// slices of employees (see SalaryRun), when none of its work is open on the connection: a
-// window may let events through there, and another window's save then commits on its own.
+// Progress of a run as it goes, for the window to show. The run tells of each employee as it
+// reaches him and once he is committed, with his transaction or the next one's open: the
+// window shows that and lets no event through. Only at the end of a slice of employees (see
+// SalaryRun) is none of its work open on the connection: a window may let events through
+// there, and another window's save then commits on its own.
 struct RunObserver
 {
     std::function<void(int total)> started;
-    // The employee the next slice begins with.
+    // The run computes this employee now.
     std::function<void(const EmployeeRow &employee)> employeeStarting;
     // `done` of the `total` employees are through and committed.
     std::function<void(int done, int total)> employeeDone;
+    // A slice has ended with `done` of the `total` employees: nothing of the run is open on
+    // the connection.
+    std::function<void(int done, int total)> sliceDone;
 };
 
 // Where a run ends a slice of employees: after `employees` of them, or once a slice has
@@ -54,7 +60,8 @@ struct RunOutcome
 {
     enum class Status { Completed, Refused, Failed };
     Status status = Status::Completed;
-    QString message; // the refusal or the error, to be shown as it is
+    // The refusal or the error, or what a completed run has to tell, to be shown as it is.
+    QString message;
     int employeesDone = 0;
 };
 
@@ -69,17 +76,18 @@ struct RunOutcome
 // saying whether its run ended, stopped before it ended, or paid single employees only (a
 // one-employee run of a period without lines writes its markers too, and then how many
 // employees have their salary is what the clerk needs to know). A run that loses
-// its connection stops there, as it has lost the hold with it. Each employee's snapshot, lines,
+// its connection stops there, as it has lost the hold with it. A run that goes ends the
+// records of the periods of single employees before it that hold nothing (SalaryMonths::
+// completeBefore): complete when it went, they stay complete. Each employee's snapshot, lines,
 // basic-pay change and the record of that change are written in one transaction: an error
 // rolls back that employee and stops the run, and the employees before it stay. The employees
 // go in slices: within a slice each employee's commit begins the next one's transaction in the
 // same round trip, and the slice ends with a plain commit, before the observer hears of it. The
 // period's markers are written once every employee is done, and with them the end of the run's
-// record (of a period of single employees, once none of the company's employees lacks his
-// salary of it). A one-employee run undoes what the earlier run of the period recorded for the
+// record of a whole run. A one-employee run undoes what the earlier run of the period recorded for the
 // employee and writes him again in one transaction, so that stopped anywhere he keeps what he
 // had; an employee no longer on the rolls keeps nothing of the period. A one-employee run
-// leaves the period of a stopped run stopped.
+// leaves the period of a stopped run stopped, and its outcome says so.
 //
 // A period's run keeps a record of its own (CompanyHold), so it writes a pay record only of a
 // pay it changes: an employee of the run without one kept his pay. In a period run before runs
@@ -131,6 +139,12 @@ private:
     // pays he was read with: false, with nothing written, when it no longer does.
     bool writePay(SalaryRecords &records, const RunScope &scope, const PeriodState &period,
                   const EmployeeRow &row, const EmployeeSalary &salary);
+    // What the run's record of the period needs before its first employee: the stale
+    // snapshots of a period without a record go, the records of the periods of single
+    // employees before it that `months` finds complete end, and its own record begins unless
+    // the period has one.
+    void beginRecord(SalaryRecords &records, CompanyHold &hold, const RunScope &scope,
+                     const SalaryMonths &months);
     // The period's markers, and the end of the run's record when the run ends it.
     void writeMarkers(const RunScope &scope, CompanyHold *endsRecord);
 

@@ -256,6 +256,28 @@ TEST_F(CompanyRunTest, QmOneEmployeeRunOutsideTheRaiseMonthLetsTheHeldPayGoAndDe
     EXPECT_EQ(storedOldBasic(raised.serial), 750);
 }
 
+// Run with the whole company outside the raise month, the same employees keep their held pay
+// and their pay: only a run of one employee lets the held pay go.
+TEST_F(CompanyRunTest, QmWholeRunOutsideTheRaiseMonthKeepsTheHeldPay)
+{
+    NewEmployee raised = raisedInMarch(1, 820);
+    raised.oldBasic = 2000.0 / 3;
+    insertEmployee(raised);
+    NewEmployee undated = employee(kQm, 2, kScalePaid, 5000);
+    undated.scaleCode = kScale;
+    undated.oldBasic = 4900;
+    insertEmployee(undated);
+
+    const RunOutcome april = run(request(kQm, d(2026, 4, 1), d(2026, 4, 30)));
+    ASSERT_EQ(april.status, RunOutcome::Status::Completed) << april.message.toStdString();
+    EXPECT_EQ(april.employeesDone, 2);
+    for (const NewEmployee &e : {raised, undated}) {
+        SCOPED_TRACE(e.serial.toStdString());
+        EXPECT_EQ(storedBasic(e.serial), e.basic);
+        EXPECT_EQ(storedOldBasic(e.serial), e.oldBasic);
+    }
+}
+
 TEST_F(CompanyRunTest, QmFirstRunOfTheMonthForOneEmployeeKeepsLastYearsRaise)
 {
     // 820 since last March's raise from 800: this March raises from 820.

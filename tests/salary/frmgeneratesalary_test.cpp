@@ -205,18 +205,22 @@ TEST_F(GenerateSalaryWindowTest, ACodeTypedWithoutTheLookupIsRefused)
 TEST_F(GenerateSalaryWindowTest, GenerateRunsEveryActiveEmployeeShowingProgressThatARefusalClears)
 {
     frmGenerateSalary w;
+    // Each caption with the progress shown beside it.
     QStringList captions;
-    QObject::connect(&w, &QWidget::windowTitleChanged,
-                     [&captions](const QString &caption) { captions << caption; });
+    QObject::connect(&w, &QWidget::windowTitleChanged, [&](const QString &caption) {
+        captions << caption + QStringLiteral(" / ") + text(w, "LbPercentage");
+    });
     control<platform::DateBox>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
     generate(w);
     EXPECT_EQ(snapshots(), 2);
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize"), QStringLiteral("entry_period=?"),
                             {QStringLiteral("01-May-2026 To 31-May-2026")}),
               4);
-    // Both employees go in one slice: the caption names the employee a slice begins with.
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Generating Salary of E0001"),
-                                     QStringLiteral("Generate Salary")}));
+    // Both employees go in one slice: the caption names each employee as the run reaches
+    // him, and the progress moves after each.
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Generating Salary of E0001 / 0%"),
+                                     QStringLiteral("Generating Salary of E0002 / 50 %"),
+                                     QStringLiteral("Generate Salary / 100 %")}));
     EXPECT_EQ(text(w, "LbPercentage"), QStringLiteral("100 %"));
     auto *bar = control<QProgressBar>(w, "PBar");
     EXPECT_EQ(bar->value(), 2);

@@ -182,7 +182,7 @@ protected:
         platform::Db elsewhere(QStringLiteral("elsewhere"));
         elsewhere.open(testdb::params());
         RunObserver observer;
-        observer.employeeDone = [&](int done, int) {
+        observer.sliceDone = [&](int done, int) {
             if (done == 1)
                 setEmployee(elsewhere, QStringLiteral("emp_basic"), pay, serial);
         };

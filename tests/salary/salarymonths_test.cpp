@@ -48,6 +48,12 @@ PaidPeriod everyoneAlone(const Period &p)
     return {p, PeriodRun::OneEmployeeRuns, {5403, 5403}};
 }
 
+// A period of single employees that a later run found complete, lacking a hire since.
+PaidPeriod completeWhenALaterRunWent(const Period &p)
+{
+    return {p, PeriodRun::OneEmployeeRuns, {5403, 5404}, true};
+}
+
 const Period kDecember2025 = month(2025, 12);
 const Period kNovember2025 = month(2025, 11);
 const Period kOctober2025 = month(2025, 10);
@@ -150,6 +156,10 @@ TEST(SalaryMonths, ARunGoesInTheOrderOfTheMonthsAndAPaidPeriodKeepsItsOwnRules)
         {"a month after single employees and a later one", {singles(kApril), ended(kMay)},
          kJune, whole, afterSingleEmployeesMessage(singles(kApril), true, kMay)},
         {"the month after every employee alone", {everyoneAlone(kApril)}, kMay, whole, {}},
+        {"a month after one complete when a later run went",
+         {completeWhenALaterRunWent(kApril), ended(kMay)}, kJune, whole, {}},
+        {"one employee of a month complete when a later run went",
+         {completeWhenALaterRunWent(kApril), ended(kMay)}, kMay, one, {}},
         {"the earlier of two months held names it", {stopped(kMarch), singles(kApril)}, kMay,
          whole, afterStoppedRunMessage(stopped(kMarch), true, kApril)},
         {"the month before single employees", {singles(kApril)}, kMarch, whole,
@@ -266,6 +276,18 @@ TEST(SalaryMonths, TheDeletionsARefusalAsksForGoInItsOrderAndThenTheRun)
     }
 }
 
+// A run that goes ends the records of the periods of single employees before it that hold
+// nothing; those that hold, or that have ended, or that come after it, stay as they are.
+TEST(SalaryMonths, ARunEndsTheRecordsOfTheCompletePeriodsOfSingleEmployeesBeforeIt)
+{
+    const SalaryMonths months({everyoneAlone(kMarch), singles(kApril), ended(kMay),
+                               completeWhenALaterRunWent(kJanuary), everyoneAlone(kJuly)});
+    const std::vector<Period> complete = months.completeBefore(kJune);
+    ASSERT_EQ(complete.size(), 1U);
+    EXPECT_TRUE(sameDays(complete.front(), kMarch));
+    EXPECT_TRUE(months.completeBefore(kMarch).empty());
+}
+
 TEST(SalaryMonths, APeriodsRunIsWhatItsOwnLinesAre)
 {
     const SalaryMonths months({singles(kMay), ended(kMarch), stopped(kApril)});
@@ -297,6 +319,13 @@ TEST(SalaryMonthsText, ARefusalNamesWhatThePeriodsLinesAreWithHowManyHaveTheirSa
                              "generate the salary of that period for each of its other "
                              "employees, or delete it and generate it for the whole company, "
                              "before generating this period."));
+    EXPECT_EQ(stoppedPeriodNotice({8, 8}, kClerk),
+              QStringLiteral("The salary of this employee is generated. The salary run of this "
+                             "period stopped before it ended (8 of 8 employees have their "
+                             "salary), and runs of single employees leave it stopped: to "
+                             "generate a later period, ask the administrator (user 1), who "
+                             "alone may delete salary, to delete it and generate it again for "
+                             "the whole company."));
     EXPECT_EQ(earlierDeletionMessage(ended(kJuly), true),
               QStringLiteral("The salary of 01-Jul-2026 To 31-Jul-2026 is generated for the "
                              "company, and this period comes before it. Salary runs are deleted "
@@ -337,9 +366,10 @@ TEST(SalaryMonthsText, ARefusalNamesTheLastPaidPeriodToBeDeletedFirst)
         {"after single employees", afterSingleEmployeesMessage(singles(kApril), true, kMay),
          "The salary of 01-Apr-2026 To 30-Apr-2026 was generated for single employees only (1 "
          "of 5,403 employees have their salary), and this period comes after it. A company's "
-         "months are paid in order: delete the salary of 01-May-2026 To 31-May-2026 first, "
-         "then of each period before it back to that one, and generate that one for the whole "
-         "company before generating this period."},
+         "months are paid in order: generate the salary of that period for each of its other "
+         "employees, or delete the salary of 01-May-2026 To 31-May-2026 first, then of each "
+         "period before it back to that one, and generate that one for the whole company, "
+         "before generating this period."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

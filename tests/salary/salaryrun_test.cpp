@@ -51,14 +51,19 @@ TEST_F(SalaryRunTest, AllEmployeesAreTheActiveOnesOfEveryUnitOfTheCompany)
         progress.emplace_back(done, total);
         markersWhileRunning = std::max(markersWhileRunning, markerCount());
     };
-    const RunOutcome outcome =
-        run(request(d(2026, 5, 1), d(2026, 5, 31)), observer, RunSlices{.employees = 1});
+    // Each employee is told of as the run reaches him and once he is through, within a slice
+    // as well; the slice's end once.
+    std::vector<std::pair<int, int>> slices;
+    observer.sliceDone = [&](int done, int total) { slices.emplace_back(done, total); };
+    const RunOutcome outcome = run(request(d(2026, 5, 1), d(2026, 5, 31)), observer,
+                                   RunSlices{.employees = 2, .work = std::chrono::hours(1)});
 
     EXPECT_EQ(outcome.status, RunOutcome::Status::Completed);
     EXPECT_EQ(outcome.employeesDone, 2);
     EXPECT_EQ(started, 2);
     EXPECT_EQ(seen, (QStringList{QStringLiteral("E0001"), QStringLiteral("E0002")}));
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+    EXPECT_EQ(slices, (std::vector<std::pair<int, int>>{{2, 2}}));
     EXPECT_EQ(markersWhileRunning, 0); // the markers follow the last employee
     EXPECT_EQ(snapshotCount(), 2);
     EXPECT_EQ(snapshotCount(QStringLiteral("emp_slno=? and emp_comp_code=?"), {kE2, kComp}), 1);
@@ -233,7 +238,7 @@ TEST_P(SliceFailureTest, AnErrorRollsBackThatEmployeeStopsTheRunAndKeepsTheEmplo
     RuleSet rules(std::move(steps));
     std::vector<int> progress;
     RunObserver observer;
-    observer.employeeDone = [&](int done, int) {
+    observer.sliceDone = [&](int done, int) {
         progress.push_back(done);
         EXPECT_FALSE(db().inTransaction());
     };
@@ -298,7 +303,7 @@ TEST_F(SalaryRunTest, ASaveMadeBetweenSlicesIsCommittedOnItsOwnAndOutlivesAFailu
     // the employee right after the save fails.
     bool openAtSave = true;
     RunObserver observer;
-    observer.employeeDone = [&](int, int) {
+    observer.sliceDone = [&](int, int) {
         openAtSave = db().inTransaction();
         platform::Transaction save(db());
         db().exec(QStringLiteral("insert into hr0910.hr_department (comp_code,dept_code,"

@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
     }
     const salary::RunRequest request = salarytest::runRequest(args[1], period);
     salary::RunObserver observer;
-    observer.employeeDone = reportAndWait;
+    observer.sliceDone = reportAndWait;
     const std::unique_ptr<salary::RuleSet> rules = salary::ruleSetFor(request.compCode);
     const salary::RunSlices oneBySlice{.employees = 1, .work = std::chrono::hours(1)};
     const salary::RunOutcome outcome =

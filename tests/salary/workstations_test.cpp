@@ -8,6 +8,7 @@
 #include "salary/generalstep.h"
 #include "salary/rundeletion.h"
 #include "salary/salarymonths.h"
+#include "shell/rights.h"
 #include "shell/salarywork.h"
 #include "shell/session.h"
 #include "support/heldtables.h"
@@ -500,6 +501,13 @@ void PrintTo(const Written &w, std::ostream *os)
 class HeldMonthsTest : public WorkstationsTest
 {
 protected:
+    // The employee `serial` joined on `day`.
+    void joinedOn(const QString &serial, const QDate &day)
+    {
+        db().exec(QStringLiteral("update hr0910.hr_employee set emp_doj=? where emp_slno=?"),
+                  {day, serial});
+    }
+
     // Runs of the months after April, whole and for an employee whom April paid and one whom
     // it did not: each is refused with `message`, which begins with `naming`, and writes
     // nothing.
@@ -541,6 +549,20 @@ TEST_F(HeldMonthsTest, ARunOfAPeriodAfterAStoppedRunIsRefusedNamingItAndWritesNo
                              QStringLiteral("The salary run of 01-Apr-2026 To 30-Apr-2026 "
                                             "stopped before it ended (2 of 5 employees have "
                                             "their salary), and this period comes after it."));
+
+    // Runs of single employees pay them, and say that April stays stopped all the same.
+    for (const QString &serial : {kE3, serialNo(4)}) {
+        const RunOutcome alone = generate(serial);
+        EXPECT_EQ(alone.status, RunOutcome::Status::Completed);
+        EXPECT_EQ(alone.message, stoppedPeriodNotice({serial == kE3 ? 3 : 4, kEmployees},
+                                                     shell::rights::kAdministrator));
+    }
+    EXPECT_TRUE(generate(serialNo(5)).message.startsWith(QStringLiteral(
+        "The salary of this employee is generated. The salary run of this period stopped "
+        "before it ended (5 of 5 employees have their salary), and runs of single employees "
+        "leave it stopped: to generate a later period, delete it and generate it again for "
+        "the whole company.")));
+    EXPECT_EQ(runMay().status, RunOutcome::Status::Refused);
 
     ASSERT_TRUE(deleteApril().completed);
     ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
@@ -645,10 +667,118 @@ TEST_F(HeldMonthsTest, APeriodOfSingleEmployeesHoldsTheLaterMonthsUntilEveryoneH
     EXPECT_EQ(runMay().message, afterSingleEmployeesMessage(nearlyAll, true));
     ASSERT_EQ(generate(serialNo(kEmployees)).status, RunOutcome::Status::Completed);
 
-    raisedEmployee(serialNo(kEmployees + 1), kPayBefore);
+    // Hired with no date of joining, he counts as one of April's employees; joined in May, he
+    // holds nothing.
+    const QString hire = serialNo(kEmployees + 1);
+    raisedEmployee(hire, kPayBefore);
+    PaidPeriod lackingTheHire = april;
+    lackingTheHire.coverage = {kEmployees, kEmployees + 1};
+    EXPECT_EQ(runMay().message, afterSingleEmployeesMessage(lackingTheHire, true));
+    joinedOn(hire, d(2026, 5, 1));
     const RunOutcome may = runMay();
     EXPECT_EQ(may.status, RunOutcome::Status::Completed) << may.message.toStdString();
     EXPECT_EQ(may.employeesDone, kEmployees + 1);
+}
+
+// A hire who joined after April is no employee of April: he neither holds it nor is asked to
+// be paid for it, while an employee of April still lacking his salary holds May.
+TEST_F(HeldMonthsTest, AHireWhoJoinedAfterThePeriodNeitherHoldsItNorIsAskedForIt)
+{
+    for (int n = 1; n < kEmployees; ++n)
+        ASSERT_EQ(generate(serialNo(n)).status, RunOutcome::Status::Completed);
+    const QString hire = serialNo(kEmployees + 1);
+    raisedEmployee(hire, kPayBefore);
+    joinedOn(hire, d(2026, 5, 16));
+    const PaidPeriod april{{kFrom, kTo, QString()}, PeriodRun::OneEmployeeRuns,
+                           {kEmployees - 1, kEmployees}};
+    expectLaterMonthsRefused(afterSingleEmployeesMessage(april, true),
+                             QStringLiteral("The salary of 01-Apr-2026 To 30-Apr-2026 was "
+                                            "generated for single employees only (4 of 5 "
+                                            "employees have their salary)"));
+
+    ASSERT_EQ(generate(serialNo(kEmployees)).status, RunOutcome::Status::Completed);
+    const RunOutcome may = runMay();
+    EXPECT_EQ(may.status, RunOutcome::Status::Completed) << may.message.toStdString();
+    EXPECT_EQ(may.employeesDone, kEmployees + 1);
+    EXPECT_EQ(lineCount(QStringLiteral("emp_slno=? and emp_sal_date_from=?"), {hire, kFrom}), 0);
+}
+
+// An employee has his salary of April once his run of it was made, whatever it wrote: one on
+// no pay, whose run writes no line, completes April as any other. Snapshots that a deleted
+// run left count for nobody.
+TEST_F(HeldMonthsTest, AnEmployeeWhoseRunWroteNoLineHasHisSalary)
+{
+    ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
+    ASSERT_TRUE(deleteApril().completed);
+    ASSERT_EQ(snapshotCount(), kEmployees); // a deletion leaves the snapshots
+    ASSERT_EQ(generate(kE1).status, RunOutcome::Status::Completed);
+    EXPECT_EQ(generate().message, oneEmployeeRunsMessage({1, kEmployees}, true));
+
+    const QString unpaid = serialNo(kEmployees);
+    db().exec(QStringLiteral("update hr0910.hr_employee set emp_basic=0 where emp_slno=?"),
+              {unpaid});
+    for (int n = 2; n < kEmployees; ++n)
+        ASSERT_EQ(generate(serialNo(n)).status, RunOutcome::Status::Completed);
+    const PaidPeriod april{{kFrom, kTo, QString()}, PeriodRun::OneEmployeeRuns,
+                           {kEmployees - 1, kEmployees}};
+    EXPECT_EQ(runMay().message, afterSingleEmployeesMessage(april, true));
+    ASSERT_EQ(generate(unpaid).status, RunOutcome::Status::Completed);
+    ASSERT_EQ(lineCount(QStringLiteral("emp_slno=? and emp_sal_date_from=?"), {unpaid, kFrom}),
+              0);
+    const RunOutcome may = runMay();
+    EXPECT_EQ(may.status, RunOutcome::Status::Completed) << may.message.toStdString();
+}
+
+// April paid for each employee alone but one, who then left: complete when May went, April
+// stays complete, and a later hire holds nothing of it.
+TEST_F(HeldMonthsTest, APeriodCompleteWhenALaterRunWentNeverHoldsAgain)
+{
+    for (int n = 1; n < kEmployees; ++n)
+        ASSERT_EQ(generate(serialNo(n)).status, RunOutcome::Status::Completed);
+    db().exec(QStringLiteral("update hr0910.hr_employee set emp_disable=1 where emp_slno=?"),
+              {serialNo(kEmployees)});
+    const auto aprilEnded = [this] {
+        return db()
+            .singleValue(QStringLiteral("select ended_at is not null from hr0910.hr_sal_run "
+                                        "where emp_sal_date_from=?"),
+                         {kFrom})
+            .toInt();
+    };
+    EXPECT_EQ(aprilEnded(), 0);
+    const RunOutcome may = runMay();
+    ASSERT_EQ(may.status, RunOutcome::Status::Completed) << may.message.toStdString();
+    EXPECT_EQ(aprilEnded(), 1);
+
+    raisedEmployee(serialNo(kEmployees + 1), kPayBefore);
+    const RunOutcome june = run(request(d(2026, 6, 1), d(2026, 6, 30), kE1));
+    EXPECT_EQ(june.status, RunOutcome::Status::Completed) << june.message.toStdString();
+}
+
+// As an earlier build left it: April for E1 alone, May for the whole company, and April's
+// record open again. A run of June is told both ways round April, and the first, the others'
+// runs of April alone, lets June go with nothing deleted.
+TEST_F(HeldMonthsTest, ARefusalUnderALaterMonthNamesTheOneEmployeeRunsThatReleaseIt)
+{
+    ASSERT_EQ(generate(kE1).status, RunOutcome::Status::Completed);
+    db().exec(QStringLiteral("update hr0910.hr_sal_run set ended_at=now()"));
+    ASSERT_EQ(runMay().status, RunOutcome::Status::Completed);
+    db().exec(QStringLiteral("update hr0910.hr_sal_run set ended_at=null where whole_run=0"));
+    const Period may{d(2026, 5, 1), d(2026, 5, 31), QString()};
+    const PaidPeriod april{{kFrom, kTo, QString()}, PeriodRun::OneEmployeeRuns, {1, kEmployees}};
+
+    const RunOutcome refused = run(request(d(2026, 6, 1), d(2026, 6, 30)));
+    EXPECT_EQ(refused.message, afterSingleEmployeesMessage(april, true, may));
+    EXPECT_TRUE(refused.message.contains(
+        QStringLiteral("generate the salary of that period for each of its other employees, or "
+                       "delete the salary of 01-May-2026 To 31-May-2026 first")))
+        << refused.message.toStdString();
+
+    for (int n = 2; n <= kEmployees; ++n) {
+        const RunOutcome alone = generate(serialNo(n));
+        ASSERT_EQ(alone.status, RunOutcome::Status::Completed) << alone.message.toStdString();
+    }
+    const RunOutcome june = run(request(d(2026, 6, 1), d(2026, 6, 30)));
+    EXPECT_EQ(june.status, RunOutcome::Status::Completed) << june.message.toStdString();
 }
 
 // April and May are paid. A whole April, and a run sharing days with both, are told to delete
@@ -764,7 +894,7 @@ TEST_F(WorkstationsTest, ARunWhoseSessionEndsBetweenSlicesStopsWhateverAsksTheSe
     constexpr int kKilledAfter = 2;
     int clockFailures = 0;
     RunObserver observer;
-    observer.employeeDone = [&](int done, int) {
+    observer.sliceDone = [&](int done, int) {
         if (done != kKilledAfter)
             return;
         testdb::killSharedSession();

@@ -118,9 +118,10 @@ TEST_F(DbScriptTest, AnUpgradeOfAServerWithAnEarlierStepCopiesEveryStepForTheTes
 }
 
 // Earlier builds ended the record of a period that runs of single employees paid at its first
-// run; the upgrade opens again those whose period some active employee of the company lacks,
-// which then hold the company's later months.
-TEST_F(DbScriptTest, AnUpgradeOpensAgainAPeriodOfSingleEmployeesThatSomeEmployeesLack)
+// run; the upgrade opens each of them again, for the program to judge by its employees: those
+// that some employee lacks hold the company's later months, and the next later run ends the
+// others.
+TEST_F(DbScriptTest, AnUpgradeOpensAgainEveryPeriodOfSingleEmployees)
 {
     ASSERT_EQ(runDb({QStringLiteral("upgrade")}).code, 0);
     const QString october = QStringLiteral("'2026-10-01', '2026-10-31'");
@@ -147,7 +148,7 @@ TEST_F(DbScriptTest, AnUpgradeOpensAgainAPeriodOfSingleEmployeesThatSomeEmployee
     EXPECT_EQ(single(QStringLiteral("select group_concat(comp_code, ' ', ended_at is null order "
                                     "by comp_code) from hr0910.hr_sal_run where "
                                     "emp_sal_date_from='2026-10-01'")),
-              QStringLiteral("QM 0,QN 1"));
+              QStringLiteral("QM 1,QN 1"));
 }
 
 TEST_F(DbScriptTest, StartingTheServerAgainUpgradesItAndLeavesEveryRow)

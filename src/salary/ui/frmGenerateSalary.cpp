@@ -188,6 +188,8 @@ void frmGenerateSalary::CmGenerate_Click()
         platform::inform(outcome->message);
         return;
     }
+    if (!outcome->message.isEmpty())
+        platform::inform(outcome->message);
     nameUnpaidEmployees(request);
 }
 
@@ -233,18 +235,26 @@ salary::RunOutcome frmGenerateSalary::runGeneration(salary::RuleSet &rules,
 {
     salary::RunObserver observer;
     observer.started = [this](int total) { m_progress.start(total); };
+    // Each employee shows at once, painted without letting events through, as his work may be
+    // open on the connection; only between slices may another window's work go.
     observer.employeeStarting = [this](const salary::EmployeeRow &employee) {
         setWindowTitle(kGeneratingCaption + employee.code);
-        QApplication::processEvents();
+        paintNow();
     };
     observer.employeeDone = [this](int done, int total) {
         m_progress.show(done, total);
-        QApplication::processEvents();
+        paintNow();
     };
+    observer.sliceDone = [](int, int) { QApplication::processEvents(); };
 
     const platform::RunGuard running(this, restingWhileRunning());
     const platform::ProgramBusy busy;
     return salary::SalaryRun(mdlTarvelo::Conn(), rules).run(request, observer);
+}
+
+void frmGenerateSalary::paintNow()
+{
+    (parentWidget() ? parentWidget() : this)->repaint();
 }
 
 // The bank statement leaves out whoever the run left with nothing to pay; the clerk

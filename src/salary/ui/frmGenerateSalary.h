@@ -42,6 +42,8 @@ private:
     bool periodMeant();
     salary::RunRequest runRequest() const;
     salary::RunOutcome runGeneration(salary::RuleSet &rules, const salary::RunRequest &request);
+    // The caption and the progress as they stand now, on the screen.
+    void paintNow();
     void nameUnpaidEmployees(const salary::RunRequest &run);
     QList<QWidget *> restingWhileRunning() const;
 
