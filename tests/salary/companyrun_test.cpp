@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace salary;
 using namespace salarytest;
@@ -117,6 +118,20 @@ protected:
         return runSalary(r);
     }
 
+    // Two scale-paid employees of QM with a held pay: one raised in March, one without a scale
+    // date.
+    std::pair<NewEmployee, NewEmployee> insertHeldPays()
+    {
+        NewEmployee raised = raisedInMarch(1, 820);
+        raised.oldBasic = 2000.0 / 3;
+        insertEmployee(raised);
+        NewEmployee undated = employee(kQm, 2, kScalePaid, 5000);
+        undated.scaleCode = kScale;
+        undated.oldBasic = 4900;
+        insertEmployee(undated);
+        return {raised, undated};
+    }
+
     RunOutcome runMarch(std::optional<QString> serial = std::nullopt)
     {
         return run(request(kQm, d(2026, 3, 1), d(2026, 3, 31), std::move(serial)));
@@ -222,13 +237,7 @@ TEST_F(CompanyRunTest, QmOneEmployeeRerunsRaiseOnceInAnyOrderOfPeriods)
 // pay back to the last digit, and leaves a pay and held pay that another workstation set since.
 TEST_F(CompanyRunTest, QmOneEmployeeRunOutsideTheRaiseMonthLetsTheHeldPayGoAndDeleteGivesItBack)
 {
-    NewEmployee raised = raisedInMarch(1, 820);
-    raised.oldBasic = 2000.0 / 3;
-    insertEmployee(raised);
-    NewEmployee undated = employee(kQm, 2, kScalePaid, 5000);
-    undated.scaleCode = kScale;
-    undated.oldBasic = 4900;
-    insertEmployee(undated);
+    const auto [raised, undated] = insertHeldPays();
     const QDate from = d(2026, 4, 1), to = d(2026, 4, 30);
     const auto deleteApril = [&] {
         return deleteRun(kQm, {from, to, platform::periodText(from, to)}, d(2026, 5, 2));
@@ -260,13 +269,7 @@ TEST_F(CompanyRunTest, QmOneEmployeeRunOutsideTheRaiseMonthLetsTheHeldPayGoAndDe
 // and their pay: only a run of one employee lets the held pay go.
 TEST_F(CompanyRunTest, QmWholeRunOutsideTheRaiseMonthKeepsTheHeldPay)
 {
-    NewEmployee raised = raisedInMarch(1, 820);
-    raised.oldBasic = 2000.0 / 3;
-    insertEmployee(raised);
-    NewEmployee undated = employee(kQm, 2, kScalePaid, 5000);
-    undated.scaleCode = kScale;
-    undated.oldBasic = 4900;
-    insertEmployee(undated);
+    const auto [raised, undated] = insertHeldPays();
 
     const RunOutcome april = run(request(kQm, d(2026, 4, 1), d(2026, 4, 30)));
     ASSERT_EQ(april.status, RunOutcome::Status::Completed) << april.message.toStdString();
