@@ -161,6 +161,17 @@ void showARecord(QWidget *window)
     }
 }
 
+// A window of the start, shown on its own, in <folder>/<window>-view.png.
+void shootAlone(QWidget *window, const QString &folder)
+{
+    window->show();
+    settle();
+    std::fprintf(stderr, "%s\n", qPrintable(window->objectName()));
+    report(window);
+    save(window, folder + QLatin1Char('/') + window->objectName() + QStringLiteral("-view.png"));
+    window->hide();
+}
+
 bool clickFirst(QWidget *window, const QStringList &names)
 {
     for (const QString &name : names) {
@@ -231,20 +242,11 @@ int takeScreenshots(const QString &folder, const QStringList &only)
 
     {
         frmLogin login;
-        login.show();
-        settle();
-        std::fprintf(stderr, "frmLogin\n");
-        report(&login);
-        save(&login, folder + QStringLiteral("/frmLogin-view.png"));
+        shootAlone(&login, folder);
     }
     {
         frmChangeCompany choice;
-        choice.show();
-        settle();
-        std::fprintf(stderr, "frmChangeCompany\n");
-        report(&choice);
-        save(&choice, folder + QStringLiteral("/frmChangeCompany-view.png"));
-        choice.hide();
+        shootAlone(&choice, folder);
     }
 
     frmMain *main = frmMain::instance();
