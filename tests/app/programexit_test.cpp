@@ -6,8 +6,10 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QWindow>
@@ -111,8 +113,10 @@ protected:
     }
 
     // The lines of the server's log about the account's connections that it lost, written
-    // while the program ran and until the server ended its last session.
-    QStringList lostConnections(int exitCode, const std::function<void()> &clerk)
+    // while the program ran, started with `arguments`, and until the server ended its last
+    // session.
+    QStringList lostConnections(int exitCode, const std::function<void()> &clerk,
+                                const QStringList &arguments = {})
     {
         const QString log = db().singleValue(QStringLiteral("select @@log_error"));
         QFile file(log);
@@ -121,7 +125,7 @@ protected:
 
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(TARVELO_EXECUTABLE), {});
+        program.start(QStringLiteral(TARVELO_EXECUTABLE), arguments);
         EXPECT_TRUE(program.waitForStarted());
         clerk();
         const bool ended = program.waitForFinished(30000);
@@ -203,4 +207,25 @@ TEST_F(ProgramExitTest, EveryWayOutClosesTheConnection)
         c.before();
         EXPECT_EQ(lostConnections(c.exitCode, c.clerk), QStringList());
     }
+}
+
+// The same program started as the clerk starts it, there to ask for the sign-in.
+using ProgramStartTest = ProgramExitTest;
+
+// The pictures of the windows are a program of their own (tarvelo-screenshots), which signs in
+// without the sign-in: the clerks' program given their folder as it once took it still asks for
+// the sign-in, takes no picture, and ends with Exit of the sign-in.
+TEST_F(ProgramStartTest, TheOptionOfThePicturesStillAsksForTheSignIn)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("pictures"));
+    const auto clerk = [&] {
+        ASSERT_NE(programWindow(kOrganisation), 0u);
+        EXPECT_FALSE(QFileInfo::exists(folder)) << "the program took pictures";
+        keyMeanwhile(Qt::Key_X, Qt::AltModifier);
+    };
+    EXPECT_EQ(lostConnections(0, clerk, {QStringLiteral("--screenshots"), folder}),
+              QStringList());
+    EXPECT_FALSE(QFileInfo::exists(folder)) << "the program took pictures";
 }

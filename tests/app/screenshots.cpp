@@ -1,5 +1,13 @@
-#include "screenshots.h"
+// The pictures of every window that scripts/screenshots takes, never shipped: it signs in as
+// user 1 in the first company without the sign-in, and answers every message Ok or Yes itself.
+//   tarvelo-screenshots FOLDER [WINDOW...]
+// takes a picture of every registered window (or of the windows named), as the clerk sees it
+// when it opens (a stored record on show where the window has a list) and after Edit (or New),
+// into FOLDER as <window>-view.png and <window>-edit.png, with the sign-in, the company choice
+// and the main window besides. The messages answered, and any text a window cuts, are written
+// to standard error.
 
+#include "app/program.h"
 #include "employees/ui/frmEmployee.h"
 #include "platform/settings.h"
 #include "platform/ui/fit.h"
@@ -22,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStringList>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -152,6 +161,17 @@ void showARecord(QWidget *window)
     }
 }
 
+// A window of the start, shown on its own, in <folder>/<window>-view.png.
+void shootAlone(QWidget *window, const QString &folder)
+{
+    window->show();
+    settle();
+    std::fprintf(stderr, "%s\n", qPrintable(window->objectName()));
+    report(window);
+    save(window, folder + QLatin1Char('/') + window->objectName() + QStringLiteral("-view.png"));
+    window->hide();
+}
+
 bool clickFirst(QWidget *window, const QStringList &names)
 {
     for (const QString &name : names) {
@@ -212,8 +232,6 @@ bool signIn()
     return true;
 }
 
-} // namespace
-
 int takeScreenshots(const QString &folder, const QStringList &only)
 {
     QDir().mkpath(folder);
@@ -224,20 +242,11 @@ int takeScreenshots(const QString &folder, const QStringList &only)
 
     {
         frmLogin login;
-        login.show();
-        settle();
-        std::fprintf(stderr, "frmLogin\n");
-        report(&login);
-        save(&login, folder + QStringLiteral("/frmLogin-view.png"));
+        shootAlone(&login, folder);
     }
     {
         frmChangeCompany choice;
-        choice.show();
-        settle();
-        std::fprintf(stderr, "frmChangeCompany\n");
-        report(&choice);
-        save(&choice, folder + QStringLiteral("/frmChangeCompany-view.png"));
-        choice.hide();
+        shootAlone(&choice, folder);
     }
 
     frmMain *main = frmMain::instance();
@@ -278,4 +287,18 @@ int takeScreenshots(const QString &folder, const QStringList &only)
     }
     platform::Prompts::install(nullptr);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const ProgramSetup setup(app);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: tarvelo-screenshots FOLDER [WINDOW...]\n");
+        return 2;
+    }
+    return takeScreenshots(arguments.at(1), arguments.mid(2));
 }
