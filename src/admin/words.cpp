@@ -95,7 +95,12 @@ QString Words::refusal(Refusal refusal, const SchemaCheck &check) const
                               "began and did not end. Nothing was changed; %3 brings them up to "
                               "date.")
             .arg(server(), dbstate::schemasText(), upgradeCommand());
-    case Refusal::Working:
+    case Refusal::Working: {
+        // The lock was not had: nothing of the database was read.
+        SchemaCheck working;
+        working.state = SchemaState::Working;
+        return state(working, QStringLiteral(". Nothing was changed. "));
+    }
     case Refusal::HoldsNone:
     case Refusal::HoldsSome:
     case Refusal::HoldsBegun:

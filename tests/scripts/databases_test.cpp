@@ -323,8 +323,7 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
                                   "server at 127.0.0.1:%1 now. Nothing was changed"};
     const char *installIt = "The server 127.0.0.1 holds none of the schemas tarvelo, hr0910 and "
                             "accs_21_22.\n\nscripts/db install --host 127.0.0.1 --port %1 "
-                            "--user ACCOUNT (ACCOUNT being the administrator's account on the "
-                            "server) makes them.";
+                            "--user ACCOUNT --unit CODE";
     const char *begunWithUnitStartup =
         "The server 127.0.0.1 holds an install of the schemas that began and did not end, and an "
         "organisation's rows were entered there since (1 unit).\n\nscripts/db undo-install "
