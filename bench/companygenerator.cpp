@@ -3,6 +3,8 @@
 #include "rng.h"
 #include "rowwriter.h"
 
+#include "dbstate/schemastate.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QMap>
@@ -455,53 +457,9 @@ void Builder::flushAll()
 
 void Builder::clearTables()
 {
-    // Everything the generator fills, and what hangs on the employees it replaces.
-    static const QStringList tables = {
-        QStringLiteral("tarvelo.unitmaster"),
-        QStringLiteral("tarvelo.acc_companymaster"),
-        QStringLiteral("tarvelo.productmaster"),
-        QStringLiteral("tarvelo.acc_telnomaster"),
-        QStringLiteral("hr0910.hr_department"),
-        QStringLiteral("hr0910.hr_designation"),
-        QStringLiteral("hr0910.hr_class"),
-        QStringLiteral("hr0910.hr_emp_group"),
-        QStringLiteral("hr0910.hr_bloodgroup"),
-        QStringLiteral("hr0910.hr_shift"),
-        QStringLiteral("hr0910.hr_master"),
-        QStringLiteral("hr0910.hr_emp_bulk_update"),
-        QStringLiteral("hr0910.hr_ot_settings"),
-        QStringLiteral("hr0910.hr_da_slabs"),
-        QStringLiteral("hr0910.hr_sal_scale"),
-        QStringLiteral("hr0910.hr_hra"),
-        QStringLiteral("hr0910.hr_cca"),
-        QStringLiteral("hr0910.hr_hra_old"),
-        QStringLiteral("hr0910.hr_transallow"),
-        QStringLiteral("hr0910.hr_sal_scale_zaredevod"),
-        QStringLiteral("hr0910.hr_night_settings"),
-        QStringLiteral("hr0910.hr_night_settings_zaredevod"),
-        QStringLiteral("hr0910.hr_employee"),
-        QStringLiteral("hr0910.hr_emp_det"),
-        QStringLiteral("hr0910.hr_emp_qual"),
-        QStringLiteral("hr0910.hr_emp_otheradditions"),
-        QStringLiteral("hr0910.hr_emp_otherdeductions"),
-        QStringLiteral("hr0910.hr_emp_ser_history"),
-        QStringLiteral("hr0910.hr_attendance"),
-        QStringLiteral("hr0910.hr_leave"),
-        QStringLiteral("hr0910.hr_sal_deductions"),
-        QStringLiteral("hr0910.hr_sal_additions"),
-        QStringLiteral("hr0910.hr_night_allowance"),
-        QStringLiteral("hr0910.hr_emp_bonus"),
-        QStringLiteral("hr0910.hr_emp_overtime"),
-        QStringLiteral("hr0910.hr_finalize"),
-        QStringLiteral("hr0910.hr_emp_salary"),
-        QStringLiteral("hr0910.hr_emp_sal_det"),
-        QStringLiteral("hr0910.hr_emp_sal_basic"),
-        QStringLiteral("hr0910.hr_sal_run"),
-        QStringLiteral("hr0910.hr_emp_sal_statement"),
-        QStringLiteral("accs_21_22.acc_tel_exp"),
-        QStringLiteral("accs_21_22.acc_tel_exp_trans"),
-    };
-    for (const QString &t : tables)
+    // Everything the generator fills, and what hangs on the employees it replaces: the tables
+    // of an organisation's own rows.
+    for (const QString &t : dbstate::organisationTables())
         m_db.exec(QStringLiteral("TRUNCATE TABLE ") + t);
 
     QStringList marks;

@@ -1,12 +1,37 @@
 #include "benchoptions.h"
 #include "companygenerator.h"
 
+#include "dbstate/schemastate.h"
+#include "dbstate/schemawords.h"
 #include "platform/db.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
 using namespace bench;
+
+namespace {
+
+// A database the generator does not fill, in the words of the program and its commands.
+QString refusal(const dbstate::SchemaCheck &check, const platform::ConnectionParams &server)
+{
+    const auto command = [&](const QString &name) {
+        if (!server.socket.isEmpty())
+            return dbstate::adminCommand(name);
+        return dbstate::adminCommand(name, server.host, server.port, server.user,
+                                     name == QStringLiteral("install")
+                                         ? dbstate::kInstallOptionsToFill
+                                         : QString());
+    };
+    const dbstate::StateWords words = dbstate::stateWords(
+        check, {QStringLiteral("the server at %1").arg(serverName(server)),
+                command(QStringLiteral("install")), command(QStringLiteral("undo-install")),
+                command(QStringLiteral("upgrade"))});
+    return QStringLiteral("The generator fills only a whole database of this build: %1. %2")
+        .arg(words.held, words.mend);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -60,8 +85,25 @@ int main(int argc, char *argv[])
     options.everyoneOnTheLists = true;
 
     try {
+        // What the server holds is read first, on a connection without a default database,
+        // while the generator holds the lock of the schema work as every command that changes
+        // the database does: it fills only a whole database of this build, and no command nor
+        // the program works on it meanwhile.
         platform::Db db(QStringLiteral("bench_generate"));
-        db.open(*server);
+        platform::ConnectionParams withoutDatabase = *server;
+        withoutDatabase.database.clear();
+        db.open(withoutDatabase);
+        dbstate::SchemaWorkLock lock(db);
+        dbstate::SchemaCheck check;
+        if (lock.take())
+            check = dbstate::checkSchema(db);
+        else
+            check.state = dbstate::SchemaState::Working;
+        if (!check.current()) {
+            complain(QStringLiteral("%1 Nothing was changed.").arg(refusal(check, *server)));
+            return 1;
+        }
+        db.exec(QStringLiteral("USE hr0910"));
         const qint64 present
             = db.singleValue(QStringLiteral("SELECT COUNT(*) FROM hr0910.hr_employee"))
                   .toLongLong();

@@ -11,6 +11,7 @@
 #include "platform/db.h"
 
 #include <QList>
+#include <QMap>
 
 #include <optional>
 #include <stdexcept>
@@ -128,10 +129,10 @@ private:
     {
         switch (*m_work) {
         case Work::Install:
-            return install(work);
+            return install(work, check.settings);
         case Work::Reinstall:
             privateserver::empty(work);
-            return install(work);
+            return install(work, {});
         case Work::Undo:
             undo(work, check);
             break;
@@ -155,7 +156,8 @@ private:
 
     // --- Install ------------------------------------------------------------------------
 
-    std::optional<QString> install(SchemaWork &work)
+    // `settings`: those of the empty schemas that were there, which the install fills.
+    std::optional<QString> install(SchemaWork &work, const QMap<QString, QString> &settings)
     {
         QString adminPassword;
         if (!m_server.privateServer()) {
@@ -189,6 +191,11 @@ private:
         work.exec(dbstate::kRenameInstallSql, {dbstate::kInstallEnded});
         work.commit(rows);
         m_said << m_ending;
+        const QMap<QString, QString> now = dbstate::schemaSettings(work.db());
+        for (auto it = settings.begin(); it != settings.end(); ++it) {
+            if (now.value(it.key()) != it.value())
+                m_said << m_words.settingsSet(it.key(), it.value(), now.value(it.key()));
+        }
         return std::nullopt;
     }
 
@@ -243,10 +250,10 @@ private:
     // the record's schema but the step table, then the step table and the schema. A stop
     // anywhere (the command killed, the server down) leaves the record while anything of the
     // install is left, so the next undo goes on from there; the last statement drops a schema
-    // that holds nothing, which counts as none.
+    // that holds nothing, which counts as none, and which an undo then removes alone.
     void undo(SchemaWork &work, const SchemaCheck &check)
     {
-        m_ending = m_words.undone(check.existing);
+        m_ending = m_words.undone(check);
         const auto dropRecordTable = [&](const QString &table) {
             work.exec(QStringLiteral("DROP TABLE IF EXISTS %1.%2")
                           .arg(quotedName(dbstate::kRecordSchema), quotedName(table)));

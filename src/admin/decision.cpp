@@ -6,6 +6,13 @@ using dbstate::SchemaState;
 
 namespace {
 
+// An install that began and did not end, holding nothing but what it made.
+bool undoable(const dbstate::SchemaCheck &check)
+{
+    return check.state == SchemaState::Begun && check.organisation.isEmpty()
+           && check.foreign.isEmpty();
+}
+
 // The refusal of a database that is neither installed nor an earlier build's.
 Refusal notInstalled(const dbstate::SchemaCheck &check)
 {
@@ -13,8 +20,7 @@ Refusal notInstalled(const dbstate::SchemaCheck &check)
     case SchemaState::None:
         return Refusal::HoldsNone;
     case SchemaState::Begun:
-        return check.organisation.isEmpty() ? Refusal::HoldsBegun
-                                            : Refusal::HoldsBegunOrganisation;
+        return undoable(check) ? Refusal::HoldsBegun : Refusal::HoldsBegunOrganisation;
     case SchemaState::Working:
         return Refusal::Working;
     case SchemaState::Some:
@@ -47,11 +53,12 @@ Decision decide(Command command, const dbstate::SchemaCheck &check, bool private
     case Command::UndoInstall:
         switch (check.state) {
         case SchemaState::Begun:
-            if (check.organisation.isEmpty())
+            if (undoable(check))
                 return Work::Undo;
             break;
         case SchemaState::None:
-            return Refusal::NothingToUndo;
+            // Empty schemas are left by an undo that stopped before its last statement.
+            return check.existing.isEmpty() ? Decision(Refusal::NothingToUndo) : Work::Undo;
         case SchemaState::Installed:
             return Refusal::InstallEnded;
         case SchemaState::Unrecorded:

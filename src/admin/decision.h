@@ -11,7 +11,7 @@ namespace admin {
 enum class Work {
     Install,          // the schemas, every step and the first rows, into a server holding none
     Reinstall,        // the private server emptied, then installed
-    Undo,             // removes what an install that did not end made
+    Undo,             // removes what an install that did not end made, or empty schemas
     Upgrade,          // applies the steps the database lacks (none: it is up to date)
     RecordAndUpgrade, // records an earlier build's whole database as installed, then upgrades it
     AddUnit,
@@ -25,7 +25,8 @@ enum class Refusal {
     NothingToUndo,          // the undo, where nothing is installed
     HoldsSome,              // part of a database, which no command completes or removes
     HoldsBegun,             // an install that did not end, which the undo removes
-    HoldsBegunOrganisation, // the same with an organisation's rows entered since: no undo
+    HoldsBegunOrganisation, // the same with an organisation's rows, or what no install makes: no
+                            // undo
     AlreadyInstalled,       // an install, where the database is there
     InstallEnded,           // the undo, of an install that ended
     EarlierBuild,           // the undo, of an earlier build's database

@@ -17,9 +17,10 @@ const QString kDataFolderSql = QStringLiteral("SELECT @@datadir");
 const QString kMakeCopySchemaSql = QStringLiteral(
     "CREATE DATABASE IF NOT EXISTS testseed CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci");
 const QString kDropCopySchemaSql = QStringLiteral("DROP DATABASE IF EXISTS testseed");
+// Takes the schemas' "in" list.
 const QString kBaseTablesSql = QStringLiteral(
-    "select table_schema, table_name from information_schema.tables where table_schema in "
-    "(?,?,?) and table_type='BASE TABLE' order by table_schema, table_name");
+    "select table_schema, table_name from information_schema.tables where table_schema %1 and "
+    "table_type='BASE TABLE' order by table_schema, table_name");
 const QString kColumnsSql =
     QStringLiteral("select column_name from information_schema.columns where table_schema=? and "
                    "table_name=? order by ordinal_position");
@@ -75,7 +76,7 @@ void copySeed(SchemaWork &work)
 {
     platform::Db &db = work.db();
     work.exec(kMakeCopySchemaSql);
-    const platform::Reader tables = db.query(kBaseTablesSql, dbstate::schemaNames());
+    const platform::Reader tables = db.query(kBaseTablesSql.arg(dbstate::schemasIn()), dbstate::schemaNames());
     for (const QVariantList &row : tables.rows()) {
         const QString schema = row.value(0).toString();
         const QString name = row.value(1).toString();

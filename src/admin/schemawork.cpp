@@ -1,7 +1,6 @@
 #include "schemawork.h"
 
 #include "admin/sqlfiles.h"
-#include "dbstate/schemastate.h"
 
 namespace admin {
 
@@ -13,7 +12,7 @@ SchemaWork::AfterStatement g_afterStatement = nullptr;
 
 SchemaWork::SchemaWork(platform::Db &db)
     : m_db(db)
-    , m_lock(db, dbstate::kSchemaWorkLock)
+    , m_lock(db)
 {
 }
 

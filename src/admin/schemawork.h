@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db.h"
-#include "platform/namedlock.h"
+#include "dbstate/schemastate.h"
 
 #include <QString>
 
@@ -39,7 +39,7 @@ private:
     void done(const QString &statement);
 
     platform::Db &m_db;
-    platform::NamedLock m_lock;
+    dbstate::SchemaWorkLock m_lock;
     int m_statements = 0;
 };
 

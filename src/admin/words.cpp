@@ -64,58 +64,23 @@ QString Words::unitOrCompany() const
 
 // --- Refusals -------------------------------------------------------------------------------
 
-QString Words::holdsSome(const SchemaCheck &check) const
+dbstate::Mending Words::mending() const
 {
-    const QString held = QStringLiteral("%1 %2").arg(server(), dbstate::heldText(check));
-    if (check.record == dbstate::kInstallEnded)
-        return held
-               + QStringLiteral(". Nothing was changed: the program needs all of it, and "
-                                "scripts/db neither completes nor removes what an install that "
-                                "ended made. Restore the database from its backup.");
-    return held
-           + QStringLiteral(
-                 ": the program needs all three whole, as scripts/db install makes them. Nothing "
-                 "was changed. scripts/db neither completes nor removes schemas it did not make: "
-                 "if they hold nothing the organisation needs (an install of an earlier build "
-                 "that stopped, say), back them up, remove them (DROP DATABASE) and run %1; if "
-                 "another application keeps its data there, install the program on a server of "
-                 "its own.")
-                 .arg(installCommand());
+    return {server(), installCommand(), undoCommand(), upgradeCommand()};
 }
 
-QString Words::holdsBegunOrganisation(const SchemaCheck &check) const
+QString Words::state(const SchemaCheck &check, const QString &between) const
 {
-    return QStringLiteral("%1 %2: scripts/db undo-install removes nothing of an organisation. "
-                          "Nothing was changed. Back up the schemas %3; remove them yourself "
-                          "(DROP DATABASE) only once nothing of them is needed, then %4 begins "
-                          "again.")
-        .arg(server(), dbstate::heldText(check), dbstate::listed(check.existing),
-             installCommand());
+    const dbstate::StateWords words = dbstate::stateWords(check, mending());
+    return words.held + between + words.mend;
 }
 
 QString Words::refusal(Refusal refusal, const SchemaCheck &check) const
 {
     switch (refusal) {
-    case Refusal::Working:
-        return QStringLiteral("another scripts/db command (an install or its undo, an upgrade, "
-                              "or a new unit or company) is working on the database of %1 now. "
-                              "Nothing was changed; run this one again once it has ended.")
-            .arg(server());
-    case Refusal::HoldsNone:
-        return QStringLiteral("%1 %2. Nothing was changed; %3 makes them.")
-            .arg(server(), dbstate::heldText(check), installCommand());
     case Refusal::NothingToUndo:
         return QStringLiteral("%1 %2: there is no install to undo. Nothing was changed.")
             .arg(server(), dbstate::heldText(check));
-    case Refusal::HoldsSome:
-        return holdsSome(check);
-    case Refusal::HoldsBegun:
-        return QStringLiteral("%1 %2 (it stopped, or its command was ended, on its way). Nothing "
-                              "was changed. %3 removes what it made (it holds no organisation "
-                              "yet); then %4 begins again.")
-            .arg(server(), dbstate::heldText(check), undoCommand(), installCommand());
-    case Refusal::HoldsBegunOrganisation:
-        return holdsBegunOrganisation(check);
     case Refusal::AlreadyInstalled:
         return QStringLiteral("%1 already holds the schemas %2. Nothing was changed; %3 brings "
                               "them up to date.")
@@ -130,19 +95,22 @@ QString Words::refusal(Refusal refusal, const SchemaCheck &check) const
                               "began and did not end. Nothing was changed; %3 brings them up to "
                               "date.")
             .arg(server(), dbstate::schemasText(), upgradeCommand());
-    case Refusal::Newer:
-        return QStringLiteral("the database on %1 has upgrade step %2, which this build does "
-                              "not have: a newer build brought it up to date. Nothing was "
-                              "changed; bring this checkout up to date.")
-            .arg(server())
-            .arg(check.newest);
-    case Refusal::LacksSteps:
-        return QStringLiteral("the database on %1 lacks upgrade %2 of this build. Nothing was "
-                              "changed; %3 applies %4 first.")
-            .arg(server(), dbstate::stepsText(check.missing), upgradeCommand(),
-                 check.missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    case Refusal::Working: {
+        // The lock was not had: nothing of the database was read.
+        SchemaCheck working;
+        working.state = SchemaState::Working;
+        return state(working, QStringLiteral(". Nothing was changed. "));
     }
-    return {};
+    case Refusal::HoldsNone:
+    case Refusal::HoldsSome:
+    case Refusal::HoldsBegun:
+    case Refusal::HoldsBegunOrganisation:
+    case Refusal::Newer:
+    case Refusal::LacksSteps:
+        break;
+    }
+    // The database's own state, as the program's start-up says it too.
+    return state(check, QStringLiteral(". Nothing was changed. "));
 }
 
 QString Words::notConnected(const platform::DbError &error) const
@@ -211,11 +179,27 @@ QString Words::reinstalled() const
         .arg(dbstate::schemasText());
 }
 
-QString Words::undone(const QStringList &removed) const
+QString Words::undone(const SchemaCheck &check) const
 {
+    if (check.state == SchemaState::None)
+        return QStringLiteral("Removed the empty %1 %2, which held nothing; %3 can begin.")
+            .arg(check.existing.size() == 1 ? QStringLiteral("schema")
+                                            : QStringLiteral("schemas"),
+                 dbstate::listed(check.existing), installCommand());
     return QStringLiteral("Removed the schemas of the install that did not end (%1); %2 can "
                           "begin again.")
-        .arg(dbstate::listed(removed), installCommand());
+        .arg(dbstate::listed(check.existing), installCommand());
+}
+
+QString Words::settingsSet(const QString &schema, const QString &before,
+                           const QString &after) const
+{
+    const QStringList was = before.split(QLatin1Char('/'));
+    const QStringList is = after.split(QLatin1Char('/'));
+    return QStringLiteral("The schema %1 was there, holding nothing, with the character set %2 "
+                          "and the collation %3: the install set them to %4 and %5, which the "
+                          "program's tables take.")
+        .arg(schema, was.value(0), was.value(1), is.value(0), is.value(1));
 }
 
 QString Words::recordedAsInstalled() const
@@ -279,34 +263,15 @@ QString Words::doneThough() const
 
 QString Words::holdsNow(const SchemaCheck &check) const
 {
-    switch (check.state) {
-    case SchemaState::Working:
+    if (check.state == SchemaState::Working)
         return QStringLiteral("%1 has not let the lock of the work go yet (the session of the "
                               "work that stopped is still ending, or another command began "
                               "there): the next command says what it holds.")
             .arg(server());
-    case SchemaState::None:
-        return QStringLiteral("%1 holds nothing of an install now; %2 begins again.")
-            .arg(server(), installCommand());
-    case SchemaState::Some:
-        return holdsSome(check);
-    case SchemaState::Begun:
-        if (!check.organisation.isEmpty())
-            return holdsBegunOrganisation(check);
-        return QStringLiteral("%1 now %2: %3 removes what it made; then %4 begins again.")
-            .arg(server(), dbstate::heldText(check), undoCommand(), installCommand());
-    case SchemaState::Installed:
-    case SchemaState::Unrecorded:
-        break;
-    }
-    if (check.newer())
-        return refusal(Refusal::Newer, check);
-    if (!check.missing.isEmpty())
-        return QStringLiteral("The database on %1 lacks upgrade %2: %3 applies %4.")
-            .arg(server(), dbstate::stepsText(check.missing), upgradeCommand(),
-                 check.missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
-    return QStringLiteral("The database on %1 has every upgrade step of this build.")
-        .arg(server());
+    if (check.current())
+        return QStringLiteral("The database on %1 has every upgrade step of this build.")
+            .arg(server());
+    return state(check, QStringLiteral(". "));
 }
 
 QString Words::notAdded() const

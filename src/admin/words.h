@@ -3,6 +3,7 @@
 #include "admin/decision.h"
 #include "admin/request.h"
 #include "dbstate/schemastate.h"
+#include "dbstate/schemawords.h"
 #include "platform/dberror.h"
 
 #include <QString>
@@ -29,8 +30,12 @@ public:
     // --- What the work did ----------------------------------------------------------------
     QString installed() const;
     QString reinstalled() const;
-    // `removed`: the schemas that were there.
-    QString undone(const QStringList &removed) const;
+    // Of the database `check` read before the undo.
+    QString undone(const dbstate::SchemaCheck &check) const;
+    // An empty schema the install filled, with its settings ("charset/collation") before and
+    // after.
+    QString settingsSet(const QString &schema, const QString &before,
+                        const QString &after) const;
     QString recordedAsInstalled() const;
     QString stepApplied(const QString &step) const;
     QString upToDate() const;
@@ -54,8 +59,9 @@ private:
     QString installCommand() const;
     QString undoCommand() const;
     QString upgradeCommand() const;
-    QString holdsSome(const dbstate::SchemaCheck &check) const;
-    QString holdsBegunOrganisation(const dbstate::SchemaCheck &check) const;
+    dbstate::Mending mending() const;
+    // The database's state in the words dbstate gives it, `between` what it holds and what to do.
+    QString state(const dbstate::SchemaCheck &check, const QString &between) const;
     // "the unit BR", "the company AM"
     QString unitOrCompany() const;
 

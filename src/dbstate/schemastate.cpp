@@ -66,6 +66,11 @@ const QStringList kBuildTables{
     QStringLiteral("accs_21_22.acc_tel_exp_trans"),
 };
 
+const QList<StepTable> kStepTables{
+    {1, QStringLiteral("hr0910.hr_sal_run")},
+};
+
+
 // The step table comes into being with its row 0 already in it: MariaDB (10.6 and later, which
 // the program requires) makes CREATE TABLE atomic, and a CREATE TABLE ... SELECT that fails, is
 // killed or is cut off by a crash of the server drops the table it was making. So there is
@@ -89,18 +94,48 @@ namespace {
 // 1 while a session other than this one holds the lock.
 const QString kHeldElsewhereSql =
     QStringLiteral("select coalesce(is_used_lock(?) <> connection_id(), 0)");
-const QString kExistingSql = QStringLiteral(
-    "select schema_name from information_schema.schemata where schema_name in (?,?,?)");
+// Each of these takes the schemas' "in" list.
+const QString kExistingSql =
+    QStringLiteral("select schema_name, default_character_set_name, default_collation_name "
+                   "from information_schema.schemata where schema_name %1");
 const QString kTablesSql = QStringLiteral(
-    "select table_schema, table_name from information_schema.tables where table_schema in "
-    "(?,?,?)");
+    "select table_schema, table_name from information_schema.tables where table_schema %1");
+const QString kRoutinesSql =
+    QStringLiteral("select routine_schema, routine_name, lower(routine_type) from "
+                   "information_schema.routines where routine_schema %1");
+const QString kEventsSql = QStringLiteral(
+    "select event_schema, event_name, 'event' from information_schema.events where "
+    "event_schema %1");
 const QString kStepsSql =
     QStringLiteral("select step_no, step_name from hr0910.hr_schema_step order by step_no");
 const QString kTableThereSql = QStringLiteral(
     "select count(*) from information_schema.tables where table_schema=? and table_name=?");
 
+// The tables of the builds that hold no organisation's own rows: the version, the users and
+// their access, the counters, the seed's pay heads and leave and employee types, the holiday
+// and leave rules, and the company tables of the suite's other applications.
+const QStringList kNotOrganisationTables{
+    QStringLiteral("tarvelo.versionmaster"),
+    QStringLiteral("tarvelo.advt_fieldstaff"),
+    QStringLiteral("tarvelo.userdetails"),
+    QStringLiteral("tarvelo.usergroups"),
+    QStringLiteral("tarvelo.unitaccess"),
+    QStringLiteral("tarvelo.numbersetup"),
+    QStringLiteral("hr0910.numbersetup"),
+    QStringLiteral("hr0910.hr_sal_add"),
+    QStringLiteral("hr0910.hr_sal_ded"),
+    QStringLiteral("hr0910.hr_leavemaster"),
+    QStringLiteral("hr0910.hr_holiday_master"),
+    QStringLiteral("hr0910.hr_emptype"),
+    QStringLiteral("hr0910.hr_otherallowance"),
+    QStringLiteral("hr0910.hr_leave_settings"),
+    QStringLiteral("hr0910.acc_companymaster"),
+    QStringLiteral("hr0910.Companymaster"),
+    QStringLiteral("hr0910.advt_Companymaster"),
+};
+
 // The rows that make an organisation.
-struct OrganisationTable
+struct OrganisationCount
 {
     const char *schema;
     const char *table;
@@ -108,7 +143,7 @@ struct OrganisationTable
     const char *many;
     const char *countSql;
 };
-const OrganisationTable kOrganisationTables[] = {
+const OrganisationCount kOrganisationCounts[] = {
     {"tarvelo", "unitmaster", "unit", "units", "select count(*) from tarvelo.unitmaster"},
     {"tarvelo", "acc_companymaster", "company", "companies",
      "select count(*) from tarvelo.acc_companymaster"},
@@ -127,14 +162,59 @@ QStringList inOrder(const QStringList &among, const QStringList &found)
     return names;
 }
 
+// The schemas of a check: kSchemas, with `accounts` in place of the install's accounts schema.
+QStringList checkedSchemas(const QString &accounts)
+{
+    QStringList schemas = kSchemas;
+    schemas.replace(schemas.indexOf(kAccountsSchema), accounts);
+    return schemas;
+}
+
+// A table of the builds or the steps ("schema.table") in the schemas of a check.
+QString inSchemas(const QString &table, const QString &accounts)
+{
+    const qsizetype dot = table.indexOf(QLatin1Char('.'));
+    if (table.left(dot) != kAccountsSchema)
+        return table;
+    return accounts + table.mid(dot);
+}
+
 } // namespace
 
-platform::Params schemaNames()
+platform::Params schemaNames(const QStringList &schemas)
 {
     platform::Params names;
-    for (const QString &schema : kSchemas)
+    for (const QString &schema : schemas)
         names << schema;
     return names;
+}
+
+QStringList organisationTables()
+{
+    QStringList tables;
+    for (const QString &table : kBuildTables) {
+        if (!kNotOrganisationTables.contains(table))
+            tables << table;
+    }
+    for (const StepTable &t : kStepTables)
+        tables << t.table;
+    return tables;
+}
+
+QString schemasIn(const QStringList &schemas)
+{
+    return QStringLiteral("in (%1)").arg(platform::placeholders(schemas.size()));
+}
+
+QMap<QString, QString> schemaSettings(platform::Db &db, const QStringList &schemas)
+{
+    QMap<QString, QString> settings;
+    const platform::Reader rows =
+        db.query(kExistingSql.arg(schemasIn(schemas)), schemaNames(schemas));
+    for (const QVariantList &row : rows.rows())
+        settings.insert(row.value(0).toString(),
+                        row.value(1).toString() + QLatin1Char('/') + row.value(2).toString());
+    return settings;
 }
 
 bool SchemaCheck::current() const
@@ -146,7 +226,17 @@ bool SchemaCheck::current() const
 QStringList SchemaCheck::absent() const
 {
     QStringList names;
-    for (const QString &schema : kSchemas) {
+    for (const QString &schema : schemas) {
+        if (!present.contains(schema))
+            names << schema;
+    }
+    return names;
+}
+
+QStringList SchemaCheck::empty() const
+{
+    QStringList names;
+    for (const QString &schema : existing) {
         if (!present.contains(schema))
             names << schema;
     }
@@ -156,7 +246,7 @@ QStringList SchemaCheck::absent() const
 QStringList organisationOf(platform::Db &db)
 {
     QStringList held;
-    for (const OrganisationTable &t : kOrganisationTables) {
+    for (const OrganisationCount &t : kOrganisationCounts) {
         if (db.singleValue(kTableThereSql,
                            {QString::fromLatin1(t.schema), QString::fromLatin1(t.table)})
                 .toInt()
@@ -170,27 +260,38 @@ QStringList organisationOf(platform::Db &db)
     return held;
 }
 
-SchemaCheck checkSchema(platform::Db &db, int buildSteps)
+SchemaCheck checkSchema(platform::Db &db, int buildSteps, const QString &accountsSchema)
 {
     SchemaCheck check;
     check.buildSteps = buildSteps;
+    check.schemas = checkedSchemas(accountsSchema);
     if (db.singleValue(kHeldElsewhereSql, {kSchemaWorkLock}) == QStringLiteral("1")) {
         check.state = SchemaState::Working;
         return check;
     }
-    QStringList existing;
-    const platform::Reader schemas = db.query(kExistingSql, schemaNames());
-    for (const QVariantList &row : schemas.rows())
-        existing << row.value(0).toString();
-    check.existing = inOrder(kSchemas, existing);
+    const QString in = schemasIn(check.schemas);
+    const platform::Params names = schemaNames(check.schemas);
+    check.settings = schemaSettings(db, check.schemas);
+    check.existing = inOrder(check.schemas, check.settings.keys());
     QStringList tables;
     QStringList holding;
-    const platform::Reader found = db.query(kTablesSql, schemaNames());
+    const platform::Reader found = db.query(kTablesSql.arg(in), names);
     for (const QVariantList &row : found.rows()) {
         tables << row.value(0).toString() + QLatin1Char('.') + row.value(1).toString();
         holding << row.value(0).toString();
     }
-    check.present = inOrder(kSchemas, holding);
+    // Routines and events: a schema that holds one holds something, and no install of this
+    // program made it.
+    for (const QString &sql : {kRoutinesSql, kEventsSql}) {
+        const platform::Reader made = db.query(sql.arg(in), names);
+        for (const QVariantList &row : made.rows()) {
+            check.foreign << QStringLiteral("the %1 %2.%3").arg(row.value(2).toString(),
+                                                               row.value(0).toString(),
+                                                               row.value(1).toString());
+            holding << row.value(0).toString();
+        }
+    }
+    check.present = inOrder(check.schemas, holding);
 
     QList<int> have;
     check.stepTable = tables.contains(kRecordSchema + QLatin1Char('.') + kStepTable);
@@ -214,15 +315,28 @@ SchemaCheck checkSchema(platform::Db &db, int buildSteps)
         check.state = recorded ? SchemaState::Some : SchemaState::None;
         return check;
     }
-    if (check.present.size() < kSchemas.size()) {
+    if (check.present.size() < check.schemas.size()) {
         check.state = SchemaState::Some;
         return check;
     }
     for (const QString &table : kBuildTables) {
-        if (!tables.contains(table))
-            check.missingTables << table;
+        if (!tables.contains(inSchemas(table, accountsSchema)))
+            check.missingTables << inSchemas(table, accountsSchema);
     }
     if (!check.missingTables.isEmpty()) {
+        check.state = SchemaState::Some;
+        return check;
+    }
+    // Without the install's record, the tables of steps whose record is not there either make
+    // a database that no earlier build made: its record was lost.
+    if (!recorded) {
+        for (const StepTable &t : kStepTables) {
+            const QString table = inSchemas(t.table, accountsSchema);
+            if (tables.contains(table) && !have.contains(t.step))
+                check.unrecordedStepTables << table;
+        }
+    }
+    if (!check.unrecordedStepTables.isEmpty()) {
         check.state = SchemaState::Some;
         return check;
     }

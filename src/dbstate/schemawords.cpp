@@ -26,31 +26,82 @@ QString lackingTables(const SchemaCheck &check, const QString &whoseTables)
         .arg(whoseTables, someTables(check.missingTables));
 }
 
-// Part of a database: the schemas that are there and what they lack.
+// "it was" or "they were".
+QString itWasOrTheyWere(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("it was") : QStringLiteral("they were");
+}
+
+// What the schemas hold that this program never makes: "; the schemas hold the procedure
+// hr0910.p, which this program never makes".
+QString foreignText(const SchemaCheck &check)
+{
+    if (check.foreign.isEmpty())
+        return {};
+    return QStringLiteral("; the schemas hold %1, which this program never makes")
+        .arg(listed(check.foreign));
+}
+
+// Part of a database: the schemas that are there and what they lack, claiming no more of how
+// they came than the install's record says.
 QString someText(const SchemaCheck &check)
 {
     const QString present = listed(check.present);
-    const QString absent = listed(check.absent());
+    const QStringList absent = check.absent();
     if (check.record == kInstallEnded) {
-        if (check.missingTables.isEmpty())
-            return QStringLiteral("holds the schemas %1 of an install of this program that "
-                                  "ended, but not %2: %3 removed since")
-                .arg(present, absent,
-                     check.absent().size() == 1 ? QStringLiteral("it was")
-                                                : QStringLiteral("they were"));
-        return QStringLiteral("holds the schemas %1 of an install of this program that ended, "
-                              "%2: %3 removed since")
-            .arg(present, lackingTables(check, QStringLiteral("it made in them")),
-                 check.missingTables.size() == 1 ? QStringLiteral("it was")
-                                                 : QStringLiteral("they were"));
+        if (!check.missingTables.isEmpty())
+            return QStringLiteral("holds the schemas %1 of an install of this program that ended, "
+                                  "%2: %3 removed since")
+                .arg(present, lackingTables(check, QStringLiteral("it made in them")),
+                     itWasOrTheyWere(check.missingTables.size()));
+        // The install made the schemas of kSchemas, not an accounts schema the settings name.
+        bool made = true;
+        for (const QString &schema : absent)
+            made = made && kSchemas.contains(schema);
+        return QStringLiteral("holds the schemas %1 of an install of this program that ended, but "
+                              "not %2%3")
+            .arg(present, listed(absent),
+                 made ? QStringLiteral(": ") + itWasOrTheyWere(absent.size())
+                            + QStringLiteral(" removed since")
+                      : QString());
     }
-    if (check.missingTables.isEmpty())
-        return QStringLiteral("holds the schemas %1 but not %2, and no install of this program "
-                              "began there")
-            .arg(present, absent);
-    return QStringLiteral("holds the schemas %1, %2, and no install of this program began there")
-        .arg(present, lackingTables(check, QStringLiteral("every build of this program made in "
-                                                          "them")));
+    if (!check.unrecordedStepTables.isEmpty())
+        return QStringLiteral("holds the schemas %1 with every table of the builds of this "
+                              "program and %2 of its upgrade steps, but no record of an install "
+                              "nor of those steps: it is no database of an earlier build, which "
+                              "made no table of a step")
+            .arg(present, listed(check.unrecordedStepTables));
+    if (!check.missingTables.isEmpty())
+        return QStringLiteral("holds the schemas %1, %2, and no record of an install of this "
+                              "program")
+            .arg(present, lackingTables(check, QStringLiteral("every build of this program made "
+                                                              "in them")));
+    return QStringLiteral("holds the schemas %1 but not %2, and no record of an install of this "
+                          "program")
+        .arg(present, listed(absent));
+}
+
+// What to do with part of a database.
+QString someMend(const SchemaCheck &check, const Mending &m)
+{
+    if (check.record == kInstallEnded)
+        return QStringLiteral("The program needs all of it, and scripts/db neither completes nor "
+                              "removes what an install that ended made: restore the database "
+                              "from its backup, or give the account its rights on what it lacks "
+                              "(a server shows an account only what it may use).");
+    if (!check.unrecordedStepTables.isEmpty())
+        return QStringLiteral("scripts/db neither records nor upgrades a database whose record "
+                              "was lost: restore the database, or its table %1.%2, from its "
+                              "backup.")
+            .arg(kRecordSchema, kStepTable);
+    return QStringLiteral("The program needs all three whole, as scripts/db install makes them, "
+                          "and scripts/db neither completes nor removes schemas that hold no "
+                          "record of an install: where they hold the organisation's data, "
+                          "restore the database from its backup; where they hold nothing the "
+                          "organisation needs, back them up, remove them (DROP DATABASE) and "
+                          "run %1; where another application keeps its data there, install the "
+                          "program on a server of its own.")
+        .arg(m.install);
 }
 
 } // namespace
@@ -80,24 +131,74 @@ QString stepsText(const QList<int> &steps)
 QString heldText(const SchemaCheck &check)
 {
     switch (check.state) {
-    case SchemaState::None:
-        return QStringLiteral("holds none of the schemas %1").arg(schemasText());
+    case SchemaState::None: {
+        const QString none = QStringLiteral("holds none of the schemas %1").arg(listed(check.schemas));
+        const QStringList empty = check.empty();
+        if (empty.isEmpty())
+            return none;
+        return none
+               + QStringLiteral(" but the empty %1 %2")
+                     .arg(empty.size() == 1 ? QStringLiteral("schema") : QStringLiteral("schemas"),
+                          listed(empty));
+    }
     case SchemaState::Some:
-        return someText(check);
+        return someText(check) + foreignText(check);
     case SchemaState::Begun: {
-        const QString begun =
+        QString begun =
             QStringLiteral("holds an install of the schemas that began and did not end");
-        if (check.organisation.isEmpty())
-            return begun;
-        return begun
-               + QStringLiteral(", and an organisation's rows were entered there since (%1)")
-                     .arg(check.organisation.join(QStringLiteral(", ")));
+        if (!check.organisation.isEmpty())
+            begun += QStringLiteral(", and an organisation's rows were entered there since (%1)")
+                         .arg(check.organisation.join(QStringLiteral(", ")));
+        return begun + foreignText(check);
     }
     case SchemaState::Installed:
     case SchemaState::Unrecorded:
     case SchemaState::Working:
         break;
     }
+    return {};
+}
+
+StateWords stateWords(const SchemaCheck &check, const Mending &m)
+{
+    const QString held = m.server + QLatin1Char(' ') + heldText(check);
+    switch (check.state) {
+    case SchemaState::Working:
+        return {QStringLiteral("a scripts/db command (an install or its undo, an upgrade, or a "
+                               "new unit or company) is working on the database on %1 now")
+                    .arg(m.server),
+                QStringLiteral("Start again once it has ended.")};
+    case SchemaState::None:
+        return {held, QStringLiteral("%1 makes them.").arg(m.install)};
+    case SchemaState::Some:
+        return {held, someMend(check, m)};
+    case SchemaState::Begun:
+        if (check.organisation.isEmpty() && check.foreign.isEmpty())
+            return {held, QStringLiteral("%1 removes what it made (it holds no organisation "
+                                         "yet); then %2 begins again.")
+                              .arg(m.undo, m.install)};
+        return {held, QStringLiteral("scripts/db undo-install removes nothing of an "
+                                     "organisation, nor what this program never makes: back up "
+                                     "the schemas %1; remove them (DROP DATABASE) only once "
+                                     "nothing of them is needed, then %2 begins again.")
+                          .arg(listed(check.existing), m.install)};
+    case SchemaState::Installed:
+    case SchemaState::Unrecorded:
+        break;
+    }
+    if (check.newer())
+        return {QStringLiteral("the database on %1 has upgrade step %2, which this build does "
+                               "not have: a newer build brought it up to date")
+                    .arg(m.server)
+                    .arg(check.newest),
+                QStringLiteral("Every workstation and checkout works with the one build: bring "
+                               "this one up to date.")};
+    if (!check.missing.isEmpty())
+        return {QStringLiteral("the database on %1 lacks upgrade %2 of this build")
+                    .arg(m.server, stepsText(check.missing)),
+                QStringLiteral("%1 applies %2.")
+                    .arg(m.upgrade, check.missing.size() == 1 ? QStringLiteral("it")
+                                                              : QStringLiteral("them"))};
     return {};
 }
 

@@ -24,6 +24,26 @@ QString stepsText(const QList<int> &steps);
 // database that is installed or made by an earlier build.
 QString heldText(const SchemaCheck &check);
 
+// The server a text names and the commands that mend its database, each as its reader types it.
+struct Mending
+{
+    QString server; // "the server at db.example:3307"
+    QString install;
+    QString undo;
+    QString upgrade;
+};
+
+// A database the program cannot work with as it is, in the words of the program's start-up and
+// of every command alike: what the server holds, and what to do.
+struct StateWords
+{
+    QString held; // "the server at db.example:3307 holds none of the schemas ..."
+    QString mend; // "scripts/db install ... makes them."
+};
+
+// The words of the state `check` read; nothing for a database that is current.
+StateWords stateWords(const SchemaCheck &check, const Mending &mending);
+
 // The administrator's command, as he types it in a checkout of the build: "scripts/db COMMAND"
 // with the server options (each value quoted for the shell where it needs it) and then `more`
 // as written; without a host, the command of the checkout's private server.

@@ -69,64 +69,12 @@ QString schemaNotice(const SchemaCheck &check, const QString &serverIp, int port
         return dbstate::adminCommand(name, serverIp, port, QStringLiteral("ACCOUNT"), more)
                + QStringLiteral(" (ACCOUNT being the administrator's account on the server)");
     };
-    const QString held =
-        QStringLiteral("The server %1 %2.").arg(serverIp, dbstate::heldText(check));
-    switch (check.state) {
-    case SchemaState::Working:
-        return QStringLiteral(
-                   "The administrator's scripts/db is working on the database on the server "
-                   "%1 now (an install or its undo, an upgrade, or a new unit or company).\n\n"
-                   "Start the program again once that work has ended. Nothing was written.")
-            .arg(serverIp);
-    case SchemaState::Begun:
-        if (!check.organisation.isEmpty())
-            return held
-                   + QStringLiteral(
-                         "\n\nThe administrator's scripts/db undo-install removes nothing of an "
-                         "organisation: the administrator backs up the schemas %1, removes them "
-                         "himself once nothing of them is needed, and installs again with the "
-                         "command %2. Nothing was written.")
-                         .arg(dbstate::listed(check.existing),
-                              command(QStringLiteral("install"), dbstate::kInstallOptionsToFill));
-        return held
-               + QStringLiteral("\n\nThe administrator removes what it made with the command "
-                                "%1, and installs it again. Nothing was written.")
-                     .arg(command(QStringLiteral("undo-install")));
-    case SchemaState::None:
-        return held
-               + QStringLiteral("\n\nThe administrator installs the program's database with "
-                                "the command %1. Nothing was written.")
-                     .arg(command(QStringLiteral("install"), dbstate::kInstallOptionsToFill));
-    case SchemaState::Some:
-        if (check.record == dbstate::kInstallEnded)
-            return held
-                   + QStringLiteral("\n\nThe program needs all of it: the administrator "
-                                    "restores the database from its backup, or gives the "
-                                    "account of this workstation its rights on what it lacks "
-                                    "(the server shows an account only what it may use). "
-                                    "Nothing was written.");
-        return held
-               + QStringLiteral("\n\nThe program needs all three schemas whole, made by the "
-                                "administrator's command scripts/db install. Nothing was "
-                                "written.");
-    case SchemaState::Installed:
-    case SchemaState::Unrecorded:
-        break;
-    }
-    if (check.newer())
-        return QStringLiteral(
-                   "The database on the server %1 is of a newer version than this program: it "
-                   "has upgrade step %2, which this program does not know.\n\n"
-                   "Every workstation runs the same build of the program. Install the newest "
-                   "build on this workstation before working with this database. Nothing was "
-                   "written.")
-            .arg(serverIp)
-            .arg(check.newest);
-    return QStringLiteral("The database on the server %1 is of an earlier version than this "
-                          "program: it lacks upgrade %2.\n\n"
-                          "The administrator brings it up to date with the command %3. Start "
-                          "the program again once that is done. Nothing was written.")
-        .arg(serverIp, dbstate::stepsText(check.missing), command(QStringLiteral("upgrade")));
+    const dbstate::StateWords words = dbstate::stateWords(
+        check, {QStringLiteral("the server %1").arg(serverIp),
+                command(QStringLiteral("install"), dbstate::kInstallOptionsToFill),
+                command(QStringLiteral("undo-install")), command(QStringLiteral("upgrade"))});
+    return words.held.left(1).toUpper() + words.held.mid(1) + QStringLiteral(".\n\n")
+           + words.mend + QStringLiteral(" Nothing was written.");
 }
 
 std::optional<UnitRow> workstationUnit(platform::Db &db)

@@ -30,6 +30,22 @@ SchemaCheck begunWithOrganisation()
     return check;
 }
 
+// An install that began, where a routine was made since.
+SchemaCheck begunWithARoutine()
+{
+    SchemaCheck check = database(SchemaState::Begun);
+    check.foreign = QStringList{QStringLiteral("the procedure hr0910.keep_totals")};
+    return check;
+}
+
+// Nothing in the schemas, and an empty one there (an undo stopped before its last statement).
+SchemaCheck noneWithAnEmptySchema()
+{
+    SchemaCheck check = database(SchemaState::None);
+    check.existing = QStringList{QStringLiteral("hr0910")};
+    return check;
+}
+
 std::string said(const Decision &d)
 {
     if (const Work *work = std::get_if<Work>(&d)) {
@@ -98,10 +114,17 @@ TEST(Decision, EachCommandDoesWhatTheDatabaseAllowsOnTheOrganisationsServer)
     const Row rows[] = {
         {"none", database(SchemaState::None), "install", "refuse: nothing to undo",
          "refuse: none", "refuse: none", "refuse: none"},
+        {"none, with an empty schema", noneWithAnEmptySchema(), "install", "undo",
+         "refuse: none", "refuse: none", "refuse: none"},
         {"some", database(SchemaState::Some), "refuse: some", "refuse: some", "refuse: some",
          "refuse: some", "refuse: some"},
         {"begun", database(SchemaState::Begun), "refuse: begun", "undo", "refuse: begun",
          "refuse: begun", "refuse: begun"},
+        // The undo removes nothing that no install makes.
+        {"begun, with a routine made since", begunWithARoutine(),
+         "refuse: begun with an organisation", "refuse: begun with an organisation",
+         "refuse: begun with an organisation", "refuse: begun with an organisation",
+         "refuse: begun with an organisation"},
         {"begun with an organisation", begunWithOrganisation(),
          "refuse: begun with an organisation", "refuse: begun with an organisation",
          "refuse: begun with an organisation", "refuse: begun with an organisation",

@@ -62,25 +62,32 @@ TEST(Words, OneStepIsAStep)
     check.missing = {2};
     EXPECT_EQ(words.refusal(admin::Refusal::LacksSteps, check),
               QStringLiteral("the database on the server at db.example:3307 lacks upgrade step 2 "
-                             "of this build. Nothing was changed; scripts/db upgrade --host "
-                             "db.example --port 3307 --user hradmin applies it first."));
+                             "of this build. Nothing was changed. scripts/db upgrade --host "
+                             "db.example --port 3307 --user hradmin applies it."));
     EXPECT_EQ(words.holdsNow(check),
-              QStringLiteral("The database on the server at db.example:3307 lacks upgrade step "
-                             "2: scripts/db upgrade --host db.example --port 3307 --user hradmin "
-                             "applies it."));
+              QStringLiteral("the database on the server at db.example:3307 lacks upgrade step "
+                             "2 of this build. scripts/db upgrade --host db.example --port 3307 "
+                             "--user hradmin applies it."));
     check.missing = {1, 2};
     EXPECT_TRUE(words.refusal(admin::Refusal::LacksSteps, check)
                     .contains(QStringLiteral("lacks upgrade steps 1, 2 of this build. Nothing was "
-                                             "changed; scripts/db upgrade --host db.example "
-                                             "--port 3307 --user hradmin applies them first.")));
+                                             "changed. scripts/db upgrade --host db.example "
+                                             "--port 3307 --user hradmin applies them.")));
 }
 
-// The undo names the schemas it removed: those that were there.
+// The undo names the schemas it removed: those that were there, of an install that did not end
+// or empty.
 TEST(Words, TheUndoNamesWhatItRemoved)
 {
     const admin::Request r = request(admin::Command::UndoInstall);
-    EXPECT_TRUE(admin::Words(r)
-                    .undone({QStringLiteral("hr0910")})
-                    .startsWith(QStringLiteral("Removed the schemas of the install that did not "
-                                               "end (hr0910); scripts/db install")));
+    dbstate::SchemaCheck check;
+    check.state = dbstate::SchemaState::Begun;
+    check.existing = {QStringLiteral("hr0910")};
+    EXPECT_TRUE(admin::Words(r).undone(check).startsWith(
+        QStringLiteral("Removed the schemas of the install that did not end (hr0910); "
+                       "scripts/db install")));
+    check.state = dbstate::SchemaState::None;
+    EXPECT_TRUE(admin::Words(r).undone(check).startsWith(
+        QStringLiteral("Removed the empty schema hr0910, which held nothing; scripts/db "
+                       "install")));
 }

@@ -31,6 +31,16 @@ TEST(SchemaWords, WhatAServerHoldsIsSaidWithWhatItLacks)
                               QStringLiteral("hr0910.hr_emp_group"),
                               QStringLiteral("hr0910.hr_class"), QStringLiteral("hr0910.hr_shift"),
                               QStringLiteral("hr0910.hr_hra")};
+    SchemaCheck emptyHr;
+    emptyHr.existing = {QStringLiteral("hr0910")};
+    SchemaCheck withProcedure = some({QStringLiteral("hr0910")});
+    withProcedure.foreign = {QStringLiteral("the procedure hr0910.keep_totals")};
+    SchemaCheck stepTablesUnrecorded = some(dbstate::kSchemas);
+    stepTablesUnrecorded.unrecordedStepTables = {QStringLiteral("hr0910.hr_sal_run")};
+    SchemaCheck otherAccounts =
+        some({QStringLiteral("tarvelo"), QStringLiteral("hr0910")}, dbstate::kInstallEnded);
+    otherAccounts.schemas = {QStringLiteral("tarvelo"), QStringLiteral("hr0910"),
+                             QStringLiteral("accs_22_23")};
     const struct
     {
         const char *name;
@@ -39,14 +49,34 @@ TEST(SchemaWords, WhatAServerHoldsIsSaidWithWhatItLacks)
     } cases[] = {
         {"none", SchemaCheck{}, "holds none of the schemas tarvelo, hr0910 and accs_21_22"},
         {"some", some({QStringLiteral("tarvelo")}),
-         "holds the schemas tarvelo but not hr0910 and accs_21_22, and no install of this "
-         "program began there"},
+         "holds the schemas tarvelo but not hr0910 and accs_21_22, and no record of an install "
+         "of this program"},
+        // The record is in hr0910: without it nothing is known of how the others came.
+        {"all but the record's schema",
+         some({QStringLiteral("tarvelo"), QStringLiteral("accs_21_22")}),
+         "holds the schemas tarvelo and accs_21_22 but not hr0910, and no record of an install "
+         "of this program"},
+        {"none, with an empty schema", emptyHr, "holds none of the schemas tarvelo, hr0910 and "
+         "accs_21_22 but the empty schema hr0910"},
+        {"a schema holding a routine alone", withProcedure,
+         "holds the schemas hr0910 but not tarvelo and accs_21_22, and no record of an install "
+         "of this program; the schemas hold the procedure hr0910.keep_totals, which this "
+         "program never makes"},
+        {"tables of a step, unrecorded", stepTablesUnrecorded,
+         "holds the schemas tarvelo, hr0910 and accs_21_22 with every table of the builds of "
+         "this program and hr0910.hr_sal_run of its upgrade steps, but no record of an install "
+         "nor of those steps: it is no database of an earlier build, which made no table of a "
+         "step"},
+        // The install made accs_21_22, not the accounts schema the settings name.
+        {"an install that ended, without the settings' accounts schema", otherAccounts,
+         "holds the schemas tarvelo and hr0910 of an install of this program that ended, but "
+         "not accs_22_23"},
         {"every schema, lacking tables",
          some({QStringLiteral("tarvelo"), QStringLiteral("hr0910"), QStringLiteral("accs_21_22")},
               {}, lacking),
          "holds the schemas tarvelo, hr0910 and accs_21_22, lacking 5 of the 59 tables every "
          "build of this program made in them (hr0910.hr_department, hr0910.hr_emp_group, "
-         "hr0910.hr_class and 2 more), and no install of this program began there"},
+         "hr0910.hr_class and 2 more), and no record of an install of this program"},
         {"an install that ended, without a schema",
          some({QStringLiteral("tarvelo"), QStringLiteral("hr0910")}, dbstate::kInstallEnded),
          "holds the schemas tarvelo and hr0910 of an install of this program that ended, but "

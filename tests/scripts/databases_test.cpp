@@ -52,10 +52,20 @@ void none()
     dropTheSchemas();
 }
 
+// An empty schema of settings other than those of the program's tables, as an administrator
+// makes one, or an undo stopped before its last statement leaves it.
 void emptySchema()
 {
     dropTheSchemas();
-    runAsRoot({QStringLiteral("create database hr0910")});
+    runAsRoot({QStringLiteral("create database hr0910 character set latin1 collate "
+                              "latin1_swedish_ci")});
+}
+
+// The same, holding a routine the administrator made there.
+void schemaWithARoutine()
+{
+    emptySchema();
+    runAsRoot({QStringLiteral("create function hr0910.keep_totals() returns int return 1")});
 }
 
 void someSchemas()
@@ -232,7 +242,7 @@ protected:
 TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
 {
     const Expected noneHeld{false, "db: the server at 127.0.0.1:%1 holds none of the schemas "
-                                   "tarvelo, hr0910 and accs_21_22. Nothing was changed; "
+                                   "tarvelo, hr0910 and accs_21_22. Nothing was changed. "
                                    "scripts/db install --host 127.0.0.1 --port %1 --user "
                                    "tarvelo_readme --unit CODE --unit-name NAME --company CODE "
                                    "--company-name NAME --admin NAME makes them."};
@@ -242,12 +252,40 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
     const Expected noUndo{false, "holds none of the schemas tarvelo, hr0910 and accs_21_22: "
                                  "there is no install to undo. Nothing was changed."};
     const Expected some{false, "db: the server at 127.0.0.1:%1 holds the schemas tarvelo but not "
-                               "hr0910 and accs_21_22, and no install of this program began "
-                               "there: the program needs all three whole"};
+                               "hr0910 and accs_21_22, and no record of an install of this "
+                               "program. Nothing was changed. The program needs all three whole"};
+    // The empty schema keeps its settings, or the install says what it set.
+    const Expected emptyHeld{false, "db: the server at 127.0.0.1:%1 holds none of the schemas "
+                                    "tarvelo, hr0910 and accs_21_22 but the empty schema "
+                                    "hr0910. Nothing was changed. scripts/db install --host "
+                                    "127.0.0.1 --port %1"};
+    const Expected installsInto{true, "The schema hr0910 was there, holding nothing, with the "
+                                      "character set latin1 and the collation "
+                                      "latin1_swedish_ci: the install set them to utf8mb4 and "
+                                      "utf8mb4_general_ci, which the program's tables take."};
+    const Expected emptyUndone{true, "Removed the empty schema hr0910, which held nothing; "
+                                     "scripts/db install --host 127.0.0.1 --port %1 --user "
+                                     "tarvelo_readme --unit CODE"};
+    const Expected routineHeld{false, "db: the server at 127.0.0.1:%1 holds the schemas hr0910 "
+                                      "but not tarvelo and accs_21_22, and no record of an "
+                                      "install of this program; the schemas hold the function "
+                                      "hr0910.keep_totals, which this program never makes. "
+                                      "Nothing was changed."};
+    // The record of the install is in hr0910: nothing is said of how the others came.
+    const Expected withoutRecordSchema{
+        false, "db: the server at 127.0.0.1:%1 holds the schemas tarvelo and accs_21_22 but not "
+               "hr0910, and no record of an install of this program. Nothing was changed."};
+    const Expected stepsUnrecorded{
+        false, "db: the server at 127.0.0.1:%1 holds the schemas tarvelo, hr0910 and accs_21_22 "
+               "with every table of the builds of this program and hr0910.hr_sal_run of its "
+               "upgrade steps, but no record of an install nor of those steps: it is no database "
+               "of an earlier build, which made no table of a step. Nothing was changed. "
+               "scripts/db neither records nor upgrades a database whose record was lost: "
+               "restore the database, or its table hr0910.hr_schema_step, from its backup."};
     const Expected endedWithoutTarvelo{
         false, "db: the server at 127.0.0.1:%1 holds the schemas hr0910 and accs_21_22 of an "
                "install of this program that ended, but not tarvelo: it was removed since. "
-               "Nothing was changed: the program needs all of it"};
+               "Nothing was changed. The program needs all of it"};
     const Expected endedWithoutAccounts{
         false, "db: the server at 127.0.0.1:%1 holds the schemas tarvelo and hr0910 of an "
                "install of this program that ended, but not accs_21_22: it was removed since."};
@@ -255,22 +293,22 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
         false, "db: the server at 127.0.0.1:%1 holds the schemas tarvelo, hr0910 and "
                "accs_21_22, lacking 46 of the 59 tables every build of this program made in "
                "them (hr0910.hr_department, hr0910.hr_emp_group, hr0910.hr_class and 43 more), "
-               "and no install of this program began there"};
-    const Expected begunHeld{false, "holds an install of the schemas that began and did not end "
-                                    "(it stopped, or its command was ended, on its way). Nothing "
-                                    "was changed. scripts/db undo-install --host 127.0.0.1 --port "
-                                    "%1 --user tarvelo_readme removes what it made"};
+               "and no record of an install of this program"};
+    const Expected begunHeld{false, "holds an install of the schemas that began and did not end. "
+                                    "Nothing was changed. scripts/db undo-install --host "
+                                    "127.0.0.1 --port %1 --user tarvelo_readme removes what it "
+                                    "made"};
     const Expected begunWithUnit{false, "holds an install of the schemas that began and did not "
                                         "end, and an organisation's rows were entered there "
-                                        "since (1 unit): scripts/db undo-install removes nothing "
-                                        "of an organisation. Nothing was changed."};
+                                        "since (1 unit). Nothing was changed. scripts/db "
+                                        "undo-install removes nothing of an organisation"};
     const Expected held{false, "already holds the schemas tarvelo, hr0910 and accs_21_22. "
                                "Nothing was changed; scripts/db upgrade --host 127.0.0.1 --port "
                                "%1 --user tarvelo_readme brings them up to date."};
     const Expected lacksSteps{false, "the database on the server at 127.0.0.1:%1 lacks upgrade "
-                                     "steps 1, 2, 3 of this build. Nothing was changed; scripts/db "
+                                     "steps 1, 2, 3 of this build. Nothing was changed. scripts/db "
                                      "upgrade --host 127.0.0.1 --port %1 --user tarvelo_readme "
-                                     "applies them first."};
+                                     "applies them."};
     const Expected earlierUndo{false, "holds the schemas tarvelo, hr0910 and accs_21_22 of "
                                       "an earlier build, which recorded no install: scripts/db "
                                       "undo-install removes only an install that began and did "
@@ -280,22 +318,20 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
                                   "0001-salary-run-record.sql applied.\nUpgrade step "
                                   "0002-salary-run-kind.sql applied.\nUpgrade step "
                                   "0003-single-employee-periods.sql applied."};
-    const Expected working{false, "another scripts/db command (an install or its undo, an "
-                                  "upgrade, or a new unit or company) is working on the database "
-                                  "of the server at 127.0.0.1:%1 now. Nothing was changed"};
+    const Expected working{false, "a scripts/db command (an install or its undo, an upgrade, or "
+                                  "a new unit or company) is working on the database on the "
+                                  "server at 127.0.0.1:%1 now. Nothing was changed"};
     const char *installIt = "The server 127.0.0.1 holds none of the schemas tarvelo, hr0910 and "
-                            "accs_21_22.\n\nThe administrator installs the program's database "
-                            "with the command scripts/db install --host 127.0.0.1 --port %1 "
+                            "accs_21_22.\n\nscripts/db install --host 127.0.0.1 --port %1 "
                             "--user ACCOUNT --unit CODE";
     const char *begunWithUnitStartup =
         "The server 127.0.0.1 holds an install of the schemas that began and did not end, and an "
-        "organisation's rows were entered there since (1 unit).\n\nThe administrator's "
-        "scripts/db undo-install removes nothing of an organisation: the administrator backs up "
-        "the schemas tarvelo and hr0910,";
+        "organisation's rows were entered there since (1 unit).\n\nscripts/db undo-install "
+        "removes nothing of an organisation, nor what this program never makes: back up the "
+        "schemas tarvelo and hr0910;";
     const char *begunStartup =
         "The server 127.0.0.1 holds an install of the schemas that began and did not end.\n\n"
-        "The administrator removes what it made with the command scripts/db undo-install --host "
-        "127.0.0.1 --port %1 --user ACCOUNT";
+        "scripts/db undo-install --host 127.0.0.1 --port %1 --user ACCOUNT";
     // The undo names the schemas that were there.
     const Expected undone{true, "Removed the schemas of the install that did not end "
                                 "(tarvelo and hr0910); scripts/db install --host "
@@ -306,21 +342,29 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
                                       "(hr0910); scripts/db install"};
     const char *endedStartup = "The server 127.0.0.1 holds the schemas hr0910 and accs_21_22 of "
                                "an install of this program that ended, but not tarvelo: it was "
-                               "removed since.\n\nThe program needs all of it: the "
-                               "administrator restores the database from its backup, or gives "
-                               "the account of this workstation its rights on what it lacks";
-    const char *upgradeIt = "is of an earlier version than this program: it lacks upgrade steps "
-                            "1, 2, 3.\n\nThe administrator brings it up to date with the command "
-                            "scripts/db upgrade --host 127.0.0.1 --port %1 --user ACCOUNT";
+                               "removed since.\n\nThe program needs all of it, and scripts/db "
+                               "neither completes nor removes what an install that ended made: "
+                               "restore the database from its backup, or give the account its "
+                               "rights on what it lacks";
+    const char *upgradeIt = "lacks upgrade steps 1, 2, 3 of this build.\n\nscripts/db upgrade "
+                            "--host 127.0.0.1 --port %1 --user ACCOUNT";
 
     const Database databases[] = {
         {"none", none, false, SchemaState::None, installIt, installs, noUndo, noneHeld, noneHeld,
          noneHeld},
-        {"an empty schema", emptySchema, false, SchemaState::None, installIt, installs, noUndo,
-         noneHeld, noneHeld, noneHeld},
+        {"an empty schema", emptySchema, false, SchemaState::None,
+         "The server 127.0.0.1 holds none of the schemas tarvelo, hr0910 and accs_21_22 but the "
+         "empty schema hr0910.",
+         installsInto, emptyUndone, emptyHeld, emptyHeld, emptyHeld},
+        // A schema holding what an administrator made is not the program's.
+        {"a schema holding a routine", schemaWithARoutine, false, SchemaState::Some,
+         "The server 127.0.0.1 holds the schemas hr0910 but not tarvelo and accs_21_22, and no "
+         "record of an install of this program; the schemas hold the function "
+         "hr0910.keep_totals, which this program never makes.",
+         routineHeld, routineHeld, routineHeld, routineHeld, routineHeld},
         {"some schemas", someSchemas, false, SchemaState::Some,
          "The server 127.0.0.1 holds the schemas tarvelo but not hr0910 and accs_21_22, and no "
-         "install of this program began there.",
+         "record of an install of this program.",
          some, some, some, some, some},
         {"an install begun", [] { begun(true); }, false, SchemaState::Begun, begunStartup,
          begunHeld, undone, begunHeld, begunHeld, begunHeld},
@@ -343,6 +387,20 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
         {"an install that ended, without tarvelo", [] { installed(); drop("tarvelo"); }, false,
          SchemaState::Some, endedStartup, endedWithoutTarvelo, endedWithoutTarvelo,
          endedWithoutTarvelo, endedWithoutTarvelo, endedWithoutTarvelo},
+        {"an install that ended, without hr0910", [] { installed(); drop("hr0910"); }, false,
+         SchemaState::Some,
+         "The server 127.0.0.1 holds the schemas tarvelo and accs_21_22 but not hr0910, and no "
+         "record of an install of this program.",
+         withoutRecordSchema, withoutRecordSchema, withoutRecordSchema, withoutRecordSchema,
+         withoutRecordSchema},
+        // Tables of the steps without their record are no earlier build's.
+        {"an install that ended, without its steps' table",
+         [] {
+             installed();
+             runAsRoot({QStringLiteral("drop table hr0910.hr_schema_step")});
+         },
+         false, SchemaState::Some, "it is no database of an earlier build", stepsUnrecorded,
+         stepsUnrecorded, stepsUnrecorded, stepsUnrecorded, stepsUnrecorded},
         {"an install that ended, without accs_21_22", [] { installed(); drop("accs_21_22"); },
          false, SchemaState::Some, "but not accs_21_22: it was removed since.",
          endedWithoutAccounts, endedWithoutAccounts, endedWithoutAccounts, endedWithoutAccounts,
@@ -357,8 +415,8 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
         {"an earlier build's, without its seed rows", [] { earlierBuild(false); }, false,
          SchemaState::Unrecorded, upgradeIt, held, earlierUndo, recorded, lacksSteps, lacksSteps},
         {"one another command works on", installed, true, SchemaState::Working,
-         "The administrator's scripts/db is working on the database on the server 127.0.0.1 "
-         "now",
+         "A scripts/db command (an install or its undo, an upgrade, or a new unit or company) "
+         "is working on the database on the server 127.0.0.1 now",
          working, working, working, working, working},
     };
     for (const Database &d : databases) {
@@ -413,6 +471,124 @@ TEST_F(DatabasesTest, WhatACommandDidIsWhatTheNextOneFinds)
     const dbstate::SchemaCheck upgraded = dbstate::checkSchema(db);
     EXPECT_EQ(upgraded.state, SchemaState::Installed);
     EXPECT_TRUE(upgraded.current());
+}
+
+// The tables of the builds and of the steps are those that the files make on a server, however
+// a file writes its statements.
+TEST_F(DatabasesTest, TheTablesOfTheBuildsAndOfTheStepsAreThoseTheFilesMake)
+{
+    const auto tables = [] {
+        platform::Db db(QStringLiteral("tables"));
+        db.open(rootAccount());
+        QStringList names;
+        const platform::Reader rows =
+            db.query(QStringLiteral("select concat(table_schema, '.', table_name) from "
+                                    "information_schema.tables where table_schema ")
+                         + dbstate::schemasIn(),
+                     dbstate::schemaNames());
+        for (const QVariantList &row : rows.rows())
+            names << row.value(0).toString();
+        names.sort();
+        return names;
+    };
+    earlierBuild(false);
+    QStringList builds = dbstate::kBuildTables;
+    builds.sort();
+    EXPECT_EQ(tables(), builds);
+
+    QStringList withSteps = builds;
+    for (const dbstate::StepTable &t : dbstate::kStepTables)
+        withSteps << t.table;
+    withSteps.sort();
+    for (const admin::UpgradeStep &step : admin::upgradeSteps())
+        load(step.path);
+    EXPECT_EQ(tables(), withSteps);
+}
+
+// The program's start-up checks the accounts schema that its settings name, which the phone
+// recovery reads, and not the one an install makes.
+TEST_F(DatabasesTest, TheStartUpChecksTheAccountsSchemaOfTheSettings)
+{
+    installed();
+    runAsRoot({QStringLiteral("create database accs_22_23"),
+               QStringLiteral("create table accs_22_23.acc_tel_exp like accs_21_22.acc_tel_exp"),
+               QStringLiteral("create table accs_22_23.acc_tel_exp_trans like "
+                              "accs_21_22.acc_tel_exp_trans")});
+    const auto settings = [](const char *accounts) {
+        testsupport::writeSettingsFile(
+            QStringLiteral("[ServerIp]\nServerIP=127.0.0.1\n\n[Database]\nPort=%1\n\n"
+                           "[Workstation]\nUnit=HQ\n\n[Accounts]\nSchema=%2\n")
+                .arg(serverPort())
+                .arg(QString::fromLatin1(accounts)));
+    };
+    settings("accs_22_23");
+    drop("accs_21_22");
+    const std::optional<QString> started = startUp();
+    EXPECT_FALSE(started.has_value()) << started->toStdString();
+
+    settings("accs_21_22");
+    const std::optional<QString> refused = startUp();
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->contains(QStringLiteral("but not accs_21_22: it was removed since")))
+        << refused->toStdString();
+
+    // An install never made the accounts schema of another name: nothing is said of its coming.
+    settings("accs_23_24");
+    const std::optional<QString> lacking = startUp();
+    ASSERT_TRUE(lacking.has_value());
+    EXPECT_TRUE(lacking->contains(QStringLiteral("The server 127.0.0.1 holds the schemas tarvelo "
+                                                 "and hr0910 of an install of this program that "
+                                                 "ended, but not accs_23_24.\n\n")))
+        << lacking->toStdString();
+    drop("accs_22_23");
+}
+
+// The benchmarks' generator empties an organisation's tables only of a whole database of this
+// build, under the lock of the schema work: any other database is refused, and nothing changed.
+TEST_F(DatabasesTest, TheGeneratorFillsOnlyAWholeDatabaseAndNotWhileACommandWorks)
+{
+    const QStringList options{QStringLiteral("--port"), QString::number(serverPort()),
+                              QStringLiteral("--password"), rootAccount().password,
+                              QStringLiteral("--employees"), QStringLiteral("20"),
+                              QStringLiteral("--replace")};
+    const struct
+    {
+        const char *name;
+        std::function<void()> make;
+        bool workedOn;
+        const char *says; // in its refusal; empty: it fills the database
+    } cases[] = {
+        {"none", none, false,
+         "The generator fills only a whole database of this build: the server at 127.0.0.1:%1 "
+         "holds none of the schemas tarvelo, hr0910 and accs_21_22. scripts/db install --host "
+         "127.0.0.1 --port %1 --user root"},
+        {"an earlier build's", [] { earlierBuild(true); }, false,
+         "the database on the server at 127.0.0.1:%1 lacks upgrade steps 1, 2, 3 of this "
+         "build. scripts/db upgrade --host 127.0.0.1 --port %1 --user root applies them. "
+         "Nothing was changed."},
+        {"one another command works on", installed, true,
+         "is working on the database on the server at 127.0.0.1:%1 now. Start again once it "
+         "has ended. Nothing was changed."},
+        {"an install ended", installed, false, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        std::optional<WorkOfAnother> another;
+        if (c.workedOn)
+            another.emplace();
+        const Fingerprint before = fingerprint();
+        const Outcome done = runGenerator(options);
+        if (*c.says) {
+            EXPECT_EQ(done.code, 1) << done.all().toStdString();
+            EXPECT_TRUE(done.err.contains(withPort(c.says))) << done.all().toStdString();
+            EXPECT_EQ(changedTables(fingerprint(), before), "");
+        } else {
+            EXPECT_EQ(done.code, 0) << done.all().toStdString();
+            EXPECT_EQ(single(QStringLiteral("select count(*) from hr0910.hr_employee")),
+                      QStringLiteral("20"));
+        }
+    }
 }
 
 } // namespace

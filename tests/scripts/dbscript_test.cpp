@@ -466,9 +466,8 @@ TEST_F(OrganisationServerTest, AnInstallThatDidNotEndIsUndoneAndInstalledAgain)
                                         : onTheOrganisationsServer(command, m_password);
             EXPECT_EQ(refused.code, 1);
             EXPECT_TRUE(refused.err.contains(
-                QStringLiteral("holds an install of the schemas that began and did not end (it "
-                               "stopped, or its command was ended, on its way). Nothing was "
-                               "changed. scripts/db undo-install --host 127.0.0.1 --port %1 "
+                QStringLiteral("holds an install of the schemas that began and did not end. "
+                               "Nothing was changed. scripts/db undo-install --host 127.0.0.1 --port %1 "
                                "--user tarvelo_admin removes what it made")
                     .arg(serverPort())))
                 << refused.all().toStdString();
@@ -501,9 +500,9 @@ TEST_F(OrganisationServerTest, AServerWithSomeOfTheSchemasGetsOneMessageFromEver
     }
     const Fingerprint before = fingerprint();
     const QString says = QStringLiteral(
-        "holds the schemas tarvelo but not hr0910 and accs_21_22, and no install of this program "
-        "began there: the program needs all three whole, as scripts/db install makes them. "
-        "Nothing was changed.");
+        "holds the schemas tarvelo but not hr0910 and accs_21_22, and no record of an install of "
+        "this program. Nothing was changed. The program needs all three whole, as scripts/db "
+        "install makes them,");
     for (const QString &command : {QStringLiteral("install"), QStringLiteral("upgrade"),
                                    QStringLiteral("undo-install")}) {
         SCOPED_TRACE(command.toStdString());
@@ -527,9 +526,9 @@ TEST_F(OrganisationServerTest, ASecondCommandWaitsForNoneAndRefusesInOurWords)
     const Outcome refused = onTheOrganisationsServer(QStringLiteral("upgrade"), m_password);
     EXPECT_EQ(refused.code, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral(
-        "another scripts/db command (an install or its undo, an upgrade, or a new unit or "
-        "company) is working on the database of the server at 127.0.0.1:%1 now. Nothing was "
-        "changed; run this one again once it has ended.")
+        "a scripts/db command (an install or its undo, an upgrade, or a new unit or company) is "
+        "working on the database on the server at 127.0.0.1:%1 now. Nothing was changed. Start "
+        "again once it has ended.")
                                          .arg(serverPort())))
         << refused.all().toStdString();
     EXPECT_EQ(changedTables(fingerprint(), earlier), "");
@@ -698,10 +697,10 @@ TEST_F(DbScriptTest, ResetAndDemoChangeNothingWhileAnotherCommandWorks)
         const Outcome refused = runDb(command);
         EXPECT_EQ(refused.code, 1);
         EXPECT_EQ(refused.err,
-                  QStringLiteral("db: another scripts/db command (an install or its undo, an "
-                                 "upgrade, or a new unit or company) is working on the database "
-                                 "of the private server now. Nothing was changed; run this one "
-                                 "again once it has ended.\n"));
+                  QStringLiteral("db: a scripts/db command (an install or its undo, an upgrade, "
+                                 "or a new unit or company) is working on the database on the "
+                                 "private server now. Nothing was changed. Start again once it "
+                                 "has ended.\n"));
         EXPECT_EQ(changedTables(fingerprint(), earlier), "");
         EXPECT_EQ(single(QStringLiteral("select count(*) from information_schema.tables where "
                                         "table_schema='testseed'")),

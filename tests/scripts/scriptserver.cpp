@@ -54,6 +54,11 @@ Outcome run(const QString &program, const QStringList &arguments, const QByteArr
 
 } // namespace
 
+Outcome runGenerator(const QStringList &arguments)
+{
+    return run(QStringLiteral(TARVELO_BENCH_GENERATE), arguments, {});
+}
+
 Outcome runDb(const QStringList &arguments, const QByteArray &input,
               const Environment &environment)
 {
@@ -265,11 +270,21 @@ Fingerprint fingerprint()
     platform::Db db(QStringLiteral("fingerprint"));
     db.open(rootAccount());
     Fingerprint print;
+    // A schema with its settings, and the routines and events made there.
     const platform::Reader schemas = db.query(
-        QStringLiteral("select schema_name from information_schema.schemata where schema_name "
-                       "in ('tarvelo','hr0910','accs_21_22')"));
+        QStringLiteral("select schema_name, concat(default_character_set_name, '/', "
+                       "default_collation_name) from information_schema.schemata where "
+                       "schema_name in ('tarvelo','hr0910','accs_21_22')"));
     for (const QVariantList &row : schemas.rows())
-        print.insert(QStringLiteral("schema ") + row.at(0).toString(), QStringLiteral("there"));
+        print.insert(QStringLiteral("schema ") + row.at(0).toString(), row.at(1).toString());
+    const platform::Reader made = db.query(
+        QStringLiteral("select concat('routine ', routine_schema, '.', routine_name) from "
+                       "information_schema.routines where routine_schema in "
+                       "('tarvelo','hr0910','accs_21_22') union all select concat('event ', "
+                       "event_schema, '.', event_name) from information_schema.events where "
+                       "event_schema in ('tarvelo','hr0910','accs_21_22')"));
+    for (const QVariantList &row : made.rows())
+        print.insert(row.at(0).toString(), QStringLiteral("there"));
     const platform::Reader tables = db.query(
         QStringLiteral("select table_schema, table_name from information_schema.tables where "
                        "table_schema in ('tarvelo','hr0910','accs_21_22') and "

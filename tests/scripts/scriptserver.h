@@ -39,6 +39,8 @@ using Environment = QList<QPair<QString, QString>>;
 // scripts/db with the arguments and INPUT on its standard input, on this server.
 Outcome runDb(const QStringList &arguments, const QByteArray &input = {},
               const Environment &environment = {});
+// The benchmarks' generator of the build (bench/generate) with the arguments.
+Outcome runGenerator(const QStringList &arguments);
 // The administrator's program of the build itself, as scripts/db runs it.
 Outcome runTool(const QStringList &arguments, const QByteArray &input = {},
                 const Environment &environment = {});
@@ -96,8 +98,9 @@ void runAsRoot(const QStringList &statements);
 // ran, touching nothing of its databases (scripts/db start would install or upgrade them).
 void crashAndRestartTheServer();
 
-// The program's schemas that are there (an empty one too), and every table of them with its
-// rows' count and checksum.
+// The program's schemas that are there (an empty one too) with their character set and
+// collation, the routines and events made in them, and every table of them with its rows' count
+// and checksum.
 using Fingerprint = QMap<QString, QString>;
 Fingerprint fingerprint();
 // The tables (and schemas) that differ between two fingerprints, or that only one of them has.

@@ -149,8 +149,7 @@ TEST_F(StoppedInstallTest, AnInstallKilledAnywhereIsKnownAsBegunAndIsUndoneThenM
                 EXPECT_TRUE(refused.err.contains(
                     QStringLiteral(
                         "db: the server at 127.0.0.1:%1 holds an install of the schemas that "
-                        "began and did not end (it stopped, or its command was ended, on its "
-                        "way). Nothing was changed. scripts/db undo-install --host 127.0.0.1 "
+                        "began and did not end. Nothing was changed. scripts/db undo-install --host 127.0.0.1 "
                         "--port %1 --user tarvelo_readme removes what it made (it holds no "
                         "organisation yet); then scripts/db install --host 127.0.0.1 --port %1 "
                         "--user tarvelo_readme --unit")
@@ -345,16 +344,16 @@ TEST_F(StoppedInstallTest, TheLockIsHeldByTheConnectionThatDoesTheWork)
     const Outcome second = onTheServer(QStringLiteral("upgrade"));
     EXPECT_EQ(second.code, 1);
     EXPECT_TRUE(second.err.contains(
-        QStringLiteral("db: another scripts/db command (an install or its undo, an upgrade, or "
-                       "a new unit or company) is working on the database of the server at "
-                       "127.0.0.1:%1 now. Nothing was changed; run this one again once it has "
-                       "ended.")
+        QStringLiteral("db: a scripts/db command (an install or its undo, an upgrade, or a new "
+                       "unit or company) is working on the database on the server at "
+                       "127.0.0.1:%1 now. Nothing was changed. Start again once it has ended.")
             .arg(serverPort())))
         << second.all().toStdString();
     const std::optional<QString> program = startUp();
     ASSERT_TRUE(program.has_value());
     EXPECT_TRUE(program->startsWith(QStringLiteral(
-        "The administrator's scripts/db is working on the database on the server 127.0.0.1 now")))
+        "A scripts/db command (an install or its undo, an upgrade, or a new unit or company) is "
+        "working on the database on the server 127.0.0.1 now")))
         << program->toStdString();
 
     // The lock's session ends (the server's KILL, a wait_timeout): the work does not go on.
@@ -366,8 +365,8 @@ TEST_F(StoppedInstallTest, TheLockIsHeldByTheConnectionThatDoesTheWork)
     EXPECT_TRUE(stopped.err.contains(
         QStringLiteral("db: the connection to the server at 127.0.0.1:%1 was lost while "
                        "scripts/db install worked: it stopped there (the server let its lock go, "
-                       "so it could not go on).\ndb: the server at 127.0.0.1:%1 now holds an "
-                       "install of the schemas that began and did not end: scripts/db "
+                       "so it could not go on).\ndb: the server at 127.0.0.1:%1 holds an "
+                       "install of the schemas that began and did not end. scripts/db "
                        "undo-install --host 127.0.0.1 --port %1 --user tarvelo_readme removes "
                        "what it made")
             .arg(serverPort())))
@@ -412,8 +411,8 @@ TEST_F(StoppedInstallTest, AStoppedCommandWaitsForItsSessionToLetTheLockGo)
     EXPECT_TRUE(waited) << stopped.all().toStdString();
     EXPECT_EQ(stopped.code, 1);
     EXPECT_TRUE(stopped.err.contains(
-        QStringLiteral("db: the server at 127.0.0.1:%1 now holds an install of the schemas that "
-                       "began and did not end: scripts/db undo-install --host 127.0.0.1 --port "
+        QStringLiteral("db: the server at 127.0.0.1:%1 holds an install of the schemas that "
+                       "began and did not end. scripts/db undo-install --host 127.0.0.1 --port "
                        "%1 --user tarvelo_readme removes what it made")
             .arg(serverPort())))
         << stopped.all().toStdString();
@@ -453,9 +452,17 @@ void expectUndoneAgainToNothing()
     const SchemaState left = state();
     if (left == SchemaState::None) {
         // No table is left; at most the record's schema, empty, which counts as none and which
-        // an install fills.
+        // the next undo names and removes.
         for (const QString &kept : fingerprint().keys())
             EXPECT_EQ(kept, QStringLiteral("schema hr0910"));
+        if (!fingerprint().isEmpty()) {
+            const Outcome again = onTheServer(QStringLiteral("undo-install"));
+            EXPECT_EQ(again.code, 0) << again.all().toStdString();
+            EXPECT_TRUE(again.out.contains(
+                QStringLiteral("Removed the empty schema hr0910, which held nothing")))
+                << again.all().toStdString();
+            EXPECT_TRUE(fingerprint().isEmpty()) << changedTables(fingerprint(), {});
+        }
     } else {
         EXPECT_EQ(left, SchemaState::Begun) << changedTables(fingerprint(), {});
         const Outcome again = onTheServer(QStringLiteral("undo-install"));

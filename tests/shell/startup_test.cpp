@@ -434,10 +434,10 @@ TEST_F(SchemaStepsTest, TheDatabasesStepsAreComparedWithThoseOfTheBuild)
         // Made by a build that recorded its steps but not its install: whole all the same.
         {"steps without an install record", "delete from hr0910.hr_schema_step where step_no=0",
          "", dbstate::kSchemaSteps, SchemaState::Unrecorded, {}, true},
-        // Made before steps were recorded.
+        // The table of the first step is there, and no record of it: no earlier build made it.
         {"no table of steps", "rename table hr0910.hr_schema_step to hr0910.hr_schema_step_gone",
          "rename table hr0910.hr_schema_step_gone to hr0910.hr_schema_step", dbstate::kSchemaSteps,
-         SchemaState::Unrecorded, {1, 2, 3}, false},
+         SchemaState::Some, {}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -463,26 +463,33 @@ TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
         const char *says;
     };
     const Case cases[] = {
-        // Made before steps were recorded.
+        // The step tables' record lost: no earlier build made the table of a step.
         {"rename table hr0910.hr_schema_step to hr0910.hr_schema_step_gone",
          "rename table hr0910.hr_schema_step_gone to hr0910.hr_schema_step",
-         "is of an earlier version than this program: it lacks upgrade steps 1, 2, 3.\n\nThe "
-         "administrator brings it up to date with the command scripts/db upgrade --host "
-         "127.0.0.1 --port %1 --user ACCOUNT (ACCOUNT being the administrator's account on the "
-         "server). Start the program again once that is done."},
-        {"delete from hr0910.hr_schema_step", "",
-         "is of an earlier version than this program: it lacks upgrade steps 1, 2, 3."},
+         "The server 127.0.0.1 holds the schemas tarvelo, hr0910 and accs_21_22 with every "
+         "table of the builds of this program and hr0910.hr_sal_run of its upgrade steps, but no "
+         "record of an install nor of those steps: it is no database of an earlier build, which "
+         "made no table of a step.\n\nscripts/db neither records nor upgrades a database whose "
+         "record was lost: restore the database, or its table hr0910.hr_schema_step, from its "
+         "backup. Nothing was written."},
+        {"delete from hr0910.hr_schema_step", "", "it is no database of an earlier build"},
+        {"delete from hr0910.hr_schema_step where step_no=1", "",
+         "The database on the server 127.0.0.1 lacks upgrade step 1 of this build.\n\n"
+         "scripts/db upgrade --host 127.0.0.1 --port %1 --user ACCOUNT (ACCOUNT being the "
+         "administrator's account on the server) applies it. Nothing was written."},
         {"insert into hr0910.hr_schema_step values (99, '0099-later.sql', now())", "",
-         "is of a newer version than this program: it has upgrade step 99"},
+         "The database on the server 127.0.0.1 has upgrade step 99, which this build does not "
+         "have: a newer build brought it up to date.\n\nEvery workstation and checkout works "
+         "with the one build: bring this one up to date. Nothing was written."},
         // The units of this database were entered after the install began: no undo may
         // remove them.
         {"update hr0910.hr_schema_step set step_name='install-begun' where step_no=0", "",
          "The server 127.0.0.1 holds an install of the schemas that began and did not end, and "
-         "an organisation's rows were entered there since (2 units).\n\nThe administrator's "
-         "scripts/db undo-install removes nothing of an organisation: the administrator backs "
-         "up the schemas tarvelo, hr0910 and accs_21_22, removes them himself once nothing of "
-         "them is needed, and installs again with the command scripts/db install --host "
-         "127.0.0.1 --port %1 --user ACCOUNT"},
+         "an organisation's rows were entered there since (2 units).\n\nscripts/db "
+         "undo-install removes nothing of an organisation, nor what this program never makes: "
+         "back up the schemas tarvelo, hr0910 and accs_21_22; remove them (DROP DATABASE) only "
+         "once nothing of them is needed, then scripts/db install --host 127.0.0.1 --port %1 "
+         "--user ACCOUNT"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.change);
@@ -520,9 +527,9 @@ TEST_F(SchemaStepsTest, ADatabaseThatScriptsDbWorksOnEndsTheStartUntilItHasEnded
     EXPECT_EQ(mdlTarvelo::Main(), StartResult::Refused);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.lastText().startsWith(
-        QStringLiteral("The administrator's scripts/db is working on the database on the "
-                       "server 127.0.0.1 now (an install or its undo, an upgrade, or a new unit "
-                       "or company).")))
+        QStringLiteral("A scripts/db command (an install or its undo, an upgrade, or a new "
+                       "unit or company) is working on the database on the server 127.0.0.1 "
+                       "now.\n\nStart again once it has ended. Nothing was written.")))
         << prompts.lastText().toStdString();
     EXPECT_EQ(shellbuilders::topLevel(QStringLiteral("frmSplash")), nullptr);
 

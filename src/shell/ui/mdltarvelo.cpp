@@ -35,7 +35,9 @@ StartResult Main()
         const QString database = server.database;
         server.database.clear();
         Conn().open(server);
-        const dbstate::SchemaCheck schema = dbstate::checkSchema(Conn());
+        // The accounts schema is the one the settings name, which the phone recovery reads.
+        const dbstate::SchemaCheck schema =
+            dbstate::checkSchema(Conn(), dbstate::kSchemaSteps, Settings::accountsSchema());
         if (!schema.current()) {
             refuse(shell::schemaNotice(schema, s.ServerIP, server.port));
             return StartResult::Refused;
