@@ -1,5 +1,6 @@
 #include "words.h"
 
+#include "dbstate/privatemark.h"
 #include "dbstate/schemawords.h"
 
 #include <QList>
@@ -93,14 +94,32 @@ QString Words::holdsBegunOrganisation(const SchemaCheck &check) const
              installCommand());
 }
 
+// On the private server, what is not whole is what a command of scripts/db left there, which a
+// reset or demo makes whole again: nothing of it is kept.
+QString Words::privateNotWhole(const SchemaCheck &check, bool now) const
+{
+    const QString mend = QStringLiteral("scripts/db reset empties it (nothing it holds is kept) "
+                                        "and installs the schemas again with their seed rows, "
+                                        "scripts/db demo with the demo organisation too.");
+    if (now)
+        return QStringLiteral("%1 now %2: %3").arg(server(), dbstate::heldText(check), mend);
+    return QStringLiteral("%1 %2 (a scripts/db command that stopped on its way, a reset or demo "
+                          "say, leaves it so). Nothing was changed; %3")
+        .arg(server(), dbstate::heldText(check), mend);
+}
+
 QString Words::refusal(Refusal refusal, const SchemaCheck &check) const
 {
+    const bool privateServer = m_request.server.privateServer();
     switch (refusal) {
     case Refusal::Working:
-        return QStringLiteral("another scripts/db command (an install or its undo, an upgrade, "
-                              "or a new unit or company) is working on the database of %1 now. "
-                              "Nothing was changed; run this one again once it has ended.")
-            .arg(server());
+        return QStringLiteral("another scripts/db command (%1) is working on the database of %2 "
+                              "now. Nothing was changed; run this one again once it has ended.")
+            .arg(privateServer ? QStringLiteral("start, reset or demo, an install or its undo, "
+                                                "an upgrade, or a new unit or company")
+                               : QStringLiteral("an install or its undo, an upgrade, or a new "
+                                                "unit or company"),
+                 server());
     case Refusal::HoldsNone:
         return QStringLiteral("%1 %2. Nothing was changed; %3 makes them.")
             .arg(server(), dbstate::heldText(check), installCommand());
@@ -108,13 +127,19 @@ QString Words::refusal(Refusal refusal, const SchemaCheck &check) const
         return QStringLiteral("%1 %2: there is no install to undo. Nothing was changed.")
             .arg(server(), dbstate::heldText(check));
     case Refusal::HoldsSome:
+        if (privateServer)
+            return privateNotWhole(check, false);
         return holdsSome(check);
     case Refusal::HoldsBegun:
+        if (privateServer)
+            return privateNotWhole(check, false);
         return QStringLiteral("%1 %2 (it stopped, or its command was ended, on its way). Nothing "
                               "was changed. %3 removes what it made (it holds no organisation "
                               "yet); then %4 begins again.")
             .arg(server(), dbstate::heldText(check), undoCommand(), installCommand());
     case Refusal::HoldsBegunOrganisation:
+        if (privateServer)
+            return privateNotWhole(check, false);
         return holdsBegunOrganisation(check);
     case Refusal::AlreadyInstalled:
         return QStringLiteral("%1 already holds the schemas %2. Nothing was changed; %3 brings "
@@ -182,8 +207,11 @@ QString Words::notConnected(const platform::DbError &error) const
 QString Words::notThePrivateServer(const QString &dataFolder) const
 {
     return QStringLiteral("the server at the socket %1 is not a private server that scripts/db "
-                          "made: its data are not in %2. Nothing was changed.")
-        .arg(m_request.server.socket, dataFolder);
+                          "made: its data folder %2 holds no mark %3 of scripts/db. Nothing was "
+                          "changed. scripts/db runs this program on its checkout's private "
+                          "server alone, which it marks as it makes it (and one an earlier "
+                          "build made as it starts it).")
+        .arg(m_request.server.socket, dataFolder, dbstate::kPrivateServerMark);
 }
 
 QString Words::thereAlready(const QString &name) const
@@ -254,6 +282,11 @@ QString Words::demoLoaded() const
     return QStringLiteral("Loaded the demo organisation.");
 }
 
+QString Words::demoNotLoaded() const
+{
+    return QStringLiteral("The private server %1.").arg(dbstate::demoNotLoaded());
+}
+
 // --- Where it stopped -----------------------------------------------------------------------
 
 QString Words::stopped(const platform::DbError &error) const
@@ -279,6 +312,9 @@ QString Words::doneThough() const
 
 QString Words::holdsNow(const SchemaCheck &check) const
 {
+    if (m_request.server.privateServer()
+        && (check.state == SchemaState::Some || check.state == SchemaState::Begun))
+        return privateNotWhole(check, true);
     switch (check.state) {
     case SchemaState::Working:
         return QStringLiteral("%1 has not let the lock of the work go yet (the session of the "

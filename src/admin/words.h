@@ -20,8 +20,8 @@ public:
     QString refusal(Refusal refusal, const dbstate::SchemaCheck &check) const;
     // The server did not take the connection.
     QString notConnected(const platform::DbError &error) const;
-    // The private server's socket is not one that scripts/db made (`dataFolder` is where its
-    // data would be).
+    // The server at the private server's socket is not one that scripts/db made: its data
+    // folder `dataFolder` holds no mark of it.
     QString notThePrivateServer(const QString &dataFolder) const;
     // A unit or company of the code is there already, under `name`.
     QString thereAlready(const QString &name) const;
@@ -37,6 +37,8 @@ public:
     // `others`: how many companies get the new unit's counter rows, or units the company's.
     QString added(int others) const;
     QString demoLoaded() const;
+    // The private server holds no organisation after a start without the demo.
+    QString demoNotLoaded() const;
 
     // --- Where it stopped -----------------------------------------------------------------
     // The statement that failed, and why.
@@ -56,6 +58,8 @@ private:
     QString upgradeCommand() const;
     QString holdsSome(const dbstate::SchemaCheck &check) const;
     QString holdsBegunOrganisation(const dbstate::SchemaCheck &check) const;
+    // The private server's database that is not whole, refused (or, `now`, after a stop).
+    QString privateNotWhole(const dbstate::SchemaCheck &check, bool now) const;
     // "the unit BR", "the company AM"
     QString unitOrCompany() const;
 

@@ -3,6 +3,7 @@
 #include "frmSplash.h"
 #include "startorder.h"
 
+#include "dbstate/privatemark.h"
 #include "platform/settings.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/prompts.h"
@@ -51,10 +52,16 @@ StartResult Main()
 
         const auto unit = shell::workstationUnit(Conn());
         if (!unit) {
-            refuse(QStringLiteral("The unit \"") + Settings::workstationUnit()
-                   + QStringLiteral("\" of this workstation is not in the unit master.\n")
-                   + QStringLiteral("Set Workstation/Unit in ") + Settings::filePath()
-                   + QStringLiteral("."));
+            QString text = QStringLiteral("The unit \"") + Settings::workstationUnit()
+                           + QStringLiteral("\" of this workstation is not in the unit master.\n")
+                           + QStringLiteral("Set Workstation/Unit in ") + Settings::filePath()
+                           + QStringLiteral(".");
+            // A checkout's private server left without the demo (a reset, or a demo stopped
+            // before its rows were in) has no unit to set.
+            if (dbstate::organisationOf(Conn()).isEmpty() && dbstate::isPrivateServer(Conn()))
+                text += QStringLiteral("\n\nThe private server %1 %2.")
+                            .arg(s.ServerIP, dbstate::demoNotLoaded());
+            refuse(text);
             return StartResult::Refused;
         }
         s.UnitCode = unit->code;
