@@ -111,6 +111,10 @@ QString Words::privateNotWhole(const SchemaCheck &check, bool now) const
 QString Words::refusal(Refusal refusal, const SchemaCheck &check) const
 {
     const bool privateServer = m_request.server.privateServer();
+    if (privateServer
+        && (refusal == Refusal::HoldsSome || refusal == Refusal::HoldsBegun
+            || refusal == Refusal::HoldsBegunOrganisation))
+        return privateNotWhole(check, false);
     switch (refusal) {
     case Refusal::Working:
         return QStringLiteral("another scripts/db command (%1) is working on the database of %2 "
@@ -127,19 +131,13 @@ QString Words::refusal(Refusal refusal, const SchemaCheck &check) const
         return QStringLiteral("%1 %2: there is no install to undo. Nothing was changed.")
             .arg(server(), dbstate::heldText(check));
     case Refusal::HoldsSome:
-        if (privateServer)
-            return privateNotWhole(check, false);
         return holdsSome(check);
     case Refusal::HoldsBegun:
-        if (privateServer)
-            return privateNotWhole(check, false);
         return QStringLiteral("%1 %2 (it stopped, or its command was ended, on its way). Nothing "
                               "was changed. %3 removes what it made (it holds no organisation "
                               "yet); then %4 begins again.")
             .arg(server(), dbstate::heldText(check), undoCommand(), installCommand());
     case Refusal::HoldsBegunOrganisation:
-        if (privateServer)
-            return privateNotWhole(check, false);
         return holdsBegunOrganisation(check);
     case Refusal::AlreadyInstalled:
         return QStringLiteral("%1 already holds the schemas %2. Nothing was changed; %3 brings "
