@@ -7,6 +7,7 @@
 #include "admin/sqlfiles.h"
 #include "admin/statements.h"
 #include "admin/words.h"
+#include "dbstate/privatemark.h"
 #include "dbstate/schemastate.h"
 #include "platform/db.h"
 
@@ -84,11 +85,8 @@ public:
             return {{}, m_words.notConnected(e)};
         }
         try {
-            if (m_server.privateServer()) {
-                const QString data = privateserver::dataFolder(m_server.socket);
-                if (!privateserver::keepsItsDataIn(db, data))
-                    return {{}, m_words.notThePrivateServer(data)};
-            }
+            if (m_server.privateServer() && !dbstate::isPrivateServer(db))
+                return {{}, m_words.notThePrivateServer(dbstate::dataFolderOf(db))};
             SchemaWork work(db);
             if (!work.lock())
                 return {{}, m_words.refusal(Refusal::Working, {})};
@@ -131,7 +129,8 @@ private:
         case Work::Install:
             return install(work, check.settings);
         case Work::Reinstall:
-            privateserver::empty(work);
+            privateserver::dropSeedCopy(work);
+            dropSchemas(work);
             return install(work, {});
         case Work::Undo:
             undo(work, check);
@@ -246,14 +245,21 @@ private:
 
     // --- Undo ---------------------------------------------------------------------------
 
-    // The install's record goes last of all it made: the other schemas, then every table of
-    // the record's schema but the step table, then the step table and the schema. A stop
-    // anywhere (the command killed, the server down) leaves the record while anything of the
-    // install is left, so the next undo goes on from there; the last statement drops a schema
-    // that holds nothing, which counts as none, and which an undo then removes alone.
     void undo(SchemaWork &work, const SchemaCheck &check)
     {
         m_ending = m_words.undone(check);
+        dropSchemas(work);
+        m_said << m_ending;
+    }
+
+    // The program's schemas, the install's record last of all: the other schemas, then every
+    // table of the record's schema but the step table, then the step table and the schema. A
+    // stop anywhere (the command killed, the server down) leaves the record while anything of
+    // the install is left, so the next undo (on the private server, reset or demo) goes on from
+    // there; the last statement drops a schema that holds nothing, which counts as none, and
+    // which an undo then removes alone.
+    static void dropSchemas(SchemaWork &work)
+    {
         const auto dropRecordTable = [&](const QString &table) {
             work.exec(QStringLiteral("DROP TABLE IF EXISTS %1.%2")
                           .arg(quotedName(dbstate::kRecordSchema), quotedName(table)));
@@ -268,7 +274,6 @@ private:
             dropRecordTable(row.value(0).toString());
         dropRecordTable(dbstate::kStepTable);
         work.exec(dropSchemaSql(dbstate::kRecordSchema));
-        m_said << m_ending;
     }
 
     // --- Upgrade ------------------------------------------------------------------------
@@ -328,7 +333,9 @@ private:
     // --- The private server ---------------------------------------------------------------
 
     // The tests' copy of the seeded tables follows what the work made, and the demo goes into
-    // a server emptied for it, or one that holds no organisation, in the same session.
+    // a server emptied for it, or one that holds no organisation, in the same session. A start
+    // without the demo says when there is none (a reset, or a demo stopped before its rows
+    // were in), and how to load it.
     void afterwards(SchemaWork &work)
     {
         m_afterwards = true;
@@ -337,12 +344,13 @@ private:
         if (!made)
             return;
         privateserver::copySeed(work);
-        const bool demo = m_request.command == Command::Demo
-                          || (m_request.demo && dbstate::organisationOf(work.db()).isEmpty());
-        if (!demo)
-            return;
-        privateserver::loadDemo(work);
-        m_said << m_words.demoLoaded();
+        const bool none = dbstate::organisationOf(work.db()).isEmpty();
+        if (m_request.command == Command::Demo || (m_request.demo && none)) {
+            privateserver::loadDemo(work);
+            m_said << m_words.demoLoaded();
+        } else if (m_request.command == Command::Start && none) {
+            m_said << m_words.demoNotLoaded();
+        }
     }
 
     // --- Stops --------------------------------------------------------------------------

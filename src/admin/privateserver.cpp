@@ -4,8 +4,6 @@
 #include "admin/statements.h"
 #include "dbstate/schemastate.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace admin::privateserver {
 
@@ -13,7 +11,6 @@ namespace {
 
 const QString kCopySchema = QStringLiteral("testseed");
 
-const QString kDataFolderSql = QStringLiteral("SELECT @@datadir");
 const QString kMakeCopySchemaSql = QStringLiteral(
     "CREATE DATABASE IF NOT EXISTS testseed CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci");
 const QString kDropCopySchemaSql = QStringLiteral("DROP DATABASE IF EXISTS testseed");
@@ -46,17 +43,6 @@ QStringList columnsOf(platform::Db &db, const QString &schema, const QString &na
 
 } // namespace
 
-QString dataFolder(const QString &socket)
-{
-    return QFileInfo(socket).absoluteDir().filePath(QStringLiteral("data"));
-}
-
-bool keepsItsDataIn(platform::Db &db, const QString &folder)
-{
-    const QString serverFolder = QDir(db.singleValue(kDataFolderSql)).canonicalPath();
-    return !serverFolder.isEmpty() && serverFolder == QDir(folder).canonicalPath();
-}
-
 void firstRows(SchemaWork &work)
 {
     work.execFile(kDemoCodesFile);
@@ -65,11 +51,9 @@ void firstRows(SchemaWork &work)
     work.exec(kDropCounterTablesSql);
 }
 
-void empty(SchemaWork &work)
+void dropSeedCopy(SchemaWork &work)
 {
     work.exec(kDropCopySchemaSql);
-    for (const QString &schema : dbstate::kSchemas)
-        work.exec(dropSchemaSql(schema));
 }
 
 void copySeed(SchemaWork &work)

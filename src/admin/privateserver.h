@@ -7,22 +7,16 @@
 
 #include <optional>
 
-// The private server of a checkout, which scripts/db makes with its data, socket and log in one
-// folder, for the demo and the tests: tarvelo-private works on it alone, as its root.
+// The private server of a checkout, which scripts/db makes for the demo and the tests and marks
+// as its own (dbstate::isPrivateServer): tarvelo-private works on it alone, as its root.
 namespace admin::privateserver {
-
-// Where the data of the private server at the socket are: the folder "data" beside the socket.
-QString dataFolder(const QString &socket);
-
-// Whether the server of the connection keeps its data in `dataFolder`.
-bool keepsItsDataIn(platform::Db &db, const QString &dataFolder);
 
 // The install's first rows in place of an organisation: the seed rows entered as the demo's
 // head office's and first company's, and the counter rows of the demo's units and companies.
 void firstRows(SchemaWork &work);
 
-// Drops the program's schemas and the tests' copy of the seeded tables.
-void empty(SchemaWork &work);
+// Drops the tests' copy of the seeded tables, the first of what a reset or demo empties.
+void dropSeedCopy(SchemaWork &work);
 
 // The tests' copy of the seeded tables (schema testseed, a table "schema__table" each), from
 // which the tests put tables back as they were: made when the tables hold their seed rows

@@ -1,5 +1,6 @@
 #include "words.h"
 
+#include "dbstate/privatemark.h"
 #include "dbstate/schemawords.h"
 
 #include <QList>
@@ -66,7 +67,8 @@ QString Words::unitOrCompany() const
 
 dbstate::Mending Words::mending() const
 {
-    return {server(), installCommand(), undoCommand(), upgradeCommand()};
+    return {server(), installCommand(), undoCommand(), upgradeCommand(),
+            m_request.server.privateServer()};
 }
 
 QString Words::state(const SchemaCheck &check, const QString &between) const
@@ -150,8 +152,11 @@ QString Words::notConnected(const platform::DbError &error) const
 QString Words::notThePrivateServer(const QString &dataFolder) const
 {
     return QStringLiteral("the server at the socket %1 is not a private server that scripts/db "
-                          "made: its data are not in %2. Nothing was changed.")
-        .arg(m_request.server.socket, dataFolder);
+                          "made: its data folder %2 holds no mark %3 of scripts/db. Nothing was "
+                          "changed. scripts/db runs this program on its checkout's private "
+                          "server alone, which it marks as it makes it (and one an earlier "
+                          "build made as it starts it).")
+        .arg(m_request.server.socket, dataFolder, dbstate::kPrivateServerMark);
 }
 
 QString Words::thereAlready(const QString &name) const
@@ -236,6 +241,11 @@ QString Words::added(int others) const
 QString Words::demoLoaded() const
 {
     return QStringLiteral("Loaded the demo organisation.");
+}
+
+QString Words::demoNotLoaded() const
+{
+    return QStringLiteral("The private server %1.").arg(dbstate::demoNotLoaded());
 }
 
 // --- Where it stopped -----------------------------------------------------------------------

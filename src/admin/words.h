@@ -21,8 +21,8 @@ public:
     QString refusal(Refusal refusal, const dbstate::SchemaCheck &check) const;
     // The server did not take the connection.
     QString notConnected(const platform::DbError &error) const;
-    // The private server's socket is not one that scripts/db made (`dataFolder` is where its
-    // data would be).
+    // The server at the private server's socket is not one that scripts/db made: its data
+    // folder `dataFolder` holds no mark of it.
     QString notThePrivateServer(const QString &dataFolder) const;
     // A unit or company of the code is there already, under `name`.
     QString thereAlready(const QString &name) const;
@@ -42,6 +42,8 @@ public:
     // `others`: how many companies get the new unit's counter rows, or units the company's.
     QString added(int others) const;
     QString demoLoaded() const;
+    // The private server holds no organisation after a start without the demo.
+    QString demoNotLoaded() const;
 
     // --- Where it stopped -----------------------------------------------------------------
     // The statement that failed, and why.

@@ -159,14 +159,28 @@ QString heldText(const SchemaCheck &check)
     return {};
 }
 
+namespace {
+
+// What is not whole on the private server, whatever it holds.
+const QString kPrivateServerMend = QStringLiteral(
+    "A scripts/db command that stopped on its way (a reset or demo, say) leaves it so: "
+    "scripts/db reset empties it (nothing it holds is kept) and installs the schemas again with "
+    "their seed rows, scripts/db demo with the demo organisation too.");
+
+} // namespace
+
 StateWords stateWords(const SchemaCheck &check, const Mending &m)
 {
     const QString held = m.server + QLatin1Char(' ') + heldText(check);
+    if (m.privateServer
+        && (check.state == SchemaState::Some || check.state == SchemaState::Begun))
+        return {held, kPrivateServerMend};
     switch (check.state) {
     case SchemaState::Working:
-        return {QStringLiteral("a scripts/db command (an install or its undo, an upgrade, or a "
-                               "new unit or company) is working on the database on %1 now")
-                    .arg(m.server),
+        return {QStringLiteral("a scripts/db command (%1an install or its undo, an upgrade, or a "
+                               "new unit or company) is working on the database on %2 now")
+                    .arg(m.privateServer ? QStringLiteral("start, reset or demo, ") : QString(),
+                         m.server),
                 QStringLiteral("Start again once it has ended.")};
     case SchemaState::None:
         return {held, QStringLiteral("%1 makes them.").arg(m.install)};

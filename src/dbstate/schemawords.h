@@ -31,6 +31,10 @@ struct Mending
     QString install;
     QString undo;
     QString upgrade;
+    // The checkout's private server (isPrivateServer), whose commands include start, reset and
+    // demo, and whose database only scripts/db works on: what is not whole there is what one of
+    // its commands left on its way, which a reset or demo makes whole again.
+    bool privateServer = false;
 };
 
 // A database the program cannot work with as it is, in the words of the program's start-up and

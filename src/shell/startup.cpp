@@ -63,7 +63,8 @@ QString updatePageFor(const QString &serverIp)
     return Settings::publicUpdatePage();
 }
 
-QString schemaNotice(const SchemaCheck &check, const QString &serverIp, int port)
+QString schemaNotice(const SchemaCheck &check, const QString &serverIp, int port,
+                     bool privateServer)
 {
     const auto command = [&](const QString &name, const QString &more = {}) {
         return dbstate::adminCommand(name, serverIp, port, QStringLiteral("ACCOUNT"), more)
@@ -72,7 +73,8 @@ QString schemaNotice(const SchemaCheck &check, const QString &serverIp, int port
     const dbstate::StateWords words = dbstate::stateWords(
         check, {QStringLiteral("the server %1").arg(serverIp),
                 command(QStringLiteral("install"), dbstate::kInstallOptionsToFill),
-                command(QStringLiteral("undo-install")), command(QStringLiteral("upgrade"))});
+                command(QStringLiteral("undo-install")), command(QStringLiteral("upgrade")),
+                privateServer});
     return words.held.left(1).toUpper() + words.held.mid(1) + QStringLiteral(".\n\n")
            + words.mend + QStringLiteral(" Nothing was written.");
 }

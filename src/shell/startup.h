@@ -38,8 +38,10 @@ QString updatePageFor(const QString &serverIp);
 // What the clerk is told of a database the program does not open: one that is not of this
 // build's version, or not whole, or being worked on by the administrator. A command it names
 // carries the server and port of this workstation's settings and ACCOUNT for the
-// administrator's account on the server.
-QString schemaNotice(const SchemaCheck &check, const QString &serverIp, int port);
+// administrator's account on the server; of a checkout's private server (`privateServer`), the
+// words name its own commands.
+QString schemaNotice(const SchemaCheck &check, const QString &serverIp, int port,
+                     bool privateServer = false);
 
 struct UnitRow
 {

@@ -5,9 +5,7 @@
 #include "shell/signin.h"
 #include "shell/startup.h"
 
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -697,10 +695,10 @@ TEST_F(DbScriptTest, ResetAndDemoChangeNothingWhileAnotherCommandWorks)
         const Outcome refused = runDb(command);
         EXPECT_EQ(refused.code, 1);
         EXPECT_EQ(refused.err,
-                  QStringLiteral("db: a scripts/db command (an install or its undo, an upgrade, "
-                                 "or a new unit or company) is working on the database on the "
-                                 "private server now. Nothing was changed. Start again once it "
-                                 "has ended.\n"));
+                  QStringLiteral("db: a scripts/db command (start, reset or demo, an install or "
+                                 "its undo, an upgrade, or a new unit or company) is working on "
+                                 "the database on the private server now. Nothing was changed. "
+                                 "Start again once it has ended.\n"));
         EXPECT_EQ(changedTables(fingerprint(), earlier), "");
         EXPECT_EQ(single(QStringLiteral("select count(*) from information_schema.tables where "
                                         "table_schema='testseed'")),
@@ -735,37 +733,36 @@ TEST_F(DbScriptTest, ResetAndDemoChangeNothingWhileAnotherCommandWorks)
               QStringLiteral("0"));
 }
 
-// The private server's program works on the server whose data lie beside its socket, as
-// scripts/db makes it, and on no other.
-TEST_F(DbScriptTest, ThePrivateServersProgramWorksOnNoOtherServer)
-{
-    QTemporaryDir elsewhere;
-    const QString socket = elsewhere.filePath(QStringLiteral("mysqld.sock"));
-    ASSERT_TRUE(QFile::link(serverSocket(), socket));
-    const Outcome refused =
-        runStopping(QStringLiteral("private"), {QStringLiteral("reset"), QStringLiteral("--socket"),
-                                                socket},
-                    "9417\n", {});
-    EXPECT_EQ(refused.code, 1);
-    EXPECT_EQ(refused.err,
-              QStringLiteral("db: the server at the socket %1 is not a private server that "
-                             "scripts/db made: its data are not in %2. Nothing was changed.\n")
-                  .arg(socket, elsewhere.filePath(QStringLiteral("data"))));
-    EXPECT_EQ(changedTables(fingerprint(), earlier), "");
-}
-
+// A port written with a leading zero is named as such: the shell would read it as octal.
 TEST_F(DbScriptTest, ThePrivateServersPortIsAPortNumber)
 {
-    for (const char *port : {"0", "99999", "65536", "33o7", "03317", "-1"}) {
-        SCOPED_TRACE(port);
+    const QString notAPort = QStringLiteral("not a port number: a whole number from 1 to 65535.");
+    const struct
+    {
+        const char *port;
+        QString says;
+    } cases[] = {
+        {"0", notAPort},
+        {"99999", notAPort},
+        {"65536", notAPort},
+        {"33o7", notAPort},
+        {"-1", notAPort},
+        {"00", notAPort},
+        {"065536", notAPort},
+        {"03317", QStringLiteral("a port number is written without a leading zero, as 3317.")},
+        {"0123", QStringLiteral("a port number is written without a leading zero, as 123.")},
+        {"000080", QStringLiteral("a port number is written without a leading zero, as 80.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.port);
         const Outcome refused = runDb({QStringLiteral("start")}, {},
                                       {{QStringLiteral("TARVELO_DB_PORT"),
-                                        QString::fromLatin1(port)}});
+                                        QString::fromLatin1(c.port)}});
         EXPECT_EQ(refused.code, 1);
-        EXPECT_EQ(refused.err,
-                  QStringLiteral("db: TARVELO_DB_PORT is \"%1\", not a port number: a whole "
-                                 "number from 1 to 65535. Nothing was changed.\n")
-                      .arg(QString::fromLatin1(port)));
+        const QString is = c.says == notAPort ? QStringLiteral("\", ") : QStringLiteral("\": ");
+        EXPECT_EQ(refused.err, QStringLiteral("db: TARVELO_DB_PORT is \"%1%2%3 Nothing was "
+                                              "changed.\n")
+                                   .arg(QString::fromLatin1(c.port), is, c.says));
     }
 }
 

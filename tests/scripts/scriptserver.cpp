@@ -1,7 +1,13 @@
 #include "scriptserver.h"
 
-#include "platform/ui/offscreen.h"
 #include "dbstate/schemastate.h"
+#include "platform/settings.h"
+#include "platform/ui/offscreen.h"
+#include "shell/session.h"
+#include "shell/ui/mdltarvelo.h"
+#include "support/doubles.h"
+#include "support/settingstext.h"
+#include "support/shell_builders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -263,6 +269,25 @@ void crashAndRestartTheServer()
         }
     }
     FAIL() << "the server did not start again";
+}
+
+std::optional<QString> startTheProgram(const QString &unit)
+{
+    QString settings = QStringLiteral("[ServerIp]\nServerIP=127.0.0.1\n\n[Database]\nPort=%1\n")
+                           .arg(serverPort());
+    if (!unit.isEmpty())
+        settings += QStringLiteral("\n[Workstation]\nUnit=%1\n").arg(unit);
+    testsupport::writeSettingsFile(settings);
+    testsupport::PromptsDouble prompts;
+    testsupport::DesktopDouble desktop;
+    const mdlTarvelo::StartResult result = mdlTarvelo::Main();
+    shellbuilders::closeAllWindows();
+    platform::Db::shared().close();
+    QFile::remove(platform::Settings::filePath());
+    mdlTarvelo::session() = {};
+    if (result == mdlTarvelo::StartResult::Continue)
+        return std::nullopt;
+    return prompts.lastText();
 }
 
 Fingerprint fingerprint()

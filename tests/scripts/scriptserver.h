@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <string>
 
 // scripts/db on a private server of these tests alone: its folder is made for the run and
@@ -97,6 +98,10 @@ void runAsRoot(const QStringList &statements);
 // Kills the server at once, as a crash of its machine would stop it, and starts it again as it
 // ran, touching nothing of its databases (scripts/db start would install or upgrade them).
 void crashAndRestartTheServer();
+
+// The program's start-up on this server, from a workstation of unit UNIT (or none set): its
+// refusal, or nothing when it starts.
+std::optional<QString> startTheProgram(const QString &unit = {});
 
 // The program's schemas that are there (an empty one too) with their character set and
 // collation, the routines and events made in them, and every table of them with its rows' count

@@ -2,13 +2,7 @@
 
 #include "admin/sqlfiles.h"
 #include "platform/db.h"
-#include "platform/settings.h"
 #include "dbstate/schemastate.h"
-#include "shell/session.h"
-#include "shell/ui/mdltarvelo.h"
-#include "support/doubles.h"
-#include "support/settingstext.h"
-#include "support/shell_builders.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -276,24 +270,6 @@ TEST_F(StoppedInstallTest, AnUndoRemovesNothingItDidNotMakeNorAnOrganisation)
     }
 }
 
-// The program's start-up on this server: its refusal, or nothing when it starts.
-std::optional<QString> startUp()
-{
-    testsupport::writeSettingsFile(
-        QStringLiteral("[ServerIp]\nServerIP=127.0.0.1\n\n[Database]\nPort=%1\n")
-            .arg(serverPort()));
-    testsupport::PromptsDouble prompts;
-    testsupport::DesktopDouble desktop;
-    const mdlTarvelo::StartResult result = mdlTarvelo::Main();
-    shellbuilders::closeAllWindows();
-    platform::Db::shared().close();
-    QFile::remove(platform::Settings::filePath());
-    mdlTarvelo::session() = {};
-    if (result == mdlTarvelo::StartResult::Continue)
-        return std::nullopt;
-    return prompts.lastText();
-}
-
 // Starts an install that waits, holding the lock, after its second statement until its
 // standard input is closed; SAID gets what it wrote to its standard error meanwhile.
 void startWaitingInstall(QProcess &working, QByteArray &said)
@@ -349,7 +325,7 @@ TEST_F(StoppedInstallTest, TheLockIsHeldByTheConnectionThatDoesTheWork)
                        "127.0.0.1:%1 now. Nothing was changed. Start again once it has ended.")
             .arg(serverPort())))
         << second.all().toStdString();
-    const std::optional<QString> program = startUp();
+    const std::optional<QString> program = startTheProgram();
     ASSERT_TRUE(program.has_value());
     EXPECT_TRUE(program->startsWith(QStringLiteral(
         "A scripts/db command (an install or its undo, an upgrade, or a new unit or company) is "

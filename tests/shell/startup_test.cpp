@@ -454,6 +454,13 @@ TEST_F(SchemaStepsTest, TheDatabasesStepsAreComparedWithThoseOfTheBuild)
     }
 }
 
+// The test server is the checkout's private server, whose database only scripts/db works on:
+// what is not whole there, a reset or demo makes whole again.
+#define PRIVATE_SERVER_MEND                                                                        \
+    "A scripts/db command that stopped on its way (a reset or demo, say) leaves it so: "         \
+    "scripts/db reset empties it (nothing it holds is kept) and installs the schemas again "    \
+    "with their seed rows, scripts/db demo with the demo organisation too."
+
 TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
 {
     struct Case
@@ -469,9 +476,7 @@ TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
          "The server 127.0.0.1 holds the schemas tarvelo, hr0910 and accs_21_22 with every "
          "table of the builds of this program and hr0910.hr_sal_run of its upgrade steps, but no "
          "record of an install nor of those steps: it is no database of an earlier build, which "
-         "made no table of a step.\n\nscripts/db neither records nor upgrades a database whose "
-         "record was lost: restore the database, or its table hr0910.hr_schema_step, from its "
-         "backup. Nothing was written."},
+         "made no table of a step.\n\n" PRIVATE_SERVER_MEND " Nothing was written."},
         {"delete from hr0910.hr_schema_step", "", "it is no database of an earlier build"},
         {"delete from hr0910.hr_schema_step where step_no=1", "",
          "The database on the server 127.0.0.1 lacks upgrade step 1 of this build.\n\n"
@@ -485,11 +490,7 @@ TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
         // remove them.
         {"update hr0910.hr_schema_step set step_name='install-begun' where step_no=0", "",
          "The server 127.0.0.1 holds an install of the schemas that began and did not end, and "
-         "an organisation's rows were entered there since (2 units).\n\nscripts/db "
-         "undo-install removes nothing of an organisation, nor what this program never makes: "
-         "back up the schemas tarvelo, hr0910 and accs_21_22; remove them (DROP DATABASE) only "
-         "once nothing of them is needed, then scripts/db install --host 127.0.0.1 --port %1 "
-         "--user ACCOUNT"},
+         "an organisation's rows were entered there since (2 units).\n\n" PRIVATE_SERVER_MEND},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.change);
@@ -527,9 +528,10 @@ TEST_F(SchemaStepsTest, ADatabaseThatScriptsDbWorksOnEndsTheStartUntilItHasEnded
     EXPECT_EQ(mdlTarvelo::Main(), StartResult::Refused);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.lastText().startsWith(
-        QStringLiteral("A scripts/db command (an install or its undo, an upgrade, or a new "
-                       "unit or company) is working on the database on the server 127.0.0.1 "
-                       "now.\n\nStart again once it has ended. Nothing was written.")))
+        QStringLiteral("A scripts/db command (start, reset or demo, an install or its undo, an "
+                       "upgrade, or a new unit or company) is working on the database on the "
+                       "server 127.0.0.1 now.\n\nStart again once it has ended. Nothing was "
+                       "written.")))
         << prompts.lastText().toStdString();
     EXPECT_EQ(shellbuilders::topLevel(QStringLiteral("frmSplash")), nullptr);
 

@@ -3,6 +3,7 @@
 #include "frmSplash.h"
 #include "startorder.h"
 
+#include "dbstate/privatemark.h"
 #include "platform/settings.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/prompts.h"
@@ -39,7 +40,8 @@ StartResult Main()
         const dbstate::SchemaCheck schema =
             dbstate::checkSchema(Conn(), dbstate::kSchemaSteps, Settings::accountsSchema());
         if (!schema.current()) {
-            refuse(shell::schemaNotice(schema, s.ServerIP, server.port));
+            refuse(shell::schemaNotice(schema, s.ServerIP, server.port,
+                                       dbstate::isPrivateServer(Conn())));
             return StartResult::Refused;
         }
         server.database = database;
@@ -53,10 +55,16 @@ StartResult Main()
 
         const auto unit = shell::workstationUnit(Conn());
         if (!unit) {
-            refuse(QStringLiteral("The unit \"") + Settings::workstationUnit()
-                   + QStringLiteral("\" of this workstation is not in the unit master.\n")
-                   + QStringLiteral("Set Workstation/Unit in ") + Settings::filePath()
-                   + QStringLiteral("."));
+            QString text = QStringLiteral("The unit \"") + Settings::workstationUnit()
+                           + QStringLiteral("\" of this workstation is not in the unit master.\n")
+                           + QStringLiteral("Set Workstation/Unit in ") + Settings::filePath()
+                           + QStringLiteral(".");
+            // A checkout's private server left without the demo (a reset, or a demo stopped
+            // before its rows were in) has no unit to set.
+            if (dbstate::organisationOf(Conn()).isEmpty() && dbstate::isPrivateServer(Conn()))
+                text += QStringLiteral("\n\nThe private server %1 %2.")
+                            .arg(s.ServerIP, dbstate::demoNotLoaded());
+            refuse(text);
             return StartResult::Refused;
         }
         s.UnitCode = unit->code;
