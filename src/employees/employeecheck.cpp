@@ -1,6 +1,7 @@
 #include "employeecheck.h"
 
 #include <functional>
+#include <span>
 
 namespace employees {
 
@@ -14,7 +15,7 @@ bool blank(const QString &text)
 struct Test
 {
     std::function<bool(const EmployeeRecord &)> fails;
-    const char *text;
+    QString text;
     Tone tone;
     int tab;
     const char *focus;
@@ -31,58 +32,70 @@ bool itemWithoutCode(const std::vector<StandingItem> &items)
     return false;
 }
 
+// The first of the tests that the record fails, as the form shows it.
+std::optional<Problem> firstFailure(std::span<const Test> tests, const EmployeeRecord &r)
+{
+    for (const Test &t : tests) {
+        if (t.fails(r))
+            return Problem{t.text, t.tone, QString(), t.tab, QString::fromLatin1(t.focus)};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Problem> checkEmployee(const EmployeeRecord &r)
 {
     static const Test tests[] = {
         {[](const EmployeeRecord &e) { return blank(e.codeChar); },
-         "Please Enter the Employee Code.   ", Tone::Critical, 0, "TxEmpCodeChar"},
+         QStringLiteral("Please Enter the Employee Code.   "), Tone::Critical, 0, "TxEmpCodeChar"},
         {[](const EmployeeRecord &e) { return blank(e.code); },
-         "Please Enter the Employee Code.   ", Tone::Critical, 0, "TxEmpCode"},
+         QStringLiteral("Please Enter the Employee Code.   "), Tone::Critical, 0, "TxEmpCode"},
         {[](const EmployeeRecord &e) { return blank(e.name); },
-         "Please Enter the Employee Name.  ", Tone::Information, 0, "TxName"},
+         QStringLiteral("Please Enter the Employee Name.  "), Tone::Information, 0, "TxName"},
         {[](const EmployeeRecord &e) { return blank(e.deptName); },
-         "Please Enter the Department.  ", Tone::Information, 0, "TxDeptCode"},
+         QStringLiteral("Please Enter the Department.  "), Tone::Information, 0, "TxDeptCode"},
         {[](const EmployeeRecord &e) { return blank(e.desigName); },
-         "Please Enter the Designation.  ", Tone::Information, 0, "TxDesigCode"},
+         QStringLiteral("Please Enter the Designation.  "), Tone::Information, 0, "TxDesigCode"},
         {[](const EmployeeRecord &e) { return blank(e.typeCode); },
-         "Please Select the Employee Type.   ", Tone::Critical, 0, "TxEmpType"},
+         QStringLiteral("Please Select the Employee Type.   "), Tone::Critical, 0, "TxEmpType"},
         {[](const EmployeeRecord &e) { return blank(e.address1); },
-         "Please Enter the Address.  ", Tone::Information, 1, "TxAddress1"},
+         QStringLiteral("Please Enter the Address.  "), Tone::Information, 1, "TxAddress1"},
         {[](const EmployeeRecord &e) { return blank(e.address2); },
-         "Please Enter the Address.  ", Tone::Information, 1, "TxAddress2"},
+         QStringLiteral("Please Enter the Address.  "), Tone::Information, 1, "TxAddress2"},
         {[](const EmployeeRecord &e) { return blank(e.address3); },
-         "Please Enter the Address.  ", Tone::Information, 1, "TxAddress3"},
+         QStringLiteral("Please Enter the Address.  "), Tone::Information, 1, "TxAddress3"},
         {[](const EmployeeRecord &e) {
              return e.typeCode.trimmed() == kScalePaidType && blank(e.className);
          },
-         "Please Select the Clas.  ", Tone::Information, 0, "TxClass"},
+         QStringLiteral("Please Select the Clas.  "), Tone::Information, 0, "TxClass"},
         {[](const EmployeeRecord &e) { return e.category < 0; },
-         "Please Select the Employee Category.   ", Tone::Critical, 0, "CbCategory"},
+         QStringLiteral("Please Select the Employee Category.   "), Tone::Critical, 0,
+         "CbCategory"},
         {[](const EmployeeRecord &e) { return e.maritalStatus < 0; },
-         "Please Select the Employee Marital Status.   ", Tone::Critical, 1, "CmMStatus"},
+         QStringLiteral("Please Select the Employee Marital Status.   "), Tone::Critical, 1,
+         "CmMStatus"},
         {[](const EmployeeRecord &e) { return e.groupCode.isEmpty(); },
-         "Please Select Group.   ", Tone::Critical, 0, "TxGroup"},
+         QStringLiteral("Please Select Group.   "), Tone::Critical, 0, "TxGroup"},
     };
-    for (const Test &t : tests) {
-        if (t.fails(r)) {
-            return Problem{QString::fromLatin1(t.text), t.tone, QString(), t.tab,
-                           QString::fromLatin1(t.focus)};
-        }
-    }
-    return checkPayHeads(r);
+    if (std::optional<Problem> failed = firstFailure(tests, r))
+        return failed;
+    return checkPlacementAndPayHeads(r);
 }
 
-std::optional<Problem> checkPayHeads(const EmployeeRecord &r)
+std::optional<Problem> checkPlacementAndPayHeads(const EmployeeRecord &r)
 {
-    if (itemWithoutCode(r.additions))
-        return Problem{kItemWithoutPayHead, Tone::Critical, QString(), 3,
-                       QStringLiteral("GrAdditions")};
-    if (itemWithoutCode(r.deductions))
-        return Problem{kItemWithoutPayHead, Tone::Critical, QString(), 3,
-                       QStringLiteral("GrDeductions")};
-    return std::nullopt;
+    static const Test tests[] = {
+        {[](const EmployeeRecord &e) { return blank(e.unitCode); }, kUnitMissing,
+         Tone::Information, 0, "TxUnitCode"},
+        {[](const EmployeeRecord &e) { return blank(e.compCode); }, kCompanyMissing,
+         Tone::Information, 0, "TxCompCode"},
+        {[](const EmployeeRecord &e) { return itemWithoutCode(e.additions); },
+         kItemWithoutPayHead, Tone::Critical, 3, "GrAdditions"},
+        {[](const EmployeeRecord &e) { return itemWithoutCode(e.deductions); },
+         kItemWithoutPayHead, Tone::Critical, 3, "GrDeductions"},
+    };
+    return firstFailure(tests, r);
 }
 
 } // namespace employees

@@ -13,7 +13,8 @@ inline const QString kScalePaidType = QStringLiteral("EMPT000000001");
 // The tests a record passes before it is saved, in the form's order; the first that
 // fails comes back with its message, tab and the control to put the focus on.
 std::optional<Problem> checkEmployee(const EmployeeRecord &record);
-// The last two of those tests: every addition and deduction names a pay head from the list.
-std::optional<Problem> checkPayHeads(const EmployeeRecord &record);
+// The last four of those tests: the employee has a unit and a company, and every addition and
+// deduction names a pay head from the list.
+std::optional<Problem> checkPlacementAndPayHeads(const EmployeeRecord &record);
 
 } // namespace employees

@@ -73,6 +73,10 @@ inline const QString kSaveUndone = QStringLiteral(
 inline const QString kPayChangedSince = QStringLiteral(
     "The basic pay of this employee was changed to %1 since this window read it. Read him "
     "again before changing it.");
+// An employee of no unit or company is in no list and no salary run, and no window reaches
+// him again; the unit box reminds of its unit with the same words while the clerk types.
+inline const QString kUnitMissing = QStringLiteral("Please Select the Unit.   ");
+inline const QString kCompanyMissing = QStringLiteral("Please Select the Company.   ");
 inline const QString kItemWithoutPayHead =
     QStringLiteral("Please Select the Pay Head of every Addition and Deduction from the list.   ");
 

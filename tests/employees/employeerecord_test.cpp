@@ -96,6 +96,18 @@ TEST(EmployeeCheck, TheFirstFailingTestComesBackWithItsMessageTabAndControl)
          p("Please Select the Employee Marital Status.   ", Tone::Critical, 1, "CmMStatus")},
         {"no group code", [](EmployeeRecord &e) { e.groupCode.clear(); },
          p("Please Select Group.   ", Tone::Critical, 0, "TxGroup")},
+        {"no unit", [](EmployeeRecord &e) { e.unitCode.clear(); },
+         p("Please Select the Unit.   ", Tone::Information, 0, "TxUnitCode")},
+        {"unit code of blanks, its name shown", [](EmployeeRecord &e) { e.unitCode = "  "; },
+         p("Please Select the Unit.   ", Tone::Information, 0, "TxUnitCode")},
+        {"no company", [](EmployeeRecord &e) { e.compCode.clear(); },
+         p("Please Select the Company.   ", Tone::Information, 0, "TxCompCode")},
+        {"neither unit nor company",
+         [](EmployeeRecord &e) {
+             e.unitCode.clear();
+             e.compCode.clear();
+         },
+         p("Please Select the Unit.   ", Tone::Information, 0, "TxUnitCode")},
         {"an addition typed without its pay head",
          [](EmployeeRecord &e) { e.additions[0].code.clear(); },
          p("Please Select the Pay Head of every Addition and Deduction from the list.   ",

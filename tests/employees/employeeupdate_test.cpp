@@ -3,7 +3,6 @@
 #include "support/employee_builders.h"
 #include "support/heldtables.h"
 #include "support/pinnedlocale.h"
-#include "support/qtprint.h"
 #include "support/testdb.h"
 
 #include <optional>

@@ -130,6 +130,12 @@ protected:
     {
         return testsupport::lookUpWithF1(m_window, focusTarget(), search);
     }
+    // The same in the box named, as a clerk who clicks into it first.
+    bool lookUpIn(const char *name, const QString &search)
+    {
+        control(name)->setFocus();
+        return lookUp(search);
+    }
 
     void useUser(const QString &id) { mdlTarvelo::session().UserId = id; }
 

@@ -187,7 +187,12 @@ TEST_F(EmployeeWindowTest, SaveChecksTheEntriesInOrderShowingTheTabAndControlOfT
          "CmMStatus"},
         {"marital status", [&] { control<QComboBox>("CmMStatus")->setCurrentIndex(0); },
          QStringLiteral("Please Select Group.   "), Icon::Critical, 0, "TxGroup"},
-        {"group", [&] { choose("TxGroup", "EGRP0001", "JOURNALISTS"); }, QString(),
+        // An employee of no unit or company would be in no list and no run.
+        {"group", [&] { choose("TxGroup", "EGRP0001", "JOURNALISTS"); },
+         QStringLiteral("Please Select the Unit.   "), Icon::Information, 0, "TxUnitCode"},
+        {"unit", [&] { EXPECT_TRUE(lookUpIn("TxUnitCode", "HEAD")); },
+         QStringLiteral("Please Select the Company.   "), Icon::Information, 0, "TxCompCode"},
+        {"company", [&] { EXPECT_TRUE(lookUpIn("TxCompCode", "QM")); }, QString(),
          Icon::Information, 0, nullptr},
     };
 
@@ -212,7 +217,10 @@ TEST_F(EmployeeWindowTest, SaveChecksTheEntriesInOrderShowingTheTabAndControlOfT
         EXPECT_EQ(focused(), QString::fromLatin1(s.focus));
         EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
         EXPECT_EQ(testdb::count(QStringLiteral("hr_employee")), 0);
+        // A refused save spends no serial.
+        EXPECT_EQ(counterValue(), kSerial);
     }
+    EXPECT_EQ(counterValue(), QStringLiteral("EQMTVM0000002"));
 }
 
 TEST_F(EmployeeWindowTest, RequiredBoxesKeepTheFocusWhenEnterFindsThemEmpty)

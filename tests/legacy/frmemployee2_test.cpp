@@ -259,7 +259,12 @@ TEST_F(OlderEmployeeWindowTest, SaveChecksTheEntriesInOrder)
          QStringLiteral("Please Select Group.   "), Icon::Critical, 0, "TxGroup"},
         {"group name without its code", [&] { choose("TxGroup", "", "JOURNALISTS"); },
          QStringLiteral("Please Select Group.   "), Icon::Critical, 0, "TxGroup"},
-        {"group", [&] { choose("TxGroup", "EGRP0001", "JOURNALISTS"); }, QString(),
+        // An employee of no unit or company would be in no list and no run.
+        {"group", [&] { choose("TxGroup", "EGRP0001", "JOURNALISTS"); },
+         QStringLiteral("Please Select the Unit.   "), Icon::Information, 0, "TxUnitCode"},
+        {"unit", [&] { EXPECT_TRUE(lookUpIn("TxUnitCode", "HEAD")); },
+         QStringLiteral("Please Select the Company.   "), Icon::Information, 0, "TxCompCode"},
+        {"company", [&] { EXPECT_TRUE(lookUpIn("TxCompCode", "QM")); }, QString(),
          Icon::Information, 0, nullptr},
     };
 

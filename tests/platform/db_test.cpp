@@ -1,5 +1,4 @@
 #include "support/heldtables.h"
-#include "support/qtprint.h"
 #include "support/testdb.h"
 #include "support/user_builders.h"
 

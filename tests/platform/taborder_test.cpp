@@ -1,5 +1,4 @@
 #include "platform/ui/taborder.h"
-#include "support/qtprint.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

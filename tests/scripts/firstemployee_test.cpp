@@ -42,13 +42,18 @@ struct Block
     QString text;
 };
 
-std::vector<Block> readmeBlocks()
+QString readmeSection()
 {
     QString readme = QString::fromUtf8(fileText(kRoot + QStringLiteral("/README.md")));
     const qsizetype start = readme.indexOf(kSection);
     EXPECT_GE(start, 0);
     readme = readme.mid(start);
-    readme = readme.left(readme.indexOf(QStringLiteral("\n## "), kSection.size()));
+    return readme.left(readme.indexOf(QStringLiteral("\n## "), kSection.size()));
+}
+
+std::vector<Block> readmeBlocks()
+{
+    const QString readme = readmeSection();
     std::vector<Block> blocks;
     static const QRegularExpression fenced(QStringLiteral("\n *```(\\w*)\n(.*?)\n *```"),
                                            QRegularExpression::DotMatchesEverythingOption);
@@ -60,6 +65,24 @@ std::vector<Block> readmeBlocks()
         blocks.push_back({match.captured(1), text});
     }
     return blocks;
+}
+
+// The salary scale the README gives as one Master > Salary Scale takes: its figures between
+// backquotes, joined by " - " as the window joins them, the text wrapped where it falls.
+masters::ScaleFigures readmeScale()
+{
+    const QString prose = readmeSection().simplified();
+    static const QRegularExpression scale(QStringLiteral("`(\\d+(?: - \\d+){6,8})`"));
+    const QRegularExpressionMatch match = scale.match(prose);
+    masters::ScaleFigures figures;
+    if (!match.hasMatch()) {
+        ADD_FAILURE() << "the README gives no salary scale of Master > Salary Scale";
+        return figures;
+    }
+    const QStringList given = match.captured(1).split(QStringLiteral(" - "));
+    for (qsizetype i = 0; i < given.size(); ++i)
+        figures[size_t(i)] = given.at(i);
+    return figures;
 }
 
 QString blockHolding(const QString &language, const QString &words)
@@ -188,6 +211,9 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(ini.toUtf8());
         file.close();
+        // The spooler named with its folder, as the program looks for it nowhere else.
+        EXPECT_TRUE(QDir::isAbsolutePath(platform::Settings::spoolerProgram()))
+            << platform::Settings::spoolerProgram().toStdString();
 
         db.open(shell::connectionFor(platform::Settings::serverIp()));
         EXPECT_EQ(db.singleValue(QStringLiteral("select current_user()")),
@@ -327,9 +353,9 @@ TEST_F(FirstEmployeeTest, TheReadmeLeadsFromAPlainServerToAFirstSalaryAndBackFro
     EXPECT_EQ(employeeClass.code, QStringLiteral("CLS0001"));
     masters::SalaryScaleStore scales(headOffice, admin);
     masters::ScaleEntry scale;
-    scale.figures = {QStringLiteral("12000"), QStringLiteral("400"), QStringLiteral("14000"),
-                     QStringLiteral("500"),   QStringLiteral("16500"), QStringLiteral("600"),
-                     QStringLiteral("19500"), QStringLiteral("700"), QStringLiteral("23000")};
+    // The README's scale, which the window's save takes as it is.
+    scale.figures = readmeScale();
+    EXPECT_EQ(masters::SalaryScaleStore::missingFigure(scale.figures), -1);
     scale.text = masters::SalaryScaleStore::scaleText(scale.figures);
     // The scale window's HRA percent of the head office, which the general rules do not pay.
     std::vector<masters::UnitRate> windowHra = scales.units();

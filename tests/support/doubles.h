@@ -2,7 +2,6 @@
 
 #include "platform/ui/desktop.h"
 #include "platform/ui/prompts.h"
-#include "support/qtprint.h"
 
 #include <QString>
 #include <QStringList>

@@ -17,12 +17,11 @@ class CellEditor;
 
 namespace employees::ui {
 
-// The messages of the Enter order, the unit box and the detail grids.
+// The messages of the Enter order and the detail grids; the unit box's is employees::kUnitMissing.
 inline const QString kNameMissing = QStringLiteral("Please Enter the Employee's Name.   ");
 inline const QString kDepartmentMissing = QStringLiteral("Please Select Department.   ");
 inline const QString kDesignationMissing = QStringLiteral("Please Select The Designation.   ");
 inline const QString kBloodGroupMissing = QStringLiteral("Please Enter the Blood Group.   ");
-inline const QString kUnitMissing = QStringLiteral("Please Select the Unit.   ");
 inline const QString kGenderMissing = QStringLiteral("Please Select Gender.  ");
 inline const QString kDetailsMissing = QStringLiteral("Please Enter the Details Properly.   ");
 inline const QString kEndDateQuestion = QStringLiteral("Do You Want to Set the End Date. ");

@@ -23,7 +23,7 @@ public:
     inline static const QString kDepartmentMissing = employees::ui::kDepartmentMissing;
     inline static const QString kDesignationMissing = employees::ui::kDesignationMissing;
     inline static const QString kBloodGroupMissing = employees::ui::kBloodGroupMissing;
-    inline static const QString kUnitMissing = employees::ui::kUnitMissing;
+    inline static const QString kUnitMissing = employees::kUnitMissing;
     inline static const QString kGenderMissing = employees::ui::kGenderMissing;
     inline static const QString kDetailsMissing = employees::ui::kDetailsMissing;
     inline static const QString kEndDateQuestion = employees::ui::kEndDateQuestion;

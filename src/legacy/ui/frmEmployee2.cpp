@@ -160,7 +160,7 @@ std::optional<Problem> frmEmployee2::checkEntry(const EmployeeRecord &entered) c
         return problem(kCategoryMissing, Tone::Critical, "CbCategory");
     if (entered.groupCode.isEmpty())
         return problem(kGroupMissing, Tone::Critical, "TxGroup");
-    return employees::checkPayHeads(entered);
+    return employees::checkPlacementAndPayHeads(entered);
 }
 
 employees::InsertResult frmEmployee2::insert(const EmployeeRecord &entered)
