@@ -82,9 +82,9 @@ extern "C" void showAndStop(int)
     const int savedErrno = errno;
     tcsetattr(STDIN_FILENO, TCSANOW, &g_shown);
     // Stopped, with the terminal showing, the command is a stopped command as any other: a
-    // signal that ends one (kill, kill -HUP, the shell's hangup) ends it at once, stopped, and
-    // touches the terminal no more, which the shell has taken. A signal the command was
-    // started to ignore stays ignored.
+    // signal that ends one (the shell's kill or kill -HUP of the job, which continues it too,
+    // or a hangup) ends it as it goes on, before it touches the terminal again, which the
+    // shell has taken. A signal the command was started to ignore stays ignored.
     struct sigaction byDefault = {};
     byDefault.sa_handler = SIG_DFL;
     struct sigaction ours[kHandledCount] = {};
