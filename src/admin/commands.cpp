@@ -2,6 +2,7 @@
 
 #include "admin/codes.h"
 #include "admin/decision.h"
+#include "admin/interruption.h"
 #include "admin/privateserver.h"
 #include "admin/schemawork.h"
 #include "admin/sqlfiles.h"
@@ -100,8 +101,14 @@ public:
             if (m_server.privateServer())
                 afterwards(work);
             return {m_said, {}};
+        } catch (const Interrupted &i) {
+            return stopped(m_words.interrupted(i.signal), false);
         } catch (const platform::DbError &e) {
-            return stopped(e);
+            // A signal that broke off the client's wait for the server's answer asked the
+            // command to end.
+            if (const int signal = Interruption::asked())
+                return stopped(m_words.interrupted(signal), false);
+            return stopped(m_words.stopped(e), true);
         } catch (const std::exception &e) {
             return {m_said, QString::fromStdString(e.what())};
         }
@@ -355,19 +362,19 @@ private:
 
     // --- Stops --------------------------------------------------------------------------
 
-    // Where the work stopped, and what the server holds now, read on a connection of its own
-    // once the stopped session has let the lock go: work that was whole when it stopped (its
-    // commit went through, and only its answer was lost) is said as done.
-    Outcome stopped(const platform::DbError &e) const
+    // Where the work stopped (`where`), and what the server holds now, read on a connection of
+    // its own once the stopped session has let the lock go. Work that a statement's error
+    // stopped (`mayBeWhole`) and that was whole all the same (its commit went through, and only
+    // its answer was lost) is said as done; work that was asked to end sent no statement more.
+    Outcome stopped(const QString &where, bool mayBeWhole) const
     {
-        const QString where = m_words.stopped(e);
         platform::Db db(QStringLiteral("tarvelo-admin-after"));
         SchemaCheck check;
         try {
             db.open(params());
             db.singleValue(kAwaitStoppedWorkSql, {dbstate::kSchemaWorkLock, kStoppedWorkSeconds});
             check = dbstate::checkSchema(db);
-            if (m_work && !m_afterwards && whole(db, check))
+            if (mayBeWhole && m_work && !m_afterwards && whole(db, check))
                 return {m_said + QStringList{m_words.doneThough(), m_ending}, {}};
         } catch (const platform::DbError &) {
             return {m_said, where + QLatin1Char('\n') + m_words.unreadable()};

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "admin/commands.h"
+#include "admin/interruption.h"
 #include "admin/secrets.h"
 #include "admin/sqlfiles.h"
 
@@ -83,10 +84,13 @@ int runProgram(int argc, char **argv, ParseArguments parse)
         return {typed.password, {}};
     };
 
+    const Interruption interruption;
     const Outcome outcome = runCommand(request, password.password, askAdminPassword);
     if (!outcome.said.isEmpty())
         say(stdout, outcome.said.join(QLatin1Char('\n')));
-    return outcome.done() ? 0 : refuse(outcome.refusal);
+    const int code = outcome.done() ? 0 : refuse(outcome.refusal);
+    Interruption::endIfAsked();
+    return code;
 }
 
 } // namespace admin

@@ -1,14 +1,10 @@
 #include "schemawork.h"
 
+#include "admin/interruption.h"
 #include "admin/sqlfiles.h"
+#include "admin/statementwatch.h"
 
 namespace admin {
-
-namespace {
-
-SchemaWork::AfterStatement g_afterStatement = nullptr;
-
-} // namespace
 
 SchemaWork::SchemaWork(platform::Db &db)
     : m_db(db)
@@ -23,6 +19,7 @@ bool SchemaWork::lock()
 
 void SchemaWork::exec(const QString &sql, const platform::Params &params)
 {
+    Interruption::throwIfAsked();
     m_db.exec(sql, params);
     done(sql);
 }
@@ -35,20 +32,15 @@ void SchemaWork::execFile(const QString &path)
 
 void SchemaWork::commit(platform::Transaction &rows)
 {
+    Interruption::throwIfAsked();
     rows.commit();
     done(QStringLiteral("COMMIT"));
-}
-
-void SchemaWork::watchStatements(AfterStatement watch)
-{
-    g_afterStatement = watch;
 }
 
 void SchemaWork::done(const QString &statement)
 {
     ++m_statements;
-    if (g_afterStatement)
-        g_afterStatement(m_statements, statement);
+    statementDone(m_statements, statement);
 }
 
 } // namespace admin

@@ -22,18 +22,13 @@ public:
 
     platform::Db &db() { return m_db; }
 
-    // One statement of the work.
+    // One statement of the work. Once the command was asked to end (see Interruption), no
+    // statement is sent: Interrupted is thrown instead.
     void exec(const QString &sql, const platform::Params &params = {});
     // Each statement of a file of the build, in order.
     void execFile(const QString &path);
     // Commits the transaction of the work's rows: a statement of the work as any other.
     void commit(platform::Transaction &rows);
-
-    // Called after each statement of the work with its number, from 1, and its text ("COMMIT"
-    // for the commit); none is set but by the tests' build of the commands, which stops or
-    // holds the work there.
-    using AfterStatement = void (*)(int number, const QString &statement);
-    static void watchStatements(AfterStatement watch);
 
 private:
     void done(const QString &statement);

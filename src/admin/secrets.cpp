@@ -25,6 +25,43 @@ qsizetype g_promptSize = 0;
 // dropped, since the whole password is typed again.
 volatile std::sig_atomic_t g_askedAgain = 0;
 
+extern "C" void showAndEnd(int signal);
+extern "C" void showAndStop(int signal);
+
+struct Handled
+{
+    int signal;
+    void (*handler)(int);
+};
+constexpr Handled kHandled[] = {{SIGINT, showAndEnd},  {SIGQUIT, showAndEnd},
+                                {SIGTERM, showAndEnd}, {SIGHUP, showAndEnd},
+                                {SIGTSTP, showAndStop}};
+constexpr std::size_t kHandledCount = std::size(kHandled);
+
+sigset_t handledSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const Handled &h : kHandled)
+        sigaddset(&set, h.signal);
+    return set;
+}
+
+// Whether the command may set the terminal now: it is the terminal's foreground, or the
+// terminal would let it (a terminal that is not the command's own, a SIGTTOU ignored, caught or
+// blocked). Else setting it stops the command ("Stopped (tty output)").
+bool mayTakeTheTerminal()
+{
+    const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+    if (foreground == -1 || foreground == getpgrp())
+        return true;
+    struct sigaction ttou = {};
+    sigaction(SIGTTOU, nullptr, &ttou);
+    sigset_t blocked;
+    sigprocmask(SIG_BLOCK, nullptr, &blocked);
+    return ttou.sa_handler != SIG_DFL || sigismember(&blocked, SIGTTOU) == 1;
+}
+
 // A signal that ends the command puts the terminal's settings back first, so the terminal
 // never stays without its echo.
 extern "C" void showAndEnd(int signal)
@@ -44,42 +81,34 @@ extern "C" void showAndStop(int)
 {
     const int savedErrno = errno;
     tcsetattr(STDIN_FILENO, TCSANOW, &g_shown);
+    // Stopped, with the terminal showing, the command is a stopped command as any other: a
+    // signal that ends one (the shell's kill or kill -HUP of the job, which continues it too,
+    // or a hangup) ends it as it goes on, before it touches the terminal again, which the
+    // shell has taken. A signal the command was started to ignore stays ignored.
     struct sigaction byDefault = {};
     byDefault.sa_handler = SIG_DFL;
-    struct sigaction ours = {};
-    sigaction(SIGTSTP, &byDefault, &ours);
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    struct sigaction ours[kHandledCount] = {};
+    for (std::size_t i = 0; i < kHandledCount; ++i) {
+        sigaction(kHandled[i].signal, nullptr, &ours[i]);
+        if (ours[i].sa_handler != SIG_IGN)
+            sigaction(kHandled[i].signal, &byDefault, nullptr);
+    }
+    const sigset_t handled = handledSignals();
+    sigprocmask(SIG_UNBLOCK, &handled, nullptr);
     // The command stops here, and goes on from here when continued.
     raise(SIGTSTP);
-    sigprocmask(SIG_BLOCK, &stop, nullptr);
-    sigaction(SIGTSTP, &ours, nullptr);
+    // Continued in the background (bg), it stays stopped until it has the terminal again, as
+    // a command that sets the terminal does.
+    while (!mayTakeTheTerminal())
+        raise(SIGTTOU);
+    sigprocmask(SIG_BLOCK, &handled, nullptr);
+    for (std::size_t i = 0; i < kHandledCount; ++i)
+        sigaction(kHandled[i].signal, &ours[i], nullptr);
     tcsetattr(STDIN_FILENO, TCSANOW, &g_unseen);
     g_askedAgain = 1;
     // The prompt is for the eye alone: the password is read whether it shows or not.
     [[maybe_unused]] const ssize_t shown = write(STDERR_FILENO, g_prompt, size_t(g_promptSize));
     errno = savedErrno;
-}
-
-struct Handled
-{
-    int signal;
-    void (*handler)(int);
-};
-constexpr Handled kHandled[] = {{SIGINT, showAndEnd},  {SIGQUIT, showAndEnd},
-                                {SIGTERM, showAndEnd}, {SIGHUP, showAndEnd},
-                                {SIGTSTP, showAndStop}};
-constexpr std::size_t kHandledCount = std::size(kHandled);
-
-sigset_t handledSignals()
-{
-    sigset_t set;
-    sigemptyset(&set);
-    for (const Handled &h : kHandled)
-        sigaddset(&set, h.signal);
-    return set;
 }
 
 // The terminal without its echo while it lives, the prompt's line break echoed still. A signal

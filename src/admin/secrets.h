@@ -29,8 +29,9 @@ public:
     //
     // The terminal shows what is typed again however the prompt ends: Enter, the end of input
     // (Ctrl-D), or a signal that ends the command (Ctrl-C, Ctrl-\, SIGTERM, SIGHUP). Stopped
-    // (Ctrl-Z), the command shows it again while it waits; once it goes on, it asks anew for
-    // the whole password, unseen.
+    // (Ctrl-Z), the command shows it again while it waits, and SIGTERM or SIGHUP there ends it
+    // as it ends any stopped command (the shell's kill of the job continues it to end); once it
+    // goes on in the terminal's foreground, it asks anew for the whole password, unseen.
     static Secret read(const QString &prompt, const QString &named);
 
     // What is left of standard input, read to its end and dropped.

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <csignal>
+
 namespace admin {
 
 using dbstate::SchemaCheck;
@@ -254,14 +256,26 @@ QString Words::stopped(const platform::DbError &error) const
 {
     if (platform::losesSession(error.code()))
         return QStringLiteral("the connection to %1 was lost while scripts/db %2 worked: it "
-                              "stopped there (the server let its lock go, so it could not go "
-                              "on).")
+                              "stopped there, since its work goes on only in the session that "
+                              "holds the lock of the work, which the server lets go as it ends "
+                              "that session.")
             .arg(server(), m_request.name);
     return QStringLiteral("scripts/db %1 stopped: %2 refused one of its statements (its error "
                           "%3: %4).")
         .arg(m_request.name, server())
         .arg(error.code())
         .arg(error.text());
+}
+
+QString Words::interrupted(int signal) const
+{
+    const QString by = signal == SIGINT    ? QStringLiteral("Ctrl-C (SIGINT)")
+                       : signal == SIGTERM ? QStringLiteral("SIGTERM")
+                       : signal == SIGHUP  ? QStringLiteral("SIGHUP")
+                                           : QStringLiteral("signal %1").arg(signal);
+    return QStringLiteral("scripts/db %1 was ended by %2 while it worked on %3: it stopped "
+                          "there, before its next statement.")
+        .arg(m_request.name, by, server());
 }
 
 QString Words::doneThough() const

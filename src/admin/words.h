@@ -48,6 +48,8 @@ public:
     // --- Where it stopped -----------------------------------------------------------------
     // The statement that failed, and why.
     QString stopped(const platform::DbError &error) const;
+    // The signal that asked the command to end (Ctrl-C, SIGTERM, SIGHUP) before a statement.
+    QString interrupted(int signal) const;
     // The work whose connection was lost once its last statement was sent is whole.
     QString doneThough() const;
     // What the server holds after the stop, as `check` reads it.

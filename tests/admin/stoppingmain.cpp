@@ -11,8 +11,8 @@
 // (tarvelo-private).
 
 #include "admin/program.h"
-#include "admin/schemawork.h"
 #include "admin/secrets.h"
+#include "admin/statementwatch.h"
 #include "platform/dberror.h"
 
 #include <QByteArray>
@@ -32,7 +32,10 @@ bool at(const char *variable, int number, const QString &statement)
            || (point == "COMMIT" && statement == QStringLiteral("COMMIT"));
 }
 
-void stopOrHold(int number, const QString &statement)
+} // namespace
+
+// This build's watch of the work's statements, in place of the one that does nothing.
+void admin::statementDone(int number, const QString &statement)
 {
     if (at("TARVELO_ADMIN_KILL_AFTER", number, statement))
         std::raise(SIGKILL);
@@ -46,15 +49,12 @@ void stopOrHold(int number, const QString &statement)
     }
 }
 
-} // namespace
-
 int main(int argc, char **argv)
 {
     if (argc < 2) {
         std::fputs("stopping: admin or private, then the command\n", stderr);
         return 2;
     }
-    admin::SchemaWork::watchStatements(stopOrHold);
     const bool privateServer = std::strcmp(argv[1], "private") == 0;
     // The program's own arguments follow the choice.
     argv[1] = argv[0];

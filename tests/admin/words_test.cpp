@@ -91,3 +91,25 @@ TEST(Words, TheUndoNamesWhatItRemoved)
         QStringLiteral("Removed the empty schema hr0910, which held nothing; scripts/db "
                        "install")));
 }
+
+// After a lost connection the command says where it stopped, then what the server holds: while
+// the stopped work's session still holds the lock, the two lines tell one account of it.
+TEST(Words, ALostConnectionAndTheLockNotLetGoYetAreOneAccount)
+{
+    const admin::Request r = request(admin::Command::AddUnit);
+    const admin::Words words(r);
+    dbstate::SchemaCheck check;
+    check.state = dbstate::SchemaState::Working;
+    const QString said =
+        words.stopped(platform::DbError(QStringLiteral("Lost connection to server during query"),
+                                        2013))
+        + QLatin1Char('\n') + words.holdsNow(check);
+    EXPECT_EQ(said, QStringLiteral(
+                        "the connection to the server at db.example:3307 was lost while "
+                        "scripts/db add-unit worked: it stopped there, since its work goes on "
+                        "only in the session that holds the lock of the work, which the server "
+                        "lets go as it ends that session.\n"
+                        "the server at db.example:3307 has not let the lock of the work go yet "
+                        "(the session of the work that stopped is still ending, or another "
+                        "command began there): the next command says what it holds."));
+}

@@ -3,9 +3,11 @@
 #include "platform/db.h"
 #include "shell/signin.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <string>
 #include <string_view>
@@ -55,14 +57,27 @@ trap : INT QUIT
 said() { echo "ended $1, $(stty -a | tr ' ;' '\n\n' | grep -x -- '-\?echo')"; }
 sh -c 'echo "command $$"; exec "$@"' sh COMMAND
 said $?
-if jobs %% >/dev/null 2>&1; then fg >/dev/null; said $?; fi
+if jobs %% >/dev/null 2>&1; then
+    read -r what
+    if [ "$what" = fg ]; then
+        fg >/dev/null
+    else
+        kill "$what" %%
+        read -r _
+        wait %%
+    fi
+    said $?
+fi
 )sh";
 
 // Bash with job control, as at the administrator's own shell, at a terminal of its own
 // (script(1)): it runs an upgrade that asks for the account's password at the terminal, then
 // says how the command ended and whether the terminal echoes what is typed, as stty -a shows
-// it ("ended 0, echo"); a command stopped meanwhile is brought back with fg, and said so again
-// when it ends. Nothing of the shell puts the terminal's settings back in between.
+// it ("ended 0, echo"). A command stopped meanwhile waits for a line typed at the shell: "fg"
+// brings it back, a signal's option ("-TERM") is given to kill with the job, as the
+// administrator would end it, and the shell waits for the job once a line more is typed; it
+// says again how the command ended. Nothing of the shell puts the terminal's settings back in
+// between.
 class Terminal
 {
 public:
@@ -73,9 +88,9 @@ public:
         command << serverOptions(kAccount);
         m_lines.write(QByteArray(kShellLines).replace("COMMAND", command.join(' ').toUtf8()));
         m_lines.close();
-        m_terminal.start(QStringLiteral("script"),
-                         {QStringLiteral("-qec"), QStringLiteral("bash ") + m_lines.fileName(),
-                          QStringLiteral("/dev/null")});
+        startFresh(m_terminal, QStringLiteral("script"),
+                   {QStringLiteral("-qec"), QStringLiteral("bash ") + m_lines.fileName(),
+                    QStringLiteral("/dev/null")});
     }
     // A terminal still open after a failed test is hung up: its command ends.
     ~Terminal()
@@ -140,6 +155,23 @@ private:
     QByteArray m_shown;
     qsizetype m_from = 0;
 };
+
+// Whether the process has ended (gone, or a zombie its parent has yet to reap), waiting a minute
+// at most.
+bool endsOnItsOwn(pid_t pid)
+{
+    for (int i = 0; i < 1200; ++i) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        // The state follows the command's name, which is in parentheses.
+        const QByteArray text = stat.readAll();
+        if (text.mid(text.lastIndexOf(')') + 2, 1) == "Z")
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
 
 // The connections the server has taken since it started, this question's own among them.
 int connectionsTaken()
@@ -376,6 +408,7 @@ TEST_F(PasswordsTest, StoppedAtThePromptTheTerminalEchoesAndBroughtBackTheComman
     ASSERT_TRUE(terminal.waitFor(kAccountPrompt));
     terminal.type("Xq7\x1a");
     ASSERT_EQ(terminal.nextEnding(), "ended 148, echo");
+    terminal.type("fg\n");
     ASSERT_TRUE(terminal.waitFor(kAccountPrompt));
     terminal.type("account's\n");
     EXPECT_EQ(terminal.nextEnding(), "ended 0, echo");
@@ -384,4 +417,30 @@ TEST_F(PasswordsTest, StoppedAtThePromptTheTerminalEchoesAndBroughtBackTheComman
         << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("Xq7"))) << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("account's"))) << shown.toStdString();
+}
+
+// Stopped at the prompt (Ctrl-Z), the command is ended by the shell's kill and kill -HUP of the
+// job as a running one is, there and then: not left stopped until it is brought back.
+TEST_F(PasswordsTest, StoppedAtThePromptTheCommandEndsOnSIGTERMAndSIGHUPAsARunningOneDoes)
+{
+    struct Case
+    {
+        const char *kill; // the option of the shell's kill
+        const char *ended;
+    };
+    const Case cases[] = {{"-TERM", "ended 143, echo"}, {"-HUP", "ended 129, echo"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kill);
+        Terminal terminal;
+        const pid_t command = terminal.command();
+        ASSERT_TRUE(terminal.waitFor(kAccountPrompt));
+        terminal.type("Xq7\x1a");
+        ASSERT_EQ(terminal.nextEnding(), "ended 148, echo");
+        terminal.type(QByteArray(c.kill) + '\n');
+        EXPECT_TRUE(endsOnItsOwn(command));
+        terminal.type("\n");
+        EXPECT_EQ(terminal.nextEnding(), c.ended);
+        const QString shown = terminal.finish();
+        EXPECT_FALSE(shown.contains(QStringLiteral("Xq7"))) << shown.toStdString();
+    }
 }

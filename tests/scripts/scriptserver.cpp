@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace scriptserver {
 
 int serverPort()
@@ -29,6 +31,21 @@ QTemporaryDir &serverDir()
 {
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tarvelo-dbscript-XXXXXX"));
     return dir;
+}
+
+void startFresh(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    // Between fork and exec: sigaction and sigprocmask alone, which are safe there.
+    process.setChildProcessModifier([] {
+        struct sigaction byDefault = {};
+        byDefault.sa_handler = SIG_DFL;
+        for (int signal = 1; signal < NSIG; ++signal)
+            sigaction(signal, &byDefault, nullptr);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+    });
+    process.start(program, arguments);
 }
 
 namespace {
@@ -49,7 +66,7 @@ Outcome run(const QString &program, const QStringList &arguments, const QByteArr
     QProcess p;
     p.setProcessEnvironment(environmentOf(environment));
     p.setWorkingDirectory(folder);
-    p.start(program, arguments);
+    startFresh(p, program, arguments);
     p.write(input);
     p.closeWriteChannel();
     p.waitForFinished(300000);
@@ -89,7 +106,7 @@ void startStopping(QProcess &command, const QString &program, const QStringList 
 {
     command.setProcessEnvironment(environmentOf(environment));
     command.setWorkingDirectory(kRoot);
-    command.start(QStringLiteral(TARVELO_ADMIN_STOPPING), QStringList{program} + arguments);
+    startFresh(command, QStringLiteral(TARVELO_ADMIN_STOPPING), QStringList{program} + arguments);
 }
 
 QString serverSocket()
@@ -104,8 +121,8 @@ Outcome runAtTerminal(const QString &commandLine,
     terminal.setProcessEnvironment(environmentOf({}));
     terminal.setWorkingDirectory(kRoot);
     // script(1) gives the command a terminal of its own and passes what is written on.
-    terminal.start(QStringLiteral("script"),
-                   {QStringLiteral("-qec"), commandLine, QStringLiteral("/dev/null")});
+    startFresh(terminal, QStringLiteral("script"),
+               {QStringLiteral("-qec"), commandLine, QStringLiteral("/dev/null")});
     QByteArray shown;
     // What was shown up to a prompt answered is not looked at again.
     qsizetype from = 0;

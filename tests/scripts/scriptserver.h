@@ -37,6 +37,11 @@ struct Outcome
 // Variables of the environment a command runs with, besides the machine's.
 using Environment = QList<QPair<QString, QString>>;
 
+// Starts the program as a fresh shell would, whatever this process was started with (nohup
+// ignores SIGHUP, a script's `&` SIGINT and SIGQUIT): every signal at its default, none blocked.
+// Every command of these tests is started so.
+void startFresh(QProcess &process, const QString &program, const QStringList &arguments);
+
 // scripts/db with the arguments and INPUT on its standard input, on this server.
 Outcome runDb(const QStringList &arguments, const QByteArray &input = {},
               const Environment &environment = {});

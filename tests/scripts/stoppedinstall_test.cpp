@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <csignal>
 #include <functional>
 #include <optional>
 
@@ -285,6 +286,15 @@ void startWaitingInstall(QProcess &working, QByteArray &said)
     ASSERT_TRUE(said.contains("waiting after statement 2")) << said.toStdString();
 }
 
+// What the install of startWaitingInstall() leaves once it stopped there: nothing after its
+// second statement, the first schema and the install's record alone.
+void expectStoppedAfterItsRecord()
+{
+    EXPECT_EQ(fingerprint().keys(), (QStringList{QStringLiteral("hr0910.hr_schema_step"),
+                                                 QStringLiteral("schema hr0910")}));
+    EXPECT_EQ(state(), SchemaState::Begun);
+}
+
 // Ends the session that holds the lock of the schema work, as the server's root.
 void killTheLocksSession()
 {
@@ -302,8 +312,8 @@ Outcome ended(QProcess &working, QByteArray &said)
     working.closeWriteChannel();
     EXPECT_TRUE(working.state() == QProcess::NotRunning || working.waitForFinished(120000));
     said += working.readAllStandardError();
-    return {working.exitCode(), QString::fromUtf8(working.readAllStandardOutput()),
-            QString::fromUtf8(said)};
+    return {working.exitStatus() == QProcess::NormalExit ? working.exitCode() : -1,
+            QString::fromUtf8(working.readAllStandardOutput()), QString::fromUtf8(said)};
 }
 
 // While a command works, a second command and the program refuse; its work stops with the
@@ -340,18 +350,51 @@ TEST_F(StoppedInstallTest, TheLockIsHeldByTheConnectionThatDoesTheWork)
     EXPECT_EQ(stopped.code, 1);
     EXPECT_TRUE(stopped.err.contains(
         QStringLiteral("db: the connection to the server at 127.0.0.1:%1 was lost while "
-                       "scripts/db install worked: it stopped there (the server let its lock go, "
-                       "so it could not go on).\ndb: the server at 127.0.0.1:%1 holds an "
+                       "scripts/db install worked: it stopped there, since its work goes on "
+                       "only in the session that holds the lock of the work, which the server "
+                       "lets go as it ends that session.\ndb: the server at 127.0.0.1:%1 holds an "
                        "install of the schemas that began and did not end. scripts/db "
                        "undo-install --host 127.0.0.1 --port %1 --user tarvelo_readme removes "
                        "what it made")
             .arg(serverPort())))
         << stopped.all().toStdString();
     expectOurWords(stopped);
-    // Nothing after its second statement: the first schema and the install's record alone.
-    EXPECT_EQ(fingerprint().keys(), (QStringList{QStringLiteral("hr0910.hr_schema_step"),
-                                                 QStringLiteral("schema hr0910")}));
-    EXPECT_EQ(state(), SchemaState::Begun);
+    expectStoppedAfterItsRecord();
+}
+
+// Ctrl-C, SIGTERM or SIGHUP while an install works: it sends no statement more, says where it
+// stopped and what the server holds, and ends by the signal.
+TEST_F(StoppedInstallTest, AnInstallAskedToEndWhileItWorksSaysWhereItStopped)
+{
+    const struct
+    {
+        int signal;
+        const char *by;
+    } cases[] = {{SIGINT, "Ctrl-C (SIGINT)"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.by);
+        dropTheProgramsSchemas();
+        QProcess working;
+        QByteArray said;
+        startWaitingInstall(working, said);
+        if (HasFatalFailure())
+            return;
+        ::kill(pid_t(working.processId()), c.signal);
+        const Outcome stopped = ended(working, said);
+        EXPECT_EQ(stopped.code, -1) << stopped.all().toStdString();
+        EXPECT_EQ(working.exitCode(), c.signal);
+        EXPECT_TRUE(stopped.err.contains(
+            QStringLiteral("db: scripts/db install was ended by %2 while it worked on the server "
+                           "at 127.0.0.1:%1: it stopped there, before its next statement.\ndb: "
+                           "the server at 127.0.0.1:%1 now holds an install of the schemas that "
+                           "began and did not end: scripts/db undo-install --host 127.0.0.1 "
+                           "--port %1 --user tarvelo_readme removes what it made")
+                .arg(serverPort())
+                .arg(QString::fromLatin1(c.by))))
+            << stopped.all().toStdString();
+        expectOurWords(stopped);
+        expectStoppedAfterItsRecord();
+    }
 }
 
 // A session the server is still ending holds the lock a while after its connection was lost
