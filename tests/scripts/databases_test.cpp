@@ -324,14 +324,16 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
     const char *installIt = "The server 127.0.0.1 holds none of the schemas tarvelo, hr0910 and "
                             "accs_21_22.\n\nscripts/db install --host 127.0.0.1 --port %1 "
                             "--user ACCOUNT --unit CODE";
+    // The start-up of the program on this server, a checkout's private server, which scripts/db
+    // made: what is not whole there, scripts/db reset or demo makes whole again.
     const char *begunWithUnitStartup =
         "The server 127.0.0.1 holds an install of the schemas that began and did not end, and an "
-        "organisation's rows were entered there since (1 unit).\n\nscripts/db undo-install "
-        "removes nothing of an organisation, nor what this program never makes: back up the "
-        "schemas tarvelo and hr0910;";
+        "organisation's rows were entered there since (1 unit).\n\nA scripts/db command that "
+        "stopped on its way (a reset or demo, say) leaves it so: scripts/db reset empties it";
     const char *begunStartup =
         "The server 127.0.0.1 holds an install of the schemas that began and did not end.\n\n"
-        "scripts/db undo-install --host 127.0.0.1 --port %1 --user ACCOUNT";
+        "A scripts/db command that stopped on its way (a reset or demo, say) leaves it so: "
+        "scripts/db reset empties it";
     // The undo names the schemas that were there.
     const Expected undone{true, "Removed the schemas of the install that did not end "
                                 "(tarvelo and hr0910); scripts/db install --host "
@@ -342,10 +344,9 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
                                       "(hr0910); scripts/db install"};
     const char *endedStartup = "The server 127.0.0.1 holds the schemas hr0910 and accs_21_22 of "
                                "an install of this program that ended, but not tarvelo: it was "
-                               "removed since.\n\nThe program needs all of it, and scripts/db "
-                               "neither completes nor removes what an install that ended made: "
-                               "restore the database from its backup, or give the account its "
-                               "rights on what it lacks";
+                               "removed since.\n\nA scripts/db command that stopped on its way "
+                               "(a reset or demo, say) leaves it so: scripts/db reset empties "
+                               "it";
     const char *upgradeIt = "lacks upgrade steps 1, 2, 3 of this build.\n\nscripts/db upgrade "
                             "--host 127.0.0.1 --port %1 --user ACCOUNT";
 
@@ -415,8 +416,8 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
         {"an earlier build's, without its seed rows", [] { earlierBuild(false); }, false,
          SchemaState::Unrecorded, upgradeIt, held, earlierUndo, recorded, lacksSteps, lacksSteps},
         {"one another command works on", installed, true, SchemaState::Working,
-         "A scripts/db command (an install or its undo, an upgrade, or a new unit or company) "
-         "is working on the database on the server 127.0.0.1 now",
+         "A scripts/db command (start, reset or demo, an install or its undo, an upgrade, or a "
+         "new unit or company) is working on the database on the server 127.0.0.1 now",
          working, working, working, working, working},
     };
     for (const Database &d : databases) {

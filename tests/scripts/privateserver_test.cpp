@@ -139,10 +139,10 @@ TEST_F(PrivateServerTest, AResetOrDemoKilledOnItsWayIsNamedAsSuchAndAResetMakesI
         {"demo", drops + 2},         // the install begun again
     };
     const QString mend = QStringLiteral(
-        "(a scripts/db command that stopped on its way, a reset or demo say, leaves it so). "
-        "Nothing was changed; scripts/db reset empties it (nothing it holds is kept) and "
-        "installs the schemas again with their seed rows, scripts/db demo with the demo "
-        "organisation too.");
+        "Nothing was changed. A scripts/db command that stopped on its way (a reset or demo, "
+        "say) leaves it so: scripts/db reset empties it (nothing it holds is kept) and installs "
+        "the schemas again with their seed rows, scripts/db demo with the demo organisation "
+        "too.");
     for (const auto &p : points) {
         SCOPED_TRACE(std::string(p.command) + " killed after " + std::to_string(p.after));
         ASSERT_EQ(runDb({QStringLiteral("reset")}).code, 0);

@@ -207,8 +207,8 @@ TEST_F(StoppedInstallTest, AnUndoRemovesNothingItDidNotMakeNorAnOrganisation)
     const auto holding = [](const char *rows) {
         return QStringLiteral("db: the server at 127.0.0.1:%1 holds an install of the schemas "
                               "that began and did not end, and an organisation's rows were "
-                              "entered there since (%2): scripts/db undo-install removes nothing "
-                              "of an organisation. Nothing was changed.")
+                              "entered there since (%2). Nothing was changed. scripts/db "
+                              "undo-install removes nothing of an organisation")
             .arg(serverPort())
             .arg(QString::fromLatin1(rows));
     };
@@ -337,9 +337,10 @@ TEST_F(StoppedInstallTest, TheLockIsHeldByTheConnectionThatDoesTheWork)
         << second.all().toStdString();
     const std::optional<QString> program = startTheProgram();
     ASSERT_TRUE(program.has_value());
+    // The program's start-up on this server, which scripts/db made, names its commands too.
     EXPECT_TRUE(program->startsWith(QStringLiteral(
-        "A scripts/db command (an install or its undo, an upgrade, or a new unit or company) is "
-        "working on the database on the server 127.0.0.1 now")))
+        "A scripts/db command (start, reset or demo, an install or its undo, an upgrade, or a "
+        "new unit or company) is working on the database on the server 127.0.0.1 now")))
         << program->toStdString();
 
     // The lock's session ends (the server's KILL, a wait_timeout): the work does not go on.
