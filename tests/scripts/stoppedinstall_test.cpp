@@ -387,8 +387,8 @@ TEST_F(StoppedInstallTest, AnInstallAskedToEndWhileItWorksSaysWhereItStopped)
         EXPECT_TRUE(stopped.err.contains(
             QStringLiteral("db: scripts/db install was ended by %2 while it worked on the server "
                            "at 127.0.0.1:%1: it stopped there, before its next statement.\ndb: "
-                           "the server at 127.0.0.1:%1 now holds an install of the schemas that "
-                           "began and did not end: scripts/db undo-install --host 127.0.0.1 "
+                           "the server at 127.0.0.1:%1 holds an install of the schemas that "
+                           "began and did not end. scripts/db undo-install --host 127.0.0.1 "
                            "--port %1 --user tarvelo_readme removes what it made")
                 .arg(serverPort())
                 .arg(QString::fromLatin1(c.by))))
