@@ -2,9 +2,17 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace dbstate {
 
 namespace {
+
+// What is not whole on the private server, whatever it holds.
+const QString kPrivateServerMend = QStringLiteral(
+    "A scripts/db command that stopped on its way (a reset or demo, say) leaves it so: "
+    "scripts/db reset empties it (nothing it holds is kept) and installs the schemas again with "
+    "their seed rows, scripts/db demo with the demo organisation too.");
 
 // The tables a database lacks, named up to a few: "hr0910.hr_shift", "a, b, c and 41 more".
 QString someTables(const QStringList &tables)
@@ -55,9 +63,9 @@ QString someText(const SchemaCheck &check)
                 .arg(present, lackingTables(check, QStringLiteral("it made in them")),
                      itWasOrTheyWere(check.missingTables.size()));
         // The install made the schemas of kSchemas, not an accounts schema the settings name.
-        bool made = true;
-        for (const QString &schema : absent)
-            made = made && kSchemas.contains(schema);
+        const bool made = std::all_of(absent.begin(), absent.end(), [](const QString &schema) {
+            return kSchemas.contains(schema);
+        });
         return QStringLiteral("holds the schemas %1 of an install of this program that ended, but "
                               "not %2%3")
             .arg(present, listed(absent),
@@ -158,16 +166,6 @@ QString heldText(const SchemaCheck &check)
     }
     return {};
 }
-
-namespace {
-
-// What is not whole on the private server, whatever it holds.
-const QString kPrivateServerMend = QStringLiteral(
-    "A scripts/db command that stopped on its way (a reset or demo, say) leaves it so: "
-    "scripts/db reset empties it (nothing it holds is kept) and installs the schemas again with "
-    "their seed rows, scripts/db demo with the demo organisation too.");
-
-} // namespace
 
 StateWords stateWords(const SchemaCheck &check, const Mending &m)
 {
