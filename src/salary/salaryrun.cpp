@@ -157,8 +157,7 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         state.staleSnapshots = snapshotsLeft(scope);
         // From here until its markers the period holds a run that has not ended; one begun by
         // a single employee's run refuses a whole run as a period of single employees.
-        beginRecord(records, *hold, scope, *months);
-        state.recorded = hold->recorded();
+        state.recorded = beginRecord(records, *hold, scope, *months);
     } catch (const DbError &e) {
         return outcome(RunOutcome::Status::Failed, e.text(), 0);
     }
@@ -219,19 +218,22 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
     return outcome(RunOutcome::Status::Completed, QString(), total);
 }
 
-void SalaryRun::beginRecord(SalaryRecords &records, CompanyHold &hold, const RunScope &scope,
+bool SalaryRun::beginRecord(SalaryRecords &records, CompanyHold &hold, const RunScope &scope,
                             const SalaryMonths &months)
 {
     Transaction transaction(m_db);
+    const bool recorded = hold.recorded();
     // Snapshots that a deleted run left would count as its employees' salary of the period.
-    if (!hold.recorded())
+    if (!recorded)
         records.removeStaleSnapshots(scope.compCode, scope.period);
     // Complete when this run went, they stay complete, whoever joins the rolls after.
     for (const Period &complete : months.completeBefore(scope.period))
         hold.recordEnded(complete);
-    if (months.runOf(scope.period) == PeriodRun::None)
+    const bool begins = months.runOf(scope.period) == PeriodRun::None;
+    if (begins)
         hold.recordBegun(scope.userId, !scope.oneEmployee());
     transaction.commit();
+    return recorded || begins;
 }
 
 std::optional<EmployeeRow> SalaryRun::selectAgain(const RunScope &scope, const QString &serial)

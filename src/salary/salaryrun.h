@@ -142,8 +142,8 @@ private:
     // What the run's record of the period needs before its first employee: the stale
     // snapshots of a period without a record go, the records of the periods of single
     // employees before it that `months` finds complete end, and its own record begins unless
-    // the period has one.
-    void beginRecord(SalaryRecords &records, CompanyHold &hold, const RunScope &scope,
+    // the period has one. Whether the period keeps its record (CompanyHold::recorded) then.
+    bool beginRecord(SalaryRecords &records, CompanyHold &hold, const RunScope &scope,
                      const SalaryMonths &months);
     // The period's markers, and the end of the run's record when the run ends it.
     void writeMarkers(const RunScope &scope, CompanyHold *endsRecord);
