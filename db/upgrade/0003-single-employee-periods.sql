@@ -1,9 +1,18 @@
--- Earlier builds ended the record of a period that runs of single employees paid at its first
--- run. The program now keeps such a record open until a later run finds the period complete,
--- and judges an open one by its employees as it stands: every record of single employees is
--- opened again, and the next run of a later period ends those that are complete. Run twice, it
--- changes nothing more.
-UPDATE `hr0910`.`hr_sal_run`
-SET `ended_at` = NULL
-WHERE `whole_run` = 0
-  AND `ended_at` IS NOT NULL;
+-- A period that runs of single employees paid holds the company's later months until every
+-- employee of the company on the rolls has his salary of it, and its run record ends only then.
+-- Until now such a record was ended by its first run: those whose period an active employee of
+-- the company still lacks are opened again, so that they hold the later months as the program
+-- now expects. A record whose period every employee has stays as it is. Run twice, it changes
+-- nothing more.
+UPDATE `hr0910`.`hr_sal_run` r
+SET r.`ended_at` = NULL
+WHERE r.`whole_run` = 0
+  AND r.`ended_at` IS NOT NULL
+  AND EXISTS (
+      SELECT 1 FROM `hr0910`.`hr_employee` e
+      WHERE e.`comp_code` = r.`comp_code` AND e.`emp_disable` = 0 AND e.`emp_flag` = 0
+        AND NOT EXISTS (
+            SELECT 1 FROM `hr0910`.`hr_emp_salary` s
+            WHERE s.`emp_slno` = e.`emp_slno` AND s.`comp_code` = r.`comp_code`
+              AND s.`emp_sal_date_from` = r.`emp_sal_date_from`
+              AND s.`emp_sal_date_to` = r.`emp_sal_date_to`));

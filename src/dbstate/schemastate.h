@@ -16,7 +16,7 @@ namespace dbstate {
 
 // The upgrade steps of the database (db/upgrade) this build works with: steps 1 to
 // kSchemaSteps, each recorded in hr_schema_step once applied.
-inline constexpr int kSchemaSteps = 3;
+inline constexpr int kSchemaSteps = 4;
 
 // The program's schemas, in the order the install makes them.
 inline const QStringList kSchemas{QStringLiteral("tarvelo"), QStringLiteral("hr0910"),

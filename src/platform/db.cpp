@@ -36,6 +36,9 @@ const QString kSessionNames = QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_
 const QString kSessionTableWait =
     QStringLiteral("SET SESSION lock_wait_timeout=@@SESSION.innodb_lock_wait_timeout");
 const QString kCommitAndChain = QStringLiteral("COMMIT AND CHAIN");
+// Set outside a transaction, the level holds for the next transaction alone.
+const QString kRepeatableRead =
+    QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ");
 const QString kAskSession = QStringLiteral("DO 0");
 // How long a connection sits idle before its next statement asks whether the server still has
 // the session: a press after the clerk read the screen, never the statements of one piece of
@@ -464,6 +467,17 @@ void Transaction::commit()
 void Transaction::commitAndChain()
 {
     m_db.commitAndChain();
+}
+
+Db &ConsistentRead::inRepeatableRead(Db &db)
+{
+    db.exec(kRepeatableRead);
+    return db;
+}
+
+ConsistentRead::ConsistentRead(Db &db)
+    : m_transaction(inRepeatableRead(db))
+{
 }
 
 QString comparedKey(const QString &text)

@@ -195,6 +195,22 @@ private:
     bool m_done = false;
 };
 
+// Several reads that see the database at one moment, whatever isolation level the server
+// gives its sessions: what another session commits meanwhile is seen by none of them. It
+// writes nothing, and ends when it leaves scope.
+class ConsistentRead
+{
+public:
+    explicit ConsistentRead(Db &db);
+    ConsistentRead(const ConsistentRead &) = delete;
+    ConsistentRead &operator=(const ConsistentRead &) = delete;
+
+private:
+    static Db &inRepeatableRead(Db &db);
+
+    Transaction m_transaction;
+};
+
 // The addresses a connection to `host` is tried at over TCP: the host itself, or for
 // "localhost", which the client library would take for its local socket and so ignore the
 // port, the addresses that name stands for on this machine (127.0.0.1 when it has none).

@@ -12,9 +12,10 @@ const QString kRecordBegun = QStringLiteral(
     "Insert into hr0910.hr_sal_run (comp_code,emp_sal_date_from,emp_sal_date_to,whole_run,"
     "begun_by,begun_at,ended_at) values (?,?,?,?,?,now(),null) on duplicate key update "
     "whole_run=values(whole_run), begun_by=values(begun_by), begun_at=now(), ended_at=null");
+// A record that has ended keeps the moment it ended.
 const QString kRecordEnded = QStringLiteral(
-    "Update hr0910.hr_sal_run set ended_at=now() where comp_code=? and emp_sal_date_from=? and "
-    "emp_sal_date_to=?");
+    "Update hr0910.hr_sal_run set ended_at=coalesce(ended_at,now()) where comp_code=? and "
+    "emp_sal_date_from=? and emp_sal_date_to=?");
 // The deletion takes the records of the company's runs lying wholly inside its period, as it
 // takes their lines.
 const QString kRemoveRecords = QStringLiteral(

@@ -31,8 +31,8 @@ namespace salary {
 // stopped after the period had been run and deleted before. The record also says whether a
 // whole run began it or a one-employee run of a period without lines, which writes the
 // period's markers as any run does but pays one employee. Such a period of single employees'
-// runs is found among the few records that have not ended, whatever the company's history,
-// until a later run goes while it is complete and ends its record. What the records say of
+// runs holds the company's later months while some of its employees lack their salary, until
+// a later run goes while it is complete and ends its record. What the records say of
 // the company's periods, and the runs and deletions they allow, is SalaryMonths'.
 class CompanyHold
 {

@@ -10,13 +10,17 @@ namespace salary {
 
 namespace {
 
+// A count of employees as a refusal writes it: "5,403".
+QString counted(int employees)
+{
+    return platform::formatNumber(employees, QStringLiteral("#,##0"));
+}
+
 // "502 of 5,403 employees have their salary"
 QString salaryCount(const RunCoverage &coverage)
 {
-    const QString counted = QStringLiteral("#,##0");
     return QStringLiteral("%1 of %2 employees have their salary")
-        .arg(platform::formatNumber(coverage.paid, counted),
-             platform::formatNumber(coverage.employees, counted));
+        .arg(counted(coverage.paid), counted(coverage.employees));
 }
 
 // The deletion a refusal asks for, to a clerk who may delete a run; any other clerk is asked
@@ -89,14 +93,15 @@ void inDayOrder(std::vector<Period> &periods)
     periods.erase(std::unique(periods.begin(), periods.end(), sameDays), periods.end());
 }
 
-// What a period's lines are, by the run's record of the period; a period run before runs kept
-// that record ended when it has its "SAL" marker, which the run writes once every employee is
-// done. Of a stopped run and a period of single employees, how many have their salary.
-PaidPeriod monthOf(SalaryRecords &records, const QString &compCode, const Period &period)
+// What a period's lines are, by the run's record of the period (`record`, none when its run
+// kept none): a period run before runs kept that record ended when it has its "SAL" marker,
+// which the run writes once every employee is done. Of a stopped run and a period of single
+// employees, how many have their salary.
+PaidPeriod monthOf(SalaryRecords &records, const QString &compCode, const Period &period,
+                   const std::optional<SalaryRecords::RunRecord> &record)
 {
     PaidPeriod month{period, PeriodRun::Stopped, {}};
-    if (const std::optional<SalaryRecords::RunRecord> record =
-            records.runRecord(compCode, period)) {
+    if (record) {
         month.run = !record->wholeRun ? PeriodRun::OneEmployeeRuns
                     : record->ended   ? PeriodRun::Ended
                                       : PeriodRun::Stopped;
@@ -142,6 +147,12 @@ QString unfinishedRunMessage(const RunCoverage &coverage, bool mayDelete,
 QString oneEmployeeRunsMessage(const RunCoverage &coverage, bool mayDelete,
                                const std::optional<Period> &deletedFirst)
 {
+    // Nothing is left to generate: a deletion would only compute the month again.
+    if (coverage.paid >= coverage.employees)
+        return QStringLiteral("The salary of this period was generated for single employees "
+                              "only, and every one of its %1 employees has his salary of it: "
+                              "nothing is left to generate for the whole company.")
+            .arg(counted(coverage.employees));
     return QStringLiteral("The salary of this period was generated for single employees only: "
                           "%1. %2.")
         .arg(salaryCount(coverage),
@@ -204,7 +215,7 @@ QString stoppedPeriodNotice(const RunCoverage &coverage, int userId)
 {
     return QStringLiteral("The salary of this employee is generated. The salary run of this "
                           "period stopped before it ended (%1), and runs of single employees "
-                          "leave it stopped: to generate a later period, %2 and generate it "
+                          "leave it stopped: to generate a later period, %2, and generate it "
                           "again for the whole company.")
         .arg(salaryCount(coverage),
              deletion(QStringLiteral("delete it"), mayDeleteRuns(userId)));
@@ -245,19 +256,21 @@ bool holdsLaterMonths(const PaidPeriod &paid)
 SalaryMonths SalaryMonths::read(platform::Db &db, const QString &compCode, const Period &period)
 {
     SalaryRecords records(db);
-    // The periods before it that hold later months are found by their records, a handful of
-    // rows: the stopped runs, and the periods of single employees that no later run found
-    // complete. A run made before runs kept records is judged by its marker only where it is
-    // read for its days or as the last period. A record that nobody has his salary of (its run
-    // stopped before its first employee was committed) is no paid period.
+    // The periods before it that may hold later months are found by their records, a row a
+    // period since runs kept them, read at once: the stopped runs and the periods of single
+    // employees, whose employees are counted. A run made before runs kept records is judged by
+    // its marker only where it is read for its days or as the last period. A record that nobody
+    // has his salary of (its run stopped before its first employee was committed) is no paid
+    // period.
     std::vector<PaidPeriod> paid;
     QDate earliest = period.from;
-    for (const Period &unended : records.unendedRuns(compCode, period.from)) {
-        PaidPeriod month = monthOf(records, compCode, unended);
-        if (month.coverage.paid == 0)
+    for (const SalaryRecords::PeriodRecord &before : records.runRecordsBefore(compCode,
+                                                                               period.from)) {
+        PaidPeriod month = monthOf(records, compCode, before.period, before.record);
+        if (month.run != PeriodRun::Ended && month.coverage.paid == 0)
             continue;
         if (holdsLaterMonths(month))
-            earliest = std::min(earliest, unended.from);
+            earliest = std::min(earliest, before.period.from);
         paid.push_back(std::move(month));
     }
     std::vector<Period> periods = records.companyLinePeriods(
@@ -270,7 +283,7 @@ SalaryMonths SalaryMonths::read(platform::Db &db, const QString &compCode, const
     for (const Period &p : periods) {
         if (std::none_of(paid.begin(), paid.end(),
                          [&](const PaidPeriod &known) { return sameDays(known.period, p); }))
-            paid.push_back(monthOf(records, compCode, p));
+            paid.push_back(monthOf(records, compCode, p, records.runRecord(compCode, p)));
     }
     return SalaryMonths(std::move(paid));
 }
@@ -298,7 +311,7 @@ std::vector<Period> SalaryMonths::completeBefore(const Period &period) const
 {
     std::vector<Period> complete;
     for (const PaidPeriod &p : m_paid) {
-        if (p.period.to < period.from && p.run == PeriodRun::OneEmployeeRuns && !p.ended
+        if (p.period.to < period.from && p.run == PeriodRun::OneEmployeeRuns
             && !holdsLaterMonths(p))
             complete.push_back(p.period);
     }

@@ -65,20 +65,19 @@ public:
     explicit SalaryMonths(std::vector<PaidPeriod> paid);
 
     // As much of the company's months as a run or a deletion of `period` needs: the paid periods
-    // that share days with it, the periods before it that hold later months (the stopped runs
-    // and the periods of single employees that some employees still lack, as their records
-    // tell), and the last paid period when it starts after the first day of the period or of
-    // the earliest of those. Only these are read, in a few steps whatever the company's
-    // history. What each period's lines are is read from the run's record of exactly that
-    // period, never of another period inside it; the employees are counted only of a period
-    // whose run stopped or paid single employees. Database errors are thrown as
-    // platform::DbError.
+    // that share days with it, the periods before it that their runs' records tell of (whether
+    // each holds later months is holdsLaterMonths'), and the last paid period when it starts
+    // after the first day of the period or of the earliest that holds. The lines of the company
+    // are read in a few steps whatever its history, the records before the period at once.
+    // What each period's lines are is read from the run's record of exactly that period, never
+    // of another period inside it; the employees are counted only of a period whose run stopped
+    // or paid single employees. Database errors are thrown as platform::DbError.
     static SalaryMonths read(platform::Db &db, const QString &compCode, const Period &period);
 
     // What the lines of exactly the period are.
     PeriodRun runOf(const Period &period) const;
-    // The periods of single employees before `period` whose records have not ended and that
-    // hold nothing: a run of `period` that goes ends their records.
+    // The periods of single employees before `period` that hold nothing: a run of `period`
+    // that goes ends their records (one that has ended stays as it ended).
     std::vector<Period> completeBefore(const Period &period) const;
 
     // Why a run of the period cannot go, for the user `userId`; nothing when it can.
@@ -109,6 +108,8 @@ QString alreadyGeneratedMessage(bool mayDelete,
 // lost), or that runs of single employees paid: `coverage` says how many have their salary.
 QString unfinishedRunMessage(const RunCoverage &coverage, bool mayDelete,
                              const std::optional<Period> &deletedFirst = std::nullopt);
+// Of a period that runs of single employees paid every employee of, it says so: nothing is
+// left to generate, and no deletion is asked for.
 QString oneEmployeeRunsMessage(const RunCoverage &coverage, bool mayDelete,
                                const std::optional<Period> &deletedFirst = std::nullopt);
 // A run whose period shares days with `paid`, another paid period.

@@ -82,32 +82,39 @@ const QString kPeriodLinesOnTheRolls = QStringLiteral(
 const QString kRunRecord = QStringLiteral(
     "Select ended_at is not null, whole_run from hr0910.hr_sal_run where comp_code=? and "
     "emp_sal_date_from=? and emp_sal_date_to=?");
-const QString kUnendedRuns = QStringLiteral(
-    "Select emp_sal_date_from, emp_sal_date_to from hr0910.hr_sal_run where comp_code=? and "
-    "ended_at is null and emp_sal_date_to<? order by emp_sal_date_from, emp_sal_date_to");
+const QString kRecordsBefore = QStringLiteral(
+    "Select emp_sal_date_from, emp_sal_date_to, ended_at is not null, whole_run from "
+    "hr0910.hr_sal_run where comp_code=? and emp_sal_date_to<? order by emp_sal_date_from, "
+    "emp_sal_date_to");
 // The last day a period may end on: where the walk back to the company's last period begins.
 const QDate kLastDay(9999, 12, 31);
-// The employees of a company's period are its employees on the rolls who had joined by the
-// period's last day (an empty date of joining counts as joined), and whoever has his salary of
-// it: the snapshot a run of the company wrote of him, or the company's lines of him. Each
-// employee on the rolls is looked up once among his own lines and snapshots, as values of his
-// row, which the server never turns into a read of the company's lines per employee, whatever
-// its statistics say; each lookup names his period whole, so it goes straight to it, not
-// through his years of salary before it. Counted: those who have their salary, and how many of
-// them are not among the company's employees of the period now.
-const QString kPeriodEmployeesPaid = QStringLiteral(
-    "Select count(*), coalesce(sum(not (r.comp_code=? and r.emp_disable=0 and (r.emp_doj is "
-    "null or r.emp_doj<=?))),0) from (select e.comp_code, e.emp_disable, e.emp_doj, "
-    "coalesce((select 1 from hr0910.hr_emp_salary s force index (ix_emp_salary_emp_period) "
-    "where s.emp_slno=e.emp_slno and s.comp_code=? and s.emp_sal_date_from=? and "
-    "s.emp_sal_date_to=? limit 1), (select 1 from hr0910.hr_emp_sal_det d force index "
-    "(ix_emp_sal_det_emp_period) where d.emp_slno=e.emp_slno and d.emp_comp_code=? and "
-    "d.emp_sal_date_from=? and d.emp_sal_date_to=? limit 1)) as paid from hr0910.hr_employee "
-    "e where e.emp_flag=0) r where r.paid is not null");
-// The company's employees of a period.
-const QString kPeriodEmployees = QStringLiteral(
-    "Select count(*) from hr0910.hr_employee force index (ix_employee_active) where "
-    "comp_code=? and emp_disable=0 and emp_flag=0 and (emp_doj is null or emp_doj<=?)");
+// The employees of a company's period are its employees on the rolls (emp_flag 0) who had
+// joined by the period's last day, and whoever has his salary of it: the snapshot a run of the
+// company wrote of him, or the company's lines of him. Of an employee on the rolls, whether he
+// is one of the company's employees of the period, the company and the period's last day bound
+// (an empty date of joining counts as joined).
+const QString kOfThePeriod = QStringLiteral(
+    "comp_code=? and emp_disable=0 and (emp_doj is null or emp_doj<=?)");
+// Each employee on the rolls is looked up once among his own lines and snapshots, as values of
+// his row, which the server never turns into a read of the company's lines per employee,
+// whatever its statistics say; each lookup names his period whole, so it goes straight to it,
+// not through his years of salary before it. Counted: those who have their salary, and how
+// many of them are not among the company's employees of the period now.
+const QString kPeriodEmployeesPaid =
+    QStringLiteral("Select count(*), coalesce(sum(not (") + kOfThePeriod
+    + QStringLiteral(
+        ")),0) from (select e.comp_code, e.emp_disable, e.emp_doj, coalesce((select 1 from "
+        "hr0910.hr_emp_salary s force index (ix_emp_salary_emp_period) where "
+        "s.emp_slno=e.emp_slno and s.comp_code=? and s.emp_sal_date_from=? and "
+        "s.emp_sal_date_to=? limit 1), (select 1 from hr0910.hr_emp_sal_det d force index "
+        "(ix_emp_sal_det_emp_period) where d.emp_slno=e.emp_slno and d.emp_comp_code=? and "
+        "d.emp_sal_date_from=? and d.emp_sal_date_to=? limit 1)) as paid from "
+        "hr0910.hr_employee e where e.emp_flag=0) r where r.paid is not null");
+// The company's employees of a period on the rolls.
+const QString kPeriodEmployees =
+    QStringLiteral("Select count(*) from hr0910.hr_employee force index (ix_employee_active) "
+                   "where emp_flag=0 and ")
+    + kOfThePeriod;
 // Snapshots of the company's employees of exactly the period that no line of the period goes
 // with: what a deleted run left.
 const QString kRemoveStaleSnapshots = QStringLiteral(
@@ -354,12 +361,14 @@ std::optional<SalaryRecords::RunRecord> SalaryRecords::runRecord(const QString &
     return RunRecord{r.value(0).toInt() != 0, r.value(1).toInt() != 0};
 }
 
-std::vector<Period> SalaryRecords::unendedRuns(const QString &compCode, const QDate &day)
+std::vector<SalaryRecords::PeriodRecord> SalaryRecords::runRecordsBefore(const QString &compCode,
+                                                                         const QDate &day)
 {
-    std::vector<Period> periods;
-    for (platform::Reader r = m_db.query(kUnendedRuns, {compCode, day}); !r.eof(); r.next())
-        periods.push_back(*periodOf(r));
-    return periods;
+    std::vector<PeriodRecord> records;
+    for (platform::Reader r = m_db.query(kRecordsBefore, {compCode, day}); !r.eof(); r.next())
+        records.push_back({*periodOf(r), RunRecord{r.value(2).toInt() != 0,
+                                                   r.value(3).toInt() != 0}});
+    return records;
 }
 
 int SalaryRecords::deleteCompanyLines(const QString &compCode, const Period &period)

@@ -113,11 +113,14 @@ public:
         bool wholeRun = true;
     };
     std::optional<RunRecord> runRecord(const QString &compCode, const Period &period);
-    // The periods ending before `day` whose records have not ended, in the order of their
-    // days: the whole runs of the company that stopped, and the periods of single employees
-    // that no later run has found complete yet. A handful of rows, whatever the history; which
-    // of them hold the company's later months is SalaryMonths'.
-    std::vector<Period> unendedRuns(const QString &compCode, const QDate &day);
+    // The company's records of the periods ending before `day`, in the order of their days: a
+    // row a period paid since runs kept them.
+    struct PeriodRecord
+    {
+        Period period;
+        RunRecord record;
+    };
+    std::vector<PeriodRecord> runRecordsBefore(const QString &compCode, const QDate &day);
 
     // The marker test of a run: a marker of the type and day in any unit of the company.
     // The markers themselves are written by shell::insertMarker.

@@ -71,17 +71,40 @@ QString runStoppedMessage(const EmployeeRow &employee, const QString &error)
         .arg(employee.code, employee.serial, error);
 }
 
-QString unpaidEmployeesMessage(const QStringList &codes)
+namespace {
+
+// The codes under a heading, ten a line, as many as a message box shows.
+QStringList codeLines(const QString &heading, const QStringList &codes)
 {
     constexpr qsizetype kCodesALine = 10;
     constexpr qsizetype kMostNamed = 10 * kCodesALine;
-    QStringList lines{QStringLiteral(
-        "The bank statement will leave out these employees, whose pay is not above zero. "
-        "Check their deductions:")};
+    QStringList lines{heading};
     for (qsizetype i = 0; i < std::min(codes.size(), kMostNamed); i += kCodesALine)
         lines << codes.mid(i, std::min(kCodesALine, kMostNamed - i)).join(QStringLiteral(", "));
     if (codes.size() > kMostNamed)
         lines << QStringLiteral("and %1 more.").arg(codes.size() - kMostNamed);
+    return lines;
+}
+
+} // namespace
+
+QString unpaidEmployeesMessage(const QStringList &notAboveZero, const QStringList &nothingToPay)
+{
+    QStringList lines;
+    if (!notAboveZero.isEmpty())
+        lines << codeLines(QStringLiteral("The bank statement will leave out these employees, "
+                                          "whose pay is not above zero. Check their "
+                                          "deductions:"),
+                           notAboveZero);
+    if (!nothingToPay.isEmpty()) {
+        if (!lines.isEmpty())
+            lines << QString();
+        lines << codeLines(QStringLiteral("These employees have nothing to pay this period: "
+                                          "their salary has no earnings or deductions, so the "
+                                          "bank statement leaves them out and they have no pay "
+                                          "slip. Check their basic pay:"),
+                           nothingToPay);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -130,18 +153,24 @@ RunOutcome SalaryRun::run(const RunRequest &request, const RunObserver &observer
         hold.emplace(m_db, scope.compCode, scope.period, CompanyHold::Work::Generation);
         if (hold->refusal())
             return outcome(RunOutcome::Status::Refused, *hold->refusal(), 0);
-        // No day is paid twice and the months are paid in order; a second whole run of a
-        // period would pay everyone twice and raise pay again.
-        months = SalaryMonths::read(m_db, scope.compCode, scope.period);
-        if (std::optional<QString> refusal = months->runRefusal(
-                scope.period, scope.oneEmployee() ? RunKind::OneEmployee : RunKind::Whole,
-                scope.userId))
-            return outcome(RunOutcome::Status::Refused, *refusal, 0);
-        before = months->runOf(scope.period);
-        // The rules' inputs, read once for all the run's employees.
-        if (std::optional<QString> refusal = m_rules.prepare(m_db, scope))
-            return outcome(RunOutcome::Status::Refused, *refusal, 0);
-        employees = selectEmployees(scope);
+        {
+            // The months the run decides on and the employees it pays are read at one moment:
+            // a hire saved meanwhile is in both or in neither, so no period is found complete
+            // without an employee whom the run then pays a later month.
+            const platform::ConsistentRead oneMoment(m_db);
+            // No day is paid twice and the months are paid in order; a second whole run of a
+            // period would pay everyone twice and raise pay again.
+            months = SalaryMonths::read(m_db, scope.compCode, scope.period);
+            if (std::optional<QString> refusal = months->runRefusal(
+                    scope.period, scope.oneEmployee() ? RunKind::OneEmployee : RunKind::Whole,
+                    scope.userId))
+                return outcome(RunOutcome::Status::Refused, *refusal, 0);
+            before = months->runOf(scope.period);
+            // The rules' inputs, read once for all the run's employees.
+            if (std::optional<QString> refusal = m_rules.prepare(m_db, scope))
+                return outcome(RunOutcome::Status::Refused, *refusal, 0);
+            employees = selectEmployees(scope);
+        }
         const int total = int(employees.size());
         if (observer.started)
             observer.started(total);
@@ -223,15 +252,17 @@ bool SalaryRun::beginRecord(SalaryRecords &records, CompanyHold &hold, const Run
 {
     Transaction transaction(m_db);
     const bool recorded = hold.recorded();
-    // Snapshots that a deleted run left would count as its employees' salary of the period.
-    if (!recorded)
-        records.removeStaleSnapshots(scope.compCode, scope.period);
     // Complete when this run went, they stay complete, whoever joins the rolls after.
     for (const Period &complete : months.completeBefore(scope.period))
         hold.recordEnded(complete);
     const bool begins = months.runOf(scope.period) == PeriodRun::None;
-    if (begins)
+    if (begins) {
+        // Snapshots that a deleted run left would count as its employees' salary of the
+        // period. A period with lines keeps every snapshot: one without a line is an employee
+        // whose run wrote none, and he has his salary of it.
+        records.removeStaleSnapshots(scope.compCode, scope.period);
         hold.recordBegun(scope.userId, !scope.oneEmployee());
+    }
     transaction.commit();
     return recorded || begins;
 }

@@ -95,10 +95,11 @@ struct RunOutcome
 // as the employees of that earlier run have, so the deletion tells him from them.
 //
 // Every employee is paid from his row as it stands when the run reaches him. The run selects
-// the employees at its start, and what it stores of an employee replaces only the pay and held
-// pay it read: an employee whose pay another workstation changed meanwhile is read again and
-// computed from his row as it stands, so a correction is never written over or paid on the
-// pay before it.
+// the employees at its start, in the one consistent read that its months are judged by (an
+// employee saved meanwhile is in both or in neither), and what it stores of an employee
+// replaces only the pay and held pay it read: an employee whose pay another workstation changed
+// meanwhile is read again and computed from his row as it stands, so a correction is never
+// written over or paid on the pay before it.
 class SalaryRun
 {
 public:
@@ -139,10 +140,10 @@ private:
     // pays he was read with: false, with nothing written, when it no longer does.
     bool writePay(SalaryRecords &records, const RunScope &scope, const PeriodState &period,
                   const EmployeeRow &row, const EmployeeSalary &salary);
-    // What the run's record of the period needs before its first employee: the stale
-    // snapshots of a period without a record go, the records of the periods of single
-    // employees before it that `months` finds complete end, and its own record begins unless
-    // the period has one. Whether the period keeps its record (CompanyHold::recorded) then.
+    // What the run's record of the period needs before its first employee: the records of the
+    // periods of single employees before it that `months` finds complete end, and a run of a
+    // period without lines begins its record, the stale snapshots of the period going first.
+    // Whether the period keeps its record (CompanyHold::recorded) then.
     bool beginRecord(SalaryRecords &records, CompanyHold &hold, const RunScope &scope,
                      const SalaryMonths &months);
     // The period's markers, and the end of the run's record when the run ends it.
@@ -156,8 +157,10 @@ private:
 // The message of a run stopped by an error at an employee.
 QString runStoppedMessage(const EmployeeRow &employee, const QString &error);
 
-// The message naming the employees a run left with nothing to pay, whom the bank
-// statement leaves out: their codes, as many as a message box shows.
-QString unpaidEmployeesMessage(const QStringList &codes);
+// The message naming the employees of a run whom the bank statement leaves out: those whose
+// pay is not above zero, and those with nothing to pay, whose salary wrote no line; their
+// codes, as many as a message box shows of each.
+QString unpaidEmployeesMessage(const QStringList &notAboveZero,
+                               const QStringList &nothingToPay = {});
 
 } // namespace salary

@@ -23,6 +23,12 @@ const QString kLines = QStringLiteral(
     "hr_emp_sal_det.emp_comp_code=? and (hr_emp_salary.emp_sal_date_from>=? and "
     "hr_emp_salary.emp_sal_date_to<=?) and emp_sal_type not in "
     "('OTH0000000031','OTH0000000032')  ");
+// The employees whose salary of the period wrote no line: their snapshot alone.
+const QString kWithoutLines = QStringLiteral(
+    "SELECT hr_emp_sal_det.emp_code FROM hr_emp_sal_det where hr_emp_sal_det.emp_comp_code=? "
+    "and (hr_emp_sal_det.emp_sal_date_from>=? and hr_emp_sal_det.emp_sal_date_to<=?) and not "
+    "exists (select 1 from hr_emp_salary where hr_emp_salary.emp_slno=hr_emp_sal_det.emp_slno "
+    "and hr_emp_salary.emp_sal_date_from>=? and hr_emp_salary.emp_sal_date_to<=?) ");
 const QString kGroup = QStringLiteral(
     " group by hr_emp_sal_det.emp_slno order by hr_emp_sal_det.emp_dept_code,"
     "hr_emp_sal_det.emp_code,hr_emp_sal_det.emp_unit_code");
@@ -45,13 +51,9 @@ void writeTitle(platform::Worksheet &sheet, const QString &title)
     reports::writeStatementTitle(sheet, 3, title, 8);
 }
 
-// Every employee of the request with his payable, above zero or not.
-std::vector<BankEmployee> payables(platform::Db &db, const BankRequest &request)
+// The request's choices, each a test of the employee's snapshot of the period.
+void addChoices(const BankRequest &request, QString &sql, platform::Params &params)
 {
-    const QString from = platform::sqlDate(request.from);
-    const QString to = platform::sqlDate(request.to);
-    QString sql = kLines;
-    platform::Params params{from, to, request.compCode, from, to};
     if (!request.employeeSerial.isEmpty()) {
         sql += QStringLiteral(" and hr_emp_sal_det.emp_slno=?");
         params << request.employeeSerial;
@@ -77,6 +79,16 @@ std::vector<BankEmployee> payables(platform::Db &db, const BankRequest &request)
     else if (request.accounts == AccountChoice::Without)
         sql += QStringLiteral(" and coalesce(hr_emp_sal_det.emp_bank_ac_no,'') ='' ");
     sql += kGroup;
+}
+
+// Every employee of the request with his payable, above zero or not.
+std::vector<BankEmployee> payables(platform::Db &db, const BankRequest &request)
+{
+    const QString from = platform::sqlDate(request.from);
+    const QString to = platform::sqlDate(request.to);
+    QString sql = kLines;
+    platform::Params params{from, to, request.compCode, from, to};
+    addChoices(request, sql, params);
 
     std::vector<BankEmployee> employees;
     for (platform::Reader r = db.query(sql, params); !r.eof(); r.next()) {
@@ -101,14 +113,21 @@ std::vector<BankEmployee> loadBankStatement(platform::Db &db, const BankRequest 
     return employees;
 }
 
-QStringList unpaidEmployees(platform::Db &db, const BankRequest &request)
+LeftOut leftOutEmployees(platform::Db &db, const BankRequest &request)
 {
-    QStringList codes;
+    LeftOut leftOut;
     for (const BankEmployee &e : payables(db, request)) {
         if (!paid(e))
-            codes << e.empCode;
+            leftOut.notAboveZero << e.empCode;
     }
-    return codes;
+    const QString from = platform::sqlDate(request.from);
+    const QString to = platform::sqlDate(request.to);
+    QString sql = kWithoutLines;
+    platform::Params params{request.compCode, from, to, from, to};
+    addChoices(request, sql, params);
+    for (platform::Reader r = db.query(sql, params); !r.eof(); r.next())
+        leftOut.nothingToPay << r.text(0);
+    return leftOut;
 }
 
 void writeBankHeading(platform::Worksheet &sheet, const QString &compName,

@@ -47,9 +47,18 @@ struct BankEmployee
 // Throws platform::DbError.
 std::vector<BankEmployee> loadBankStatement(platform::Db &db, const BankRequest &request);
 
-// The codes of the employees the statement leaves out because their amount is not above
-// zero, in the same order. Throws platform::DbError.
-QStringList unpaidEmployees(platform::Db &db, const BankRequest &request);
+// The employees of the request that the statement leaves out, by their codes, in its order:
+// those whose amount is not above zero, and those whose salary of the period wrote no line at
+// all, who have nothing to pay (and no pay slip).
+struct LeftOut
+{
+    QStringList notAboveZero;
+    QStringList nothingToPay;
+
+    bool empty() const { return notAboveZero.isEmpty() && nothingToPay.isEmpty(); }
+};
+// Throws platform::DbError.
+LeftOut leftOutEmployees(platform::Db &db, const BankRequest &request);
 
 // The empty statement: rows 1 to 4, the widths and the hidden marker column.
 void layOutBankSheet(platform::Worksheet &sheet, const QString &compName,

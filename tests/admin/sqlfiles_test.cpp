@@ -1,9 +1,12 @@
 #include "admin/sqlfiles.h"
 #include "dbstate/schemastate.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
-#include <QDir>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,37 @@ TEST(SqlFiles, TheBuildsStepsAreThoseOfItsUpgradeFolderAndTheProgramsSteps)
     ASSERT_EQ(steps.size(), dbstate::kSchemaSteps);
     for (const admin::UpgradeStep &step : steps)
         EXPECT_FALSE(admin::statementsOf(step.path).isEmpty()) << step.name.toStdString();
+}
+
+// A database records each step it applied by its name and never applies it again: a step's
+// text is the one it was shipped with, byte for byte, and a change comes as a new step. A new
+// step is shipped with its checksum here.
+TEST(SqlFiles, EveryStepKeepsTheTextItWasShippedWith)
+{
+    const struct
+    {
+        const char *name;
+        const char *sha256;
+    } shipped[] = {
+        {"0001-salary-run-record.sql",
+         "0c72a85f0b6d8f0458272cf1a68b5330af38fd7de9cd87a9fd56a320edb1d5b0"},
+        {"0002-salary-run-kind.sql",
+         "6a3b4ab2b0c560bc4f1c1e08d6633830bef0af628175000dd225d5bf282f90b4"},
+        {"0003-single-employee-periods.sql",
+         "34d9d1e21632642846708eb693f346761f320690dbd24cd8a650b3c245fa1e57"},
+        {"0004-single-employee-periods-by-history.sql",
+         "4ca89ca0ce246a5da7d8b81267587334abf4817167c47fc6e558529aff4fbd18"},
+    };
+    const QList<admin::UpgradeStep> steps = admin::upgradeSteps();
+    ASSERT_EQ(steps.size(), qsizetype(std::size(shipped)));
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps.at(i).name.toStdString());
+        EXPECT_EQ(steps.at(i).name, QString::fromLatin1(shipped[i].name));
+        QFile file(steps.at(i).path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex(),
+                  QByteArray(shipped[i].sha256));
+    }
 }
 
 TEST(SqlFiles, TheBuildHoldsEverySchemaFileAndTheRowsItLoads)

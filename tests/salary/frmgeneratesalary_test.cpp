@@ -207,17 +207,27 @@ TEST_F(GenerateSalaryWindowTest, GenerateRunsEveryActiveEmployeeShowingProgressT
     frmGenerateSalary w;
     // Each caption with the progress shown beside it.
     QStringList captions;
+    QString postedRanAt;
     QObject::connect(&w, &QWidget::windowTitleChanged, [&](const QString &caption) {
         captions << caption + QStringLiteral(" / ") + text(w, "LbPercentage");
+        if (captions.size() == 1) {
+            QMetaObject::invokeMethod(
+                &w,
+                [&] { postedRanAt = w.windowTitle() + " / " + text(w, "LbPercentage"); },
+                Qt::QueuedConnection);
+        }
     });
     control<platform::DateBox>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
     generate(w);
+    EXPECT_EQ(postedRanAt, QStringLiteral("Generating Salary of E0002 / 100 %"));
     EXPECT_EQ(snapshots(), 2);
     EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_finalize"), QStringLiteral("entry_period=?"),
                             {QStringLiteral("01-May-2026 To 31-May-2026")}),
               4);
     // Both employees go in one slice: the caption names each employee as the run reaches
-    // him, and the progress moves after each.
+    // him, and the progress moves after each. Nothing else runs in the middle of the slice,
+    // while an employee's work is open on the connection: what was posted once the run reached
+    // the first employee runs only at the slice's end.
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Generating Salary of E0001 / 0%"),
                                      QStringLiteral("Generating Salary of E0002 / 50 %"),
                                      QStringLiteral("Generate Salary / 100 %")}));
@@ -473,14 +483,24 @@ TEST_F(GenerateSalaryWindowTest, TheRunsEndNamesTheEmployeesTheBankStatementLeav
     insertDatedDeduction(kE1, QDate(2026, 5, 20), welfareFund, 10000);
     insertDatedDeduction(kE2, QDate(2026, 5, 20), welfareFund, 49430);
 
+    // Paid nothing, his run writes no line: he has nothing to pay.
+    const QString e4 = QStringLiteral("EQXTVM0000004");
+    addEmployee(e4, QStringLiteral("0004"), QStringLiteral("DEVI"), QStringLiteral("TVM"));
+    db().exec(QStringLiteral("update hr0910.hr_employee set emp_dept_code='DPT1', emp_basic=0 "
+                             "where emp_slno=?"),
+              {e4});
+
     frmGenerateSalary w;
     control<platform::DateBox>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
     generate(w);
     EXPECT_EQ(prompts.texts(),
-              QStringList{salary::unpaidEmployeesMessage({QStringLiteral("E0001"),
-                                                          QStringLiteral("E0002")})});
+              QStringList{salary::unpaidEmployeesMessage(
+                  {QStringLiteral("E0001"), QStringLiteral("E0002")}, {QStringLiteral("E0004")})});
     EXPECT_FALSE(prompts.shown[0].hourglass);
-    EXPECT_EQ(snapshots(), 3);
+    EXPECT_EQ(snapshots(), 4);
+    ASSERT_EQ(testdb::count(QStringLiteral("hr0910.hr_emp_salary"), QStringLiteral("emp_slno=?"),
+                            {e4}),
+              0);
 
     // A deduction entered after the run, then the employee's own run: only he is named.
     prompts.shown.clear();
@@ -491,6 +511,33 @@ TEST_F(GenerateSalaryWindowTest, TheRunsEndNamesTheEmployeesTheBankStatementLeav
     generate(w);
     EXPECT_EQ(prompts.texts(),
               QStringList{salary::unpaidEmployeesMessage({QStringLiteral("E0003")})});
+}
+
+// May's whole run stopped once ANIL was paid. BEENA's run alone pays her, and the clerk is told
+// that May stays stopped all the same, with how many have their salary now.
+TEST_F(GenerateSalaryWindowTest, AOneEmployeeRunOfAStoppedPeriodSaysThatItStaysStopped)
+{
+    db().exec(QStringLiteral("insert into hr0910.hr_sal_run (comp_code,emp_sal_date_from,"
+                             "emp_sal_date_to,begun_by,begun_at,ended_at,whole_run) values "
+                             "('QX','2026-05-01','2026-05-31',1,now(),null,1)"));
+    db().exec(QStringLiteral("insert into hr0910.hr_emp_salary (unit_code,comp_code,emp_code,"
+                             "emp_slno,emp_sal_date_from,emp_sal_date_to,emp_sal_dr,emp_sal_type) "
+                             "values ('TVM','QX','E0001',?,'2026-05-01','2026-05-31',10000,"
+                             "'OTH0000000001')"),
+              {generatetest::kE1});
+    frmGenerateSalary w;
+    control<platform::DateBox>(w, "DtFrom")->setDate(QDate(2026, 5, 1));
+    control<QLineEdit>(w, "TxEmpCode")->setText(QStringLiteral("beena"));
+    lookup(w);
+    ASSERT_EQ(text(w, "LbSerialNo"), generatetest::kE2);
+    generate(w);
+    EXPECT_EQ(prompts.texts(), QStringList{salary::stoppedPeriodNotice(
+                                   {2, 2}, mdlTarvelo::session().userIdNumber())});
+    EXPECT_GT(testdb::count(QStringLiteral("hr0910.hr_emp_salary"), QStringLiteral("emp_slno=?"),
+                            {generatetest::kE2}),
+              0);
+    EXPECT_EQ(
+        testdb::count(QStringLiteral("hr0910.hr_sal_run"), QStringLiteral("ended_at is null")), 1);
 }
 
 // Generate, Delete and Post pressed from a button that takes no focus while a date box shows

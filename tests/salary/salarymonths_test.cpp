@@ -277,15 +277,30 @@ TEST(SalaryMonths, TheDeletionsARefusalAsksForGoInItsOrderAndThenTheRun)
 }
 
 // A run that goes ends the records of the periods of single employees before it that hold
-// nothing; those that hold, or that have ended, or that come after it, stay as they are.
+// nothing (one that has ended stays as it ended); those that hold, or that come after it, stay
+// as they are.
 TEST(SalaryMonths, ARunEndsTheRecordsOfTheCompletePeriodsOfSingleEmployeesBeforeIt)
 {
     const SalaryMonths months({everyoneAlone(kMarch), singles(kApril), ended(kMay),
                                completeWhenALaterRunWent(kJanuary), everyoneAlone(kJuly)});
     const std::vector<Period> complete = months.completeBefore(kJune);
-    ASSERT_EQ(complete.size(), 1U);
-    EXPECT_TRUE(sameDays(complete.front(), kMarch));
-    EXPECT_TRUE(months.completeBefore(kMarch).empty());
+    ASSERT_EQ(complete.size(), 2U);
+    EXPECT_TRUE(sameDays(complete.front(), kJanuary));
+    EXPECT_TRUE(sameDays(complete.back(), kMarch));
+    EXPECT_TRUE(months.completeBefore(kJanuary).empty());
+}
+
+// An ended record holds nothing, whoever lacks his salary of its period now; the same period
+// with its record open holds the later months.
+TEST(SalaryMonths, APeriodWhoseRecordEndedHoldsNothing)
+{
+    PaidPeriod january = completeWhenALaterRunWent(kJanuary);
+    EXPECT_FALSE(holdsLaterMonths(january));
+    EXPECT_EQ(SalaryMonths({january, ended(kMarch)}).runRefusal(kApril, RunKind::Whole,
+                                                                kAdministrator),
+              std::nullopt);
+    january.ended = false;
+    EXPECT_TRUE(holdsLaterMonths(january));
 }
 
 TEST(SalaryMonths, APeriodsRunIsWhatItsOwnLinesAre)
@@ -324,7 +339,7 @@ TEST(SalaryMonthsText, ARefusalNamesWhatThePeriodsLinesAreWithHowManyHaveTheirSa
                              "period stopped before it ended (8 of 8 employees have their "
                              "salary), and runs of single employees leave it stopped: to "
                              "generate a later period, ask the administrator (user 1), who "
-                             "alone may delete salary, to delete it and generate it again for "
+                             "alone may delete salary, to delete it, and generate it again for "
                              "the whole company."));
     EXPECT_EQ(earlierDeletionMessage(ended(kJuly), true),
               QStringLiteral("The salary of 01-Jul-2026 To 31-Jul-2026 is generated for the "
@@ -375,6 +390,20 @@ TEST(SalaryMonthsText, ARefusalNamesTheLastPaidPeriodToBeDeletedFirst)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.refusal.toStdString(), std::string(c.expected));
     }
+}
+
+// A whole Generate of a period that runs of single employees completed: every employee has his
+// salary of it, so nothing is left to generate and nothing is to be deleted, whoever asks.
+TEST(SalaryMonthsText, AWholeRunOfAPeriodEveryoneHasAloneSaysNothingIsLeftToGenerate)
+{
+    const QString everyone = QStringLiteral(
+        "The salary of this period was generated for single employees only, and every one of "
+        "its 5,403 employees has his salary of it: nothing is left to generate for the whole "
+        "company.");
+    EXPECT_EQ(oneEmployeeRunsMessage({5403, 5403}, true), everyone);
+    EXPECT_EQ(oneEmployeeRunsMessage({5403, 5403}, false, kJune), everyone);
+    EXPECT_EQ(SalaryMonths({everyoneAlone(kApril)}).runRefusal(kApril, RunKind::Whole, kClerk),
+              everyone);
 }
 
 // Only the administrator may delete a run: a clerk who may not is never told to delete one, but

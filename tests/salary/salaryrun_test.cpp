@@ -629,3 +629,16 @@ TEST(UnpaidEmployeesMessageTest, NamesTheCodesTenALineUpToAScreenful)
     EXPECT_EQ(lines[10], codes.mid(90, 10).join(QStringLiteral(", ")));
     EXPECT_EQ(lines[11], QStringLiteral("and 5 more."));
 }
+
+TEST(UnpaidEmployeesMessageTest, NamesThoseWithNothingToPayApart)
+{
+    const QString nothing = QStringLiteral(
+        "These employees have nothing to pay this period: their salary has no earnings or "
+        "deductions, so the bank statement leaves them out and they have no pay slip. Check "
+        "their basic pay:");
+    EXPECT_EQ(unpaidEmployeesMessage({}, {QStringLiteral("E0005")}),
+              nothing + QStringLiteral("\nE0005"));
+    EXPECT_EQ(unpaidEmployeesMessage({QStringLiteral("E0008")}, {QStringLiteral("E0005")}),
+              unpaidEmployeesMessage({QStringLiteral("E0008")}) + QStringLiteral("\n\n")
+                  + nothing + QStringLiteral("\nE0005"));
+}

@@ -8,6 +8,7 @@
 #include "salary/generalstep.h"
 #include "salary/rundeletion.h"
 #include "salary/salarymonths.h"
+#include "salary/salaryrecords.h"
 #include "shell/rights.h"
 #include "shell/salarywork.h"
 #include "shell/session.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <ostream>
 #include <utility>
 
@@ -455,6 +457,16 @@ TEST_F(WorkstationsTest, AWholeRunOfAPeriodOfOneEmployeeRunsSaysHowManyHaveTheir
     // A second employee alone is paid as any one-employee run pays him.
     ASSERT_EQ(generate(kE2).status, RunOutcome::Status::Completed);
     EXPECT_EQ(generate().message, oneEmployeeRunsMessage({2, kEmployees}, true));
+    // Once every employee has his salary alone, nothing is left to generate, and no deletion
+    // is asked for.
+    for (int n = 3; n <= kEmployees; ++n)
+        ASSERT_EQ(generate(serialNo(n)).status, RunOutcome::Status::Completed);
+    const int lines = lineCount();
+    EXPECT_EQ(generate().message,
+              QStringLiteral("The salary of this period was generated for single employees "
+                             "only, and every one of its 5 employees has his salary of it: "
+                             "nothing is left to generate for the whole company."));
+    EXPECT_EQ(lineCount(), lines);
 
     ASSERT_TRUE(deleteApril().completed);
     ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
@@ -496,6 +508,26 @@ void PrintTo(const Written &w, std::ostream *os)
 }
 
 } // namespace
+
+// A step that lets the test act as the run reads its rules' inputs: after the run has read the
+// company's months, before it chooses its employees.
+class SavedMeanwhile : public EmployeeStep
+{
+public:
+    explicit SavedMeanwhile(std::function<void()> save)
+        : m_save(std::move(save))
+    {
+    }
+    std::optional<QString> prepare(platform::Db &, const RunScope &) override
+    {
+        m_save();
+        return std::nullopt;
+    }
+    void apply(platform::Db &, const RunScope &, EmployeeRow &, EmployeeSalary &) override {}
+
+private:
+    std::function<void()> m_save;
+};
 
 // April holds the company's later months.
 class HeldMonthsTest : public WorkstationsTest
@@ -560,8 +592,8 @@ TEST_F(HeldMonthsTest, ARunOfAPeriodAfterAStoppedRunIsRefusedNamingItAndWritesNo
     EXPECT_TRUE(generate(serialNo(5)).message.startsWith(QStringLiteral(
         "The salary of this employee is generated. The salary run of this period stopped "
         "before it ended (5 of 5 employees have their salary), and runs of single employees "
-        "leave it stopped: to generate a later period, delete it and generate it again for "
-        "the whole company.")));
+        "leave it stopped: to generate a later period, delete it, and generate it again "
+        "for the whole company.")));
     EXPECT_EQ(runMay().status, RunOutcome::Status::Refused);
 
     ASSERT_TRUE(deleteApril().completed);
@@ -752,6 +784,87 @@ TEST_F(HeldMonthsTest, APeriodCompleteWhenALaterRunWentNeverHoldsAgain)
     raisedEmployee(serialNo(kEmployees + 1), kPayBefore);
     const RunOutcome june = run(request(d(2026, 6, 1), d(2026, 6, 30), kE1));
     EXPECT_EQ(june.status, RunOutcome::Status::Completed) << june.message.toStdString();
+}
+
+// A hire who joined after April, paid April alone all the same, has his salary of it without
+// being one of April's employees: April lacks E5 still, and he does not stand in for him.
+TEST_F(HeldMonthsTest, ALateJoinerPaidThePeriodCountsBesideItsEmployees)
+{
+    const QString lateJoiner = serialNo(kEmployees + 1);
+    raisedEmployee(lateJoiner, kPayBefore);
+    joinedOn(lateJoiner, d(2026, 5, 16));
+    for (const QString &serial : {kE1, kE2, kE3, serialNo(4), lateJoiner})
+        ASSERT_EQ(generate(serial).status, RunOutcome::Status::Completed);
+    const PaidPeriod april{{kFrom, kTo, QString()}, PeriodRun::OneEmployeeRuns,
+                           {kEmployees, kEmployees + 1}};
+    EXPECT_EQ(runMay().message, afterSingleEmployeesMessage(april, true));
+    EXPECT_TRUE(runMay().message.contains(QStringLiteral("(5 of 6 employees have their salary)")));
+}
+
+// A hire saved at another workstation while a whole May starts, after it read the company's
+// months and before it chose its employees: April, complete without him, is read at the same
+// moment as May's employees, whatever the isolation of the server's sessions, so he is in
+// neither. May goes without him and ends April's
+// record; he then holds nothing.
+TEST_F(HeldMonthsTest, AHireSavedAsARunStartsIsInItsMonthsAndItsEmployeesOrInNeither)
+{
+    for (int n = 1; n <= kEmployees; ++n)
+        ASSERT_EQ(generate(serialNo(n)).status, RunOutcome::Status::Completed);
+    const QString hire = serialNo(kEmployees + 1);
+    platform::Db otherWorkstation(QStringLiteral("other workstation"));
+    otherWorkstation.open(testdb::params());
+    std::vector<std::unique_ptr<EmployeeStep>> steps;
+    steps.push_back(std::make_unique<GeneralComputationStep>());
+    steps.push_back(std::make_unique<SavedMeanwhile>([&] {
+        otherWorkstation.exec(
+            QStringLiteral("insert into hr0910.hr_employee (unit_code,comp_code,emp_slno,"
+                           "emp_name,emp_code,emp_type,emp_basic,emp_doj) values "
+                           "('TVM',?,?,'HIRE','0006','EMPT000000003',?,?)"),
+            {kComp, hire, kPayBefore, d(2026, 4, 10)});
+    }));
+    RuleSet hiring(std::move(steps));
+
+    // So too where the server's sessions read what others committed at each statement.
+    const struct ReadCommitted
+    {
+        ReadCommitted() { setLevel("read committed"); }
+        ~ReadCommitted() { setLevel("repeatable read"); }
+        static void setLevel(const char *level)
+        {
+            testdb::connect().exec(QStringLiteral("set session transaction isolation level ")
+                                   + QLatin1String(level));
+        }
+    } readCommitted;
+    const RunOutcome may = SalaryRun(db(), hiring).run(request(d(2026, 5, 1), d(2026, 5, 31)));
+    ASSERT_EQ(may.status, RunOutcome::Status::Completed) << may.message.toStdString();
+    EXPECT_EQ(may.employeesDone, kEmployees);
+    EXPECT_EQ(lineCount(QStringLiteral("emp_slno=?"), {hire}), 0);
+    EXPECT_EQ(testdb::count(QStringLiteral("hr0910.hr_sal_run"),
+                            QStringLiteral("emp_sal_date_from=? and ended_at is not null"),
+                            {kFrom}),
+              1);
+    const RunOutcome june = run(request(d(2026, 6, 1), d(2026, 6, 30)));
+    EXPECT_EQ(june.status, RunOutcome::Status::Completed) << june.message.toStdString();
+}
+
+// April as an earlier build paid it, before runs kept their record: every employee's lines and
+// the marker, and E5's snapshot alone, his pay being nothing. E1's run alone replaces his own
+// salary and leaves E5's: E5 has his salary of April still.
+TEST_F(HeldMonthsTest, AOneEmployeeRunOfAPeriodWithoutItsRecordKeepsTheOthersSnapshots)
+{
+    const QString unpaid = serialNo(kEmployees);
+    db().exec(QStringLiteral("update hr0910.hr_employee set emp_basic=0 where emp_slno=?"),
+              {unpaid});
+    ASSERT_EQ(generate().status, RunOutcome::Status::Completed);
+    db().exec(QStringLiteral("delete from hr0910.hr_sal_run"));
+    ASSERT_EQ(lineCount(QStringLiteral("emp_slno=?"), {unpaid}), 0);
+    ASSERT_EQ(snapshotCount(QStringLiteral("emp_slno=?"), {unpaid}), 1);
+
+    ASSERT_EQ(generate(kE1).status, RunOutcome::Status::Completed);
+    EXPECT_EQ(snapshotCount(QStringLiteral("emp_slno=?"), {unpaid}), 1);
+    EXPECT_EQ(snapshotCount(), kEmployees);
+    EXPECT_EQ(SalaryRecords(db()).companyRunCoverage(kComp, {kFrom, kTo, QString()}).paid,
+              kEmployees);
 }
 
 // As an earlier build left it: April for E1 alone, May for the whole company, and April's

@@ -1,7 +1,9 @@
 #include "scriptserver.h"
 
+#include "admin/sqlfiles.h"
 #include "dbstate/schemastate.h"
 #include "platform/db.h"
+#include "salary/salarymonths.h"
 #include "shell/signin.h"
 #include "shell/startup.h"
 
@@ -73,7 +75,8 @@ TEST_F(DbScriptTest, AnUpgradeKeepsEveryRowAddsTheRunRecordAndIsDoneOnce)
     const Outcome upgraded = runDb({QStringLiteral("upgrade")});
     ASSERT_EQ(upgraded.code, 0) << upgraded.all().toStdString();
     for (const char *step : {"0001-salary-run-record.sql", "0002-salary-run-kind.sql",
-                             "0003-single-employee-periods.sql"})
+                             "0003-single-employee-periods.sql",
+                             "0004-single-employee-periods-by-history.sql"})
         EXPECT_TRUE(upgraded.out.contains(QStringLiteral("Upgrade step %1 applied.").arg(step)))
             << upgraded.out.toStdString();
 
@@ -85,7 +88,8 @@ TEST_F(DbScriptTest, AnUpgradeKeepsEveryRowAddsTheRunRecordAndIsDoneOnce)
     EXPECT_EQ(single(QStringLiteral("select group_concat(step_no, ' ', step_name order by "
                                     "step_no) from hr0910.hr_schema_step")),
               QStringLiteral("0 install-ended,1 0001-salary-run-record.sql,2 "
-                             "0002-salary-run-kind.sql,3 0003-single-employee-periods.sql"));
+                             "0002-salary-run-kind.sql,3 0003-single-employee-periods.sql,4 "
+                             "0004-single-employee-periods-by-history.sql"));
 
     const Outcome again = runDb({QStringLiteral("upgrade")});
     ASSERT_EQ(again.code, 0) << again.all().toStdString();
@@ -112,41 +116,143 @@ TEST_F(DbScriptTest, AnUpgradeOfAServerWithAnEarlierStepCopiesEveryStepForTheTes
         << upgraded.out.toStdString();
     EXPECT_EQ(single(QStringLiteral("select group_concat(step_no order by step_no) from "
                                     "testseed.hr0910__hr_schema_step")),
-              QStringLiteral("0,1,2,3"));
+              QStringLiteral("0,1,2,3,4"));
 }
 
-// Earlier builds ended the record of a period that runs of single employees paid at its first
-// run; the upgrade opens each of them again, for the program to judge by its employees: those
-// that some employee lacks hold the company's later months, and the next later run ends the
-// others.
-TEST_F(DbScriptTest, AnUpgradeOpensAgainEveryPeriodOfSingleEmployees)
+namespace {
+
+// October's lines of the company's employees on the rolls, the first `employees` of them.
+QString octoberLines(const QString &comp, int employees = 1000)
+{
+    return QStringLiteral(
+               "insert into hr0910.hr_emp_salary (comp_code, emp_slno, emp_sal_date_from, "
+               "emp_sal_date_to) select comp_code, emp_slno, '2026-10-01', '2026-10-31' from "
+               "hr0910.hr_employee where comp_code='%1' and emp_disable=0 and emp_flag=0 order "
+               "by emp_slno limit %2")
+        .arg(comp)
+        .arg(employees);
+}
+
+// The record of a period of the company: of single employees (whole 0) or of a whole run,
+// begun at `begun` and ended (`ended` 1) or not.
+QString runRecord(const QString &comp, const QString &from, const QString &to, int whole,
+                  const QString &begun, int ended)
+{
+    return QStringLiteral("insert into hr0910.hr_sal_run (comp_code, emp_sal_date_from, "
+                          "emp_sal_date_to, begun_by, begun_at, ended_at, whole_run) values "
+                          "('%1', '%2', '%3', 1, '%4', %5, %6)")
+        .arg(comp, from, to, begun, ended ? QStringLiteral("'%1'").arg(begun)
+                                          : QStringLiteral("null"))
+        .arg(whole);
+}
+
+// Whether each company's record of October has ended: "QM 1,QN 0,...".
+QString octoberEnded()
+{
+    return single(QStringLiteral("select group_concat(comp_code, ' ', ended_at is not null order "
+                                 "by comp_code) from hr0910.hr_sal_run where whole_run=0 and "
+                                 "emp_sal_date_from='2026-10-01'"));
+}
+
+} // namespace
+
+// The last step gives each record of a period of single employees what its history says,
+// whichever build left it and whichever text of step 3 it applied: with no later run of the
+// company, open (QM: ended by the build before when its last employee was paid); followed by a
+// run of a later month since step 3 was applied, ended, whoever lacks his salary now (QN: a
+// hire saved since November went); followed only by runs from before step 3, ended when every
+// employee of October has his salary (QVR, a run made before runs kept records) and open
+// otherwise (QX, the same history with October lacking an employee). Run twice, the step
+// changes nothing more.
+TEST_F(DbScriptTest, AnUpgradeGivesEveryPeriodOfSingleEmployeesWhatItsHistorySays)
 {
     ASSERT_EQ(runDb({QStringLiteral("upgrade")}).code, 0);
-    const QString october = QStringLiteral("'2026-10-01', '2026-10-31'");
-    const QString lines = QStringLiteral(
-        "insert into hr0910.hr_emp_salary (comp_code, emp_slno, emp_sal_date_from, "
-        "emp_sal_date_to) select comp_code, emp_slno, %1 from hr0910.hr_employee where "
-        "comp_code='%2' and emp_disable=0 and emp_flag=0 order by emp_slno");
-    runAsRoot({QStringLiteral("delete from hr0910.hr_schema_step where step_no=3"),
-               QStringLiteral("insert into hr0910.hr_sal_run (comp_code, emp_sal_date_from, "
-                              "emp_sal_date_to, begun_by, begun_at, ended_at, whole_run) values "
-                              "('QM', %1, 1, now(), now(), 0), ('QN', %1, 1, now(), now(), 0)")
-                   .arg(october),
-               lines.arg(october, QStringLiteral("QM")),
-               lines.arg(october, QStringLiteral("QN")) + QStringLiteral(" limit 1")});
-    ASSERT_GT(single(QStringLiteral("select count(*) from hr0910.hr_employee where comp_code='QN' "
-                                    "and emp_disable=0 and emp_flag=0"))
-                  .toInt(),
-              1);
+    const QString october[] = {QStringLiteral("2026-10-01"), QStringLiteral("2026-10-31")};
+    const QString november[] = {QStringLiteral("2026-11-01"), QStringLiteral("2026-11-30")};
+    const QString beforeStep3 = QStringLiteral("2026-11-20 10:00:00");
+    const QString step3 = QStringLiteral("2026-12-01 10:00:00");
+    const QString sinceStep3 = QStringLiteral("2026-12-02 10:00:00");
+    const auto singles = [&](const char *comp, const QString &begun, int ended) {
+        return runRecord(QString::fromLatin1(comp), october[0], october[1], 0, begun, ended);
+    };
+    const auto whole = [&](const char *comp, const QString &begun) {
+        return runRecord(QString::fromLatin1(comp), november[0], november[1], 1, begun, 1);
+    };
+    runAsRoot({QStringLiteral("delete from hr0910.hr_schema_step where step_no=4"),
+               QStringLiteral("update hr0910.hr_schema_step set applied_at='%1' where step_no=3")
+                   .arg(step3),
+               QStringLiteral("update hr0910.hr_employee set comp_code='QX' where comp_code='QVR' "
+                              "and emp_slno in (select * from (select emp_slno from "
+                              "hr0910.hr_employee where comp_code='QVR' order by emp_slno limit "
+                              "3) picked)"),
+               singles("QM", beforeStep3, 1), octoberLines(QStringLiteral("QM")),
+               singles("QN", beforeStep3, 0), octoberLines(QStringLiteral("QN")),
+               whole("QN", sinceStep3),
+               singles("QVR", beforeStep3, 1), octoberLines(QStringLiteral("QVR")),
+               QStringLiteral("insert into hr0910.hr_emp_salary (comp_code, emp_slno, "
+                              "emp_sal_date_from, emp_sal_date_to) values ('QVR', 'EQVRNONE', "
+                              "'2026-11-01', '2026-11-30')"),
+               singles("QX", beforeStep3, 1), octoberLines(QStringLiteral("QX"), 2),
+               whole("QX", beforeStep3)});
+    // Hired since November went, with no date of joining: one of October's employees now.
+    runAsRoot({QStringLiteral("insert into hr0910.hr_employee (unit_code, comp_code, emp_slno, "
+                              "emp_name, emp_code) values ('TVM', 'QN', 'EQNTVM0000099', "
+                              "'HIRED SINCE', '0099')")});
 
     const Outcome upgraded = runDb({QStringLiteral("upgrade")});
     ASSERT_EQ(upgraded.code, 0) << upgraded.all().toStdString();
-    EXPECT_EQ(upgraded.out,
-              QStringLiteral("Upgrade step 0003-single-employee-periods.sql applied.\n"));
-    EXPECT_EQ(single(QStringLiteral("select group_concat(comp_code, ' ', ended_at is null order "
-                                    "by comp_code) from hr0910.hr_sal_run where "
-                                    "emp_sal_date_from='2026-10-01'")),
-              QStringLiteral("QM 1,QN 1"));
+    EXPECT_EQ(upgraded.out, QStringLiteral("Upgrade step "
+                                           "0004-single-employee-periods-by-history.sql "
+                                           "applied.\n"));
+    EXPECT_EQ(octoberEnded(), QStringLiteral("QM 0,QN 1,QVR 1,QX 0"));
+    EXPECT_EQ(single(QStringLiteral("select cast(ended_at as char) from hr0910.hr_sal_run where "
+                                    "comp_code='QVR' and whole_run=0")),
+              QStringLiteral("2026-11-20 10:00:00"))
+        << "an ended record keeps the moment it ended";
+
+    const Fingerprint once = fingerprint();
+    QStringList again;
+    for (const QString &statement :
+         admin::statementsOf(QStringLiteral(":/db/upgrade/0004-single-employee-periods-by-"
+                                            "history.sql")))
+        again << statement;
+    runAsRoot(again);
+    EXPECT_EQ(changedTables(fingerprint(), once), "");
+}
+
+// The build before ended October's record when its last employee was paid; a hire who joined
+// in October is then saved. Upgraded, the program judges October by its employees as this
+// build does: it lacks the hire, and holds November until he is paid.
+TEST_F(DbScriptTest, AfterTheUpgradeAPeriodOfSingleEmployeesHoldsAsThisBuildsOwnWould)
+{
+    ASSERT_EQ(runDb({QStringLiteral("upgrade")}).code, 0);
+    runAsRoot({QStringLiteral("delete from hr0910.hr_schema_step where step_no=4"),
+               runRecord(QStringLiteral("QM"), QStringLiteral("2026-10-01"),
+                         QStringLiteral("2026-10-31"), 0, QStringLiteral("2026-11-02 10:00:00"),
+                         1),
+               octoberLines(QStringLiteral("QM")),
+               QStringLiteral("insert into hr0910.hr_employee (unit_code, comp_code, emp_slno, "
+                              "emp_name, emp_code, emp_doj) values ('TVM', 'QM', "
+                              "'EQMTVM0000099', 'HIRED IN OCTOBER', '0099', '2026-10-10')")});
+    ASSERT_EQ(runDb({QStringLiteral("upgrade")}).code, 0);
+
+    const int employees = single(QStringLiteral("select count(*) from hr0910.hr_employee where "
+                                                "comp_code='QM' and emp_disable=0 and "
+                                                "emp_flag=0"))
+                              .toInt();
+    platform::Db db(QStringLiteral("dbscript"));
+    db.open(rootAccount());
+    const salary::Period november{QDate(2026, 11, 1), QDate(2026, 11, 30), QString()};
+    const std::optional<QString> refusal =
+        salary::SalaryMonths::read(db, QStringLiteral("QM"), november)
+            .runRefusal(november, salary::RunKind::Whole, 1);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_TRUE(refusal->startsWith(
+        QStringLiteral("The salary of 01-Oct-2026 To 31-Oct-2026 was generated for single "
+                       "employees only (%1 of %2 employees have their salary)")
+            .arg(employees - 1)
+            .arg(employees)))
+        << refusal->toStdString();
 }
 
 TEST_F(DbScriptTest, StartingTheServerAgainUpgradesItAndLeavesEveryRow)

@@ -178,18 +178,40 @@ TEST_F(BankStatementTest, AmountsAreEarningsLessDeductionsOfTheCountedHeadsRound
     EXPECT_DOUBLE_EQ(got[1].amount, 1335); // 1234.40 + 0.20 + 100
 }
 
-TEST_F(BankStatementTest, TheEmployeesLeftOutAreThoseWhoseAmountIsNotAboveZero)
+// Left out: those whose amount is not above zero, and those with nothing to pay, whose salary
+// wrote no line and left the snapshot alone (ELDHO, whose pay is nothing). The choices of the
+// statement apply to both.
+TEST_F(BankStatementTest, TheEmployeesLeftOutAreThoseWhoseAmountIsNotAboveZeroOrWhoHaveNoLine)
 {
     // ANIL's deductions pass his pay; DEVI's amount rounds to exactly nothing.
     slipdata::addLine(QStringLiteral("S1"), QStringLiteral("E001"), kFrom, kTo, kPf, 2, 3, 0,
                       20000);
-    EXPECT_EQ(unpaidEmployees(db(), request()),
-              (QStringList{QStringLiteral("E001"), QStringLiteral("E004")}));
+    const QString eldho = QStringLiteral("S5");
+    slipdata::addEmployee({eldho, QStringLiteral("E005"), QStringLiteral("ELDHO"),
+                           QStringLiteral("QM"), QStringLiteral("TVM")});
+    slipdata::Snapshot s;
+    s.serial = eldho;
+    s.code = QStringLiteral("E005");
+    s.unit = QStringLiteral("CRP");
+    s.dept = QStringLiteral("DPT1");
+    slipdata::addSnapshot(s, kFrom, kTo);
+
+    LeftOut leftOut = leftOutEmployees(db(), request());
+    EXPECT_EQ(leftOut.notAboveZero, (QStringList{QStringLiteral("E001"), QStringLiteral("E004")}));
+    EXPECT_EQ(leftOut.nothingToPay, QStringList{QStringLiteral("E005")});
     EXPECT_EQ(names(loadBankStatement(db(), request())),
               (QStringList{QStringLiteral("CHANDRAN"), QStringLiteral("BEENA")}));
+
     BankRequest one = request();
     one.employeeSerial = QStringLiteral("S4");
-    EXPECT_EQ(unpaidEmployees(db(), one), QStringList{QStringLiteral("E004")});
+    leftOut = leftOutEmployees(db(), one);
+    EXPECT_EQ(leftOut.notAboveZero, QStringList{QStringLiteral("E004")});
+    EXPECT_EQ(leftOut.nothingToPay, QStringList());
+    BankRequest headOffice = request();
+    headOffice.unitCode = QStringLiteral("TVM");
+    leftOut = leftOutEmployees(db(), headOffice);
+    EXPECT_EQ(leftOut.nothingToPay, QStringList());
+    EXPECT_FALSE(leftOut.empty());
 }
 
 TEST(BankSheetTest, RowsMarkerRowAndTotal)

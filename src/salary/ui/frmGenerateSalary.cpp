@@ -257,8 +257,8 @@ void frmGenerateSalary::paintNow()
     (parentWidget() ? parentWidget() : this)->repaint();
 }
 
-// The bank statement leaves out whoever the run left with nothing to pay; the clerk
-// hears of them now, not when the bank asks.
+// The bank statement leaves out whoever the run left with nothing to pay, or with a pay not
+// above zero; the clerk hears of them now, not when the bank asks.
 void frmGenerateSalary::nameUnpaidEmployees(const salary::RunRequest &run)
 {
     slips::BankRequest request;
@@ -266,12 +266,13 @@ void frmGenerateSalary::nameUnpaidEmployees(const salary::RunRequest &run)
     request.from = run.period.from;
     request.to = run.period.to;
     request.employeeSerial = run.serial.value_or(QString()).trimmed();
-    QStringList unpaid;
+    slips::LeftOut leftOut;
     if (!platform::showingErrors(
-            [&] { unpaid = slips::unpaidEmployees(mdlTarvelo::Conn(), request); }))
+            [&] { leftOut = slips::leftOutEmployees(mdlTarvelo::Conn(), request); }))
         return;
-    if (!unpaid.isEmpty())
-        platform::inform(salary::unpaidEmployeesMessage(unpaid));
+    if (!leftOut.empty())
+        platform::inform(
+            salary::unpaidEmployeesMessage(leftOut.notAboveZero, leftOut.nothingToPay));
 }
 
 // Removes the period's salary lines of the whole company, whatever the employee box
