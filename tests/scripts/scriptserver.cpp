@@ -19,6 +19,8 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace scriptserver {
 
 int serverPort()
@@ -33,10 +35,13 @@ QTemporaryDir &serverDir()
     return dir;
 }
 
-void startFresh(QProcess &process, const QString &program, const QStringList &arguments)
+namespace {
+
+void startWithSignalsAtDefault(QProcess &process, const QString &program,
+                               const QStringList &arguments, bool ownGroup)
 {
-    // Between fork and exec: sigaction and sigprocmask alone, which are safe there.
-    process.setChildProcessModifier([] {
+    // Between fork and exec: sigaction, sigprocmask and setpgid alone, which are safe there.
+    process.setChildProcessModifier([ownGroup] {
         struct sigaction byDefault = {};
         byDefault.sa_handler = SIG_DFL;
         for (int signal = 1; signal < NSIG; ++signal)
@@ -44,8 +49,17 @@ void startFresh(QProcess &process, const QString &program, const QStringList &ar
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (ownGroup)
+            setpgid(0, 0);
     });
     process.start(program, arguments);
+}
+
+} // namespace
+
+void startFresh(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    startWithSignalsAtDefault(process, program, arguments, false);
 }
 
 namespace {
@@ -107,6 +121,14 @@ void startStopping(QProcess &command, const QString &program, const QStringList 
     command.setProcessEnvironment(environmentOf(environment));
     command.setWorkingDirectory(kRoot);
     startFresh(command, QStringLiteral(TARVELO_ADMIN_STOPPING), QStringList{program} + arguments);
+}
+
+void startDbAsAJob(QProcess &command, const QStringList &arguments,
+                   const Environment &environment)
+{
+    command.setProcessEnvironment(environmentOf(environment));
+    command.setWorkingDirectory(kRoot);
+    startWithSignalsAtDefault(command, kScript, arguments, true);
 }
 
 QString serverSocket()

@@ -58,6 +58,10 @@ Outcome runStopping(const QString &program, const QStringList &arguments,
 // The same started, for a test that works while it waits.
 void startStopping(QProcess &command, const QString &program, const QStringList &arguments,
                    const Environment &environment);
+// scripts/db started as a shell starts a job, in a process group of its own: a test signals the
+// whole group as the terminal's Ctrl-C does.
+void startDbAsAJob(QProcess &command, const QStringList &arguments,
+                   const Environment &environment);
 // The private server's socket, as scripts/db gives it to tarvelo-private.
 QString serverSocket();
 // A command line of the checkout run at a terminal of its own: each answer is typed once its
