@@ -306,9 +306,9 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
                                "Nothing was changed; scripts/db upgrade --host 127.0.0.1 --port "
                                "%1 --user tarvelo_readme brings them up to date."};
     const Expected lacksSteps{false, "the database on the server at 127.0.0.1:%1 lacks upgrade "
-                                     "steps 1, 2, 3 of this build. Nothing was changed. scripts/db "
-                                     "upgrade --host 127.0.0.1 --port %1 --user tarvelo_readme "
-                                     "applies them."};
+                                     "steps 1, 2, 3, 4 of this build. Nothing was changed. "
+                                     "scripts/db upgrade --host 127.0.0.1 --port %1 --user "
+                                     "tarvelo_readme applies them."};
     const Expected earlierUndo{false, "holds the schemas tarvelo, hr0910 and accs_21_22 of "
                                       "an earlier build, which recorded no install: scripts/db "
                                       "undo-install removes only an install that began and did "
@@ -347,7 +347,7 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
                                "removed since.\n\nA scripts/db command that stopped on its way "
                                "(a reset or demo, say) leaves it so: scripts/db reset empties "
                                "it";
-    const char *upgradeIt = "lacks upgrade steps 1, 2, 3 of this build.\n\nscripts/db upgrade "
+    const char *upgradeIt = "lacks upgrade steps 1, 2, 3, 4 of this build.\n\nscripts/db upgrade "
                             "--host 127.0.0.1 --port %1 --user ACCOUNT";
 
     const Database databases[] = {
@@ -379,7 +379,7 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
         {"an install ended", installed, false, SchemaState::Installed, "", held,
          {false, "the install on the server at 127.0.0.1:%1 ended: scripts/db undo-install "
                  "removes only an install that did not end. Nothing was changed."},
-         {true, "The database is up to date: it has every upgrade step (the last is 3)."},
+         {true, "The database is up to date: it has every upgrade step (the last is 4)."},
          {true, "Added the unit BR with its counter rows for each of the organisation's "
                 "companies (1)."},
          {true, "Added the company AM with its payroll settings row and its counter rows for "
@@ -497,10 +497,17 @@ TEST_F(DatabasesTest, TheTablesOfTheBuildsAndOfTheStepsAreThoseTheFilesMake)
     builds.sort();
     EXPECT_EQ(tables(), builds);
 
+    // The steps are applied into a database that records them, as every command does.
     QStringList withSteps = builds;
     for (const dbstate::StepTable &t : dbstate::kStepTables)
         withSteps << t.table;
+    withSteps << dbstate::kRecordSchema + QLatin1Char('.') + dbstate::kStepTable;
     withSteps.sort();
+    {
+        platform::Db db(QStringLiteral("record"));
+        db.open(rootAccount());
+        db.exec(dbstate::kMakeStepTableSql, {dbstate::kInstallEnded});
+    }
     for (const admin::UpgradeStep &step : admin::upgradeSteps())
         load(step.path);
     EXPECT_EQ(tables(), withSteps);
@@ -564,7 +571,7 @@ TEST_F(DatabasesTest, TheGeneratorFillsOnlyAWholeDatabaseAndNotWhileACommandWork
          "holds none of the schemas tarvelo, hr0910 and accs_21_22. scripts/db install --host "
          "127.0.0.1 --port %1 --user root"},
         {"an earlier build's", [] { earlierBuild(true); }, false,
-         "the database on the server at 127.0.0.1:%1 lacks upgrade steps 1, 2, 3 of this "
+         "the database on the server at 127.0.0.1:%1 lacks upgrade steps 1, 2, 3, 4 of this "
          "build. scripts/db upgrade --host 127.0.0.1 --port %1 --user root applies them. "
          "Nothing was changed."},
         {"one another command works on", installed, true,
