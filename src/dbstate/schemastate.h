@@ -30,10 +30,22 @@ QString schemasIn(const QStringList &schemas = kSchemas);
 inline const QString kRecordSchema = QStringLiteral("hr0910");
 inline const QString kStepTable = QStringLiteral("hr_schema_step");
 
-// The tables of the schema files (db/schema) as "schema.table": every build made them, those of
-// before installs and steps were recorded too. The tables that upgrade steps add are not among
-// them. A test holds the list to the schema files.
-extern const QStringList kBuildTables;
+// Whose rows a table of the program holds: an organisation's own, from its units and companies
+// to its salary runs, which the benchmarks' generator replaces; or rows of the program's set-up,
+// which it keeps: the version, the users and their access, the counters, the seed's pay heads
+// and leave and employee types, the holiday and leave rules, and the company tables of the
+// suite's other applications.
+enum class Rows { Organisation, Setup };
+
+// The tables of the schema files (db/schema), each as "schema.table": every build made them,
+// those of before installs and steps were recorded too. The tables that upgrade steps add are
+// not among them. A test holds the list to the schema files.
+struct BuildTable
+{
+    QString table;
+    Rows rows;
+};
+extern const QList<BuildTable> kBuildTables;
 
 // The tables the upgrade steps add, each with the step that makes it. A test holds the list to
 // the steps' files.
@@ -41,12 +53,15 @@ struct StepTable
 {
     int step;
     QString table; // "schema.table"
+    Rows rows;
 };
 extern const QList<StepTable> kStepTables;
 
-// The tables of the builds and the steps that hold an organisation's own rows, from its units
-// and companies to its salary runs: what the benchmarks' generator replaces. The users, the
-// counters and the seed's pay heads and types are in none of them.
+// The names of the tables of the builds, in the order of the schema files.
+QStringList buildTableNames();
+
+// The tables of the builds and the steps that hold an organisation's own rows: what the
+// benchmarks' generator replaces.
 QStringList organisationTables();
 
 // The named lock an administrator's command holds, on the very connection that does its work,

@@ -493,7 +493,7 @@ TEST_F(DatabasesTest, TheTablesOfTheBuildsAndOfTheStepsAreThoseTheFilesMake)
         return names;
     };
     earlierBuild(false);
-    QStringList builds = dbstate::kBuildTables;
+    QStringList builds = dbstate::buildTableNames();
     builds.sort();
     EXPECT_EQ(tables(), builds);
 
