@@ -93,18 +93,21 @@ namespace {
 // 1 while a session other than this one holds the lock.
 const QString kHeldElsewhereSql =
     QStringLiteral("select coalesce(is_used_lock(?) <> connection_id(), 0)");
-// Each of these takes the schemas' "in" list.
+// Each of these takes the schemas' "in" list. Those that read what the schemas hold name it in
+// the order of the names, whichever the server reads first.
 const QString kExistingSql =
     QStringLiteral("select schema_name, default_character_set_name, default_collation_name "
                    "from information_schema.schemata where schema_name %1");
+// A view (or sequence) is never the program's, whatever its name: the builds make tables alone.
 const QString kTablesSql = QStringLiteral(
-    "select table_schema, table_name from information_schema.tables where table_schema %1");
+    "select table_schema, table_name, case table_type when 'BASE TABLE' then 'table' else "
+    "lower(table_type) end from information_schema.tables where table_schema %1 order by 1, 2");
 const QString kRoutinesSql =
     QStringLiteral("select routine_schema, routine_name, lower(routine_type) from "
-                   "information_schema.routines where routine_schema %1");
+                   "information_schema.routines where routine_schema %1 order by 1, 2");
 const QString kEventsSql = QStringLiteral(
     "select event_schema, event_name, 'event' from information_schema.events where "
-    "event_schema %1");
+    "event_schema %1 order by 1, 2");
 const QString kStepsSql =
     QStringLiteral("select step_no, step_name from hr0910.hr_schema_step order by step_no");
 const QString kTableThereSql = QStringLiteral(
@@ -156,6 +159,16 @@ QString inSchemas(const QString &table, const QString &accounts)
 }
 
 } // namespace
+
+QStringList programTables(const QString &accountsSchema)
+{
+    QStringList tables{kRecordSchema + QLatin1Char('.') + kStepTable};
+    for (const BuildTable &t : kBuildTables)
+        tables << inSchemas(t.table, accountsSchema);
+    for (const StepTable &t : kStepTables)
+        tables << inSchemas(t.table, accountsSchema);
+    return tables;
+}
 
 platform::Params schemaNames(const QStringList &schemas)
 {
@@ -259,22 +272,22 @@ SchemaCheck checkSchema(platform::Db &db, int buildSteps, const QString &account
     const platform::Params names = schemaNames(check.schemas);
     check.settings = schemaSettings(db, check.schemas);
     check.existing = inOrder(check.schemas, check.settings.keys());
+    // The program's tables, and what else the schemas hold, which no install of this program
+    // made: a schema that holds anything at all holds something.
+    const QStringList programs = programTables(accountsSchema);
     QStringList tables;
     QStringList holding;
-    const platform::Reader found = db.query(kTablesSql.arg(in), names);
-    for (const QVariantList &row : found.rows()) {
-        tables << row.value(0).toString() + QLatin1Char('.') + row.value(1).toString();
-        holding << row.value(0).toString();
-    }
-    // Routines and events: a schema that holds one holds something, and no install of this
-    // program made it.
-    for (const QString &sql : {kRoutinesSql, kEventsSql}) {
-        const platform::Reader made = db.query(sql.arg(in), names);
-        for (const QVariantList &row : made.rows()) {
-            check.foreign << QStringLiteral("the %1 %2.%3").arg(row.value(2).toString(),
-                                                               row.value(0).toString(),
-                                                               row.value(1).toString());
-            holding << row.value(0).toString();
+    for (const QString &sql : {kTablesSql, kRoutinesSql, kEventsSql}) {
+        const platform::Reader found = db.query(sql.arg(in), names);
+        for (const QVariantList &row : found.rows()) {
+            const QString schema = row.value(0).toString();
+            const QString name = schema + QLatin1Char('.') + row.value(1).toString();
+            const QString kind = row.value(2).toString();
+            if (kind == QStringLiteral("table") && programs.contains(name))
+                tables << name;
+            else
+                check.foreign << QStringLiteral("the %1 %2").arg(kind, name);
+            holding << schema;
         }
     }
     check.present = inOrder(check.schemas, holding);

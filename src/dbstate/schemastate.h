@@ -60,6 +60,11 @@ extern const QList<StepTable> kStepTables;
 // The names of the tables of the builds, in the order of the schema files.
 QStringList buildTableNames();
 
+// The tables the builds and their steps make, the step table among them, with `accountsSchema`
+// in place of accs_21_22. Any other table, and every view, routine and event, in the schemas is
+// an administrator's: no command makes, changes or removes it.
+QStringList programTables(const QString &accountsSchema = kAccountsSchema);
+
 // The tables of the builds and the steps that hold an organisation's own rows: what the
 // benchmarks' generator replaces.
 QStringList organisationTables();
@@ -115,8 +120,9 @@ struct SchemaCheck
     QStringList existing; // the schemas that are there, empty ones too, in the same order
     // Of each schema that is there, its character set and collation: "latin1/latin1_swedish_ci".
     QMap<QString, QString> settings;
-    // What the schemas hold that no install or step of this program makes, as "the procedure
-    // hr0910.totals": routines and events.
+    // What the schemas hold that neither the builds nor their steps make, an administrator's,
+    // as "the procedure hr0910.totals" or "the view tarvelo.heads": every view, routine and
+    // event, and the tables of other names.
     QStringList foreign;
     bool stepTable = false;
     QString record; // the install's record: kInstallBegun, kInstallEnded or none
