@@ -11,6 +11,7 @@
 #include "support/shell_builders.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <functional>
 #include <optional>
@@ -622,14 +623,20 @@ TEST_F(DatabasesTest, TheStartUpChecksTheAccountsSchemaOfTheSettings)
     drop("accs_22_23");
 }
 
+// The generator's options on this server: 20 employees in place of those there.
+QStringList generatorOptions()
+{
+    return {QStringLiteral("--port"),      QString::number(serverPort()),
+            QStringLiteral("--password"),  rootAccount().password,
+            QStringLiteral("--employees"), QStringLiteral("20"),
+            QStringLiteral("--replace")};
+}
+
 // The benchmarks' generator empties an organisation's tables only of a whole database of this
 // build, under the lock of the schema work: any other database is refused, and nothing changed.
 TEST_F(DatabasesTest, TheGeneratorFillsOnlyAWholeDatabaseAndNotWhileACommandWorks)
 {
-    const QStringList options{QStringLiteral("--port"), QString::number(serverPort()),
-                              QStringLiteral("--password"), rootAccount().password,
-                              QStringLiteral("--employees"), QStringLiteral("20"),
-                              QStringLiteral("--replace")};
+    const QStringList options = generatorOptions();
     const struct
     {
         const char *name;
@@ -668,6 +675,44 @@ TEST_F(DatabasesTest, TheGeneratorFillsOnlyAWholeDatabaseAndNotWhileACommandWork
                       QStringLiteral("20"));
         }
     }
+}
+
+// While the generator works, it holds the lock of the schema work: a command started meanwhile
+// refuses, as it does while another command works. Here the root's open transaction, which read
+// the first table the generator empties, keeps the generator at work, waiting to empty it.
+TEST_F(DatabasesTest, ACommandStartedWhileTheGeneratorWorksIsRefused)
+{
+    installed();
+    platform::Db reader(QStringLiteral("reader"));
+    reader.open(rootAccount());
+    const QString first = dbstate::organisationTables().constFirst();
+    std::optional<platform::Transaction> reading;
+    reading.emplace(reader);
+    reader.singleValue(QStringLiteral("select count(*) from ") + first);
+
+    QProcess generator;
+    startFresh(generator, QStringLiteral(TARVELO_BENCH_GENERATE), generatorOptions());
+    const QString emptyingSql = QStringLiteral(
+        "select count(*) from information_schema.processlist where info like 'TRUNCATE TABLE %' "
+        "and state = 'Waiting for table metadata lock'");
+    bool emptying = false;
+    for (int i = 0; i < 2400 && !emptying && !generator.waitForFinished(50); ++i)
+        emptying = reader.singleValue(emptyingSql).toInt() > 0;
+    const Outcome meanwhile = command(QStringLiteral("upgrade"));
+    reading.reset();
+    EXPECT_TRUE(generator.waitForFinished(300000));
+    const QString generated = QString::fromUtf8(generator.readAllStandardOutput()
+                                                + generator.readAllStandardError());
+
+    EXPECT_TRUE(emptying) << generated.toStdString();
+    EXPECT_EQ(meanwhile.code, 1) << meanwhile.all().toStdString();
+    EXPECT_TRUE(meanwhile.err.contains(withPort(
+        "db: a scripts/db command (an install or its undo, an upgrade, or a new unit or company) "
+        "is working on the database on the server at 127.0.0.1:%1 now. Nothing was changed.")))
+        << meanwhile.all().toStdString();
+    EXPECT_EQ(generator.exitCode(), 0) << generated.toStdString();
+    EXPECT_EQ(single(QStringLiteral("select count(*) from hr0910.hr_employee")),
+              QStringLiteral("20"));
 }
 
 } // namespace
