@@ -10,6 +10,7 @@
 #include "admin/words.h"
 #include "dbstate/privatemark.h"
 #include "dbstate/schemastate.h"
+#include "dbstate/schemawords.h"
 #include "platform/db.h"
 
 #include <QList>
@@ -96,6 +97,8 @@ public:
             if (const Refusal *refusal = std::get_if<Refusal>(&decision))
                 return {{}, m_words.refusal(*refusal, check)};
             m_work = std::get<Work>(decision);
+            if (const QString kept = dbstate::keptText(check); !kept.isEmpty())
+                m_said << kept;
             if (const std::optional<QString> refused = perform(work, check))
                 return {{}, *refused};
             if (m_server.privateServer())

@@ -45,6 +45,9 @@ Decision decide(Command command, const dbstate::SchemaCheck &check, bool private
     switch (command) {
     case Command::Reset:
     case Command::Demo:
+        // They drop the schemas whole, and with them whatever they hold.
+        if (!check.foreign.isEmpty())
+            return Refusal::HoldsForeign;
         return Work::Reinstall;
     case Command::Install:
         if (check.state == SchemaState::None)

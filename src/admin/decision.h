@@ -32,13 +32,16 @@ enum class Refusal {
     EarlierBuild,           // the undo, of an earlier build's database
     Newer,                  // the database has a step this build lacks
     LacksSteps,             // a unit or company, before the upgrade
+    HoldsForeign,           // the private server's reset or demo, where the schemas hold what no
+                            // install makes
 };
 
 using Decision = std::variant<Work, Refusal>;
 
 // What the command does to a database that holds what `check` says. A command removes only what
-// an install made and did not end, and nothing of an organisation; on the private server an
-// upgrade (and start) installs a server that holds nothing, and reset and demo empty it first.
+// an install made and did not end, nothing of an organisation, and nothing that no install
+// makes; on the private server an upgrade (and start) installs a server that holds nothing, and
+// reset and demo empty it first.
 Decision decide(Command command, const dbstate::SchemaCheck &check, bool privateServer);
 
 } // namespace admin

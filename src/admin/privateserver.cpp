@@ -60,10 +60,14 @@ void copySeed(SchemaWork &work)
 {
     platform::Db &db = work.db();
     work.exec(kMakeCopySchemaSql);
+    const QStringList programs = dbstate::programTables();
     const platform::Reader tables = db.query(kBaseTablesSql.arg(dbstate::schemasIn()), dbstate::schemaNames());
     for (const QVariantList &row : tables.rows()) {
         const QString schema = row.value(0).toString();
         const QString name = row.value(1).toString();
+        // The tests put back the program's tables alone: one made by hand is left as it is.
+        if (!programs.contains(schema + QLatin1Char('.') + name))
+            continue;
         const QString copyName = schema + QStringLiteral("__") + name;
         const QStringList columns = columnsOf(db, schema, name);
         const QStringList copied = columnsOf(db, kCopySchema, copyName);

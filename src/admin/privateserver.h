@@ -18,12 +18,12 @@ void firstRows(SchemaWork &work);
 // Drops the tests' copy of the seeded tables, the first of what a reset or demo empties.
 void dropSeedCopy(SchemaWork &work);
 
-// The tests' copy of the seeded tables (schema testseed, a table "schema__table" each), from
-// which the tests put tables back as they were: made when the tables hold their seed rows
-// alone, at the install. A table an upgrade step adds is copied as the step left it; one whose
-// columns a step changed is copied again with the new columns, keeping the copy's rows. The
-// copy of the steps applied follows every upgrade: it is the database's version, not rows of a
-// test.
+// The tests' copy of the seeded tables (schema testseed, a table "schema__table" each of the
+// program's tables), from which the tests put tables back as they were: made when the tables
+// hold their seed rows alone, at the install. A table an upgrade step adds is copied as the step
+// left it; one whose columns a step changed is copied again with the new columns, keeping the
+// copy's rows. The copy of the steps applied follows every upgrade: it is the database's
+// version, not rows of a test.
 void copySeed(SchemaWork &work);
 
 // The demo organisation, into a server that holds none.

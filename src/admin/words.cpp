@@ -81,6 +81,18 @@ QString Words::state(const SchemaCheck &check, const QString &between) const
 
 QString Words::refusal(Refusal refusal, const SchemaCheck &check) const
 {
+    const QString words = refusalOf(refusal, check);
+    // What the program never makes is named with what the server holds when it is part of a
+    // database or an install that did not end, and by a reset's refusal; otherwise here.
+    const bool named = refusal == Refusal::HoldsForeign || check.state == SchemaState::Some
+                       || check.state == SchemaState::Begun;
+    if (named || check.foreign.isEmpty())
+        return words;
+    return words + QLatin1Char(' ') + dbstate::keptText(check);
+}
+
+QString Words::refusalOf(Refusal refusal, const SchemaCheck &check) const
+{
     switch (refusal) {
     case Refusal::NothingToUndo:
         return QStringLiteral("%1 %2: there is no install to undo. Nothing was changed.")
@@ -104,6 +116,10 @@ QString Words::refusal(Refusal refusal, const SchemaCheck &check) const
         SchemaCheck working;
         working.state = SchemaState::Working;
         return state(working, QStringLiteral(". Nothing was changed. "));
+    }
+    case Refusal::HoldsForeign: {
+        const dbstate::StateWords words = dbstate::resetWords(check, mending());
+        return words.held + QStringLiteral(". Nothing was changed. ") + words.mend;
     }
     case Refusal::HoldsNone:
     case Refusal::HoldsSome:

@@ -64,6 +64,8 @@ private:
     QString undoCommand() const;
     QString upgradeCommand() const;
     dbstate::Mending mending() const;
+    // The refusal, without naming what the program never makes.
+    QString refusalOf(Refusal refusal, const dbstate::SchemaCheck &check) const;
     // The database's state in the words dbstate gives it, `between` what it holds and what to do.
     QString state(const dbstate::SchemaCheck &check, const QString &between) const;
     // "the unit BR", "the company AM"

@@ -4,72 +4,71 @@
 
 namespace dbstate {
 
-const QStringList kBuildTables{
-    QStringLiteral("tarvelo.unitmaster"),
-    QStringLiteral("tarvelo.acc_companymaster"),
-    QStringLiteral("tarvelo.productmaster"),
-    QStringLiteral("tarvelo.versionmaster"),
-    QStringLiteral("tarvelo.acc_telnomaster"),
-    QStringLiteral("tarvelo.advt_fieldstaff"),
-    QStringLiteral("tarvelo.userdetails"),
-    QStringLiteral("tarvelo.usergroups"),
-    QStringLiteral("tarvelo.unitaccess"),
-    QStringLiteral("tarvelo.numbersetup"),
-    QStringLiteral("hr0910.numbersetup"),
-    QStringLiteral("hr0910.hr_department"),
-    QStringLiteral("hr0910.hr_emp_group"),
-    QStringLiteral("hr0910.hr_class"),
-    QStringLiteral("hr0910.hr_sal_add"),
-    QStringLiteral("hr0910.hr_sal_ded"),
-    QStringLiteral("hr0910.hr_designation"),
-    QStringLiteral("hr0910.hr_bloodgroup"),
-    QStringLiteral("hr0910.hr_leavemaster"),
-    QStringLiteral("hr0910.hr_holiday_master"),
-    QStringLiteral("hr0910.hr_emptype"),
-    QStringLiteral("hr0910.hr_otherallowance"),
-    QStringLiteral("hr0910.hr_shift"),
-    QStringLiteral("hr0910.hr_master"),
-    QStringLiteral("hr0910.hr_emp_bulk_update"),
-    QStringLiteral("hr0910.hr_ot_settings"),
-    QStringLiteral("hr0910.hr_da_slabs"),
-    QStringLiteral("hr0910.hr_leave_settings"),
-    QStringLiteral("hr0910.hr_sal_scale"),
-    QStringLiteral("hr0910.hr_hra"),
-    QStringLiteral("hr0910.hr_cca"),
-    QStringLiteral("hr0910.hr_hra_old"),
-    QStringLiteral("hr0910.hr_transallow"),
-    QStringLiteral("hr0910.hr_sal_scale_zaredevod"),
-    QStringLiteral("hr0910.hr_night_settings"),
-    QStringLiteral("hr0910.hr_night_settings_zaredevod"),
-    QStringLiteral("hr0910.hr_employee"),
-    QStringLiteral("hr0910.hr_emp_det"),
-    QStringLiteral("hr0910.hr_emp_qual"),
-    QStringLiteral("hr0910.hr_emp_otheradditions"),
-    QStringLiteral("hr0910.hr_emp_otherdeductions"),
-    QStringLiteral("hr0910.hr_emp_ser_history"),
-    QStringLiteral("hr0910.hr_attendance"),
-    QStringLiteral("hr0910.hr_leave"),
-    QStringLiteral("hr0910.hr_sal_deductions"),
-    QStringLiteral("hr0910.hr_sal_additions"),
-    QStringLiteral("hr0910.hr_night_allowance"),
-    QStringLiteral("hr0910.hr_emp_bonus"),
-    QStringLiteral("hr0910.hr_emp_overtime"),
-    QStringLiteral("hr0910.hr_finalize"),
-    QStringLiteral("hr0910.hr_emp_salary"),
-    QStringLiteral("hr0910.hr_emp_sal_det"),
-    QStringLiteral("hr0910.hr_emp_sal_basic"),
-    QStringLiteral("hr0910.hr_emp_sal_statement"),
-    QStringLiteral("hr0910.acc_companymaster"),
-    QStringLiteral("hr0910.Companymaster"),
-    QStringLiteral("hr0910.advt_Companymaster"),
-    QStringLiteral("accs_21_22.acc_tel_exp"),
-    QStringLiteral("accs_21_22.acc_tel_exp_trans"),
+const QList<BuildTable> kBuildTables{
+    {QStringLiteral("tarvelo.unitmaster"), Rows::Organisation},
+    {QStringLiteral("tarvelo.acc_companymaster"), Rows::Organisation},
+    {QStringLiteral("tarvelo.productmaster"), Rows::Organisation},
+    {QStringLiteral("tarvelo.versionmaster"), Rows::Setup},
+    {QStringLiteral("tarvelo.acc_telnomaster"), Rows::Organisation},
+    {QStringLiteral("tarvelo.advt_fieldstaff"), Rows::Setup},
+    {QStringLiteral("tarvelo.userdetails"), Rows::Setup},
+    {QStringLiteral("tarvelo.usergroups"), Rows::Setup},
+    {QStringLiteral("tarvelo.unitaccess"), Rows::Setup},
+    {QStringLiteral("tarvelo.numbersetup"), Rows::Setup},
+    {QStringLiteral("hr0910.numbersetup"), Rows::Setup},
+    {QStringLiteral("hr0910.hr_department"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_emp_group"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_class"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_sal_add"), Rows::Setup},
+    {QStringLiteral("hr0910.hr_sal_ded"), Rows::Setup},
+    {QStringLiteral("hr0910.hr_designation"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_bloodgroup"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_leavemaster"), Rows::Setup},
+    {QStringLiteral("hr0910.hr_holiday_master"), Rows::Setup},
+    {QStringLiteral("hr0910.hr_emptype"), Rows::Setup},
+    {QStringLiteral("hr0910.hr_otherallowance"), Rows::Setup},
+    {QStringLiteral("hr0910.hr_shift"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_master"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_emp_bulk_update"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_ot_settings"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_da_slabs"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_leave_settings"), Rows::Setup},
+    {QStringLiteral("hr0910.hr_sal_scale"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_hra"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_cca"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_hra_old"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_transallow"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_sal_scale_zaredevod"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_night_settings"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_night_settings_zaredevod"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_employee"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_emp_det"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_emp_qual"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_emp_otheradditions"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_emp_otherdeductions"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_emp_ser_history"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_attendance"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_leave"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_sal_deductions"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_sal_additions"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_night_allowance"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_emp_bonus"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_emp_overtime"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_finalize"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_emp_salary"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_emp_sal_det"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_emp_sal_basic"), Rows::Organisation},
+    {QStringLiteral("hr0910.hr_emp_sal_statement"), Rows::Organisation},
+    {QStringLiteral("hr0910.acc_companymaster"), Rows::Setup},
+    {QStringLiteral("hr0910.Companymaster"), Rows::Setup},
+    {QStringLiteral("hr0910.advt_Companymaster"), Rows::Setup},
+    {QStringLiteral("accs_21_22.acc_tel_exp"), Rows::Organisation},
+    {QStringLiteral("accs_21_22.acc_tel_exp_trans"), Rows::Organisation},
 };
 
 const QList<StepTable> kStepTables{
-    {1, QStringLiteral("hr0910.hr_sal_run")},
+    {1, QStringLiteral("hr0910.hr_sal_run"), Rows::Organisation},
 };
-
 
 // The step table comes into being with its row 0 already in it: MariaDB (10.6 and later, which
 // the program requires) makes CREATE TABLE atomic, and a CREATE TABLE ... SELECT that fails, is
@@ -94,45 +93,25 @@ namespace {
 // 1 while a session other than this one holds the lock.
 const QString kHeldElsewhereSql =
     QStringLiteral("select coalesce(is_used_lock(?) <> connection_id(), 0)");
-// Each of these takes the schemas' "in" list.
+// Each of these takes the schemas' "in" list. Those that read what the schemas hold name it in
+// the order of the names, whichever the server reads first.
 const QString kExistingSql =
     QStringLiteral("select schema_name, default_character_set_name, default_collation_name "
                    "from information_schema.schemata where schema_name %1");
+// A view (or sequence) is never the program's, whatever its name: the builds make tables alone.
 const QString kTablesSql = QStringLiteral(
-    "select table_schema, table_name from information_schema.tables where table_schema %1");
+    "select table_schema, table_name, case table_type when 'BASE TABLE' then 'table' else "
+    "lower(table_type) end from information_schema.tables where table_schema %1 order by 1, 2");
 const QString kRoutinesSql =
     QStringLiteral("select routine_schema, routine_name, lower(routine_type) from "
-                   "information_schema.routines where routine_schema %1");
+                   "information_schema.routines where routine_schema %1 order by 1, 2");
 const QString kEventsSql = QStringLiteral(
     "select event_schema, event_name, 'event' from information_schema.events where "
-    "event_schema %1");
+    "event_schema %1 order by 1, 2");
 const QString kStepsSql =
     QStringLiteral("select step_no, step_name from hr0910.hr_schema_step order by step_no");
 const QString kTableThereSql = QStringLiteral(
     "select count(*) from information_schema.tables where table_schema=? and table_name=?");
-
-// The tables of the builds that hold no organisation's own rows: the version, the users and
-// their access, the counters, the seed's pay heads and leave and employee types, the holiday
-// and leave rules, and the company tables of the suite's other applications.
-const QStringList kNotOrganisationTables{
-    QStringLiteral("tarvelo.versionmaster"),
-    QStringLiteral("tarvelo.advt_fieldstaff"),
-    QStringLiteral("tarvelo.userdetails"),
-    QStringLiteral("tarvelo.usergroups"),
-    QStringLiteral("tarvelo.unitaccess"),
-    QStringLiteral("tarvelo.numbersetup"),
-    QStringLiteral("hr0910.numbersetup"),
-    QStringLiteral("hr0910.hr_sal_add"),
-    QStringLiteral("hr0910.hr_sal_ded"),
-    QStringLiteral("hr0910.hr_leavemaster"),
-    QStringLiteral("hr0910.hr_holiday_master"),
-    QStringLiteral("hr0910.hr_emptype"),
-    QStringLiteral("hr0910.hr_otherallowance"),
-    QStringLiteral("hr0910.hr_leave_settings"),
-    QStringLiteral("hr0910.acc_companymaster"),
-    QStringLiteral("hr0910.Companymaster"),
-    QStringLiteral("hr0910.advt_Companymaster"),
-};
 
 // The rows that make an organisation.
 struct OrganisationCount
@@ -181,6 +160,16 @@ QString inSchemas(const QString &table, const QString &accounts)
 
 } // namespace
 
+QStringList programTables(const QString &accountsSchema)
+{
+    QStringList tables{kRecordSchema + QLatin1Char('.') + kStepTable};
+    for (const BuildTable &t : kBuildTables)
+        tables << inSchemas(t.table, accountsSchema);
+    for (const StepTable &t : kStepTables)
+        tables << inSchemas(t.table, accountsSchema);
+    return tables;
+}
+
 platform::Params schemaNames(const QStringList &schemas)
 {
     platform::Params names;
@@ -189,15 +178,25 @@ platform::Params schemaNames(const QStringList &schemas)
     return names;
 }
 
+QStringList buildTableNames()
+{
+    QStringList names;
+    for (const BuildTable &t : kBuildTables)
+        names << t.table;
+    return names;
+}
+
 QStringList organisationTables()
 {
     QStringList tables;
-    for (const QString &table : kBuildTables) {
-        if (!kNotOrganisationTables.contains(table))
-            tables << table;
+    for (const BuildTable &t : kBuildTables) {
+        if (t.rows == Rows::Organisation)
+            tables << t.table;
     }
-    for (const StepTable &t : kStepTables)
-        tables << t.table;
+    for (const StepTable &t : kStepTables) {
+        if (t.rows == Rows::Organisation)
+            tables << t.table;
+    }
     return tables;
 }
 
@@ -273,22 +272,22 @@ SchemaCheck checkSchema(platform::Db &db, int buildSteps, const QString &account
     const platform::Params names = schemaNames(check.schemas);
     check.settings = schemaSettings(db, check.schemas);
     check.existing = inOrder(check.schemas, check.settings.keys());
+    // The program's tables, and what else the schemas hold, which no install of this program
+    // made: a schema that holds anything at all holds something.
+    const QStringList programs = programTables(accountsSchema);
     QStringList tables;
     QStringList holding;
-    const platform::Reader found = db.query(kTablesSql.arg(in), names);
-    for (const QVariantList &row : found.rows()) {
-        tables << row.value(0).toString() + QLatin1Char('.') + row.value(1).toString();
-        holding << row.value(0).toString();
-    }
-    // Routines and events: a schema that holds one holds something, and no install of this
-    // program made it.
-    for (const QString &sql : {kRoutinesSql, kEventsSql}) {
-        const platform::Reader made = db.query(sql.arg(in), names);
-        for (const QVariantList &row : made.rows()) {
-            check.foreign << QStringLiteral("the %1 %2.%3").arg(row.value(2).toString(),
-                                                               row.value(0).toString(),
-                                                               row.value(1).toString());
-            holding << row.value(0).toString();
+    for (const QString &sql : {kTablesSql, kRoutinesSql, kEventsSql}) {
+        const platform::Reader found = db.query(sql.arg(in), names);
+        for (const QVariantList &row : found.rows()) {
+            const QString schema = row.value(0).toString();
+            const QString name = schema + QLatin1Char('.') + row.value(1).toString();
+            const QString kind = row.value(2).toString();
+            if (kind == QStringLiteral("table") && programs.contains(name))
+                tables << name;
+            else
+                check.foreign << QStringLiteral("the %1 %2").arg(kind, name);
+            holding << schema;
         }
     }
     check.present = inOrder(check.schemas, holding);
@@ -319,9 +318,9 @@ SchemaCheck checkSchema(platform::Db &db, int buildSteps, const QString &account
         check.state = SchemaState::Some;
         return check;
     }
-    for (const QString &table : kBuildTables) {
-        if (!tables.contains(inSchemas(table, accountsSchema)))
-            check.missingTables << inSchemas(table, accountsSchema);
+    for (const BuildTable &t : kBuildTables) {
+        if (!tables.contains(inSchemas(t.table, accountsSchema)))
+            check.missingTables << inSchemas(t.table, accountsSchema);
     }
     if (!check.missingTables.isEmpty()) {
         check.state = SchemaState::Some;

@@ -30,10 +30,22 @@ QString schemasIn(const QStringList &schemas = kSchemas);
 inline const QString kRecordSchema = QStringLiteral("hr0910");
 inline const QString kStepTable = QStringLiteral("hr_schema_step");
 
-// The tables of the schema files (db/schema) as "schema.table": every build made them, those of
-// before installs and steps were recorded too. The tables that upgrade steps add are not among
-// them. A test holds the list to the schema files.
-extern const QStringList kBuildTables;
+// Whose rows a table of the program holds: an organisation's own, from its units and companies
+// to its salary runs, which the benchmarks' generator replaces; or rows of the program's set-up,
+// which it keeps: the version, the users and their access, the counters, the seed's pay heads
+// and leave and employee types, the holiday and leave rules, and the company tables of the
+// suite's other applications.
+enum class Rows { Organisation, Setup };
+
+// The tables of the schema files (db/schema), each as "schema.table": every build made them,
+// those of before installs and steps were recorded too. The tables that upgrade steps add are
+// not among them. A test holds the list to the schema files.
+struct BuildTable
+{
+    QString table;
+    Rows rows;
+};
+extern const QList<BuildTable> kBuildTables;
 
 // The tables the upgrade steps add, each with the step that makes it. A test holds the list to
 // the steps' files.
@@ -41,12 +53,20 @@ struct StepTable
 {
     int step;
     QString table; // "schema.table"
+    Rows rows;
 };
 extern const QList<StepTable> kStepTables;
 
-// The tables of the builds and the steps that hold an organisation's own rows, from its units
-// and companies to its salary runs: what the benchmarks' generator replaces. The users, the
-// counters and the seed's pay heads and types are in none of them.
+// The names of the tables of the builds, in the order of the schema files.
+QStringList buildTableNames();
+
+// The tables the builds and their steps make, the step table among them, with `accountsSchema`
+// in place of accs_21_22. Any other table, and every view, routine and event, in the schemas is
+// an administrator's: no command makes, changes or removes it.
+QStringList programTables(const QString &accountsSchema = kAccountsSchema);
+
+// The tables of the builds and the steps that hold an organisation's own rows: what the
+// benchmarks' generator replaces.
 QStringList organisationTables();
 
 // The named lock an administrator's command holds, on the very connection that does its work,
@@ -100,8 +120,9 @@ struct SchemaCheck
     QStringList existing; // the schemas that are there, empty ones too, in the same order
     // Of each schema that is there, its character set and collation: "latin1/latin1_swedish_ci".
     QMap<QString, QString> settings;
-    // What the schemas hold that no install or step of this program makes, as "the procedure
-    // hr0910.totals": routines and events.
+    // What the schemas hold that neither the builds nor their steps make, an administrator's,
+    // as "the procedure hr0910.totals" or "the view tarvelo.heads": every view, routine and
+    // event, and the tables of other names.
     QStringList foreign;
     bool stepTable = false;
     QString record; // the install's record: kInstallBegun, kInstallEnded or none

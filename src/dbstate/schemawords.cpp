@@ -14,15 +14,15 @@ const QString kPrivateServerMend = QStringLiteral(
     "scripts/db reset empties it (nothing it holds is kept) and installs the schemas again with "
     "their seed rows, scripts/db demo with the demo organisation too.");
 
-// The tables a database lacks, named up to a few: "hr0910.hr_shift", "a, b, c and 41 more".
-QString someTables(const QStringList &tables)
+// Names up to a few: "hr0910.hr_shift", "a, b, c and 41 more".
+QString fewNamed(const QStringList &names)
 {
     constexpr qsizetype kNamed = 3;
-    if (tables.size() <= kNamed + 1)
-        return listed(tables);
+    if (names.size() <= kNamed + 1)
+        return listed(names);
     return QStringLiteral("%1 and %2 more")
-        .arg(tables.mid(0, kNamed).join(QStringLiteral(", ")))
-        .arg(tables.size() - kNamed);
+        .arg(names.mid(0, kNamed).join(QStringLiteral(", ")))
+        .arg(names.size() - kNamed);
 }
 
 // The tables of the builds that a database whose schemas are all there lacks.
@@ -31,7 +31,7 @@ QString lackingTables(const SchemaCheck &check, const QString &whoseTables)
     return QStringLiteral("lacking %1 of the %2 tables %3 (%4)")
         .arg(check.missingTables.size())
         .arg(kBuildTables.size())
-        .arg(whoseTables, someTables(check.missingTables));
+        .arg(whoseTables, fewNamed(check.missingTables));
 }
 
 // "it was" or "they were".
@@ -40,14 +40,32 @@ QString itWasOrTheyWere(qsizetype count)
     return count == 1 ? QStringLiteral("it was") : QStringLiteral("they were");
 }
 
-// What the schemas hold that this program never makes: "; the schemas hold the procedure
-// hr0910.p, which this program never makes".
+// What the schemas hold that this program never makes: "the schemas hold the procedure hr0910.p,
+// which this program never makes", `schemas` naming them.
+QString neverMade(const SchemaCheck &check, const QString &schemas = QStringLiteral("the schemas"))
+{
+    return QStringLiteral("%1 hold %2, which this program never makes")
+        .arg(schemas, fewNamed(check.foreign));
+}
+
+// The same after what the server holds: "; the schemas hold ...".
 QString foreignText(const SchemaCheck &check)
 {
     if (check.foreign.isEmpty())
         return {};
-    return QStringLiteral("; the schemas hold %1, which this program never makes")
-        .arg(listed(check.foreign));
+    return QStringLiteral("; ") + neverMade(check);
+}
+
+// Reset and demo, which drop the private server's schemas whole, never drop what the program
+// never makes.
+QString privateForeignMend(const SchemaCheck &check)
+{
+    return check.foreign.size() == 1
+               ? QStringLiteral("scripts/db reset and demo drop nothing that this program never "
+                                "makes: move it to a schema of its own, or drop it, first.")
+               : QStringLiteral("scripts/db reset and demo drop nothing that this program never "
+                                "makes: move them to a schema of their own, or drop them, "
+                                "first.");
 }
 
 // Part of a database: the schemas that are there and what they lack, claiming no more of how
@@ -172,7 +190,9 @@ StateWords stateWords(const SchemaCheck &check, const Mending &m)
     const QString held = m.server + QLatin1Char(' ') + heldText(check);
     if (m.privateServer
         && (check.state == SchemaState::Some || check.state == SchemaState::Begun))
-        return {held, kPrivateServerMend};
+        return {held, check.foreign.isEmpty()
+                          ? kPrivateServerMend
+                          : kPrivateServerMend + QLatin1Char(' ') + privateForeignMend(check)};
     switch (check.state) {
     case SchemaState::Working:
         return {QStringLiteral("a scripts/db command (%1an install or its undo, an upgrade, or a "
@@ -212,6 +232,23 @@ StateWords stateWords(const SchemaCheck &check, const Mending &m)
                     .arg(m.upgrade, check.missing.size() == 1 ? QStringLiteral("it")
                                                               : QStringLiteral("them"))};
     return {};
+}
+
+QString keptText(const SchemaCheck &check)
+{
+    if (check.foreign.isEmpty())
+        return {};
+    return neverMade(check, QStringLiteral("The schemas"))
+           + (check.foreign.size() == 1 ? QStringLiteral(": it is left as it is.")
+                                        : QStringLiteral(": they are left as they are."));
+}
+
+StateWords resetWords(const SchemaCheck &check, const Mending &m)
+{
+    const QString held = heldText(check);
+    return {held.isEmpty() ? neverMade(check, QStringLiteral("the schemas on ") + m.server)
+                           : m.server + QLatin1Char(' ') + held,
+            privateForeignMend(check)};
 }
 
 QString shellWord(const QString &value)

@@ -48,6 +48,16 @@ struct StateWords
 // The words of the state `check` read; nothing for a database that is current.
 StateWords stateWords(const SchemaCheck &check, const Mending &mending);
 
+// What the schemas hold that this program never makes (SchemaCheck::foreign), as a sentence of
+// its own, for the commands that work on a database holding it or refuse it for another reason:
+// "The schemas hold the view hr0910.heads, which this program never makes: it is left as it
+// is."; nothing when they hold none.
+QString keptText(const SchemaCheck &check);
+
+// The private server's reset or demo, refused: they drop its schemas whole, and never what this
+// program does not make.
+StateWords resetWords(const SchemaCheck &check, const Mending &mending);
+
 // The administrator's command, as he types it in a checkout of the build: "scripts/db COMMAND"
 // with the server options (each value quoted for the shell where it needs it) and then `more`
 // as written; without a host, the command of the checkout's private server.

@@ -38,6 +38,14 @@ SchemaCheck begunWithARoutine()
     return check;
 }
 
+// An installed database, where an administrator made a view since.
+SchemaCheck installedWithAView()
+{
+    SchemaCheck check = database(SchemaState::Installed);
+    check.foreign = QStringList{QStringLiteral("the view hr0910.heads")};
+    return check;
+}
+
 // Nothing in the schemas, and an empty one there (an undo stopped before its last statement).
 SchemaCheck noneWithAnEmptySchema()
 {
@@ -89,6 +97,8 @@ std::string said(const Decision &d)
         return "refuse: newer";
     case Refusal::LacksSteps:
         return "refuse: lacks steps";
+    case Refusal::HoldsForeign:
+        return "refuse: what no install makes";
     }
     return {};
 }
@@ -134,6 +144,9 @@ TEST(Decision, EachCommandDoesWhatTheDatabaseAllowsOnTheOrganisationsServer)
         {"installed, lacking a step", database(SchemaState::Installed, {2}, 1),
          "refuse: installed", "refuse: the install ended", "upgrade", "refuse: lacks steps",
          "refuse: lacks steps"},
+        // Works beside what an administrator made, and leaves it as it is.
+        {"installed, with a view made since", installedWithAView(), "refuse: installed",
+         "refuse: the install ended", "upgrade", "add the unit", "add the company"},
         {"installed, newer", database(SchemaState::Installed, {}, dbstate::kSchemaSteps + 1),
          "refuse: installed",
          "refuse: the install ended", "refuse: newer", "refuse: newer", "refuse: newer"},
@@ -157,7 +170,8 @@ TEST(Decision, EachCommandDoesWhatTheDatabaseAllowsOnTheOrganisationsServer)
 }
 
 // The private server's upgrade and start install a server that holds nothing, and its reset and
-// demo empty whatever it holds, but never under another command's work.
+// demo empty whatever it holds, but never under another command's work, nor when the schemas
+// hold what no install makes, which they would drop with them.
 TEST(Decision, ThePrivateServerIsInstalledWhereEmptyAndEmptiedOnlyByResetAndDemo)
 {
     const struct
@@ -174,6 +188,10 @@ TEST(Decision, ThePrivateServerIsInstalledWhereEmptyAndEmptiedOnlyByResetAndDemo
          "refuse: begun with an organisation", "reinstall"},
         {"installed, lacking a step", database(SchemaState::Installed, {2}, 1), "upgrade",
          "reinstall"},
+        {"installed, with a view made since", installedWithAView(), "upgrade",
+         "refuse: what no install makes"},
+        {"begun, with a routine made since", begunWithARoutine(),
+         "refuse: begun with an organisation", "refuse: what no install makes"},
         {"installed, newer", database(SchemaState::Installed, {}, dbstate::kSchemaSteps + 1),
          "refuse: newer",
          "reinstall"},

@@ -92,7 +92,7 @@ TEST(SqlFiles, TheTablesEveryBuildMadeAreThoseOfTheSchemaFiles)
                 tables << m.captured(1) + QLatin1Char('.') + m.captured(2);
         }
     }
-    EXPECT_EQ(tables, dbstate::kBuildTables);
+    EXPECT_EQ(tables, dbstate::buildTableNames());
 }
 
 TEST(SqlFiles, StepsWithAGapOrANameOutOfOrderAreNamed)

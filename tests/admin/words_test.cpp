@@ -75,6 +75,45 @@ TEST(Words, OneStepIsAStep)
                                              "--port 3307 --user hradmin applies them.")));
 }
 
+// A refusal names what the program never makes, with what the server holds or in a sentence of
+// its own, and changes nothing of it.
+TEST(Words, ARefusalNamesWhatTheProgramNeverMakes)
+{
+    dbstate::SchemaCheck check;
+    check.state = dbstate::SchemaState::Installed;
+    check.foreign = {QStringLiteral("the event hr0910.nightly")};
+    const QString kept = QStringLiteral(" The schemas hold the event hr0910.nightly, which this "
+                                        "program never makes: it is left as it is.");
+    const admin::Request install = request(admin::Command::Install);
+    for (const admin::Refusal refusal :
+         {admin::Refusal::AlreadyInstalled, admin::Refusal::InstallEnded,
+          admin::Refusal::EarlierBuild}) {
+        const QString said = admin::Words(install).refusal(refusal, check);
+        EXPECT_TRUE(said.contains(QStringLiteral("Nothing was changed"))) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(kept)) << said.toStdString();
+    }
+    check.missing = {2};
+    EXPECT_TRUE(admin::Words(request(admin::Command::AddUnit))
+                    .refusal(admin::Refusal::LacksSteps, check)
+                    .endsWith(QStringLiteral("applies it.") + kept));
+
+    // Named once, where what the server holds names it.
+    check.state = dbstate::SchemaState::Begun;
+    const QString begun = admin::Words(request(admin::Command::UndoInstall))
+                              .refusal(admin::Refusal::HoldsBegunOrganisation, check);
+    EXPECT_EQ(begun.count(QStringLiteral("hr0910.nightly")), 1) << begun.toStdString();
+
+    admin::Request reset = request(admin::Command::Reset);
+    reset.name = QStringLiteral("reset");
+    reset.server.socket = QStringLiteral("/tmp/private.sock");
+    check.state = dbstate::SchemaState::Installed;
+    EXPECT_EQ(admin::Words(reset).refusal(admin::Refusal::HoldsForeign, check),
+              QStringLiteral("the schemas on the private server hold the event hr0910.nightly, "
+                             "which this program never makes. Nothing was changed. scripts/db "
+                             "reset and demo drop nothing that this program never makes: move it "
+                             "to a schema of its own, or drop it, first."));
+}
+
 // The undo names the schemas it removed: those that were there, of an install that did not end
 // or empty.
 TEST(Words, TheUndoNamesWhatItRemoved)

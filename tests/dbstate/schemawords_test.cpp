@@ -35,6 +35,14 @@ TEST(SchemaWords, WhatAServerHoldsIsSaidWithWhatItLacks)
     emptyHr.existing = {QStringLiteral("hr0910")};
     SchemaCheck withProcedure = some({QStringLiteral("hr0910")});
     withProcedure.foreign = {QStringLiteral("the procedure hr0910.keep_totals")};
+    SchemaCheck withViewAndTable = some({QStringLiteral("hr0910")});
+    withViewAndTable.foreign = {QStringLiteral("the table hr0910.notes"),
+                                QStringLiteral("the view hr0910.heads")};
+    SchemaCheck begunWithTable = begun;
+    begunWithTable.foreign = {QStringLiteral("the table tarvelo.phone_notes")};
+    SchemaCheck withMany = some({QStringLiteral("accs_21_22")});
+    for (const char *table : {"ledger", "vouchers", "heads", "banks", "cheques"})
+        withMany.foreign << QStringLiteral("the table accs_21_22.%1").arg(QLatin1String(table));
     SchemaCheck stepTablesUnrecorded = some(dbstate::kSchemas);
     stepTablesUnrecorded.unrecordedStepTables = {QStringLiteral("hr0910.hr_sal_run")};
     SchemaCheck otherAccounts =
@@ -62,6 +70,15 @@ TEST(SchemaWords, WhatAServerHoldsIsSaidWithWhatItLacks)
          "holds the schemas hr0910 but not tarvelo and accs_21_22, and no record of an install "
          "of this program; the schemas hold the procedure hr0910.keep_totals, which this "
          "program never makes"},
+        {"a schema holding a table of another name and a view", withViewAndTable,
+         "holds the schemas hr0910 but not tarvelo and accs_21_22, and no record of an install "
+         "of this program; the schemas hold the table hr0910.notes and the view hr0910.heads, "
+         "which this program never makes"},
+        {"a schema holding many tables of other names", withMany,
+         "holds the schemas accs_21_22 but not tarvelo and hr0910, and no record of an install "
+         "of this program; the schemas hold the table accs_21_22.ledger, the table "
+         "accs_21_22.vouchers, the table accs_21_22.heads and 2 more, which this program never "
+         "makes"},
         {"tables of a step, unrecorded", stepTablesUnrecorded,
          "holds the schemas tarvelo, hr0910 and accs_21_22 with every table of the builds of "
          "this program and hr0910.hr_sal_run of its upgrade steps, but no record of an install "
@@ -92,6 +109,9 @@ TEST(SchemaWords, WhatAServerHoldsIsSaidWithWhatItLacks)
          "ended, lacking 1 of the 59 tables it made in them (hr0910.hr_shift): it was removed "
          "since"},
         {"begun", begun, "holds an install of the schemas that began and did not end"},
+        {"begun, with a table made since", begunWithTable,
+         "holds an install of the schemas that began and did not end; the schemas hold the "
+         "table tarvelo.phone_notes, which this program never makes"},
         {"begun, with an organisation", begunWithRows,
          "holds an install of the schemas that began and did not end, and an organisation's "
          "rows were entered there since (1 unit, 2 users)"},
@@ -114,4 +134,47 @@ TEST(SchemaWords, StepsAndNamesReadAsASentence)
                                     QStringLiteral("hr admin")),
               QStringLiteral("scripts/db upgrade --host db.example --port 3307 --user 'hr admin'"));
     EXPECT_EQ(dbstate::shellWord(QStringLiteral("it's")), QStringLiteral("'it'\\''s'"));
+}
+
+// A database the commands work on, or refuse for another reason, names what the program never
+// makes in a sentence of its own; the private server's reset and demo, which drop the schemas
+// whole, refuse it, sending it elsewhere first.
+TEST(SchemaWords, WhatTheProgramNeverMakesIsNamedAndLeftAsItIs)
+{
+    SchemaCheck installed;
+    installed.state = SchemaState::Installed;
+    EXPECT_EQ(dbstate::keptText(installed), QString());
+    installed.foreign = {QStringLiteral("the event hr0910.nightly")};
+    EXPECT_EQ(dbstate::keptText(installed),
+              QStringLiteral("The schemas hold the event hr0910.nightly, which this program never "
+                             "makes: it is left as it is."));
+
+    dbstate::Mending privateServer;
+    privateServer.server = QStringLiteral("the private server");
+    privateServer.privateServer = true;
+    const dbstate::StateWords reset = dbstate::resetWords(installed, privateServer);
+    EXPECT_EQ(reset.held, QStringLiteral("the schemas on the private server hold the event "
+                                         "hr0910.nightly, which this program never makes"));
+    EXPECT_EQ(reset.mend, QStringLiteral("scripts/db reset and demo drop nothing that this "
+                                         "program never makes: move it to a schema of its own, "
+                                         "or drop it, first."));
+
+    // A reset that stopped on its way leaves what a reset mends, once that is moved.
+    SchemaCheck stopped = some({QStringLiteral("hr0910")}, dbstate::kInstallEnded);
+    stopped.foreign = {QStringLiteral("the view hr0910.heads"),
+                       QStringLiteral("the table hr0910.notes")};
+    const dbstate::StateWords start = dbstate::stateWords(stopped, privateServer);
+    EXPECT_EQ(dbstate::keptText(stopped),
+              QStringLiteral("The schemas hold the view hr0910.heads and the table hr0910.notes, "
+                             "which this program never makes: they are left as they are."));
+    EXPECT_TRUE(start.held.endsWith(QStringLiteral("; the schemas hold the view hr0910.heads and "
+                                                   "the table hr0910.notes, which this program "
+                                                   "never makes")))
+        << start.held.toStdString();
+    EXPECT_TRUE(start.mend.endsWith(QStringLiteral(" scripts/db reset and demo drop nothing that "
+                                                   "this program never makes: move them to a "
+                                                   "schema of their own, or drop them, "
+                                                   "first.")))
+        << start.mend.toStdString();
+    EXPECT_EQ(dbstate::resetWords(stopped, privateServer).held, start.held);
 }

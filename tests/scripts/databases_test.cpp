@@ -11,6 +11,7 @@
 #include "support/shell_builders.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <functional>
 #include <optional>
@@ -68,6 +69,13 @@ void schemaWithARoutine()
     runAsRoot({QStringLiteral("create function hr0910.keep_totals() returns int return 1")});
 }
 
+// The same, holding a view the administrator made there.
+void schemaWithAView()
+{
+    emptySchema();
+    runAsRoot({QStringLiteral("create view hr0910.heads as select 1 as head")});
+}
+
 void someSchemas()
 {
     dropTheSchemas();
@@ -116,6 +124,23 @@ void installed()
     dropTheSchemas();
     const Outcome made = install();
     ASSERT_EQ(made.code, 0) << made.all().toStdString();
+}
+
+// An installed database where the administrator made an event since.
+void installedWithAnEvent()
+{
+    installed();
+    runAsRoot({QStringLiteral("create event hr0910.nightly on schedule every 1 day disable do "
+                              "delete from hr0910.hr_finalize where 1 = 0")});
+}
+
+// An install stopped after tarvelo, where the administrator made a table of his own since and
+// entered a row in it.
+void begunWithATable()
+{
+    begun(true);
+    runAsRoot({QStringLiteral("create table tarvelo.phone_notes (note varchar(40))"),
+               QStringLiteral("insert into tarvelo.phone_notes values ('kept')")});
 }
 
 // A database of a build that recorded neither its install nor its steps: its schemas, and
@@ -215,6 +240,18 @@ protected:
         return prompts.lastText();
     }
 
+    // What the fingerprint holds that an administrator made: no command changes it.
+    static Fingerprint administrators(const Fingerprint &print)
+    {
+        const QStringList programs = dbstate::programTables();
+        Fingerprint made;
+        for (auto it = print.begin(); it != print.end(); ++it) {
+            if (!it.key().startsWith(QStringLiteral("schema ")) && !programs.contains(it.key()))
+                made.insert(it.key(), it.value());
+        }
+        return made;
+    }
+
     // The command on the database made anew, as expected.
     static void expect(const Database &d, const QString &name, const QStringList &arguments,
                        const Expected &expected)
@@ -233,6 +270,7 @@ protected:
             EXPECT_EQ(changedTables(fingerprint(), before), "");
             EXPECT_TRUE(done.err.startsWith(QStringLiteral("db: ")));
         }
+        EXPECT_EQ(changedTables(administrators(fingerprint()), administrators(before)), "");
         // Never the server's words, nor a password.
         EXPECT_FALSE(done.all().contains(QStringLiteral("ERROR"))) << done.all().toStdString();
         EXPECT_FALSE(done.all().contains(QString::fromUtf8(kReadmePassword)));
@@ -271,6 +309,32 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
                                       "install of this program; the schemas hold the function "
                                       "hr0910.keep_totals, which this program never makes. "
                                       "Nothing was changed."};
+    const Expected viewHeld{false, "db: the server at 127.0.0.1:%1 holds the schemas hr0910 "
+                                   "but not tarvelo and accs_21_22, and no record of an install "
+                                   "of this program; the schemas hold the view hr0910.heads, "
+                                   "which this program never makes. Nothing was changed."};
+    // The commands that work on a database name what an administrator made there, and so do
+    // those that refuse it for another reason.
+    const Expected heldBesideAnEvent{false, "already holds the schemas tarvelo, hr0910 and "
+                                            "accs_21_22. Nothing was changed; scripts/db upgrade "
+                                            "--host 127.0.0.1 --port %1 --user tarvelo_readme "
+                                            "brings them up to date. The schemas hold the event "
+                                            "hr0910.nightly, which this program never makes: it "
+                                            "is left as it is."};
+    const Expected endedBesideAnEvent{false, "removes only an install that did not end. Nothing "
+                                             "was changed. The schemas hold the event "
+                                             "hr0910.nightly, which this program never makes: it "
+                                             "is left as it is."};
+    const Expected upToDateBesideAnEvent{
+        true, "The schemas hold the event hr0910.nightly, which this program never makes: it is "
+              "left as it is.\nThe database is up to date"};
+    // The undo of an install that did not end removes nothing that no install makes.
+    const Expected begunWithTable{false, "db: the server at 127.0.0.1:%1 holds an install of the "
+                                         "schemas that began and did not end; the schemas hold "
+                                         "the table tarvelo.phone_notes, which this program never "
+                                         "makes. Nothing was changed. scripts/db undo-install "
+                                         "removes nothing of an organisation, nor what this "
+                                         "program never makes"};
     // The record of the install is in hr0910: nothing is said of how the others came.
     const Expected withoutRecordSchema{
         false, "db: the server at 127.0.0.1:%1 holds the schemas tarvelo and accs_21_22 but not "
@@ -363,6 +427,11 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
          "record of an install of this program; the schemas hold the function "
          "hr0910.keep_totals, which this program never makes.",
          routineHeld, routineHeld, routineHeld, routineHeld, routineHeld},
+        {"a schema holding a view", schemaWithAView, false, SchemaState::Some,
+         "The server 127.0.0.1 holds the schemas hr0910 but not tarvelo and accs_21_22, and no "
+         "record of an install of this program; the schemas hold the view hr0910.heads, which "
+         "this program never makes.",
+         viewHeld, viewHeld, viewHeld, viewHeld, viewHeld},
         {"some schemas", someSchemas, false, SchemaState::Some,
          "The server 127.0.0.1 holds the schemas tarvelo but not hr0910 and accs_21_22, and no "
          "record of an install of this program.",
@@ -376,6 +445,16 @@ TEST_F(DatabasesTest, EachKindOfDatabaseIsNamedAlikeByTheStartUpAndEveryCommand)
         {"an install begun, with a unit entered since", [] { begun(true); enterAUnit(); },
          false, SchemaState::Begun, begunWithUnitStartup, begunWithUnit, begunWithUnit,
          begunWithUnit, begunWithUnit, begunWithUnit},
+        {"an install begun, with an administrator's table made since", begunWithATable, false,
+         SchemaState::Begun,
+         "The server 127.0.0.1 holds an install of the schemas that began and did not end; the "
+         "schemas hold the table tarvelo.phone_notes, which this program never makes.\n\nA "
+         "scripts/db command that stopped on its way",
+         begunWithTable, begunWithTable, begunWithTable, begunWithTable, begunWithTable},
+        {"an install ended, with an event made since", installedWithAnEvent, false,
+         SchemaState::Installed, "", heldBesideAnEvent, endedBesideAnEvent, upToDateBesideAnEvent,
+         {true, "it is left as it is.\nAdded the unit BR"},
+         {true, "it is left as it is.\nAdded the company AM"}},
         {"an install ended", installed, false, SchemaState::Installed, "", held,
          {false, "the install on the server at 127.0.0.1:%1 ended: scripts/db undo-install "
                  "removes only an install that did not end. Nothing was changed."},
@@ -493,7 +572,7 @@ TEST_F(DatabasesTest, TheTablesOfTheBuildsAndOfTheStepsAreThoseTheFilesMake)
         return names;
     };
     earlierBuild(false);
-    QStringList builds = dbstate::kBuildTables;
+    QStringList builds = dbstate::buildTableNames();
     builds.sort();
     EXPECT_EQ(tables(), builds);
 
@@ -551,14 +630,20 @@ TEST_F(DatabasesTest, TheStartUpChecksTheAccountsSchemaOfTheSettings)
     drop("accs_22_23");
 }
 
+// The generator's options on this server: 20 employees in place of those there.
+QStringList generatorOptions()
+{
+    return {QStringLiteral("--port"),      QString::number(serverPort()),
+            QStringLiteral("--password"),  rootAccount().password,
+            QStringLiteral("--employees"), QStringLiteral("20"),
+            QStringLiteral("--replace")};
+}
+
 // The benchmarks' generator empties an organisation's tables only of a whole database of this
 // build, under the lock of the schema work: any other database is refused, and nothing changed.
 TEST_F(DatabasesTest, TheGeneratorFillsOnlyAWholeDatabaseAndNotWhileACommandWorks)
 {
-    const QStringList options{QStringLiteral("--port"), QString::number(serverPort()),
-                              QStringLiteral("--password"), rootAccount().password,
-                              QStringLiteral("--employees"), QStringLiteral("20"),
-                              QStringLiteral("--replace")};
+    const QStringList options = generatorOptions();
     const struct
     {
         const char *name;
@@ -597,6 +682,44 @@ TEST_F(DatabasesTest, TheGeneratorFillsOnlyAWholeDatabaseAndNotWhileACommandWork
                       QStringLiteral("20"));
         }
     }
+}
+
+// While the generator works, it holds the lock of the schema work: a command started meanwhile
+// refuses, as it does while another command works. Here the root's open transaction, which read
+// the first table the generator empties, keeps the generator at work, waiting to empty it.
+TEST_F(DatabasesTest, ACommandStartedWhileTheGeneratorWorksIsRefused)
+{
+    installed();
+    platform::Db reader(QStringLiteral("reader"));
+    reader.open(rootAccount());
+    const QString first = dbstate::organisationTables().constFirst();
+    std::optional<platform::Transaction> reading;
+    reading.emplace(reader);
+    reader.singleValue(QStringLiteral("select count(*) from ") + first);
+
+    QProcess generator;
+    startFresh(generator, QStringLiteral(TARVELO_BENCH_GENERATE), generatorOptions());
+    const QString emptyingSql = QStringLiteral(
+        "select count(*) from information_schema.processlist where info like 'TRUNCATE TABLE %' "
+        "and state = 'Waiting for table metadata lock'");
+    bool emptying = false;
+    for (int i = 0; i < 2400 && !emptying && !generator.waitForFinished(50); ++i)
+        emptying = reader.singleValue(emptyingSql).toInt() > 0;
+    const Outcome meanwhile = command(QStringLiteral("upgrade"));
+    reading.reset();
+    EXPECT_TRUE(generator.waitForFinished(300000));
+    const QString generated = QString::fromUtf8(generator.readAllStandardOutput()
+                                                + generator.readAllStandardError());
+
+    EXPECT_TRUE(emptying) << generated.toStdString();
+    EXPECT_EQ(meanwhile.code, 1) << meanwhile.all().toStdString();
+    EXPECT_TRUE(meanwhile.err.contains(withPort(
+        "db: a scripts/db command (an install or its undo, an upgrade, or a new unit or company) "
+        "is working on the database on the server at 127.0.0.1:%1 now. Nothing was changed.")))
+        << meanwhile.all().toStdString();
+    EXPECT_EQ(generator.exitCode(), 0) << generated.toStdString();
+    EXPECT_EQ(single(QStringLiteral("select count(*) from hr0910.hr_employee")),
+              QStringLiteral("20"));
 }
 
 } // namespace

@@ -203,4 +203,41 @@ TEST_F(PrivateServerTest, ADemoStoppedBeforeItsRowsSaysTheDemoIsNotLoadedAndHowT
         QStringLiteral("unit master")));
 }
 
+// What the developer made in the private server's schemas is his: start names it and leaves it
+// as it is, out of the tests' copy that the tests put tables back from, and reset and demo,
+// which drop the schemas whole, refuse while it is there, naming it.
+TEST_F(PrivateServerTest, ResetAndDemoDropNothingThatTheProgramNeverMakes)
+{
+    runAsRoot({QStringLiteral("create table hr0910.my_notes (note varchar(40))"),
+               QStringLiteral("insert into hr0910.my_notes values ('kept')"),
+               QStringLiteral("create view tarvelo.heads as select 1 as head")});
+    const Fingerprint before = fingerprint();
+    for (const QString &command : {QStringLiteral("reset"), QStringLiteral("demo")}) {
+        SCOPED_TRACE(command.toStdString());
+        const Outcome refused = runDb({command});
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_EQ(refused.err,
+                  QStringLiteral("db: the schemas on the private server hold the table "
+                                 "hr0910.my_notes and the view tarvelo.heads, which this program "
+                                 "never makes. Nothing was changed. scripts/db reset and demo "
+                                 "drop nothing that this program never makes: move them to a "
+                                 "schema of their own, or drop them, first.\n"));
+        EXPECT_EQ(changedTables(fingerprint(), before), "");
+    }
+
+    const Outcome started = runDb({QStringLiteral("start")});
+    EXPECT_EQ(started.code, 0) << started.all().toStdString();
+    EXPECT_TRUE(started.out.contains(
+        QStringLiteral("The schemas hold the table hr0910.my_notes and the view tarvelo.heads, "
+                       "which this program never makes: they are left as they are.\n")))
+        << started.all().toStdString();
+    EXPECT_EQ(changedTables(fingerprint(), before), "");
+    EXPECT_EQ(single(QStringLiteral("select count(*) from information_schema.tables where "
+                                    "table_schema='testseed' and table_name like '%my_notes'")),
+              QStringLiteral("0"));
+
+    runAsRoot({QStringLiteral("drop table hr0910.my_notes"),
+               QStringLiteral("drop view tarvelo.heads")});
+}
+
 } // namespace

@@ -334,7 +334,7 @@ Fingerprint fingerprint()
     platform::Db db(QStringLiteral("fingerprint"));
     db.open(rootAccount());
     Fingerprint print;
-    // A schema with its settings, and the routines and events made there.
+    // A schema with its settings, and the views, routines and events made there.
     const platform::Reader schemas = db.query(
         QStringLiteral("select schema_name, concat(default_character_set_name, '/', "
                        "default_collation_name) from information_schema.schemata where "
@@ -346,7 +346,10 @@ Fingerprint fingerprint()
                        "information_schema.routines where routine_schema in "
                        "('tarvelo','hr0910','accs_21_22') union all select concat('event ', "
                        "event_schema, '.', event_name) from information_schema.events where "
-                       "event_schema in ('tarvelo','hr0910','accs_21_22')"));
+                       "event_schema in ('tarvelo','hr0910','accs_21_22') union all select "
+                       "concat(lower(table_type), ' ', table_schema, '.', table_name) from "
+                       "information_schema.tables where table_schema in "
+                       "('tarvelo','hr0910','accs_21_22') and table_type<>'BASE TABLE'"));
     for (const QVariantList &row : made.rows())
         print.insert(row.at(0).toString(), QStringLiteral("there"));
     const platform::Reader tables = db.query(

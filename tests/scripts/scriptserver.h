@@ -113,8 +113,8 @@ void crashAndRestartTheServer();
 std::optional<QString> startTheProgram(const QString &unit = {});
 
 // The program's schemas that are there (an empty one too) with their character set and
-// collation, the routines and events made in them, and every table of them with its rows' count
-// and checksum.
+// collation, the views, routines and events made in them, and every table of them with its rows'
+// count and checksum.
 using Fingerprint = QMap<QString, QString>;
 Fingerprint fingerprint();
 // The tables (and schemas) that differ between two fingerprints, or that only one of them has.

@@ -83,9 +83,12 @@ protected:
         dropTheProgramsSchemas();
         makeTheTestsSchema();
     }
+    // Nothing of a stopped install, nor what an administrator made beside it, is left to the
+    // tests after.
     void TearDown() override
     {
         dropAccount(kReadmeAccount);
+        dropTheProgramsSchemas();
         runAsRoot({QStringLiteral("drop database if exists testseed")});
     }
 };
@@ -212,6 +215,15 @@ TEST_F(StoppedInstallTest, AnUndoRemovesNothingItDidNotMakeNorAnOrganisation)
             .arg(serverPort())
             .arg(QString::fromLatin1(rows));
     };
+    const auto neverMade = [](const char *what) {
+        return QStringLiteral("db: the server at 127.0.0.1:%1 holds an install of the schemas "
+                              "that began and did not end; the schemas hold %2, which this "
+                              "program never makes. Nothing was changed. scripts/db undo-install "
+                              "removes nothing of an organisation, nor what this program never "
+                              "makes")
+            .arg(serverPort())
+            .arg(QString::fromLatin1(what));
+    };
     const Case cases[] = {
         {"an install that ended", [] { ASSERT_EQ(install().code, 0); },
          QStringLiteral("db: the install on the server at 127.0.0.1:%1 ended: scripts/db "
@@ -243,6 +255,29 @@ TEST_F(StoppedInstallTest, AnUndoRemovesNothingItDidNotMakeNorAnOrganisation)
          begunWith("insert into hr0910.hr_employee (emp_slno, emp_name) values "
                    "('EAPHQ00000001', 'A')"),
          holding("1 employee"), true},
+        {"a begun install with a table made by hand, holding a row",
+         [] {
+             makeBegun();
+             runAsRoot({QStringLiteral("create table hr0910.hr_notes (note varchar(40))"),
+                        QStringLiteral("insert into hr0910.hr_notes values ('kept')")});
+         },
+         neverMade("the table hr0910.hr_notes"), true},
+        // The install stopped before it made accs_21_22, which the administrator made since
+        // for the accounts application.
+        {"a begun install with accs_21_22 made by hand",
+         [] {
+             platform::Db db(QStringLiteral("begun"));
+             db.open(rootAccount());
+             db.exec(QStringLiteral("create database hr0910"));
+             db.exec(dbstate::kMakeStepTableSql, {dbstate::kInstallBegun});
+             for (const QString &statement :
+                  admin::statementsOf(QStringLiteral(":/db/schema/01_tarvelo.sql")))
+                 db.exec(statement);
+             db.exec(QStringLiteral("create database accs_21_22"));
+             db.exec(QStringLiteral("create table accs_21_22.acc_ledger (ledger_code int)"));
+             db.exec(QStringLiteral("insert into accs_21_22.acc_ledger values (1)"));
+         },
+         neverMade("the table accs_21_22.acc_ledger"), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

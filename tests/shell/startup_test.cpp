@@ -470,9 +470,10 @@ TEST_F(SchemaStepsTest, ADatabaseOfAnEarlierVersionEndsTheStartBeforeTheSignIn)
         const char *says;
     };
     const Case cases[] = {
-        // The step tables' record lost: no earlier build made the table of a step.
-        {"rename table hr0910.hr_schema_step to hr0910.hr_schema_step_gone",
-         "rename table hr0910.hr_schema_step_gone to hr0910.hr_schema_step",
+        // The step tables' record lost: no earlier build made the table of a step. It is kept
+        // out of the program's schemas, where it would be a table this program never makes.
+        {"rename table hr0910.hr_schema_step to testseed.hr_schema_step_gone",
+         "rename table testseed.hr_schema_step_gone to hr0910.hr_schema_step",
          "The server 127.0.0.1 holds the schemas tarvelo, hr0910 and accs_21_22 with every "
          "table of the builds of this program and hr0910.hr_sal_run of its upgrade steps, but no "
          "record of an install nor of those steps: it is no database of an earlier build, which "
