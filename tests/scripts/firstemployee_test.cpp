@@ -331,7 +331,8 @@ TEST_F(FirstEmployeeTest, TheReadmeLeadsFromAPlainServerToAFirstSalaryAndBackFro
     first.dob = QDate(1990, 5, 17);
     // The form's basic pay of a new employee.
     first.basicPay = platform::formatAmount(0);
-    const std::optional<employees::Problem> incomplete = employees::checkEmployee(first);
+    const std::optional<employees::Problem> incomplete =
+        employees::checkEmployee(first, employees::placementLists(branch));
     EXPECT_FALSE(incomplete.has_value()) << incomplete->text.toStdString();
 
     mdlTarvelo::session() = clerk16;
