@@ -50,9 +50,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        shellbuilders::addUnit(QStringLiteral("TVM"), QStringLiteral("HEAD OFFICE"), 1);
-        shellbuilders::addCompany(QStringLiteral("QM"), QStringLiteral("QM PUBLICATIONS"), 1);
-        shellbuilders::addUser({1, QStringLiteral("ADMIN"), QStringLiteral("pass")});
+        shellbuilders::addFirstOrganisation();
         const platform::ConnectionParams server = testdb::params();
         Settings::setValue(QStringLiteral("ServerIp"), QStringLiteral("ServerIP"), server.host);
         Settings::setValue(QStringLiteral("Database"), QStringLiteral("Port"), server.port);

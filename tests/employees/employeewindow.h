@@ -237,25 +237,39 @@ protected:
             ASSERT_EQ(text(c.box), c.typed);
             // On to the last page of tabs, where the clerk saves.
             showTab(3);
-            prompts.shown.clear();
-            press(Qt::Key_F5);
-            ASSERT_EQ(prompts.shown.size(), 1u)
-                << prompts.texts().join(QLatin1Char('|')).toStdString();
-            EXPECT_EQ(prompts.shown[0].text, c.message);
-            EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
-            EXPECT_EQ(tab(), 0);
-            EXPECT_EQ(focused(), QString::fromLatin1(c.box));
-            EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
+            ASSERT_NO_FATAL_FAILURE(expectSaveRefusedAt(c.box, c.message));
             EXPECT_EQ(testdb::count(QStringLiteral("hr_employee")), 0);
             EXPECT_EQ(employeebuilders::counterValue(), counter);
 
-            prompts.shown.clear();
-            ASSERT_TRUE(lookUp(c.search));
-            press(Qt::Key_F5);
-            EXPECT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"))
-                << prompts.texts().join(QLatin1Char('|')).toStdString();
+            ASSERT_NO_FATAL_FAILURE(chooseAndSave(c.search));
             EXPECT_EQ(testdb::count(QStringLiteral("hr_employee")), 1);
         }
+    }
+
+    // Save refused as it refuses the empty Unit or Company box: the box's own words with the
+    // information icon, the first page of tabs shown and the focus back in the box, the form
+    // still entering.
+    void expectSaveRefusedAt(const char *box, const QString &message)
+    {
+        prompts.shown.clear();
+        press(Qt::Key_F5);
+        ASSERT_EQ(prompts.shown.size(), 1u)
+            << prompts.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(prompts.shown[0].text, message);
+        EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
+        EXPECT_EQ(tab(), 0);
+        EXPECT_EQ(focused(), QString::fromLatin1(box));
+        EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
+    }
+
+    // The code chosen with F1 in the focused box, and Save, which stores the employee.
+    void chooseAndSave(const QString &search)
+    {
+        prompts.shown.clear();
+        ASSERT_TRUE(lookUp(search));
+        press(Qt::Key_F5);
+        EXPECT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"))
+            << prompts.texts().join(QLatin1Char('|')).toStdString();
     }
 
     // A new employee typed from the code to the family, along the Enter order, each box

@@ -83,21 +83,10 @@ TEST_F(OlderEntryTest, AStoredUnitOrCompanyThatIsNotOnItsListIsRefusedAsAnEmptyO
         open(serial);
         ASSERT_EQ(text(c.box), QStringLiteral("ZZ"));
         press(Qt::Key_F3);
-        prompts.shown.clear();
-        press(Qt::Key_F5);
-        ASSERT_EQ(prompts.shown.size(), 1u)
-            << prompts.texts().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(prompts.shown[0].text, c.message);
-        EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
-        EXPECT_EQ(tab(), 0);
-        EXPECT_EQ(focused(), QString::fromLatin1(c.box));
-        EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
+        ASSERT_NO_FATAL_FAILURE(expectSaveRefusedAt(c.box, c.message));
         EXPECT_EQ(employeeRow(serial).at(c.column), "ZZ");
 
-        ASSERT_TRUE(lookUp(c.search));
-        press(Qt::Key_F5);
-        EXPECT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"))
-            << prompts.texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_NO_FATAL_FAILURE(chooseAndSave(c.search));
         EXPECT_EQ(employeeRow(serial).at(c.column), c.chosen);
     }
 }
