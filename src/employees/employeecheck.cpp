@@ -12,6 +12,13 @@ bool blank(const QString &text)
     return text.trimmed().isEmpty();
 }
 
+// A code box left empty, or holding a typed code that its list does not offer. The code is
+// stored as the box holds it, so it is one of the list's as it stands: "qm" is not "QM".
+bool unlisted(const QString &code, const QStringList &listed)
+{
+    return blank(code) || !listed.contains(code);
+}
+
 struct Test
 {
     std::function<bool(const EmployeeRecord &)> fails;
@@ -44,7 +51,7 @@ std::optional<Problem> firstFailure(std::span<const Test> tests, const EmployeeR
 
 } // namespace
 
-std::optional<Problem> checkEmployee(const EmployeeRecord &r)
+std::optional<Problem> checkEmployee(const EmployeeRecord &r, const PlacementLists &lists)
 {
     static const Test tests[] = {
         {[](const EmployeeRecord &e) { return blank(e.codeChar); },
@@ -80,16 +87,17 @@ std::optional<Problem> checkEmployee(const EmployeeRecord &r)
     };
     if (std::optional<Problem> failed = firstFailure(tests, r))
         return failed;
-    return checkPlacementAndPayHeads(r);
+    return checkPlacementAndPayHeads(r, lists);
 }
 
-std::optional<Problem> checkPlacementAndPayHeads(const EmployeeRecord &r)
+std::optional<Problem> checkPlacementAndPayHeads(const EmployeeRecord &r,
+                                                 const PlacementLists &lists)
 {
-    static const Test tests[] = {
-        {[](const EmployeeRecord &e) { return blank(e.unitCode); }, kUnitMissing,
-         Tone::Information, 0, "TxUnitCode"},
-        {[](const EmployeeRecord &e) { return blank(e.compCode); }, kCompanyMissing,
-         Tone::Information, 0, "TxCompCode"},
+    const Test tests[] = {
+        {[&lists](const EmployeeRecord &e) { return unlisted(e.unitCode, lists.units); },
+         kUnitMissing, Tone::Information, 0, "TxUnitCode"},
+        {[&lists](const EmployeeRecord &e) { return unlisted(e.compCode, lists.companies); },
+         kCompanyMissing, Tone::Information, 0, "TxCompCode"},
         {[](const EmployeeRecord &e) { return itemWithoutCode(e.additions); },
          kItemWithoutPayHead, Tone::Critical, 3, "GrAdditions"},
         {[](const EmployeeRecord &e) { return itemWithoutCode(e.deductions); },

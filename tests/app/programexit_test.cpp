@@ -84,9 +84,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        shellbuilders::addUnit(QStringLiteral("TVM"), QStringLiteral("HEAD OFFICE"), 1);
-        shellbuilders::addCompany(QStringLiteral("QM"), QStringLiteral("QM PUBLICATIONS"), 1);
-        shellbuilders::addUser({1, QStringLiteral("ADMIN"), QStringLiteral("pass")});
+        shellbuilders::addFirstOrganisation();
         db().exec(QStringLiteral("drop user if exists ") + kAccountAt);
         db().exec(QStringLiteral("create user ") + kAccountAt);
         db().exec(QStringLiteral("grant all privileges on tarvelo.* to ") + kAccountAt);

@@ -6,8 +6,12 @@
 // into FOLDER as <window>-view.png and <window>-edit.png, with the sign-in, the company choice
 // and the main window besides. The messages answered, and any text a window cuts, are written
 // to standard error.
+// It takes the checkout's private server alone, the one scripts/db made on this machine: signed
+// in as user 1 without a password it would show an organisation's employees and their pay to
+// whoever runs it.
 
 #include "app/program.h"
+#include "dbstate/privatemark.h"
 #include "employees/ui/frmEmployee.h"
 #include "platform/settings.h"
 #include "platform/ui/fit.h"
@@ -30,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTabWidget>
 
@@ -199,13 +204,60 @@ QString firstEmployee()
     }
 }
 
+// What to do instead, after a refusal of the server.
+const QString kTakeThePrivateServer = QStringLiteral(
+    "Nothing was signed in to and no window was opened. The pictures are taken on the "
+    "checkout's private server alone, which scripts/db made on this machine: scripts/screenshots "
+    "starts it and takes them there (or give ServerIp/ServerIP=127.0.0.1 and Database/Port the "
+    "port of a server that scripts/db started, in %1).");
+
+// The mark of scripts/db lies in the data folder of the server, which the program can look
+// into only on the server's own machine: a server named by another address is refused before
+// it is reached.
+bool onThisMachine(const QString &server)
+{
+    static const QRegularExpression loopback(
+        QStringLiteral("^(localhost|127(\\.[0-9]{1,3}){3}|::1)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return loopback.match(server).hasMatch();
+}
+
+void refuseTheServer(const QString &why)
+{
+    std::fprintf(stderr, "tarvelo-screenshots: %s %s\n", qPrintable(why),
+                 qPrintable(kTakeThePrivateServer.arg(platform::Settings::filePath())));
+}
+
 bool signIn()
 {
     auto &s = mdlTarvelo::session();
     s.AppVersion = shell::kAppVersion;
     s.ServerIP = platform::Settings::serverIp();
+    if (!onThisMachine(s.ServerIP)) {
+        refuseTheServer(QStringLiteral("the settings name the server \"%1\" (ServerIp/"
+                                       "ServerIP), not one on this machine (127.0.0.1 or "
+                                       "localhost).")
+                            .arg(s.ServerIP));
+        return false;
+    }
     try {
-        mdlTarvelo::Conn().open(shell::connectionFor(s.ServerIP));
+        // The mark is looked for before anything of the program's schemas is read.
+        platform::ConnectionParams server = shell::connectionFor(s.ServerIP);
+        const QString database = server.database;
+        server.database.clear();
+        mdlTarvelo::Conn().open(server);
+        if (!dbstate::isPrivateServer(mdlTarvelo::Conn())) {
+            refuseTheServer(QStringLiteral("the server at %1:%2 is not a private server that "
+                                           "scripts/db made: its data folder %3 holds no mark "
+                                           "%4 of scripts/db.")
+                                .arg(server.host)
+                                .arg(server.port)
+                                .arg(dbstate::dataFolderOf(mdlTarvelo::Conn()),
+                                     dbstate::kPrivateServerMark));
+            return false;
+        }
+        server.database = database;
+        mdlTarvelo::Conn().open(server);
         const auto unit = shell::workstationUnit(mdlTarvelo::Conn());
         if (!unit) {
             std::fprintf(stderr, "the workstation's unit is not in the unit master\n");

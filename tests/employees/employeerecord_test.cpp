@@ -13,6 +13,11 @@ using employees::Tone;
 
 namespace {
 
+// The Unit and Company boxes' lists of the employee builders' masters.
+const employees::PlacementLists kListed{
+    {QStringLiteral("TVM"), QStringLiteral("CRP")},
+    {QStringLiteral("QM"), QStringLiteral("QN"), QStringLiteral("QVR")}};
+
 TEST(EmployeeWeekdays, AreCountedFromSunday)
 {
     const struct
@@ -100,7 +105,31 @@ TEST(EmployeeCheck, TheFirstFailingTestComesBackWithItsMessageTabAndControl)
          p("Please Select the Unit.   ", Tone::Information, 0, "TxUnitCode")},
         {"unit code of blanks, its name shown", [](EmployeeRecord &e) { e.unitCode = "  "; },
          p("Please Select the Unit.   ", Tone::Information, 0, "TxUnitCode")},
+        {"a unit typed that is not on its list",
+         [](EmployeeRecord &e) { e.unitCode = QStringLiteral("ZZ"); },
+         p("Please Select the Unit.   ", Tone::Information, 0, "TxUnitCode")},
+        {"a unit of the list typed in small letters",
+         [](EmployeeRecord &e) { e.unitCode = QStringLiteral("tvm"); },
+         p("Please Select the Unit.   ", Tone::Information, 0, "TxUnitCode")},
         {"no company", [](EmployeeRecord &e) { e.compCode.clear(); },
+         p("Please Select the Company.   ", Tone::Information, 0, "TxCompCode")},
+        {"a company typed that is not on its list",
+         [](EmployeeRecord &e) { e.compCode = QStringLiteral("ZZ"); },
+         p("Please Select the Company.   ", Tone::Information, 0, "TxCompCode")},
+        {"a company of the list with a blank after it",
+         [](EmployeeRecord &e) { e.compCode = QStringLiteral("QM "); },
+         p("Please Select the Company.   ", Tone::Information, 0, "TxCompCode")},
+        {"neither unit nor company on its list",
+         [](EmployeeRecord &e) {
+             e.unitCode = QStringLiteral("ZZ");
+             e.compCode = QStringLiteral("ZZ");
+         },
+         p("Please Select the Unit.   ", Tone::Information, 0, "TxUnitCode")},
+        {"a company typed that is not on its list, and a pay head typed",
+         [](EmployeeRecord &e) {
+             e.compCode = QStringLiteral("ZZ");
+             e.additions[0].code.clear();
+         },
          p("Please Select the Company.   ", Tone::Information, 0, "TxCompCode")},
         {"neither unit nor company",
          [](EmployeeRecord &e) {
@@ -123,7 +152,7 @@ TEST(EmployeeCheck, TheFirstFailingTestComesBackWithItsMessageTabAndControl)
         SCOPED_TRACE(c.name);
         EmployeeRecord e = employeebuilders::sampleEmployee();
         c.edit(e);
-        const std::optional<Problem> found = employees::checkEmployee(e);
+        const std::optional<Problem> found = employees::checkEmployee(e, kListed);
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(found->text, c.problem.text);
         EXPECT_EQ(found->tone, c.problem.tone);
@@ -135,13 +164,13 @@ TEST(EmployeeCheck, TheFirstFailingTestComesBackWithItsMessageTabAndControl)
 TEST(EmployeeCheck, ACompleteRecordPassesAndOnlyTheScalePaidTypeNeedsAClass)
 {
     EmployeeRecord e = employeebuilders::sampleEmployee();
-    EXPECT_FALSE(employees::checkEmployee(e).has_value());
+    EXPECT_FALSE(employees::checkEmployee(e, kListed).has_value());
     e.typeCode = QStringLiteral("EMPT000000003");
     e.className.clear();
-    EXPECT_FALSE(employees::checkEmployee(e).has_value());
+    EXPECT_FALSE(employees::checkEmployee(e, kListed).has_value());
     // A blank grid row is no item at all.
     e.additions.push_back({QString(), QString(), QDate(), QString()});
-    EXPECT_FALSE(employees::checkEmployee(e).has_value());
+    EXPECT_FALSE(employees::checkEmployee(e, kListed).has_value());
 }
 
 TEST(EmployeeNotification, ThePageCarriesTheSevenKeysInOrderPercentEncoded)

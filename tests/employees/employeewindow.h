@@ -1,5 +1,6 @@
 #pragma once
 
+#include "employees/ui/recordcontrols.h"
 #include "employees/ui/registration.h"
 #include "platform/ui/datebox.h"
 #include "platform/ui/windows.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -117,6 +119,23 @@ protected:
             typeText(text);
         press(Qt::Key_Return);
     }
+    // A click into the box named: the clerk's way to its text, which the click selects.
+    void clickInto(const char *name)
+    {
+        if (testsupport::clerk::onDisplay())
+            testsupport::clerk::click(box(name));
+        else
+            QTest::mouseClick(box(name), Qt::LeftButton);
+    }
+    // The page of tabs clicked on its tab.
+    void showTab(int page)
+    {
+        auto *tabs = control<QTabWidget>("SSTab1");
+        if (testsupport::clerk::onDisplay())
+            testsupport::clerk::click(tabs->tabBar(), tabs->tabBar()->tabRect(page).center());
+        else
+            tabs->setCurrentIndex(page);
+    }
     void click(const char *name)
     {
         if (testsupport::clerk::onDisplay())
@@ -179,6 +198,78 @@ protected:
             press(Qt::Key_Return);
             EXPECT_EQ(focused(), QString::fromLatin1(c.next));
         }
+    }
+
+    // A Unit or Company code typed over the one chosen, not chosen with F1, that is not on the
+    // box's list (what F1 offers there) is refused at Save as an empty box is: the same words,
+    // the information icon and the focus on the box, nothing stored and no serial drawn. The
+    // code chosen with F1 then saves him.
+    void checkCodesTypedOffTheirLists()
+    {
+        struct Case
+        {
+            const char *what;
+            const char *box;
+            QString typed;
+            QString message;
+            QString search; // what F1's list is searched for to choose the code
+        };
+        const Case cases[] = {
+            {"a unit that is not there", "TxUnitCode", QStringLiteral("ZZ"),
+             QStringLiteral("Please Select the Unit.   "), QStringLiteral("HEAD")},
+            {"a company that is not there", "TxCompCode", QStringLiteral("ZZ"),
+             QStringLiteral("Please Select the Company.   "), QStringLiteral("QM")},
+            {"a company of the list in small letters", "TxCompCode", QStringLiteral("qm"),
+             QStringLiteral("Please Select the Company.   "), QStringLiteral("QM")},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            employeebuilders::resetEmployees();
+            const QString counter = employeebuilders::counterValue();
+            open();
+            press(Qt::Key_F2);
+            employees::EmployeeRecord e = employeebuilders::sampleEmployee();
+            e.serial = text("TxCode");
+            employees::ui::showRecord(*m_window, e, false);
+
+            clickInto(c.box);
+            typeText(c.typed);
+            ASSERT_EQ(text(c.box), c.typed);
+            // On to the last page of tabs, where the clerk saves.
+            showTab(3);
+            ASSERT_NO_FATAL_FAILURE(expectSaveRefusedAt(c.box, c.message));
+            EXPECT_EQ(testdb::count(QStringLiteral("hr_employee")), 0);
+            EXPECT_EQ(employeebuilders::counterValue(), counter);
+
+            ASSERT_NO_FATAL_FAILURE(chooseAndSave(c.search));
+            EXPECT_EQ(testdb::count(QStringLiteral("hr_employee")), 1);
+        }
+    }
+
+    // Save refused as it refuses the empty Unit or Company box: the box's own words with the
+    // information icon, the first page of tabs shown and the focus back in the box, the form
+    // still entering.
+    void expectSaveRefusedAt(const char *box, const QString &message)
+    {
+        prompts.shown.clear();
+        press(Qt::Key_F5);
+        ASSERT_EQ(prompts.shown.size(), 1u)
+            << prompts.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(prompts.shown[0].text, message);
+        EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
+        EXPECT_EQ(tab(), 0);
+        EXPECT_EQ(focused(), QString::fromLatin1(box));
+        EXPECT_EQ(button("CmNew")->text(), QStringLiteral("Save - F5"));
+    }
+
+    // The code chosen with F1 in the focused box, and Save, which stores the employee.
+    void chooseAndSave(const QString &search)
+    {
+        prompts.shown.clear();
+        ASSERT_TRUE(lookUp(search));
+        press(Qt::Key_F5);
+        EXPECT_EQ(button("CmNew")->text(), QStringLiteral("New - F2"))
+            << prompts.texts().join(QLatin1Char('|')).toStdString();
     }
 
     // A new employee typed from the code to the family, along the Enter order, each box

@@ -228,6 +228,11 @@ TEST_F(EmployeeWindowTest, RequiredBoxesKeepTheFocusWhenEnterFindsThemEmpty)
     checkRequiredBoxes();
 }
 
+TEST_F(EmployeeWindowTest, AUnitOrCompanyTypedThatIsNotOnItsListIsRefusedAsAnEmptyOne)
+{
+    checkCodesTypedOffTheirLists();
+}
+
 TEST_F(EmployeeWindowTest, UnitBoxRemindsWhenLeftEmptyAndDeleteEmptiesCodeAndName)
 {
     open();

@@ -56,6 +56,41 @@ TEST_F(OlderEntryTest, EachCheckOfTheEnterChainShowsItsMessageAndKeepsTheFocus)
     checkRequiredBoxes();
 }
 
+// The older window's Unit and Company boxes take no typing, but an employee stored under a unit
+// or company that is not on its list is opened with that code: Save refuses it as an empty box,
+// with the box's words, icon and focus, and stores nothing until one of the list is chosen.
+TEST_F(OlderEntryTest, AStoredUnitOrCompanyThatIsNotOnItsListIsRefusedAsAnEmptyOne)
+{
+    struct Case
+    {
+        const char *column;
+        const char *box;
+        QString message;
+        QString search; // what F1's list is searched for to choose the code
+        std::string chosen;
+    };
+    const Case cases[] = {
+        {"emp_unit_code", "TxUnitCode", QStringLiteral("Please Select the Unit.   "),
+         QStringLiteral("HEAD"), "TVM"},
+        {"comp_code", "TxCompCode", QStringLiteral("Please Select the Company.   "),
+         QStringLiteral("QM"), "QM"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        resetEmployees();
+        const QString serial = storeEmployee(sampleEmployee());
+        setEmployeeColumn(serial, QString::fromLatin1(c.column), QStringLiteral("ZZ"));
+        open(serial);
+        ASSERT_EQ(text(c.box), QStringLiteral("ZZ"));
+        press(Qt::Key_F3);
+        ASSERT_NO_FATAL_FAILURE(expectSaveRefusedAt(c.box, c.message));
+        EXPECT_EQ(employeeRow(serial).at(c.column), "ZZ");
+
+        ASSERT_NO_FATAL_FAILURE(chooseAndSave(c.search));
+        EXPECT_EQ(employeeRow(serial).at(c.column), c.chosen);
+    }
+}
+
 TEST_F(OlderEntryTest, ShiftDeleteRemovesOnlyTheRowAndRenumbers)
 {
     struct Case

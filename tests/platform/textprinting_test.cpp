@@ -28,12 +28,18 @@ TEST(TextPrinting, TextsArePrintedAsTheirCharacters)
     }
 }
 
+// The failure names the compared expressions too: they spell no text here, so only the
+// printer's texts can be found in it.
 TEST(TextPrinting, AFailedComparisonOfTextsShowsBothTexts)
 {
-    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(QStringLiteral("Gärtner"), QStringLiteral("Gartner")),
-                            "\"Gärtner\"");
-    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(QStringLiteral("Gärtner"), QStringLiteral("Gartner")),
-                            "\"Gartner\"");
+    const QString shown = QStringLiteral("Gärtner");
+    const QString typed = QStringLiteral("Gartner");
+    const QStringList shownList{shown};
+    const QStringList typedList{typed};
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(shown, typed), "Which is: \"Gärtner\"");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(shown, typed), "Which is: \"Gartner\"");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(shownList, typedList), "Which is: {\"Gärtner\"}");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(shownList, typedList), "Which is: {\"Gartner\"}");
 }
 
 } // namespace

@@ -192,7 +192,47 @@ protected:
     static void dropAccounts()
     {
         runAsRoot(QStringLiteral("drop user if exists 'hradmin'@'%'; "
-                                 "drop user if exists 'hrclerk'@'%'"));
+                                 "drop user if exists 'hrclerk'@'%'; "
+                                 "drop user if exists 'hrreports'@'%'"));
+    }
+
+    // What an administrator made in the schemas as the server's root, in the name of an account
+    // of his own, which the program never makes: a view, a procedure and an event.
+    static void makeTheAdministratorsObjects()
+    {
+        runAsRoot(QStringLiteral(
+            "create user 'hrreports'@'%'; "
+            "grant select, execute on hr0910.* to 'hrreports'@'%'; "
+            "create definer='hrreports'@'%' view hr0910.staff_names as "
+            "select emp_name from hr0910.hr_employee; "
+            "create definer='hrreports'@'%' procedure hr0910.staff_count(out staff int) "
+            "select count(*) into staff from hr0910.hr_employee; "
+            "create definer='hrreports'@'%' event hr0910.nightly_count on schedule every 1 day "
+            "disable do select count(*) from hr0910.hr_employee"));
+    }
+
+    // The administrator's objects, each with its definer, and what the view and the procedure
+    // read.
+    static void expectTheAdministratorsObjects()
+    {
+        EXPECT_EQ(single(QStringLiteral("select definer from information_schema.views where "
+                                        "table_schema='hr0910' and table_name='staff_names'")),
+                  QStringLiteral("hrreports@%"));
+        EXPECT_EQ(single(QStringLiteral("select definer from information_schema.routines where "
+                                        "routine_schema='hr0910' and "
+                                        "routine_name='staff_count'")),
+                  QStringLiteral("hrreports@%"));
+        EXPECT_EQ(single(QStringLiteral("select definer from information_schema.events where "
+                                        "event_schema='hr0910' and "
+                                        "event_name='nightly_count'")),
+                  QStringLiteral("hrreports@%"));
+        platform::Db db(QStringLiteral("the administrator's objects"));
+        db.open(rootAccount());
+        EXPECT_EQ(db.singleValue(QStringLiteral("select group_concat(emp_name order by emp_name) "
+                                                "from hr0910.staff_names")),
+                  QStringLiteral("ANNA VARGHESE,JOSEPH MATHEW"));
+        db.exec(QStringLiteral("call hr0910.staff_count(@staff)"));
+        EXPECT_EQ(db.singleValue(QStringLiteral("select @staff")), QStringLiteral("2"));
     }
 
     // A workstation: its settings file as the README gives it, for the unit, and the
@@ -331,7 +371,8 @@ TEST_F(FirstEmployeeTest, TheReadmeLeadsFromAPlainServerToAFirstSalaryAndBackFro
     first.dob = QDate(1990, 5, 17);
     // The form's basic pay of a new employee.
     first.basicPay = platform::formatAmount(0);
-    const std::optional<employees::Problem> incomplete = employees::checkEmployee(first);
+    const std::optional<employees::Problem> incomplete =
+        employees::checkEmployee(first, employees::placementLists(branch));
     EXPECT_FALSE(incomplete.has_value()) << incomplete->text.toStdString();
 
     mdlTarvelo::session() = clerk16;
@@ -439,7 +480,9 @@ TEST_F(FirstEmployeeTest, TheReadmeLeadsFromAPlainServerToAFirstSalaryAndBackFro
                                      {stored.serial, from}),
               QStringLiteral("0"));
 
-    // 9. The backup, which only its maker may read.
+    // 9. The backup, which only its maker may read, of the schemas with what an administrator
+    // made there besides the program's tables.
+    makeTheAdministratorsObjects();
     QTemporaryDir backupFolder;
     ASSERT_TRUE(backupFolder.isValid());
     const Outcome backedUp = runClientCommand(
@@ -465,11 +508,24 @@ TEST_F(FirstEmployeeTest, TheReadmeLeadsFromAPlainServerToAFirstSalaryAndBackFro
     dropAccounts();
     makeTheAccount(QStringLiteral("'hradmin'"), kAdministratorsPlaceholder,
                    kAdministratorsPassword);
+    // The restore makes the administrator's objects in the name of their definer, which the
+    // server's root lets hradmin do while it lasts.
+    typeIntoTheClient(QStringLiteral("root"), rootAccount().password,
+                      blockHolding(QStringLiteral("sql"), QStringLiteral("GRANT SET USER")));
     const Outcome restored = runClientCommand(
         backupFolder.path(), blockHolding(QString(), QStringLiteral("< tarvelo-backup.sql")),
         kAdministratorsPassword);
     ASSERT_EQ(restored.code, 0) << restored.all().toStdString();
+    typeIntoTheClient(QStringLiteral("root"), rootAccount().password,
+                      blockHolding(QStringLiteral("sql"), QStringLiteral("REVOKE SET USER")));
+    EXPECT_EQ(single(QStringLiteral("select count(*) from information_schema.user_privileges "
+                                    "where grantee=\"'hradmin'@'%'\" and "
+                                    "privilege_type='SET USER'")),
+              QStringLiteral("0"));
     makeTheAccount(QStringLiteral("'hrclerk'"), kClerksPlaceholder, kClerksPassword);
+    runAsRoot(QStringLiteral("create user 'hrreports'@'%'; "
+                             "grant select, execute on hr0910.* to 'hrreports'@'%'"));
+    expectTheAdministratorsObjects();
 
     platform::Db restoredOffice(QStringLiteral("restored head office"));
     startWorkstation(restoredOffice, QStringLiteral("HO"));

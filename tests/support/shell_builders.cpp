@@ -46,6 +46,13 @@ void addUnit(const QString &code, const QString &name, int priority, int appAcc)
               {code, name, priority, appAcc});
 }
 
+void addFirstOrganisation()
+{
+    addUnit(QStringLiteral("TVM"), QStringLiteral("HEAD OFFICE"), 1);
+    addCompany(QStringLiteral("QM"), QStringLiteral("QM PUBLICATIONS"), 1);
+    addUser({1, QStringLiteral("ADMIN"), QStringLiteral("pass")});
+}
+
 void allowUnit(int userId, const QString &unit)
 {
     db().exec(QStringLiteral("insert into tarvelo.unitaccess (user_id,unit_code) values (?,?)"),

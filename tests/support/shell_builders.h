@@ -20,6 +20,9 @@ struct User
 void addUser(const User &user);
 void addCompany(const QString &code, const QString &name, int priority, int disabled = 0);
 void addUnit(const QString &code, const QString &name, int priority, int appAcc = 0);
+// What a program started on the test server needs to come up to its main window: unit TVM,
+// company QM and user 1, ADMIN, whose password is "pass".
+void addFirstOrganisation();
 void allowUnit(int userId, const QString &unit);
 
 // The visible top-level window of that object name, or nullptr.

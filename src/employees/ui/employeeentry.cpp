@@ -1,5 +1,6 @@
 #include "employeeentry.h"
 
+#include "employees/placements.h"
 #include "employees/problem.h"
 #include "employees/ui/detailgrids.h"
 #include "employees/ui/employeelookups.h"

@@ -3,6 +3,7 @@
 #include "employees/employeeloader.h"
 #include "employees/employeerecord.h"
 #include "employees/employeestore.h"
+#include "employees/placements.h"
 #include "employees/problem.h"
 #include "shell/rights.h"
 
@@ -158,7 +159,8 @@ protected:
     // Save: the window's checks, then its insert or update; view mode once stored.
     void save();
     virtual std::optional<employees::Problem> checkEntry(
-        const employees::EmployeeRecord &entered) const = 0;
+        const employees::EmployeeRecord &entered,
+        const employees::PlacementLists &lists) const = 0;
     virtual employees::InsertResult insert(const employees::EmployeeRecord &entered) = 0;
     virtual employees::UpdateResult update(const employees::EmployeeRecord &entered) = 0;
     // Shows a save's messages; whether it stored the record.

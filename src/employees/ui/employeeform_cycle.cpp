@@ -175,7 +175,12 @@ void EmployeeForm::beginEdit()
 void EmployeeForm::save()
 {
     const EmployeeRecord entered = record();
-    if (const auto problem = checkEntry(entered)) {
+    // The Unit and Company lists as they are now, before a serial is drawn.
+    std::optional<employees::PlacementLists> lists;
+    if (!platform::showingErrors(
+            [&] { lists = employees::placementLists(mdlTarvelo::Conn()); }))
+        return;
+    if (const auto problem = checkEntry(entered, *lists)) {
         showProblem(*problem);
         return;
     }

@@ -23,15 +23,6 @@ LookupQuery unitLookup()
     return shell::unitLookup();
 }
 
-static const QString kCompanySql = QStringLiteral(
-    "Select comp_code,comp_name  from tarvelo.acc_companymaster  Order by comp_name");
-
-LookupQuery companyLookup()
-{
-    return codeAndName(kCompanySql, {}, QStringLiteral("Company"), 6000, QStringLiteral("Code"),
-                       QStringLiteral("Company"));
-}
-
 static const QString kDepartmentSql = QStringLiteral(
     "Select dept_code,dept_name  from hr0910.hr_department  Order by dept_name");
 

@@ -6,11 +6,11 @@
 
 namespace employees::ui {
 
-// The lookup lists of the employee form's code boxes and of its pay-head columns. Each
-// list shows every row of its master (of every unit and company) but the scales, which
-// belong to the current company.
+// The lookup lists of the employee form's code boxes and of its pay-head columns (the Company
+// box's is employees::companyLookup, which the save's check reads too). Each list shows every
+// row of its master (of every unit and company) but the scales, which belong to the current
+// company.
 shell::LookupQuery unitLookup();
-shell::LookupQuery companyLookup();
 shell::LookupQuery departmentLookup();
 // The designations whose name holds the typed text; every designation for an empty box.
 shell::LookupQuery designationLookup(const QString &typed);

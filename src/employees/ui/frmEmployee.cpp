@@ -88,9 +88,10 @@ std::optional<QString> frmEmployee::nextSerial()
     return EmployeeStore(mdlTarvelo::Conn()).nextSerial();
 }
 
-std::optional<Problem> frmEmployee::checkEntry(const EmployeeRecord &entered) const
+std::optional<Problem> frmEmployee::checkEntry(const EmployeeRecord &entered,
+                                               const employees::PlacementLists &lists) const
 {
-    return employees::checkEmployee(entered);
+    return employees::checkEmployee(entered, lists);
 }
 
 employees::InsertResult frmEmployee::insert(const EmployeeRecord &entered)

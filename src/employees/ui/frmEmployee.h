@@ -59,7 +59,8 @@ private:
     // The employee form's data side: its checks and its store.
     std::optional<QString> nextSerial() override;
     std::optional<employees::Problem> checkEntry(
-        const employees::EmployeeRecord &entered) const override;
+        const employees::EmployeeRecord &entered,
+        const employees::PlacementLists &lists) const override;
     employees::InsertResult insert(const employees::EmployeeRecord &entered) override;
     employees::UpdateResult update(const employees::EmployeeRecord &entered) override;
 

@@ -132,7 +132,8 @@ std::optional<QString> frmEmployee2::nextSerial()
     return legacy::EmployeeSaves(mdlTarvelo::Conn()).nextSerial();
 }
 
-std::optional<Problem> frmEmployee2::checkEntry(const EmployeeRecord &entered) const
+std::optional<Problem> frmEmployee2::checkEntry(const EmployeeRecord &entered,
+                                                const employees::PlacementLists &lists) const
 {
     const auto blank = [](const QString &text) { return text.trimmed().isEmpty(); };
     const QString type = entered.typeCode.trimmed();
@@ -160,7 +161,7 @@ std::optional<Problem> frmEmployee2::checkEntry(const EmployeeRecord &entered) c
         return problem(kCategoryMissing, Tone::Critical, "CbCategory");
     if (entered.groupCode.isEmpty())
         return problem(kGroupMissing, Tone::Critical, "TxGroup");
-    return employees::checkPlacementAndPayHeads(entered);
+    return employees::checkPlacementAndPayHeads(entered, lists);
 }
 
 employees::InsertResult frmEmployee2::insert(const EmployeeRecord &entered)
